@@ -1,0 +1,50 @@
+// Start-up, command line, console log and the two report functions.
+//
+// The program's entry reads the command line into the globals below and runs
+// the start-up chain: find the JAR, unpack it, check the build, load the start
+// level, then hand over to the window and the main loop. Every other folder
+// reports through ErrorAndExit (fatal) and Warning (carry on), and logs console
+// lines through the four Console* helpers, which add the prefix and the line
+// feed and print "[  OK  ]" and "[ INFO ]" lines only with --debug.
+#pragma once
+
+constexpr const char kProgramName[] = "kelvora";
+constexpr const char kProgramVersion[] = "v0.9b (June 2018)";
+
+// The native directory separator, used in every path the editor builds.
+constexpr const char kDirSep[] = "/";
+
+// Bound of every message buffer and of every path the editor builds.
+constexpr int kMessageSize = 200;
+
+// SDL's desktop full-screen window flag, as --fullscreen stores it.
+constexpr int kFullscreenFlag = 0x1001;
+
+// Settings from the command line (defaults are assigned by SDL_main).
+extern int iDebug;
+extern int iStartLevel;
+extern int iScale;
+extern int iFullscreen;
+extern int iNoAudio;
+extern int iNoAnim;
+extern int iNoController;
+
+// Report buffers: a message is formatted here (at most 200 characters) before
+// ErrorAndExit or Warning is called.
+extern char sError[kMessageSize + 1];
+extern char sWarning[kMessageSize + 1];
+
+// The entry proper; main() only calls it. Never returns normally.
+extern "C" int SDL_main(int argc, char* argv[]);
+
+void ShowUsage();
+[[noreturn]] void ErrorAndExit();
+void Warning();
+int CreateDir(const char* path);
+void GetOptionValue(const char* option, char* value);
+
+// Console lines: prefix, the formatted text, a line feed.
+void ConsoleOK(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ConsoleInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ConsoleWarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void ConsoleFailed(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,13 @@
+// The command-line settings and the report buffers, owned by start-up.
+#include "app/app.h"
+
+int iDebug = 0;
+int iStartLevel = 0;
+int iScale = 1;
+int iFullscreen = 0;
+int iNoAudio = 0;
+int iNoAnim = 0;
+int iNoController = 0;
+
+char sError[kMessageSize + 1];
+char sWarning[kMessageSize + 1];

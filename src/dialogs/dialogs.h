@@ -1,0 +1,26 @@
+// Dialogs: the save prompt and the one way out of the program, the start-up
+// pop-up and the help screen, and the play-test in the phone emulator.
+#pragma once
+
+// ---- Save prompt and quitting --------------------------------------------
+
+extern int iYesOn, iNoOn;  // 1 while the left button is held on Yes or No
+
+void Quit();
+void PopUpSave();
+void ShowPopUpSave();
+
+// ---- Start-up pop-up and help --------------------------------------------
+
+extern int iOKOn, iHelpOK;  // 1 while the left button is held on OK
+
+void InitPopUp();
+void ShowPopUp();
+void Help();
+void ShowHelp();
+void OpenURL(const char* address);
+
+// ---- Play-test -------------------------------------------------------------
+
+void Playtest();
+int StartGame(void* data);

@@ -1,0 +1,67 @@
+// The four editing screens: the back-tile picker, the object editor with its
+// actions, the level text editor and the game options editor. Each is a modal
+// loop that the main screen calls and that returns when it is closed.
+#pragma once
+
+#include <SDL.h>
+
+// ---- Back-tile picker ----------------------------------------------------
+
+extern int iOnTile;      // cursor of the picker and of the object editor
+extern int iChangeBack;  // 1 while the picker is open
+extern int iCloseOn;     // 1 while the left button is held over the close strip
+extern int iLastBack;    // back value chosen last; Shift+click pastes it
+
+int TileHexToNr(unsigned int back);
+int TileNrToHex(unsigned int tile);
+void ChangeBack();
+void ShowChangeBack();
+void ChangeBackAction(const char* action);
+
+// ---- Object editor ---------------------------------------------------------
+
+extern int iChangeFront;  // 1 while the object editor is open
+extern int iCFX, iCFY;    // map point at which the object will be added
+
+// Editor values: iFront, two digits for the object tile, two for the value.
+extern int iFront0101, iFront0102, iFront0201, iFront0202, iFront0301, iFront0302, iFront0401,
+    iFront0402, iFront0501, iFront0502, iFront0601, iFront0602, iFront0701, iFront0702;
+extern int iFront1301, iFront1401, iFront1501, iFront1601;
+extern int iFront1701, iFront1702, iFront1703, iFront1704, iFront1705, iFront1706, iFront1707,
+    iFront1708;
+extern int iFront1801, iFront1901;
+
+void ChangeFront();
+void ShowChangeFront();
+void CenterNumber(int value, int x, int y, SDL_Color color);
+void PlusMinus(int* value, int x, int y, int minimum, int maximum, int step);
+void ChangeFrontAction(const char* action);
+int AlignX(int x, int remainder);
+int AlignY(int y, int remainder);
+
+// ---- Level text editor ---------------------------------------------------
+
+extern int iLine;    // line under the pointer, 1 to 12, 0 for none
+extern int iTextOK;  // 1 while the left button is held after a press on OK
+
+void Text();
+void ShowText();
+
+// ---- Game options editor -------------------------------------------------
+
+constexpr int kStatusSize = 100;
+
+extern int iEXEMenuInitialSelection;
+extern int iEXECutscenesFontEmphasis;
+extern int iEXECutscenesTextLines;
+extern char sStatus[kStatusSize + 1];
+extern char sStatusOld[kStatusSize + 1];
+extern int iEXESave;  // 1 while the left button is held after a press on Save
+
+void EXE();
+// Returns 0 when the three option bytes were read, -1 after a warning.
+int EXELoad();
+void EXESave();
+int OpenClass(const char* file, char mode);
+void UpdateStatusBar();
+void ShowEXE();

@@ -1,0 +1,98 @@
+// The level tables of the one level in memory, the level file reader and
+// writer, and the operations on whole object lists (clear, add a decoration,
+// find and delete the nearest object).
+//
+// Every value is an unsigned 32-bit number, whatever its width in the file.
+// Object lists are 1-based: entry i of a list is at index i for i from 1 to its
+// count; index 0 is never used.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
+constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
+constexpr int kBackSlots = 1002;       // back grid rows and columns
+constexpr int kTextSlots = 65002;      // raw text: 65,001 bytes and a terminator
+constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
+constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
+constexpr int kMaxTextLine = 24;
+
+// Back grid.
+extern uint32_t ulWidth;
+extern uint32_t ulHeight;
+extern uint32_t ulBack[kBackSlots][kBackSlots];  // [row][column]
+
+// Unknown records, passed through unchanged.
+extern uint32_t ulNrUnknown;
+extern uint32_t ulUnknownA[kSmallListSlots], ulUnknownB[kSmallListSlots],
+    ulUnknownC[kSmallListSlots], ulUnknownD[kSmallListSlots];
+
+// Front types: the decoration kinds the level uses.
+extern uint32_t ulFrontTypes;
+extern uint32_t ulFrontTypeA[kSmallListSlots], ulFrontTypeB[kSmallListSlots],
+    ulFrontTypeNr[kSmallListSlots];
+
+// Fronts (decorations); ulFrontType is a 0-based position in the type table.
+extern uint32_t ulNrFront;
+extern uint32_t ulFrontX[kListSlots], ulFrontY[kListSlots], ulFrontType[kListSlots],
+    ulFrontA[kListSlots], ulFrontB[kListSlots];
+
+// Single positions.
+extern uint32_t ulPrinceX, ulPrinceY;
+extern uint32_t ulExitTriggerX, ulExitTriggerY;
+extern uint32_t ulSaveTriggerX, ulSaveTriggerY;
+extern uint32_t ulEntranceImageX, ulEntranceImageY;
+extern uint32_t ulExitImageX, ulExitImageY;
+
+extern uint32_t ulNrChompers;
+extern uint32_t ulChomperX[kListSlots], ulChomperY[kListSlots], ulChomperA[kListSlots];
+
+extern uint32_t ulNrSpikes;
+extern uint32_t ulSpikeX[kListSlots], ulSpikeY[kListSlots], ulSpikeRight[kListSlots];
+
+extern uint32_t ulNrGates;
+extern uint32_t ulGateX[kListSlots], ulGateY[kListSlots], ulGateTimeOpen[kListSlots];
+
+extern uint32_t ulNrRaise;
+extern uint32_t ulRaiseGate[kListSlots], ulRaiseX[kListSlots], ulRaiseY[kListSlots];
+
+extern uint32_t ulNrGuards;
+extern uint32_t ulGuardX[kListSlots], ulGuardY[kListSlots], ulGuardDir[kListSlots],
+    ulGuardHP[kListSlots], ulGuardA[kListSlots], ulGuardB[kListSlots], ulGuardC[kListSlots],
+    ulGuardD[kListSlots], ulGuardE[kListSlots], ulGuardF[kListSlots];
+
+extern uint32_t ulNrPotions;
+extern uint32_t ulPotionType[kListSlots], ulPotionX[kListSlots], ulPotionY[kListSlots];
+
+extern uint32_t ulNrLoose;
+extern uint32_t ulLooseX[kListSlots], ulLooseY[kListSlots], ulLooseRight[kListSlots];
+
+// Level text.
+extern uint32_t ulNrText;
+extern char sText[kTextSlots];
+extern char arTextLine[kTextLines][kTextLineSize];
+extern int iNrLines;
+
+// Editing state shared by every screen.
+extern int iCurLevel;  // the level held in the tables, 0 to 6
+extern int iChanged;   // unsaved changes; 0 means none
+
+// Delete mark (positions in map pixels; -1 means nothing is marked).
+extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
+
+// Reader.
+void LevelLoad(int level);
+uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
+uint32_t BytesAsLU(const unsigned char* buffer, int count);
+
+// Writer. WriteByte and WriteWord return 0, or -1 when the write failed.
+void LevelSave();
+void CreateBAK();
+int WriteByte(int fd, int value);
+int WriteWord(int fd, int value);
+
+// Object list operations.
+void ClearLevel();
+void AddFront(int x, int y, int code);
+void DelWhat(int kind, int x, int y);
+void Del();

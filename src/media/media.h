@@ -1,0 +1,95 @@
+// Media: the window and its renderer, fonts, cursors and every picture of the
+// editor (loaded once at start), the one routine that draws a picture, the
+// window size steps, the sound effects and the game controller.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+
+// ---- Window, renderer, fonts, cursors -------------------------------------
+
+constexpr int kLayoutWidth = 712;
+constexpr int kLayoutHeight = 682;
+constexpr int kFontSizes = 70;
+constexpr int kPicturesToPreLoad = 132;
+constexpr int kBackPictures = 56;
+
+extern SDL_Window* window;
+extern SDL_Renderer* ascreen;
+extern TTF_Font* font[kFontSizes + 1];  // entry n: n * iScale points; 0 unused
+extern SDL_Cursor* curArrow;
+extern SDL_Cursor* curWait;
+extern SDL_Cursor* curHand;
+extern SDL_Cursor* curText;
+
+// Loading progress.
+extern int iPreLoaded, iNrToPreLoad, iCurrentBarHeight;
+
+// Animation state read by ShowImage.
+extern int iFlameFrame;       // torch frame, 1 to 5
+extern int iStatusBarFrame;   // status-bar frame, 1 to 18
+extern Uint32 oldticksf;      // tick of the last torch step
+extern Uint32 newticks;       // last tick read (shared with the main loop)
+
+// Pictures. Two-entry tables are indexed 1 (normal) and 2 (selected).
+extern SDL_Texture* imgloading;
+extern SDL_Texture* imgback[kBackPictures];
+extern SDL_Texture *imgbacktiles, *imghoverbackl, *imghoverbackllive, *imgfront, *imghoverfront;
+extern SDL_Texture *imgprevoff, *imgprevon_0, *imgprevon_1;
+extern SDL_Texture *imgnextoff, *imgnexton_0, *imgnexton_1;
+extern SDL_Texture *imgexeoff, *imgexeon_0, *imgexeon_1;
+extern SDL_Texture* imgok[3];
+extern SDL_Texture* imgclose[3];
+extern SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
+extern SDL_Texture* imgyes[3];
+extern SDL_Texture* imgno[3];
+extern SDL_Texture *imgquit_0, *imgquit_1;
+extern SDL_Texture* imgsave[3];
+extern SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
+extern SDL_Texture *imgplayoff, *imgplayon_0, *imgplayon_1;
+extern SDL_Texture *imghelpoff, *imghelpon_0, *imghelpon_1;
+extern SDL_Texture *imgblack, *imginterface, *imgexe, *imgtext, *imghovertext, *imghelp;
+extern SDL_Texture *imghoverbacks, *imgentrance, *imgexit, *imgprincer, *imgexittrigger,
+    *imgsavetrigger, *imgchomper, *imgspikes0, *imgspikes1, *imggate, *imgraise, *imgguardr,
+    *imgguardl, *imgpotion0, *imgpotion1, *imgpotion2, *imgpotion3, *imgloose0, *imgloose1;
+extern SDL_Texture *imgfaded, *imgpopup_yn, *imgemulator, *imgdelete, *imgstatusbarsprite,
+    *imgpopup;
+extern SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltopleftslash,
+    *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
+
+[[noreturn]] void InitScreen();
+void LoadFonts();
+void PreLoad(const char* folder, const char* file, SDL_Texture** slot);
+void LoadingBar(int height);
+void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Renderer* renderer,
+               float scale, int scalepos);
+void Zoom(int mode);
+
+// ---- Sound effects --------------------------------------------------------
+
+constexpr int kSoundSlots = 20;
+
+struct sound {
+  Uint8* samples;  // buffer in the device format, owned by the slot
+  Uint32 played;   // bytes already mixed
+  Uint32 length;   // bytes in all
+};
+extern sound sounds[kSoundSlots];
+
+void PlaySound(const char* path);
+void MixAudio(void* userdata, Uint8* stream, int size);
+
+// ---- Game controller ------------------------------------------------------
+
+constexpr int kControllerNameSize = 30;
+
+extern int iController;
+extern SDL_GameController* controller;
+extern SDL_Joystick* joystick;
+extern SDL_Haptic* haptic;
+extern char sControllerName[kControllerNameSize];
+
+// Opens every connected game controller (step 11 of InitScreen).
+void InitController();

@@ -1,0 +1,28 @@
+// The game package: finding the JAR in jar/, unpacking it into uncomp/,
+// checking that it is the supported build, and rebuilding it from uncomp/
+// after every save.
+#pragma once
+
+#include <zip.h>
+
+#include "app/app.h"
+
+// Path of the game's JAR ("jar/<name>"), fixed after start-up.
+extern char sPathFile[kMessageSize + 1];
+// 1 when a JAR was found that may be read and written.
+extern int iJAR;
+// The one archive handle; open only inside Decompress and Compress.
+extern zip_t* zip;
+
+constexpr const char kJarFolder[] = "jar";
+constexpr const char kWorkFolder[] = "uncomp";
+
+int SetPathFile();
+void Decompress();
+void VerifyVersion();
+
+// Returns 0 when the new JAR was written, -1 when the old JAR was kept.
+int Compress();
+int ZIPDir(const char* name);
+int ZIPFile(const char* path, const char* name);
+void CreateMeta(const char* path);

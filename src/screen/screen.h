@@ -1,0 +1,48 @@
+// The main screen: its loop with every input binding, and the map view with
+// the geometry that every screen shares (layout units, the map origin, the
+// hit test of buttons, the one way text is drawn).
+#pragma once
+
+#include <SDL.h>
+
+constexpr int kScratchLines = 11;
+constexpr int kScratchLineSize = 65002;
+constexpr int kScratchTextBound = 65000;
+
+// Colours shared by every screen.
+extern const SDL_Color color_bl, color_wh, color_red, color_blue, color_f4;
+
+// Scratch text lines that callers fill before DisplayText.
+extern char arText[kScratchLines][kScratchLineSize];
+
+// Main screen state.
+extern int iZoom;                // map zoom, 1 to 7
+extern int iXPos, iYPos;         // pointer, screen pixels, from the last motion event
+extern int iDownAt;              // interface button under a held mouse button, 0 for none
+extern int iDraggingMap, iDraggingMoved;
+extern int iXPosDragStart, iYPosDragStart;
+extern int iXPosDragOffset, iYPosDragOffset;
+extern int iHoverRow, iHoverColumn;  // hovered map cell (1-based), 0 for none
+extern int iEmulator;                // 1 while the pointer is over the play-test button
+extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
+
+// Map geometry.
+int MapStartX();
+int MapStartY();
+bool InArea(int left, int top, int right, int bottom);
+
+// Drawing.
+void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale);
+void DisplayText(int x, int y, int size, int lines, SDL_Color back, int scale);
+void ShowScreen();
+
+// The loop part of InitScreen: the start of the main screen, then the loop.
+[[noreturn]] void MainLoop();
+// Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
+// then sets looptime: the pacing at the end of every pass of every loop.
+void WaitForNextPass();
+
+void InitScreenAction(const char* action);
+void PrevLevel();
+void NextLevel();
+void SetZoom(int zoom);

@@ -1,0 +1,48 @@
+// Shared helpers of the tests: temporary working folders and file access.
+#include "support/testenv.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+TempWorkDir::TempWorkDir() {
+  previous_ = fs::current_path().string();
+  std::string pattern = (fs::temp_directory_path() / "kelvora-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  if (made == nullptr) abort();
+  path_ = made;
+  fs::current_path(path_);
+}
+
+TempWorkDir::~TempWorkDir() {
+  std::error_code ignored;
+  fs::current_path(previous_, ignored);
+  fs::remove_all(path_, ignored);
+}
+
+std::string SourceDir() { return KELVORA_SOURCE_DIR; }
+
+void LinkAssets() {
+  for (const char* folder : {"png", "wav", "ttf"}) {
+    std::error_code ignored;
+    fs::create_directory_symlink(fs::path(SourceDir()) / folder, folder, ignored);
+  }
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  return static_cast<bool>(out);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}

@@ -1,0 +1,29 @@
+// Shared helpers of the tests: a fresh working folder per test, and the
+// editor's assets (png, wav, ttf) made visible inside it.
+#pragma once
+
+#include <string>
+
+// Makes an empty folder under the system's temporary folder and changes into
+// it; the destructor changes back and removes it.
+class TempWorkDir {
+ public:
+  TempWorkDir();
+  ~TempWorkDir();
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// The repository folder, where the build puts png/, wav/ and ttf/.
+std::string SourceDir();
+// Links png, wav and ttf of the repository into the current folder.
+void LinkAssets();
+// Writes bytes to a file; returns false on failure.
+bool WriteFile(const std::string& path, const std::string& bytes);
+// Reads a whole file; empty when it cannot be read.
+std::string ReadFile(const std::string& path);
