@@ -48,3 +48,10 @@ void ConsoleOK(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ConsoleInfo(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ConsoleWarn(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void ConsoleFailed(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The project's notice, licence and web page, shown by the usage text, the
+// start-up pop-up and the help screen.
+constexpr const char kNoticeLine[] = "A level editor for the seven levels of a J2ME platform game.";
+constexpr const char kLicenceNotice[] = "Free software under the MIT License:";
+constexpr const char kLicenceURL[] = "https://opensource.org/licenses/MIT";
+constexpr const char kProjectURL[] = "https://kelvora.example.org/";
