@@ -93,6 +93,7 @@ int WriteWord(int fd, int value);
 
 // Object list operations.
 void ClearLevel();
-void AddFront(int x, int y, int code);
+// Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
+int AddFront(int x, int y, int code);
 void DelWhat(int kind, int x, int y);
 void Del();

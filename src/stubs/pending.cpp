@@ -34,7 +34,7 @@ PENDING void CreateBAK() {}
 PENDING int WriteByte(int, int) { return -1; }
 PENDING int WriteWord(int, int) { return -1; }
 PENDING void ClearLevel() {}
-PENDING void AddFront(int, int, int) {}
+PENDING int AddFront(int, int, int) { return -1; }
 PENDING void DelWhat(int, int, int) {}
 PENDING void Del() {}
 
