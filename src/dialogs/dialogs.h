@@ -24,3 +24,7 @@ void OpenURL(const char* address);
 
 void Playtest();
 int StartGame(void* data);
+// Starts the program arguments[0], found on the search path, with the
+// null-terminated argument list (no shell) and its standard output discarded,
+// and waits for it to end. Returns 0 once it ran, -1 when it could not start.
+int RunAndWait(const char* const arguments[]);

@@ -1,0 +1,206 @@
+// The game options editor: one row per option with its value, four step
+// buttons and a description of the value under the pointer in an animated
+// status bar. Changes stay in memory until saved into F.class; they are not
+// level changes and do not touch iChanged.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+struct OptionRow {
+  int* value;
+  int y;
+  int minimum, maximum;
+  int describeLeft;               // left edge of the description area
+  bool lowValuesRed;              // 1 and 2 are the game's faulty menu items
+  const char* const* described;   // descriptions of minimum to maximum
+};
+
+constexpr const char* kMenuSelection[] = {
+    "1 = Controls [buggy]", "2 = Continue [buggy]", "3 = New Game", "4 = Exit",
+    "5 = Vibration",        "6 = Sound",            "7 = Tips",     "8 = About",
+};
+constexpr const char* kFontEmphasis[] = {
+    "2 = bold, italic, underline", "3 = (none)",    "4 = bold",           "5 = italic",
+    "6 = bold, italic",            "7 = underline", "8 = bold, underline",
+};
+constexpr const char* kTextLines[] = {
+    "2 = four lines",
+    "3 = three lines",
+    "4 = two lines",
+    "5 = one line",
+};
+
+constexpr OptionRow kRows[] = {
+    {&iEXEMenuInitialSelection, 34, 1, 8, 412, true, kMenuSelection},
+    {&iEXECutscenesFontEmphasis, 58, 2, 8, 384, false, kFontEmphasis},
+    {&iEXECutscenesTextLines, 82, 2, 5, 418, false, kTextLines},
+};
+
+static_assert(sizeof(kMenuSelection) / sizeof(kMenuSelection[0]) == 8);
+static_assert(sizeof(kFontEmphasis) / sizeof(kFontEmphasis[0]) == 7);
+static_assert(sizeof(kTextLines) / sizeof(kTextLines[0]) == 4);
+
+struct StepButton {
+  int x;
+  int step;
+};
+constexpr StepButton kStepButtons[] = {{565, -10}, {580, -1}, {650, 1}, {665, 10}};
+
+constexpr int kNumberX = 593;
+constexpr int kRowHeight = 20;
+constexpr int kDescribeRight = 678;
+constexpr int kStatusBarX = 23, kStatusBarY = 639;
+constexpr int kStatusTextX = 50, kStatusTextY = 643, kStatusFontSize = 11;
+constexpr int kSaveLeft = 610, kSaveTop = 633, kSaveRight = 695, kSaveBottom = 665;
+constexpr int kStatusBarFrames = 18;
+
+bool OnSave() { return InArea(kSaveLeft, kSaveTop, kSaveRight, kSaveBottom); }
+
+SDL_Color ValueColour(const OptionRow& row) {
+  int value = *row.value;
+  if (value == 3) return color_bl;
+  if (row.lowValuesRed && (value == 1 || value == 2)) return color_red;
+  return color_blue;
+}
+
+// Returns 1 when a release of the left button changed a value or saved.
+int StepAndSave() {
+  for (const OptionRow& row : kRows) {
+    int before = *row.value;
+    for (const StepButton& button : kStepButtons) {
+      PlusMinus(row.value, button.x, row.y, row.minimum, row.maximum, button.step);
+    }
+    if (*row.value != before) UpdateStatusBar();
+  }
+  if (!OnSave()) return 0;
+  EXESave();
+  return 1;
+}
+
+int EXEKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_SPACE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_s:
+      EXESave();
+      return 1;
+    case SDLK_ESCAPE:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void UpdateStatusBar() {
+  snprintf(sStatusOld, sizeof(sStatusOld), "%s", sStatus);
+  sStatus[0] = '\0';
+  for (const OptionRow& row : kRows) {
+    if (!InArea(row.describeLeft, row.y, kDescribeRight, row.y + kRowHeight)) continue;
+    int value = *row.value;
+    if (value >= row.minimum && value <= row.maximum) {
+      snprintf(sStatus, sizeof(sStatus), "%s", row.described[value - row.minimum]);
+    }
+  }
+  if (strcmp(sStatus, sStatusOld) != 0) ShowEXE();
+}
+
+int EXEEvent(const SDL_Event* event) {
+  int close = 0;
+  bool redraw = true;
+  switch (event->type) {
+    case SDL_QUIT:
+      Quit();
+      redraw = false;
+      break;
+    case SDL_KEYDOWN:
+      close = EXEKey(event->key.keysym.sym);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (event->cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+        EXESave();
+        close = 1;
+      } else if (event->cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+        close = 1;
+      }
+      redraw = false;
+      break;
+    case SDL_MOUSEMOTION:
+      if (event->motion.x == iXPos && event->motion.y == iYPos) {
+        redraw = false;
+        break;
+      }
+      iXPos = event->motion.x;
+      iYPos = event->motion.y;
+      UpdateStatusBar();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event->button.button == SDL_BUTTON_LEFT && OnSave()) iEXESave = 1;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      iEXESave = 0;
+      if (event->button.button == SDL_BUTTON_LEFT) close = StepAndSave();
+      break;
+    case SDL_WINDOWEVENT:
+      redraw = event->window.event == SDL_WINDOWEVENT_EXPOSED;
+      break;
+    default:
+      redraw = false;
+      break;
+  }
+  if (redraw) ShowEXE();
+  return close;
+}
+
+void EXE() {
+  iStatusBarFrame = 1;
+  sStatus[0] = '\0';
+  if (EXELoad() != 0) return;
+  iEXESave = 0;
+  PlaySound("wav/popup.wav");
+  ShowEXE();
+
+  int close = 0;
+  while (close == 0) {
+    if (iNoAnim == 0) {
+      iStatusBarFrame = iStatusBarFrame % kStatusBarFrames + 1;
+      ShowEXE();
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (EXEEvent(&event) != 0) close = 1;
+    }
+    WaitForNextPass();
+  }
+
+  PlaySound("wav/popup_close.wav");
+  ShowScreen();
+}
+
+void ShowEXE() {
+  ShowImage(imgexe, 0, 0, "imgexe", ascreen, iScale, 1);
+  for (const OptionRow& row : kRows) CenterNumber(*row.value, kNumberX, row.y, ValueColour(row));
+  if (sStatus[0] != '\0') {
+    ShowImage(imgstatusbarsprite, kStatusBarX, kStatusBarY, "imgstatusbarsprite", ascreen, iScale,
+              1);
+    snprintf(arText[0], kScratchTextBound, "%s", sStatus);
+    DisplayText(kStatusTextX, kStatusTextY, kStatusFontSize, 1, color_f4, 1);
+  }
+  if (iEXESave == 1) {
+    ShowImage(imgsave[2], kSaveLeft, kSaveTop, "imgsave[2]", ascreen, iScale, 1);
+  } else {
+    ShowImage(imgsave[1], kSaveLeft, kSaveTop, "imgsave[1]", ascreen, iScale, 1);
+  }
+  SDL_RenderPresent(ascreen);
+}

@@ -1,0 +1,181 @@
+// The level text editor: a full screen of the level's twelve text lines. The
+// line under the pointer is the one being edited; typed characters go onto its
+// end and Backspace takes them off the end. Edits change arTextLine at once
+// and reach the level file only when the level is saved.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int kEditLines = 12;
+// A line takes typed characters while it is shorter than this.
+constexpr int kTypedLineLimit = 22;
+constexpr int kLineLeft = 51, kLineRight = 451;
+constexpr int kLineTop = 51, kLineStep = 42, kLineHeight = 30;
+constexpr int kTextX = 56, kTextTopOffset = 4;
+constexpr int kTextFontSize = 20;
+constexpr int kOKLeft = 610, kOKTop = 633, kOKRight = 695, kOKBottom = 665;
+
+// The game's font has glyphs for letters and a few marks only.
+constexpr bool IsLineCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '!' || c == '\'' ||
+         c == '.';
+}
+
+constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
+
+int LineUnderPointer() {
+  for (int line = 1; line <= kEditLines; line++) {
+    if (InArea(kLineLeft, LineTop(line), kLineRight, LineTop(line) + kLineHeight)) return line;
+  }
+  return 0;
+}
+
+bool OnOK() { return InArea(kOKLeft, kOKTop, kOKRight, kOKBottom); }
+
+// Text input runs only while a line is under the pointer, so that keys used as
+// shortcuts elsewhere arrive as plain keys there.
+void FollowPointer() {
+  iLine = LineUnderPointer();
+  if (iLine != 0) {
+    SDL_SetCursor(curText);
+    SDL_StartTextInput();
+  } else {
+    SDL_SetCursor(curArrow);
+    SDL_StopTextInput();
+  }
+}
+
+void Edited() {
+  PlaySound("wav/hum_adj.wav");
+  iChanged++;
+}
+
+void TypeCharacter(const char* text) {
+  if (iLine == 0) return;
+  char* line = arTextLine[iLine];
+  size_t length = strlen(line);
+  if (length >= kTypedLineLimit || !IsLineCharacter(text[0])) return;
+  line[length] = text[0];
+  line[length + 1] = '\0';
+  Edited();
+}
+
+void RemoveCharacter() {
+  if (iLine == 0) return;
+  char* line = arTextLine[iLine];
+  size_t length = strlen(line);
+  if (length == 0) return;
+  line[length - 1] = '\0';
+  Edited();
+}
+
+int TextKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      RemoveCharacter();
+      return 0;
+    case SDLK_ESCAPE:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return 1;
+    case SDLK_o:
+    case SDLK_SPACE:
+      // Over a line these are typed text, which arrives as its own event.
+      return iLine == 0 ? 1 : 0;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+int TextEvent(const SDL_Event* event) {
+  int close = 0;
+  bool redraw = true;
+  switch (event->type) {
+    case SDL_QUIT:
+      Quit();
+      redraw = false;
+      break;
+    case SDL_MOUSEMOTION:
+      iXPos = event->motion.x;
+      iYPos = event->motion.y;
+      FollowPointer();
+      break;
+    case SDL_TEXTINPUT:
+      TypeCharacter(event->text.text);
+      break;
+    case SDL_KEYDOWN:
+      close = TextKey(event->key.keysym.sym);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event->button.button == SDL_BUTTON_LEFT && OnOK()) iTextOK = 1;
+      break;
+    case SDL_MOUSEBUTTONUP:
+      iTextOK = 0;
+      if (event->button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      if (event->cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
+      redraw = false;
+      break;
+    case SDL_WINDOWEVENT:
+      redraw = event->window.event == SDL_WINDOWEVENT_EXPOSED;
+      break;
+    default:
+      redraw = false;
+      break;
+  }
+  if (redraw) ShowText();
+  return close;
+}
+
+void Text() {
+  iLine = 0;
+  iTextOK = 0;
+  SDL_StopTextInput();
+  PlaySound("wav/popup.wav");
+  ShowText();
+
+  int close = 0;
+  while (close == 0) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (TextEvent(&event) != 0) close = 1;
+    }
+    WaitForNextPass();
+  }
+
+  PlaySound("wav/popup_close.wav");
+  SDL_SetCursor(curArrow);
+  SDL_StopTextInput();
+  ShowScreen();
+}
+
+void ShowText() {
+  ShowImage(imgtext, 0, 0, "imgtext", ascreen, iScale, 1);
+  if (iTextOK == 1) {
+    ShowImage(imgok[2], kOKLeft, kOKTop, "imgok[2]", ascreen, iScale, 1);
+  } else {
+    ShowImage(imgok[1], kOKLeft, kOKTop, "imgok[1]", ascreen, iScale, 1);
+  }
+  for (int line = 1; line <= kEditLines; line++) {
+    if (arTextLine[line][0] == '\0') continue;
+    snprintf(arText[0], kScratchTextBound, "%s", arTextLine[line]);
+    DisplayText(kTextX, LineTop(line) + kTextTopOffset, kTextFontSize, 1, color_wh, 1);
+  }
+  if (iLine != 0) {
+    ShowImage(imghovertext, kLineLeft, LineTop(iLine), "imghovertext", ascreen, iScale, 1);
+  }
+  SDL_RenderPresent(ascreen);
+}
