@@ -1,0 +1,177 @@
+// The object editor: a modal screen over the whole window with the 19 object
+// tiles and the values the new object gets; choosing a tile adds the object
+// at the map point that was under the pointer when the editor opened.
+#include <cstring>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "editors/modal_input.h"
+#include "editors/object_tiles.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+// Layout units.
+constexpr int kCloseX = 674, kCloseY = 2;
+constexpr int kCloseRight = 710, kCloseBottom = 680;
+constexpr int kBoxSize = 96;
+constexpr int kColumnX[] = {2, 226, 450};
+constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
+constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
+constexpr int kGuardHPRed = 6;
+
+struct Box {
+  int column, row;  // 1-based
+};
+
+// Box of every object tile; index 0 is unused. Column 3 has no box in rows 4
+// and 5, where the guard's further values lie.
+constexpr Box kBoxes[kObjectTiles + 1] = {
+    {0, 0},
+    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
+    {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7},
+    {3, 1}, {3, 2}, {3, 3}, {3, 6}, {3, 7},
+};
+
+struct EditorValue {
+  int* value;
+  int tile;
+  int y;
+  int maximum;
+  int opening;
+};
+
+// Every value's minimum is 0. Drawn and hit-tested in this order.
+constexpr EditorValue kValues[] = {
+    {&iFront0101, 1, 30, 255, 0},   {&iFront0102, 1, 75, 255, 0},
+    {&iFront0201, 2, 127, 255, 0},  {&iFront0202, 2, 172, 255, 0},
+    {&iFront0301, 3, 224, 255, 0},  {&iFront0302, 3, 269, 255, 0},
+    {&iFront0401, 4, 321, 255, 0},  {&iFront0402, 4, 366, 255, 0},
+    {&iFront0501, 5, 418, 255, 0},  {&iFront0502, 5, 463, 255, 0},
+    {&iFront0601, 6, 515, 255, 0},  {&iFront0602, 6, 560, 255, 0},
+    {&iFront0701, 7, 612, 255, 0},  {&iFront0702, 7, 657, 255, 0},
+    {&iFront1301, 13, 515, 255, 0}, {&iFront1401, 14, 612, 1, 0},
+    {&iFront1501, 15, 30, 255, 0},  {&iFront1601, 16, 127, 255, 0},
+    {&iFront1701, 17, 224, 1, 0},   {&iFront1702, 17, 269, 255, 3},
+    {&iFront1703, 17, 318, 255, 0}, {&iFront1704, 17, 347, 255, 5},
+    {&iFront1705, 17, 376, 255, 0}, {&iFront1706, 17, 405, 255, 6},
+    {&iFront1707, 17, 434, 255, 0}, {&iFront1708, 17, 463, 255, 8},
+    {&iFront1801, 18, 515, 3, 0},   {&iFront1901, 19, 612, 1, 0},
+};
+static_assert(sizeof(kValues) / sizeof(kValues[0]) == 28, "the editor has 28 values");
+
+struct ValueButton {
+  int offset;  // from the number position
+  int step;
+};
+
+constexpr ValueButton kButtons[] = {{-28, -10}, {-13, -1}, {57, 1}, {72, 10}};
+
+int BoxLeft(int tile) { return kColumnX[kBoxes[tile].column - 1]; }
+int BoxTop(int tile) { return kRowY[kBoxes[tile].row - 1]; }
+int NumberX(const EditorValue& entry) { return kNumberX[kBoxes[entry.tile].column - 1]; }
+
+// The object tile under the pointer, or 0 for none.
+int TileUnderPointer() {
+  for (int tile = 1; tile <= kObjectTiles; tile++) {
+    if (InArea(BoxLeft(tile), BoxTop(tile), BoxLeft(tile) + kBoxSize, BoxTop(tile) + kBoxSize)) {
+      return tile;
+    }
+  }
+  return 0;
+}
+
+void RunCommand(const char* action) {
+  if (action == nullptr) return;
+  if (strcmp(action, kCloseAction) == 0) {
+    iChangeFront = 0;
+  } else {
+    ChangeFrontAction(action);
+  }
+}
+
+void LeftReleased() {
+  if (InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) iChangeFront = 0;
+  for (const EditorValue& entry : kValues) {
+    for (const ValueButton& button : kButtons) {
+      PlusMinus(entry.value, NumberX(entry) + button.offset, entry.y, 0, entry.maximum,
+                button.step);
+    }
+  }
+  if (TileUnderPointer() != 0) ChangeFrontAction("select");
+}
+
+// Returns whether the editor must be redrawn.
+bool HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit();
+      return true;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_KEYDOWN:
+      RunCommand(ModalKeyAction(event.key.keysym.sym));
+      return true;
+    case SDL_MOUSEMOTION: {
+      if (event.motion.x == iXPos && event.motion.y == iYPos) return false;
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
+      int tile = TileUnderPointer();
+      if (tile != 0) iOnTile = tile;
+      return true;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT &&
+          InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) {
+        iCloseOn = 1;
+      }
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      iCloseOn = 0;
+      if (event.button.button == SDL_BUTTON_LEFT) LeftReleased();
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      RunCommand(ModalPadAction(event.cbutton.button));
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ChangeFront() {
+  iChangeFront = 1;
+  iOnTile = 1;
+  iCFX = (iXPos - MapStartX()) / iZoom;
+  iCFY = (iYPos - MapStartY()) / iZoom;
+  for (const EditorValue& entry : kValues) *entry.value = entry.opening;
+  ShowChangeFront();
+  while (iChangeFront == 1) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+      if (HandleEvent(event)) ShowChangeFront();
+    }
+    WaitForNextPass();
+  }
+  PlaySound("wav/ok_close.wav");
+  ShowScreen();
+}
+
+void ShowChangeFront() {
+  ShowImage(imgfront, 0, 0, "imgfront", ascreen, iScale, 1);
+  ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
+  int cursor = iOnTile;
+  if (cursor < 1 || cursor > kObjectTiles) {
+    ConsoleWarn("Unknown tile: %i!", cursor);
+    cursor = 1;
+  }
+  ShowImage(imghoverfront, BoxLeft(cursor), BoxTop(cursor), "imghoverfront", ascreen, iScale, 1);
+  for (const EditorValue& entry : kValues) {
+    bool red = entry.value == &iFront1702 && *entry.value >= kGuardHPRed;
+    CenterNumber(*entry.value, NumberX(entry), entry.y, red ? color_red : color_bl);
+  }
+  SDL_RenderPresent(ascreen);
+}

@@ -1,0 +1,155 @@
+// The back-tile picker: a modal screen over the whole window that shows the
+// tile sheet and writes the chosen back value into the hovered cell.
+#include <cstring>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "editors/modal_input.h"
+#include "editors/tiles.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+// Layout units.
+constexpr int kCloseX = 674, kCloseY = 2;
+constexpr int kCloseRight = 710, kCloseBottom = 680;
+constexpr int kTileStepX = 67, kTileStepY = 99;
+constexpr int kTileLeft = 4, kTileTop = 4;
+constexpr int kTileWidth = 64, kTileHeight = 96;
+constexpr int kFrameLeft = 1, kFrameTop = 1;
+constexpr int kClickRight = 671, kClickBottom = 595;
+
+int TileColumn(int tile) { return (tile - 1) % kSheetColumns; }  // 0-based
+int TileRow(int tile) { return (tile - 1) / kSheetColumns; }     // 0-based
+
+bool OnTileBox(int tile) {
+  int left = kTileLeft + kTileStepX * TileColumn(tile);
+  int top = kTileTop + kTileStepY * TileRow(tile);
+  return InArea(left, top, left + kTileWidth, top + kTileHeight);
+}
+
+void ShowFrame(SDL_Texture* texture, const char* name, int tile) {
+  ShowImage(texture, kFrameLeft + kTileStepX * TileColumn(tile),
+            kFrameTop + kTileStepY * TileRow(tile), name, ascreen, iScale, 1);
+}
+
+// One cursor step; the cursor wraps within its row or column.
+int StepLeft(int n) { return (n - 1) % kSheetColumns == 0 ? n + kSheetColumns - 1 : n - 1; }
+int StepRight(int n) { return n % kSheetColumns == 0 ? n - kSheetColumns + 1 : n + 1; }
+int StepUp(int n) { return n - kSheetColumns <= 0 ? n + kSheetTiles - kSheetColumns : n - kSheetColumns; }
+int StepDown(int n) { return n + kSheetColumns > kSheetTiles ? n - kSheetTiles + kSheetColumns : n + kSheetColumns; }
+
+struct CursorMove {
+  const char* action;
+  int (*step)(int);
+};
+
+constexpr CursorMove kMoves[] = {
+    {"left", StepLeft}, {"right", StepRight}, {"up", StepUp}, {"down", StepDown}};
+
+void SelectTile() {
+  int back = TileNrToHex(static_cast<unsigned int>(iOnTile));
+  ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(back);
+  iChanged++;
+  iLastBack = back;
+  iChangeBack = 0;
+}
+
+void RunCommand(const char* action) {
+  if (action == nullptr) return;
+  if (strcmp(action, kCloseAction) == 0) {
+    iChangeBack = 0;
+  } else {
+    ChangeBackAction(action);
+  }
+}
+
+// A pointer in a gap or on an empty place leaves the cursor where it was.
+void PointerMoved() {
+  for (int tile = 1; tile <= kSheetTiles; tile++) {
+    if (!TileIsEmpty(tile) && OnTileBox(tile)) iOnTile = tile;
+  }
+}
+
+// Returns whether the picker must be redrawn.
+bool HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit();
+      return true;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_KEYDOWN:
+      RunCommand(ModalKeyAction(event.key.keysym.sym));
+      return true;
+    case SDL_MOUSEMOTION:
+      if (event.motion.x == iXPos && event.motion.y == iYPos) return false;
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
+      PointerMoved();
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT &&
+          InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) {
+        iCloseOn = 1;
+      }
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      iCloseOn = 0;
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        if (InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) iChangeBack = 0;
+        if (InArea(kTileLeft, kTileTop, kClickRight, kClickBottom)) ChangeBackAction("select");
+      }
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      RunCommand(ModalPadAction(event.cbutton.button));
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ChangeBack() {
+  iChangeBack = 1;
+  iOnTile = TileHexToNr(ulBack[iHoverRow][iHoverColumn]);
+  ShowChangeBack();
+  while (iChangeBack == 1) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+      if (HandleEvent(event)) ShowChangeBack();
+    }
+    WaitForNextPass();
+  }
+  PlaySound("wav/ok_close.wav");
+  ShowScreen();
+}
+
+void ShowChangeBack() {
+  ShowImage(imgbacktiles, 0, 0, "imgbacktiles", ascreen, iScale, 1);
+  ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
+  ShowFrame(imghoverbackllive, "imghoverbackllive",
+            TileHexToNr(ulBack[iHoverRow][iHoverColumn]));
+  ShowFrame(imghoverbackl, "imghoverbackl", iOnTile);
+  SDL_RenderPresent(ascreen);
+}
+
+void ChangeBackAction(const char* action) {
+  if (strcmp(action, "select") == 0) {
+    SelectTile();
+    return;
+  }
+  for (const CursorMove& move : kMoves) {
+    if (strcmp(action, move.action) != 0) continue;
+    int n = iOnTile;
+    do {
+      n = move.step(n);
+    } while (TileIsEmpty(n));
+    iOnTile = n;
+    return;
+  }
+}
