@@ -37,10 +37,20 @@ extern char sWarning[kMessageSize + 1];
 // The entry proper; main() only calls it. Never returns normally.
 extern "C" int SDL_main(int argc, char* argv[]);
 
+// Bound of the value of a "-l=NR" style option.
+constexpr int kOptionValueSize = 100;
+
+// The two halves of start-up before the chain: every default of the settings
+// (also those owned by other folders), then the options in the order given.
+// Help, version and an unrecognised argument end the program with status 0.
+void SetDefaults();
+void ParseCommandLine(int argc, char* argv[]);
+
 void ShowUsage();
 [[noreturn]] void ErrorAndExit();
 void Warning();
 int CreateDir(const char* path);
+// value holds kOptionValueSize characters and the terminator.
 void GetOptionValue(const char* option, char* value);
 
 // Console lines: prefix, the formatted text, a line feed.

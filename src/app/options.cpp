@@ -1,0 +1,94 @@
+// The command line: options are read in the order given; help, version and
+// anything unrecognised print their text and end the program at once.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app.h"
+
+namespace {
+
+// A flag sets one setting to one value; both forms are compared whole.
+struct Flag {
+  const char* shortForm;
+  const char* longForm;
+  int* setting;
+  int value;
+};
+
+constexpr Flag kFlags[] = {
+    {"-d", "--debug", &iDebug, 1},
+    {"-n", "--noaudio", &iNoAudio, 1},
+    {"-z", "--zoom", &iScale, 2},
+    {"-f", "--fullscreen", &iFullscreen, kFullscreenFlag},
+    {"-s", "--static", &iNoAnim, 1},
+    {"-k", "--keyboard", &iNoController, 1},
+};
+
+constexpr const char* kUsageLines[] = {
+    "  -h, -?,    --help           display this help and exit",
+    "  -v,        --version        output version information and exit",
+    "  -d,        --debug          also show levels on the console",
+    "  -n,        --noaudio        do not play sound effects",
+    "  -z,        --zoom           double the interface size",
+    "  -f,        --fullscreen     start in fullscreen mode",
+    "  -l=NR,     --level=NR       start in level NR",
+    "  -s,        --static         do not display animations",
+    "  -k,        --keyboard       do not use a game controller",
+};
+
+constexpr int kLevels = 7;
+
+bool Is(const char* arg, const char* form) { return strcmp(arg, form) == 0; }
+
+bool StartsWith(const char* arg, const char* prefix) {
+  return strncmp(arg, prefix, strlen(prefix)) == 0;
+}
+
+[[noreturn]] void ShowVersion() {
+  printf("%s %s\n", kProgramName, kProgramVersion);
+  exit(0);
+}
+
+// The level as atoi reads it (sign, leading digits, none gives 0), but
+// through strtol so that an overlong number is out of range, not undefined.
+int LevelFromOption(const char* arg) {
+  char value[kOptionValueSize + 1];
+  GetOptionValue(arg, value);
+  long level = strtol(value, nullptr, 10);
+  return (level >= 0 && level < kLevels) ? static_cast<int>(level) : 0;
+}
+
+}  // namespace
+
+void ShowUsage() {
+  printf("%s %s\n%s\n\n", kProgramName, kProgramVersion, kNoticeLine);
+  printf("Usage:\n");
+  printf("  %s [OPTIONS]\n\nOptions:\n", kProgramName);
+  for (const char* line : kUsageLines) printf("%s\n", line);
+  printf("\n");
+  exit(0);
+}
+
+void GetOptionValue(const char* option, char* value) {
+  const char* equals = strrchr(option, '=');
+  snprintf(value, kOptionValueSize + 1, "%s", equals != nullptr ? equals + 1 : "");
+}
+
+void ParseCommandLine(int argc, char* argv[]) {
+  for (int i = 1; i < argc; i++) {
+    const char* arg = argv[i];
+    if (Is(arg, "-h") || Is(arg, "-?") || Is(arg, "--help")) ShowUsage();
+    if (Is(arg, "-v") || Is(arg, "--version")) ShowVersion();
+    if (StartsWith(arg, "-l=") || StartsWith(arg, "--level=")) {
+      iStartLevel = LevelFromOption(arg);
+      continue;
+    }
+    const Flag* found = nullptr;
+    for (const Flag& flag : kFlags) {
+      if (Is(arg, flag.shortForm) || Is(arg, flag.longForm)) found = &flag;
+    }
+    if (found == nullptr) ShowUsage();
+    *found->setting = found->value;
+  }
+}

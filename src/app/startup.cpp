@@ -1,0 +1,22 @@
+// The program's entry proper: defaults, options, then the start-up chain.
+// Each step of the chain ends the program itself when it fails, so the
+// window only opens on a JAR that was found, unpacked and checked and on a
+// level that was read.
+#include <cstdio>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "package/package.h"
+
+extern "C" int SDL_main(int argc, char* argv[]) {
+  // A log piped to a file stays complete line by line, even on a crash.
+  setvbuf(stdout, nullptr, _IOLBF, 0);
+  SetDefaults();
+  ParseCommandLine(argc, argv);
+  SetPathFile();
+  Decompress();
+  VerifyVersion();
+  LevelLoad(iStartLevel);
+  InitScreen();
+}
