@@ -18,6 +18,9 @@ constexpr const char kJarFolder[] = "jar";
 constexpr const char kWorkFolder[] = "uncomp";
 
 int SetPathFile();
+// 1 when the three characters after the name's last "." are J, A, R in any
+// case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
+int IsJarName(const char* name);
 void Decompress();
 void VerifyVersion();
 

@@ -1,0 +1,147 @@
+// Rebuilding the game's JAR from uncomp/ after a save. The new archive is
+// written to a temporary file and only then replaces the JAR, so when any
+// step fails the old JAR stays exactly as it was. Order of the entries: the
+// folder META-INF/, the manifest, then everything else of uncomp/ in listing
+// order, folders followed by what lies inside them.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "package/package.h"
+
+namespace {
+
+constexpr const char kManifestEntry[] = "META-INF/MANIFEST.MF";
+
+// Adds every item of the open listing of folder (a path on disk) under the
+// entry prefix ("" for the top level, "res/" inside res) and closes the
+// listing; returns the count of items left out.
+int ZIPListing(DIR* listing, const char* folder, const char* prefix);
+
+void WarnUnlistable(const char* folder) {
+  snprintf(sWarning, sizeof sWarning, "Cannot open directory \"%s\": %s!", folder,
+           strerror(errno));
+  Warning();
+}
+
+int ZIPItem(const char* folder, const char* prefix, const char* name) {
+  char path[kMessageSize + 1];
+  char entry[kMessageSize + 1];
+  if (snprintf(path, sizeof path, "%s%s%s", folder, kDirSep, name) > kMessageSize ||
+      snprintf(entry, sizeof entry, "%s%s", prefix, name) > kMessageSize - 1) {
+    snprintf(sWarning, sizeof sWarning, "Could not add %s%s%s: the path is too long!", folder,
+             kDirSep, name);
+    Warning();
+    return 1;
+  }
+  struct stat status;
+  if (stat(path, &status) == -1 || !S_ISDIR(status.st_mode)) {
+    return ZIPFile(path, entry) != 0 ? 1 : 0;
+  }
+  if (ZIPDir(entry) != 0) return 1;
+  DIR* listing = opendir(path);
+  if (listing == nullptr) {
+    WarnUnlistable(path);
+    return 1;
+  }
+  char inner[kMessageSize + 1];
+  snprintf(inner, sizeof inner, "%s/", entry);
+  return ZIPListing(listing, path, inner);
+}
+
+int ZIPListing(DIR* listing, const char* folder, const char* prefix) {
+  int leftOut = 0;
+  for (const dirent* item = readdir(listing); item != nullptr; item = readdir(listing)) {
+    const char* name = item->d_name;
+    if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) continue;
+    // The manifest went in first; the rest of META-INF (signatures of the
+    // original JAR, which no longer match) stays out.
+    if (prefix[0] == '\0' && strcmp(name, "META-INF") == 0) continue;
+    leftOut += ZIPItem(folder, prefix, name);
+  }
+  closedir(listing);
+  return leftOut;
+}
+
+}  // namespace
+
+int ZIPDir(const char* name) {
+  if (zip_dir_add(zip, name, 0) == -1) {
+    snprintf(sWarning, sizeof sWarning, "Could not add %s/: %s!", name, zip_strerror(zip));
+    Warning();
+    return -1;
+  }
+  return 0;
+}
+
+int ZIPFile(const char* path, const char* name) {
+  if (access(path, R_OK) == -1) {
+    snprintf(sWarning, sizeof sWarning, "Could not read %s: %s!", path, strerror(errno));
+    Warning();
+    return 1;
+  }
+  zip_source_t* source = zip_source_file(zip, path, 0, 0);
+  if (source == nullptr) {
+    snprintf(sWarning, sizeof sWarning, "Could not read %s: %s!", path, zip_strerror(zip));
+    Warning();
+    return -1;
+  }
+  if (zip_file_add(zip, name, source, 0) == -1) {
+    snprintf(sWarning, sizeof sWarning, "Could not add %s: %s!", path, zip_strerror(zip));
+    Warning();
+    zip_source_free(source);
+    return -1;
+  }
+  return 0;
+}
+
+int Compress() {
+  // The rebuilt JAR keeps the permissions the user gave the old one.
+  struct stat old;
+  bool hadOld = stat(sPathFile, &old) == 0;
+  int error = 0;
+  zip = zip_open(sPathFile, ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (zip == nullptr) {
+    zip_error_t details;
+    zip_error_init_with_code(&details, error);
+    snprintf(sWarning, sizeof sWarning, "Cannot create \"%s\": %s!", sPathFile,
+             zip_error_strerror(&details));
+    zip_error_fini(&details);
+    Warning();
+    return -1;
+  }
+  int leftOut = ZIPDir("META-INF") != 0 ? 1 : 0;
+  char manifest[kMessageSize + 1];
+  snprintf(manifest, sizeof manifest, "%s%sMETA-INF%sMANIFEST.MF", kWorkFolder, kDirSep, kDirSep);
+  if (access(manifest, R_OK) == -1) CreateMeta(manifest);
+  if (ZIPFile(manifest, kManifestEntry) != 0) leftOut++;
+
+  DIR* listing = opendir(kWorkFolder);
+  if (listing == nullptr) {
+    // Without the listing the archive would lack the game's files: keep the old JAR.
+    WarnUnlistable(kWorkFolder);
+    zip_discard(zip);
+    zip = nullptr;
+    return -1;
+  }
+  leftOut += ZIPListing(listing, kWorkFolder, "");
+  ConsoleOK("Compressed JAR file.");
+
+  if (zip_close(zip) == -1) {
+    snprintf(sWarning, sizeof sWarning, "Could not write \"%s\": %s!", sPathFile,
+             zip_strerror(zip));
+    Warning();
+    zip_discard(zip);
+    zip = nullptr;
+    return -1;
+  }
+  zip = nullptr;
+  if (hadOld && chmod(sPathFile, old.st_mode & 07777) == -1) {
+    ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
+  }
+  return leftOut == 0 ? 0 : -1;
+}

@@ -1,0 +1,140 @@
+// Unpacking the game's JAR into uncomp/. Every entry lands inside uncomp/ or
+// nowhere: names that would leave it, name it, or need a longer path than
+// the editor's bound are refused with a console warning. An entry that
+// cannot be read or written is reported and the next one is unpacked.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "package/package.h"
+
+namespace {
+
+constexpr int kCopyChunk = 100;
+
+// 1 when the entry name names a path strictly inside uncomp/: not absolute,
+// no ".." part, and at least one part that is neither empty nor ".".
+bool StaysInside(const char* name) {
+  if (name[0] == '/') return false;
+  bool namesSomething = false;
+  const char* part = name;
+  while (true) {
+    const char* end = strchr(part, '/');
+    size_t length = end != nullptr ? static_cast<size_t>(end - part) : strlen(part);
+    if (length == 2 && strncmp(part, "..", 2) == 0) return false;
+    if (length > 0 && !(length == 1 && part[0] == '.')) namesSomething = true;
+    if (end == nullptr) break;
+    part = end + 1;
+  }
+  return namesSomething;
+}
+
+// Makes every missing folder of target below uncomp/, up to its last "/":
+// the folders of a file even when the archive has no folder entries of its
+// own, and the whole of a folder entry, whose name ends with "/".
+bool MakeFolders(char* target) {
+  size_t start = strlen(kWorkFolder) + strlen(kDirSep);
+  for (char* slash = strchr(target + start, '/'); slash != nullptr; slash = strchr(slash + 1, '/')) {
+    *slash = '\0';
+    int result = CreateDir(target);
+    int error = errno;
+    *slash = '/';
+    if (result == -1) {
+      ConsoleWarn("Could not create %s: %s!", target, strerror(error));
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteAll(int fd, const char* bytes, zip_int64_t count) {
+  while (count > 0) {
+    ssize_t written = write(fd, bytes, static_cast<size_t>(count));
+    if (written <= 0) return false;
+    bytes += written;
+    count -= written;
+  }
+  return true;
+}
+
+// Copies one file entry to target; every way it can fail ends the copy.
+void UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) {
+  zip_file_t* entry = zip_fopen_index(zip, index, 0);
+  if (entry == nullptr) {
+    ConsoleWarn("Could not unpack \"%s\": %s!", stat.name, zip_strerror(zip));
+    return;
+  }
+  int fd = open(target, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (fd == -1) {
+    ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
+    zip_fclose(entry);
+    return;
+  }
+  char buffer[kCopyChunk];
+  zip_uint64_t total = 0;
+  while (total < stat.size) {
+    zip_int64_t count = zip_fread(entry, buffer, sizeof buffer);
+    if (count < 0) {
+      ConsoleWarn("Could not unpack \"%s\": %s!", stat.name, zip_file_strerror(entry));
+      break;
+    }
+    if (count == 0) {
+      ConsoleWarn("Could not unpack \"%s\": it ends before its %llu bytes!", stat.name,
+                  static_cast<unsigned long long>(stat.size));
+      break;
+    }
+    if (!WriteAll(fd, buffer, count)) {
+      ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
+      break;
+    }
+    total += static_cast<zip_uint64_t>(count);
+  }
+  if (close(fd) == -1) ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
+  zip_fclose(entry);
+}
+
+void UnpackEntry(zip_uint64_t index) {
+  zip_stat_t stat;
+  constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE;
+  if (zip_stat_index(zip, index, 0, &stat) == -1 || (stat.valid & kNeeded) != kNeeded) return;
+  if (!StaysInside(stat.name)) {
+    ConsoleWarn("Skipped \"%s\": it does not name a path inside %s%s!", stat.name, kWorkFolder,
+                kDirSep);
+    return;
+  }
+  char target[kMessageSize + 1];
+  if (snprintf(target, sizeof target, "%s%s%s", kWorkFolder, kDirSep, stat.name) > kMessageSize) {
+    ConsoleWarn("Skipped \"%s\": its path is longer than %d characters!", stat.name,
+                kMessageSize);
+    return;
+  }
+  if (!MakeFolders(target)) return;
+  size_t length = strlen(stat.name);
+  if (stat.name[length - 1] != '/') UnpackFile(index, stat, target);
+}
+
+}  // namespace
+
+void Decompress() {
+  CreateDir(kWorkFolder);
+  int error = 0;
+  zip = zip_open(sPathFile, 0, &error);
+  if (zip == nullptr) {
+    zip_error_t details;
+    zip_error_init_with_code(&details, error);
+    snprintf(sError, sizeof sError, "Cannot open \"%s\": %s!", sPathFile,
+             zip_error_strerror(&details));
+    zip_error_fini(&details);
+    ErrorAndExit();
+  }
+  zip_int64_t count = zip_get_num_entries(zip, 0);
+  for (zip_int64_t index = 0; index < count; index++) {
+    UnpackEntry(static_cast<zip_uint64_t>(index));
+  }
+  zip_close(zip);
+  zip = nullptr;
+  ConsoleOK("Decompressed JAR file.");
+}
