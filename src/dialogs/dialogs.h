@@ -2,9 +2,12 @@
 // pop-up and the help screen, and the play-test in the phone emulator.
 #pragma once
 
+#include <SDL.h>
+
 // ---- Save prompt and quitting --------------------------------------------
 
 extern int iYesOn, iNoOn;  // 1 while the left button is held on Yes or No
+extern int iAnsweredYes;   // 1 when the last save prompt was answered yes
 
 void Quit();
 void PopUpSave();
@@ -19,6 +22,9 @@ void ShowPopUp();
 void Help();
 void ShowHelp();
 void OpenURL(const char* address);
+// The keys that close the pop-up and the help screen: Space, Enter, keypad
+// Enter, Escape and O.
+bool IsCloseKey(SDL_Keycode key);
 
 // ---- Play-test -------------------------------------------------------------
 

@@ -60,7 +60,28 @@ extern SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltople
     *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 
 [[noreturn]] void InitScreen();
+
+// The set-up steps of InitScreen, in the order it runs them; the test screens
+// reuse them so that they open exactly what the editor opens.
+void InitVideo();     // SDL, the window, its renderer, the scale hint
+void InitFonts();     // SDL_ttf and every font size
+void InitCursors();   // the four system cursors
+void InitAudio();     // the audio device, unless --noaudio
+void LoadIcon();      // the window icon; a missing icon only warns
+void LoadPictures();  // the loading screen, then every counted picture
+
+// The pictures loaded after the back tiles, in loading order. A null folder is
+// the button folder: "gamepad" with a game controller, else "buttons".
+struct PictureFile {
+  const char* folder;
+  const char* file;
+  SDL_Texture** slot;
+};
+constexpr int kPictureFiles = kPicturesToPreLoad - kBackPictures;
+extern const PictureFile kPictureTable[kPictureFiles];
+
 void LoadFonts();
+void CloseFonts();
 void PreLoad(const char* folder, const char* file, SDL_Texture** slot);
 void LoadingBar(int height);
 void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Renderer* renderer,
@@ -77,6 +98,10 @@ struct sound {
   Uint32 length;   // bytes in all
 };
 extern sound sounds[kSoundSlots];
+// The audio device whose lock guards the slots. 1 is the device that
+// SDL_OpenAudio opens; whoever opens the device with SDL_OpenAudioDevice
+// stores the id it returned here.
+extern SDL_AudioDeviceID iAudioDevice;
 
 void PlaySound(const char* path);
 void MixAudio(void* userdata, Uint8* stream, int size);

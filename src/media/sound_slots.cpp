@@ -2,3 +2,4 @@
 #include "media/media.h"
 
 sound sounds[kSoundSlots];
+SDL_AudioDeviceID iAudioDevice = 1;

@@ -1,0 +1,92 @@
+// The start-up pop-up: shown once, over the first drawing of the main
+// screen, with the program's name and version, a notice, and either the
+// licence or the name of the game controller in use.
+#include <cstdio>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int kPopUpLines = 6;
+
+bool OnOK() { return InArea(450, 430, 535, 462); }
+
+// Does what the event asks of the screen; true when it closes the pop-up.
+bool HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // Quit comes back only when the user wanted to save and the save
+      // failed; the pop-up is then still open.
+      Quit();
+      ShowPopUp();
+      return false;
+    case SDL_KEYDOWN:
+      return IsCloseKey(event.key.keysym.sym);
+    case SDL_CONTROLLERBUTTONUP:
+      return event.cbutton.button == SDL_CONTROLLER_BUTTON_A;
+    case SDL_MOUSEMOTION:
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && OnOK()) iOKOn = 1;
+      ShowPopUp();
+      return false;
+    case SDL_MOUSEBUTTONUP: {
+      iOKOn = 0;
+      bool close = event.button.button == SDL_BUTTON_LEFT && OnOK();
+      ShowPopUp();
+      return close;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        ShowScreen();
+        ShowPopUp();
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void InitPopUp() {
+  PlaySound("wav/popup.wav");
+  ShowPopUp();
+  bool close = false;
+  while (!close) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+      if (HandleEvent(event)) close = true;
+    }
+    WaitForNextPass();
+  }
+  PlaySound("wav/popup_close.wav");
+  ShowScreen();
+}
+
+void ShowPopUp() {
+  const float scale = static_cast<float>(iScale);
+  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, scale, 1);
+  ShowImage(imgpopup, 109, 118, "imgpopup", ascreen, scale, 1);
+  ShowImage(imgok[iOKOn == 1 ? 2 : 1], 450, 430, "imgok", ascreen, scale, 1);
+  const bool pad = iController == 1;
+  const char* lines[kPopUpLines] = {
+      nullptr,
+      kNoticeLine,
+      "",
+      pad ? "The detected game controller:" : kLicenceNotice,
+      pad ? sControllerName : kLicenceURL,
+      pad ? "Have fun using it!" : "Perseverance is prince.",
+  };
+  snprintf(arText[0], kScratchTextBound, "%s %s", kProgramName, kProgramVersion);
+  for (int line = 1; line < kPopUpLines; line++) {
+    snprintf(arText[line], kScratchTextBound, "%s", lines[line]);
+  }
+  DisplayText(190, 282, 15, kPopUpLines, color_wh, 1);
+  SDL_RenderPresent(ascreen);
+}

@@ -1,0 +1,138 @@
+// The save prompt: a yes/no pop-up over the main screen that asks whether
+// to save the level's unsaved changes before quitting or switching levels.
+// It cannot cancel the action that opened it; it only decides whether the
+// level is saved first.
+#include <cstdio>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+int iAnsweredYes = 0;
+
+namespace {
+
+enum Answer { kNone, kYes, kNo };
+
+struct KeyAnswer {
+  SDL_Keycode key;
+  Answer answer;
+};
+constexpr KeyAnswer kKeys[] = {{SDLK_y, kYes}, {SDLK_n, kNo}, {SDLK_ESCAPE, kNo}};
+
+struct ButtonAnswer {
+  Uint8 button;
+  Answer answer;
+};
+constexpr ButtonAnswer kButtons[] = {{SDL_CONTROLLER_BUTTON_A, kYes},
+                                     {SDL_CONTROLLER_BUTTON_B, kNo}};
+
+bool OnYes() { return InArea(450, 428, 535, 460); }
+bool OnNo() { return InArea(177, 428, 262, 460); }
+
+Answer KeyToAnswer(SDL_Keycode key) {
+  for (const KeyAnswer& entry : kKeys) {
+    if (entry.key == key) return entry.answer;
+  }
+  return kNone;
+}
+
+Answer ButtonToAnswer(Uint8 button) {
+  for (const ButtonAnswer& entry : kButtons) {
+    if (entry.button == button) return entry.answer;
+  }
+  return kNone;
+}
+
+Answer ReleaseToAnswer(const SDL_MouseButtonEvent& button) {
+  if (button.button != SDL_BUTTON_LEFT) return kNone;
+  if (OnYes()) return kYes;
+  if (OnNo()) return kNo;
+  return kNone;
+}
+
+// The answer of one event, after doing what the event asks of the screen.
+Answer HandleEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      // Quit opens a second prompt over this one and ends the program from
+      // there. It comes back only when that prompt's save failed; then this
+      // prompt is shown again and waits for its own answer.
+      Quit();
+      ShowPopUpSave();
+      return kNone;
+    case SDL_KEYDOWN:
+      return KeyToAnswer(event.key.keysym.sym);
+    case SDL_CONTROLLERBUTTONUP:
+      return ButtonToAnswer(event.cbutton.button);
+    case SDL_MOUSEMOTION:
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
+      return kNone;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        if (OnYes()) iYesOn = 1;
+        if (OnNo()) iNoOn = 1;
+      }
+      ShowPopUpSave();
+      return kNone;
+    case SDL_MOUSEBUTTONUP: {
+      iYesOn = 0;
+      iNoOn = 0;
+      Answer answer = ReleaseToAnswer(event.button);
+      ShowPopUpSave();
+      return answer;
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        ShowScreen();
+        ShowPopUpSave();
+      }
+      return kNone;
+    default:
+      return kNone;
+  }
+}
+
+}  // namespace
+
+void PopUpSave() {
+  PlaySound("wav/popup_yn.wav");
+  ShowPopUpSave();
+  bool answered = false;
+  int yes = 0;
+  while (!answered) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+      Answer answer = HandleEvent(event);
+      if (answer == kNone) continue;
+      answered = true;
+      // Every answer of the pass counts: a yes after a no still saves.
+      if (answer == kYes) {
+        yes = 1;
+        if (iChanged != 0) LevelSave();
+      }
+    }
+    WaitForNextPass();
+  }
+  iAnsweredYes = yes;
+  PlaySound("wav/popup_close.wav");
+  ShowScreen();
+}
+
+void ShowPopUpSave() {
+  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, static_cast<float>(iScale), 1);
+  ShowImage(imgpopup_yn, 160, 202, "imgpopup_yn", ascreen, static_cast<float>(iScale), 1);
+  ShowImage(imgyes[iYesOn == 1 ? 2 : 1], 450, 428, "imgyes", ascreen, static_cast<float>(iScale),
+            1);
+  ShowImage(imgno[iNoOn == 1 ? 2 : 1], 177, 428, "imgno", ascreen, static_cast<float>(iScale), 1);
+  bool one = iChanged == 1;
+  snprintf(arText[0], kScratchTextBound, "%s",
+           one ? "You made an unsaved change." : "There are unsaved changes.");
+  snprintf(arText[1], kScratchTextBound, "%s",
+           one ? "Do you want to save it?" : "Do you wish to save these?");
+  DisplayText(190, 231, 15, 2, color_wh, 1);
+  SDL_RenderPresent(ascreen);
+}

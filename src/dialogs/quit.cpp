@@ -1,0 +1,25 @@
+// The one way out of the program: offer to save unsaved changes, close the
+// fonts and the media library, end with status 0.
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "dialogs/dialogs.h"
+#include "level/level.h"
+#include "media/media.h"
+
+void Quit() {
+  if (iChanged != 0) {
+    PopUpSave();
+    // The user asked to save and the save failed: ending now would lose the
+    // edits, so the user goes back to the screen with them still unsaved.
+    if (iAnsweredYes == 1 && iChanged != 0) return;
+  }
+  for (int size = 1; size <= kFontSizes; size++) {
+    TTF_CloseFont(font[size]);
+    font[size] = nullptr;
+  }
+  TTF_Quit();
+  SDL_Quit();
+  exit(0);
+}
