@@ -84,12 +84,20 @@ extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
 void LevelLoad(int level);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
+// Prints the tables to the console in the order of the level file (--debug).
+void LevelDump();
 
 // Writer. WriteByte and WriteWord return 0, or -1 when the write failed.
 void LevelSave();
 void CreateBAK();
 int WriteByte(int fd, int value);
 int WriteWord(int fd, int value);
+// Writes the tables in the level file layout to path. The file at path is
+// replaced only once the new one has been written whole (through a temporary
+// file beside it); on any failure it stays as it was. Reports through
+// Warning: one message box per call, further failed fields as console lines.
+// Returns 0 when written, -1 otherwise.
+int LevelWriteFile(const char* path);
 
 // Object list operations.
 void ClearLevel();

@@ -1,0 +1,150 @@
+// Operations on whole object lists: clearing a level, adding a decoration
+// with its kind, and finding and removing the object nearest to a point.
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int kMaxFields = 10;
+
+// One deletable kind: its count, its position fields and every field of a
+// record (moved together when an entry is removed).
+struct ObjectList {
+  uint32_t* count;
+  uint32_t* x;
+  uint32_t* y;
+  uint32_t* fields[kMaxFields];
+};
+
+// Kind numbers 1 to 8, in the order the nearest-object search takes them.
+constexpr ObjectList kLists[] = {
+    {&ulNrFront, ulFrontX, ulFrontY, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
+    {&ulNrChompers, ulChomperX, ulChomperY, {ulChomperX, ulChomperY, ulChomperA}},
+    {&ulNrSpikes, ulSpikeX, ulSpikeY, {ulSpikeX, ulSpikeY, ulSpikeRight}},
+    {&ulNrGates, ulGateX, ulGateY, {ulGateX, ulGateY, ulGateTimeOpen}},
+    {&ulNrRaise, ulRaiseX, ulRaiseY, {ulRaiseGate, ulRaiseX, ulRaiseY}},
+    {&ulNrGuards, ulGuardX, ulGuardY,
+     {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
+      ulGuardF}},
+    {&ulNrPotions, ulPotionX, ulPotionY, {ulPotionType, ulPotionX, ulPotionY}},
+    {&ulNrLoose, ulLooseX, ulLooseY, {ulLooseX, ulLooseY, ulLooseRight}},
+};
+constexpr int kKinds = sizeof kLists / sizeof kLists[0];
+
+// The object editor's values that a new front of each kind (codes 48 to 54)
+// gets as its A and B.
+constexpr int kFirstFrontCode = 48;
+constexpr int* kFrontValues[][2] = {
+    {&iFront0101, &iFront0102}, {&iFront0201, &iFront0202}, {&iFront0301, &iFront0302},
+    {&iFront0401, &iFront0402}, {&iFront0501, &iFront0502}, {&iFront0601, &iFront0602},
+    {&iFront0701, &iFront0702},
+};
+constexpr int kFrontCodes = sizeof kFrontValues / sizeof kFrontValues[0];
+
+constexpr uint32_t kMaxEntries = kListSlots - 1;
+constexpr uint32_t kMaxFrontTypes = kSmallListSlots - 1;
+constexpr uint32_t kClearedBack = 4;
+
+}  // namespace
+
+void ClearLevel() {
+  for (uint32_t row = 1; row <= ulHeight; row++) {
+    for (uint32_t column = 1; column <= ulWidth; column++) ulBack[row][column] = kClearedBack;
+  }
+  // A level keeps one front, spikes, gate and potion: the first of each stays.
+  ulNrFront = 1;
+  ulNrChompers = 0;
+  ulNrSpikes = 1;
+  ulNrGates = 1;
+  ulNrRaise = 0;
+  ulNrGuards = 0;
+  ulNrPotions = 1;
+  ulNrLoose = 0;
+  PlaySound("wav/ok_close.wav");
+  iChanged++;
+}
+
+int AddFront(int x, int y, int code) {
+  ConsoleInfo("Will add front type 0x%02X to x:%i, y:%i.", static_cast<unsigned>(code), x, y);
+  int type = -1;
+  for (uint32_t i = 1; i <= ulFrontTypes; i++) {
+    if (ulFrontTypeNr[i] == static_cast<uint32_t>(code)) type = static_cast<int>(i) - 1;
+  }
+  if (ulNrFront >= kMaxEntries) {
+    snprintf(sWarning, sizeof sWarning, "Cannot add: the level holds %lu fronts already!",
+             static_cast<unsigned long>(kMaxEntries));
+    Warning();
+    return -1;
+  }
+  if (type < 0 && ulFrontTypes >= kMaxFrontTypes) {
+    snprintf(sWarning, sizeof sWarning, "Cannot add: the level holds %lu front types already!",
+             static_cast<unsigned long>(kMaxFrontTypes));
+    Warning();
+    return -1;
+  }
+  if (type >= 0) {
+    ConsoleInfo("Front type 0x%02X found as %i.", static_cast<unsigned>(code), type);
+  } else {
+    type = static_cast<int>(ulFrontTypes);
+    ulFrontTypes++;
+    ulFrontTypeA[ulFrontTypes] = 1;
+    ulFrontTypeB[ulFrontTypes] = 0;
+    ulFrontTypeNr[ulFrontTypes] = static_cast<uint32_t>(code);
+    ConsoleOK("Added front type 0x%02X as %i.", static_cast<unsigned>(code), type);
+  }
+  ulNrFront++;
+  ulFrontX[ulNrFront] = static_cast<uint32_t>(x);
+  ulFrontY[ulNrFront] = static_cast<uint32_t>(y);
+  ulFrontType[ulNrFront] = static_cast<uint32_t>(type);
+  int slot = code - kFirstFrontCode;
+  bool known = slot >= 0 && slot < kFrontCodes;
+  ulFrontA[ulNrFront] = known ? static_cast<uint32_t>(*kFrontValues[slot][0]) : 0;
+  ulFrontB[ulNrFront] = known ? static_cast<uint32_t>(*kFrontValues[slot][1]) : 0;
+  return 0;
+}
+
+void DelWhat(int kind, int x, int y) {
+  if (kind < 1 || kind > kKinds) {
+    snprintf(sError, sizeof sError, "Unknown type: %i", kind);
+    ErrorAndExit();
+  }
+  const ObjectList& list = kLists[kind - 1];
+  for (uint32_t i = 1; i <= *list.count; i++) {
+    long distance = labs(static_cast<long>(x) - static_cast<long>(list.x[i])) +
+                    labs(static_cast<long>(y) - static_cast<long>(list.y[i]));
+    if (distance < iXYNear) {
+      iXYNear = static_cast<int>(distance);
+      iDelX = static_cast<int>(list.x[i]);
+      iDelY = static_cast<int>(list.y[i]);
+      iDelWhat = kind;
+      iDelXPos = iXPos;
+      iDelYPos = iYPos;
+    }
+  }
+}
+
+void Del() {
+  if (iDelWhat < 1 || iDelWhat > kKinds) return;
+  const ObjectList& list = kLists[iDelWhat - 1];
+  uint32_t found = 0;
+  for (uint32_t i = 1; i <= *list.count && found == 0; i++) {
+    if (list.x[i] == static_cast<uint32_t>(iDelX) && list.y[i] == static_cast<uint32_t>(iDelY)) {
+      found = i;
+    }
+  }
+  // Nothing at the mark: nothing changes, so nothing is counted either.
+  if (found == 0) return;
+  for (uint32_t* field : list.fields) {
+    if (field == nullptr) break;
+    for (uint32_t i = found; i < *list.count; i++) field[i] = field[i + 1];
+  }
+  (*list.count)--;
+  PlaySound("wav/hum_adj.wav");
+  iChanged++;
+}

@@ -1,0 +1,212 @@
+// The level file reader: fills the level tables from uncomp/<n>.lvl.
+//
+// A file is a plain run of fields (1- or 2-byte little-endian numbers) with
+// counted lists and a text block at the end. A short file reads as zeros from
+// where it ends. A count that does not fit its table refuses the whole file:
+// keeping part of the list would silently drop the rest at the next save.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "package/package.h"
+#include "screen/screen.h"
+
+uint32_t BytesAsLU(const unsigned char* buffer, int count) {
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; i--) value = (value << 8) | buffer[i];
+  return value;
+}
+
+uint32_t ReadFromFile(int fd, int count, unsigned char* buffer) {
+  int got = 0;
+  while (got < count) {
+    ssize_t n = read(fd, buffer + got, 1);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ConsoleFailed("Could not read (1): %s!", strerror(errno));
+      exit(1);
+    }
+    if (n == 0) {
+      ConsoleInfo("End of file");
+      break;
+    }
+    got++;
+  }
+  memset(buffer + got, 0, static_cast<size_t>(count - got) + 1);
+  return count > 4 ? 0 : BytesAsLU(buffer, count);
+}
+
+namespace {
+
+int fd = -1;
+char sPath[kMessageSize + 1];
+unsigned char field[5];
+
+uint32_t Byte() { return ReadFromFile(fd, 1, field); }
+uint32_t Word() { return ReadFromFile(fd, 2, field); }
+
+// Reads a list count and refuses the file when the list cannot hold it.
+uint32_t Count(uint32_t capacity, const char* list) {
+  uint32_t count = Word();
+  if (count > capacity) {
+    snprintf(sError, sizeof sError, "Cannot load \"%s\": %lu %s do not fit (at most %lu)!", sPath,
+             static_cast<unsigned long>(count), list, static_cast<unsigned long>(capacity));
+    ErrorAndExit();
+  }
+  return count;
+}
+
+constexpr uint32_t kMaxEntries = kListSlots - 1;
+constexpr uint32_t kMaxSmall = kSmallListSlots - 1;
+constexpr uint32_t kMaxText = kTextSlots - 1;
+constexpr int kLevelLines = 12;
+
+// Splits sText into rows 1 to 12 of arTextLine: a backslash ends a line,
+// other bytes fill the line up to 24 characters, zero bytes add nothing.
+void SplitText() {
+  for (int row = 1; row <= kLevelLines; row++) memset(arTextLine[row], 0, kTextLineSize);
+  int line = 1;
+  int length = 0;
+  bool dropped = false;
+  iNrLines = 0;
+  for (uint32_t i = 0; i < ulNrText; i++) {
+    char c = sText[i];
+    if (line > kLevelLines) dropped = true;
+    if (c == '\\') {
+      iNrLines++;
+      line++;
+      length = 0;
+    } else if (c != '\0' && line <= kLevelLines && length < kMaxTextLine) {
+      arTextLine[line][length++] = c;
+    }
+  }
+  if (dropped) ConsoleWarn("Text after line %i of \"%s\" is dropped.", kLevelLines, sPath);
+}
+
+}  // namespace
+
+void LevelLoad(int level) {
+  snprintf(sPath, sizeof sPath, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
+  fd = open(sPath, O_RDONLY);
+  if (fd < 0) {
+    snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", sPath, strerror(errno));
+    ErrorAndExit();
+  }
+
+  ulWidth = Byte();
+  ulHeight = Byte();
+  for (uint32_t row = 1; row <= ulHeight; row++) {
+    unsigned char cells[kBackSlots];
+    ReadFromFile(fd, static_cast<int>(ulWidth), cells);
+    for (uint32_t column = 1; column <= ulWidth; column++) ulBack[row][column] = cells[column - 1];
+  }
+
+  ulNrUnknown = Count(kMaxSmall, "unknown records");
+  for (uint32_t i = 1; i <= ulNrUnknown; i++) {
+    ulUnknownA[i] = Byte();
+    ulUnknownB[i] = Byte();
+    ulUnknownC[i] = Byte();
+    ulUnknownD[i] = Byte();
+  }
+  Word();
+
+  ulFrontTypes = Count(kMaxSmall, "front types");
+  for (uint32_t i = 1; i <= ulFrontTypes; i++) {
+    ulFrontTypeA[i] = Byte();
+    ulFrontTypeB[i] = Byte();
+    ulFrontTypeNr[i] = Byte();
+  }
+
+  ulNrFront = Count(kMaxEntries, "fronts");
+  for (uint32_t i = 1; i <= ulNrFront; i++) {
+    ulFrontX[i] = Word();
+    ulFrontY[i] = Word();
+    ulFrontType[i] = Byte();
+    ulFrontA[i] = Byte();
+    ulFrontB[i] = Byte();
+  }
+
+  ulPrinceX = Word();
+  ulPrinceY = Word();
+  ulExitTriggerX = Word();
+  ulExitTriggerY = Word();
+  ulSaveTriggerX = Word();
+  ulSaveTriggerY = Word();
+  ulEntranceImageX = Word();
+  ulEntranceImageY = Word();
+  ulExitImageX = Word();
+  ulExitImageY = Word();
+
+  ulNrChompers = Count(kMaxEntries, "chompers");
+  for (uint32_t i = 1; i <= ulNrChompers; i++) {
+    ulChomperX[i] = Word();
+    ulChomperY[i] = Word();
+    ulChomperA[i] = Byte();
+  }
+
+  ulNrSpikes = Count(kMaxEntries, "spikes");
+  for (uint32_t i = 1; i <= ulNrSpikes; i++) {
+    ulSpikeX[i] = Word();
+    ulSpikeY[i] = Word();
+    ulSpikeRight[i] = Byte();
+  }
+
+  ulNrGates = Count(kMaxEntries, "gates");
+  for (uint32_t i = 1; i <= ulNrGates; i++) {
+    ulGateX[i] = Word();
+    ulGateY[i] = Word();
+    ulGateTimeOpen[i] = Word();
+  }
+
+  ulNrRaise = Count(kMaxEntries, "raise buttons");
+  for (uint32_t i = 1; i <= ulNrRaise; i++) {
+    ulRaiseGate[i] = Word();
+    ulRaiseX[i] = Word();
+    ulRaiseY[i] = Word();
+  }
+
+  ulNrGuards = Count(kMaxEntries, "guards");
+  for (uint32_t i = 1; i <= ulNrGuards; i++) {
+    ulGuardX[i] = Word();
+    ulGuardY[i] = Word();
+    ulGuardDir[i] = Byte();
+    ulGuardHP[i] = Byte();
+    ulGuardA[i] = Byte();
+    ulGuardB[i] = Byte();
+    ulGuardC[i] = Byte();
+    ulGuardD[i] = Byte();
+    ulGuardE[i] = Byte();
+    ulGuardF[i] = Byte();
+  }
+
+  ulNrPotions = Count(kMaxEntries, "potions");
+  for (uint32_t i = 1; i <= ulNrPotions; i++) {
+    ulPotionType[i] = Byte();
+    ulPotionX[i] = Word();
+    ulPotionY[i] = Word();
+  }
+
+  ulNrLoose = Count(kMaxEntries, "loose floors");
+  for (uint32_t i = 1; i <= ulNrLoose; i++) {
+    ulLooseX[i] = Word();
+    ulLooseY[i] = Word();
+    ulLooseRight[i] = Byte();
+  }
+  Word();
+
+  ulNrText = Count(kMaxText, "text bytes");
+  ReadFromFile(fd, static_cast<int>(ulNrText), reinterpret_cast<unsigned char*>(sText));
+  SplitText();
+
+  close(fd);
+  fd = -1;
+  if (iDebug == 1) LevelDump();
+  iXPosDragOffset = 0;
+  iYPosDragOffset = 0;
+}

@@ -1,0 +1,278 @@
+// The seven sample levels, filled straight into the level tables.
+//
+// Positions follow the game's grid offsets (cells of 16 by 24 map pixels), so
+// the objects sit where the object editor would put them. Every level loads
+// and saves to the same bytes: both ignored words are 0, and the text lines
+// are short, non-empty and end with a backslash in the file.
+#include <cstring>
+
+#include "level/level.h"
+#include "sample.h"
+
+namespace {
+
+constexpr int kCellW = 16;
+constexpr int kCellH = 24;
+
+void ClearTables() {
+  ulWidth = ulHeight = 0;
+  ulNrUnknown = ulFrontTypes = ulNrFront = 0;
+  ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = 0;
+  ulNrGuards = ulNrPotions = ulNrLoose = 0;
+  ulNrText = 0;
+  iNrLines = 0;
+  memset(sText, 0, sizeof sText);
+  memset(arTextLine, 0, sizeof arTextLine);
+}
+
+void Unknown(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+  uint32_t i = ++ulNrUnknown;
+  ulUnknownA[i] = a;
+  ulUnknownB[i] = b;
+  ulUnknownC[i] = c;
+  ulUnknownD[i] = d;
+}
+
+void FrontType(uint32_t a, uint32_t b, uint32_t code) {
+  uint32_t i = ++ulFrontTypes;
+  ulFrontTypeA[i] = a;
+  ulFrontTypeB[i] = b;
+  ulFrontTypeNr[i] = code;
+}
+
+void Front(uint32_t x, uint32_t y, uint32_t type, uint32_t a, uint32_t b) {
+  uint32_t i = ++ulNrFront;
+  ulFrontX[i] = x;
+  ulFrontY[i] = y;
+  ulFrontType[i] = type;
+  ulFrontA[i] = a;
+  ulFrontB[i] = b;
+}
+
+void Chomper(uint32_t x, uint32_t y, uint32_t a) {
+  uint32_t i = ++ulNrChompers;
+  ulChomperX[i] = x;
+  ulChomperY[i] = y;
+  ulChomperA[i] = a;
+}
+
+void Spikes(uint32_t x, uint32_t y, uint32_t right) {
+  uint32_t i = ++ulNrSpikes;
+  ulSpikeX[i] = x;
+  ulSpikeY[i] = y;
+  ulSpikeRight[i] = right;
+}
+
+void Gate(uint32_t x, uint32_t y, uint32_t timeOpen) {
+  uint32_t i = ++ulNrGates;
+  ulGateX[i] = x;
+  ulGateY[i] = y;
+  ulGateTimeOpen[i] = timeOpen;
+}
+
+void Raise(uint32_t gate, uint32_t x, uint32_t y) {
+  uint32_t i = ++ulNrRaise;
+  ulRaiseGate[i] = gate;
+  ulRaiseX[i] = x;
+  ulRaiseY[i] = y;
+}
+
+void Guard(uint32_t x, uint32_t y, uint32_t dir, uint32_t hp, uint32_t seed) {
+  uint32_t i = ++ulNrGuards;
+  ulGuardX[i] = x;
+  ulGuardY[i] = y;
+  ulGuardDir[i] = dir;
+  ulGuardHP[i] = hp;
+  uint32_t* more[] = {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF};
+  for (int k = 0; k < 6; k++) more[k][i] = (seed + 3 * k) % 8;
+}
+
+void Potion(uint32_t type, uint32_t x, uint32_t y) {
+  uint32_t i = ++ulNrPotions;
+  ulPotionType[i] = type;
+  ulPotionX[i] = x;
+  ulPotionY[i] = y;
+}
+
+void Loose(uint32_t x, uint32_t y, uint32_t right) {
+  uint32_t i = ++ulNrLoose;
+  ulLooseX[i] = x;
+  ulLooseY[i] = y;
+  ulLooseRight[i] = right;
+}
+
+void Text(const char* const* lines, int count) {
+  for (int row = 1; row <= count; row++) {
+    strncpy(arTextLine[row], lines[row - 1], kMaxTextLine);
+  }
+}
+
+// Walls along the edges, a floor every third row, and now and then another
+// of the 56 back values so that every level shows a mix of tiles.
+void Back(uint32_t width, uint32_t height) {
+  ulWidth = width;
+  ulHeight = height;
+  for (uint32_t row = 1; row <= height; row++) {
+    for (uint32_t column = 1; column <= width; column++) {
+      uint32_t value = 0x04;
+      if (row == height || row % 3 == 0) value = 0x01;
+      if (column == 1 || column == width) value = 0x14;
+      if ((row * 31 + column * 17) % 11 == 0) value = (row * 7 + column * 13) % 56;
+      ulBack[row][column] = value;
+    }
+  }
+}
+
+uint32_t CellX(uint32_t column, uint32_t offset) { return (column - 1) * kCellW + offset; }
+uint32_t CellY(uint32_t row, uint32_t offset) { return (row - 1) * kCellH + offset; }
+
+// The seven front kinds with their grid offsets (x, y within a cell).
+struct FrontKind {
+  uint32_t code, dx, dy;
+};
+constexpr FrontKind kKinds[] = {{48, 5, 6},  {49, 4, 21}, {50, 7, 13}, {51, 9, 0},
+                                {52, 9, 0},  {53, 11, 22}, {54, 3, 3}};
+constexpr uint32_t kKindCount = sizeof kKinds / sizeof kKinds[0];
+
+// Level 0, the start level, 24 by 10 cells (384 by 240 map pixels):
+//   prince (192, 115), exit trigger (344, 186), save trigger (55, 43),
+//   entrance image (16, 33), exit image (336, 177);
+//   2 unknown records; the 7 front types in kind order (48 to 54);
+//   7 fronts, one of each kind: torch (37, 54), pillar (68, 69),
+//   skeleton (103, 61), wall top left slash (137, 72), wall top left dot
+//   (169, 72), wall bottom left (203, 94), floor climbable (227, 99);
+//   2 chompers (96, 94) and (288, 166); 1 spikes (137, 144); 1 gate (150, 70)
+//   open 24; 1 raise button (255, 72) for gate 0; 2 guards (240, 114)
+//   facing 0 with 3 HP and (320, 162) facing 1 with 4 HP; 1 potion of type 1
+//   (60, 114); 1 loose floor (76, 145); 3 text lines.
+void Level0() {
+  Back(24, 10);
+  Unknown(1, 2, 3, 4);
+  Unknown(0, 255, 16, 9);
+  for (const FrontKind& kind : kKinds) FrontType(1, 0, kind.code);
+  for (uint32_t k = 0; k < kKindCount; k++) {
+    Front(CellX(3 + 2 * k, kKinds[k].dx), CellY(3 + k / 3, kKinds[k].dy), k, k % 3, k % 2);
+  }
+  ulPrinceX = 192;
+  ulPrinceY = 115;
+  ulExitTriggerX = 344;
+  ulExitTriggerY = 186;
+  ulSaveTriggerX = 55;
+  ulSaveTriggerY = 43;
+  ulEntranceImageX = 16;
+  ulEntranceImageY = 33;
+  ulExitImageX = 336;
+  ulExitImageY = 177;
+  Chomper(96, 94, 0);
+  Chomper(288, 166, 1);
+  Spikes(137, 144, 0);
+  Gate(150, 70, 24);
+  Raise(0, 255, 72);
+  Guard(240, 114, 0, 3, 1);
+  Guard(320, 162, 1, 4, 2);
+  Potion(1, 60, 114);
+  Loose(76, 145, 0);
+  const char* lines[] = {"The palace sleeps.", "Find the gate and", "mind the spikes!"};
+  Text(lines, 3);
+}
+
+// Levels 1 to 6: the same kinds of objects in numbers and places that grow
+// with the level's size.
+struct LevelShape {
+  uint32_t width, height;
+};
+constexpr LevelShape kShapes[kSampleLevels] = {{24, 10}, {3, 2},   {40, 12}, {64, 20},
+                                               {12, 30}, {128, 40}, {255, 60}};
+
+void LevelN(int level) {
+  uint32_t n = static_cast<uint32_t>(level);
+  uint32_t w = kShapes[level].width;
+  uint32_t h = kShapes[level].height;
+  Back(w, h);
+  for (uint32_t k = 0; k <= n; k++) Unknown(k, n, 2 * k + 1, 255 - k);
+  // The kinds in an order of the level's own, so that front types are not
+  // always the kind codes' order.
+  for (uint32_t k = 0; k < kKindCount; k++) {
+    FrontType(1 + k % 2, k % 3, kKinds[(k + n) % kKindCount].code);
+  }
+  uint32_t fronts = kKindCount * (1 + n / 2);
+  for (uint32_t k = 0; k < fronts; k++) {
+    uint32_t type = k % kKindCount;
+    const FrontKind& kind = kKinds[(type + n) % kKindCount];
+    Front(CellX(1 + (k * 5) % w, kind.dx), CellY(1 + (k * 3) % h, kind.dy), type, k % 4, k % 5);
+  }
+  ulPrinceX = CellX(1 + w / 2, 0);
+  ulPrinceY = CellY(1 + h / 2, 19);
+  ulExitTriggerX = CellX(w, 8);
+  ulExitTriggerY = CellY(h, 18);
+  ulSaveTriggerX = CellX(1 + w / 3, 7);
+  ulSaveTriggerY = CellY(1 + h / 3, 19);
+  ulEntranceImageX = CellX(1, 0);
+  ulEntranceImageY = CellY(1, 9);
+  ulExitImageX = CellX(w, 0);
+  ulExitImageY = CellY(h, 9);
+  for (uint32_t k = 0; k < 2 + n; k++) Chomper(CellX(1 + (k * 7) % w, 0), CellY(1 + (k * 2) % h, 22), k % 2);
+  for (uint32_t k = 0; k < 1 + n; k++) Spikes(CellX(1 + (k * 3) % w, 9), CellY(1 + (k * 5) % h, 0), k % 2);
+  uint32_t gates = 1 + n % 3;
+  for (uint32_t k = 0; k < gates; k++) Gate(CellX(1 + (k * 11) % w, 6), CellY(1 + k % h, 22), 12 * (k + 1));
+  for (uint32_t k = 0; k < 1 + n / 2; k++) Raise(k % gates, CellX(1 + (k * 9) % w, 15), CellY(1 + (k * 4) % h, 0));
+  for (uint32_t k = 0; k < 2 + n % 3; k++) {
+    Guard(CellX(1 + (k * 13) % w, 0), CellY(1 + (k * 3) % h, 18), k % 2, 3 + k % 3, k + n);
+  }
+  // Potion kinds 0 to 3 in turn; their grid offsets differ by kind.
+  constexpr uint32_t kPotionDx[] = {13, 12, 12, 8};
+  constexpr uint32_t kPotionDy[] = {18, 18, 18, 22};
+  for (uint32_t k = 0; k < 1 + n % 4; k++) {
+    uint32_t type = (k + n) % 4;
+    Potion(type, CellX(1 + (k * 6) % w, kPotionDx[type]), CellY(1 + (k * 7) % h, kPotionDy[type]));
+  }
+  for (uint32_t k = 0; k < 1 + n; k++) {
+    uint32_t right = k % 2;
+    Loose(CellX(1 + (k * 4) % w, right == 0 ? 12 : 14), CellY(1 + (k * 6) % h, 1), right);
+  }
+  static const char* const kTexts[][4] = {
+      {"", "", "", ""},
+      {"A small room.", "", "", ""},
+      {"Down in the dungeon", "the guards keep watch.", "", ""},
+      {"Towers and towers,", "gates and buttons.", "Run!", ""},
+      {"A long way down.", "", "", ""},
+      {"The great hall", "of the sultan", "holds many doors.", "Choose well."},
+      {"The last palace.", "Save the princess", "before time runs out!", ""},
+  };
+  int lines = 0;
+  while (lines < 4 && kTexts[level][lines][0] != '\0') lines++;
+  Text(kTexts[level], lines);
+}
+
+}  // namespace
+
+void FillSampleLevel(int level) {
+  ClearTables();
+  if (level <= 0 || level >= kSampleLevels) {
+    Level0();
+  } else {
+    LevelN(level);
+  }
+}
+
+void FillLevelToCapacity() {
+  ClearTables();
+  Back(4, 3);
+  constexpr uint32_t kMax = kListSlots - 1;
+  constexpr uint32_t kMaxSmall = kSmallListSlots - 1;
+  for (uint32_t k = 0; k < kMaxSmall; k++) Unknown(k % 256, (k * 3) % 256, 7, 255 - k);
+  for (uint32_t k = 0; k < kMaxSmall; k++) FrontType(1, 0, 48 + k);
+  for (uint32_t k = 0; k < kMax; k++) {
+    Front(k, 2 * k, k % kMaxSmall, k % 3, k % 2);
+    Chomper(k, 3 * k, k % 2);
+    Spikes(k, 4 * k, k % 2);
+    Gate(k, 5 * k, 12);
+    Raise(k % 7, k, 6 * k);
+    Guard(k, 7 * k, k % 2, 3, k);
+    Potion(k % 4, k, 8 * k);
+    Loose(k, 9 * k, k % 2);
+  }
+  for (int row = 1; row <= 12; row++) {
+    for (int c = 0; c < kMaxTextLine; c++) arTextLine[row][c] = static_cast<char>('A' + (row + c) % 26);
+  }
+}
