@@ -35,9 +35,29 @@ bool InArea(int left, int top, int right, int bottom);
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale);
 void DisplayText(int x, int y, int size, int lines, SDL_Color back, int scale);
 void ShowScreen();
+// 1 makes ShowScreen copy every cell and object, also those wholly off the
+// screen; 0 (the default) skips those, which gives the same pixels faster.
+extern int iDrawAll;
+// Forgets the rendered texts that DisplayText keeps between frames; needed
+// whenever the fonts are reopened.
+void ClearTextCache();
 
 // The loop part of InitScreen: the start of the main screen, then the loop.
 [[noreturn]] void MainLoop();
+// One pass of the main loop: the timed redraw, every waiting event (each
+// followed by a redraw where MainEvent asks for one), then the pacing.
+void MainPass();
+// Handles one event of the main screen as its dispatch table says; returns
+// whether the screen must be redrawn after it.
+bool MainEvent(const SDL_Event& event);
+// The handlers MainEvent dispatches to. MainMotion and MainRelease return
+// whether a redraw follows.
+void MainKey(SDL_Keycode key);
+bool MainMotion(int x, int y);
+void MainPress();
+bool MainRelease(Uint8 button);
+void MainTrigger(Uint8 axis);
+void MainControllerButton(Uint8 button);
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();

@@ -1,0 +1,123 @@
+// Start of the screen: SDL, the window and its renderer, fonts, cursors, the
+// audio device, the icon and the game controller, then the pictures and the
+// main loop. Also the switch between the four window states.
+#include <SDL_image.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/app.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr Uint32 kInitFlags =
+    SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
+constexpr const char kWindowTitle[] = "kelvora v0.9b (June 2018)";
+
+[[noreturn]] void FailWith(const char* format, const char* detail) {
+  snprintf(sError, sizeof(sError), format, detail);
+  ErrorAndExit();
+}
+
+void ApplyWindowState() {
+  SDL_SetWindowFullscreen(window, static_cast<Uint32>(iFullscreen));
+  SDL_SetWindowSize(window, kLayoutWidth * iScale, kLayoutHeight * iScale);
+  SDL_RenderSetLogicalSize(ascreen, kLayoutWidth * iScale, kLayoutHeight * iScale);
+  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+}  // namespace
+
+void InitVideo() {
+  if (SDL_Init(kInitFlags) < 0) FailWith("Unable to init SDL: %s!", SDL_GetError());
+  atexit(SDL_Quit);
+  window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            kLayoutWidth * iScale, kLayoutHeight * iScale,
+                            static_cast<Uint32>(iFullscreen));
+  if (window == nullptr) FailWith("Unable to create a window: %s!", SDL_GetError());
+  ascreen = SDL_CreateRenderer(window, -1, 0);
+  if (ascreen == nullptr) FailWith("Unable to set video mode: %s!", SDL_GetError());
+  // Before any texture exists, so that every picture scales without smoothing.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  if (iFullscreen != 0) {
+    SDL_RenderSetLogicalSize(ascreen, kLayoutWidth * iScale, kLayoutHeight * iScale);
+  }
+}
+
+void InitFonts() {
+  if (TTF_Init() == -1) {
+    snprintf(sError, sizeof(sError), "Could not initialize TTF!");
+    ErrorAndExit();
+  }
+  LoadFonts();
+}
+
+void InitCursors() {
+  curArrow = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+  curWait = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_WAIT);
+  curHand = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+  curText = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM);
+}
+
+void InitAudio() {
+  if (iNoAudio == 1) return;
+  ConsoleOK("Initializing audio.");
+  SDL_AudioSpec wanted;
+  SDL_zero(wanted);
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16LSB;
+  wanted.channels = 2;
+  wanted.samples = 512;
+  wanted.callback = MixAudio;
+  wanted.userdata = nullptr;
+  // No obtained format: SDL converts, so the callback always sees this one.
+  if (SDL_OpenAudio(&wanted, nullptr) < 0) FailWith("Unable to open audio: %s!", SDL_GetError());
+  SDL_PauseAudio(0);
+}
+
+void LoadIcon() {
+  char path[kMessageSize + 1];
+  snprintf(path, sizeof(path), "png%svarious%skelvora_icon.png", kDirSep, kDirSep);
+  SDL_Surface* icon = IMG_Load(path);
+  if (icon == nullptr) {
+    ConsoleWarn("Could not load \"%s\": %s!", path, strerror(errno));
+    return;
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+void InitScreen() {
+  InitVideo();
+  InitFonts();
+  InitCursors();
+  InitAudio();
+  LoadIcon();
+  InitController();
+  LoadPictures();
+  ConsoleInfo("Preloaded images: %i", iPreLoaded);
+  SDL_SetCursor(curArrow);
+  MainLoop();
+}
+
+void Zoom(int mode) {
+  if (mode == 1) {
+    iFullscreen = (iFullscreen != 0) ? 0 : kFullscreenFlag;
+  } else if (iFullscreen == kFullscreenFlag) {
+    iFullscreen = 0;
+    iScale = 1;
+  } else if (iScale == 1) {
+    iScale = 2;
+  } else if (iScale == 2) {
+    iFullscreen = kFullscreenFlag;
+  } else {
+    ConsoleWarn("Unknown window state!");
+  }
+  ApplyWindowState();
+  CloseFonts();
+  LoadFonts();
+  PlaySound("wav/extras.wav");
+}

@@ -1,0 +1,92 @@
+// The main screen's commands: the map zoom, the two-step delete and the
+// switch to the neighbouring level.
+#include <cstring>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int kMinZoom = 1, kMaxZoom = 7;
+constexpr int kLastLevel = 6;
+constexpr int kDeleteKinds = 8;
+constexpr int kFarAway = 10000;
+
+// Kinds a level must keep at least one of, with the refusal shown instead.
+struct Minimum {
+  int kind;
+  const uint32_t* count;
+  const char* message;
+};
+const Minimum kMinimums[] = {
+    {1, &ulNrFront, "Cannot remove: each level must have 1+ front."},
+    {3, &ulNrSpikes, "Cannot remove: each level must have 1+ spikes."},
+    {4, &ulNrGates, "Cannot remove: each level must have 1+ gates."},
+    {7, &ulNrPotions, "Cannot remove: each level must have 1+ potions."},
+};
+
+void DeleteMarked() {
+  for (const Minimum& minimum : kMinimums) {
+    if (iDelWhat == minimum.kind && *minimum.count == 1) {
+      snprintf(sWarning, sizeof(sWarning), "%s", minimum.message);
+      Warning();
+      return;
+    }
+  }
+  if (iDelWhat >= 1 && iDelWhat <= kDeleteKinds) Del();
+}
+
+void DeleteStep() {
+  const int oldX = iDelX, oldY = iDelY, oldXPos = iDelXPos, oldYPos = iDelYPos;
+  iXYNear = kFarAway;
+  const int x = (iXPos - MapStartX()) / iZoom;
+  const int y = (iYPos - MapStartY()) / iZoom;
+  for (int kind = 1; kind <= kDeleteKinds; kind++) DelWhat(kind, x, y);
+  if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) return;
+  // Found again from the same place: confirmed. With nothing marked there is
+  // nothing to confirm (the kind left from an earlier delete is stale).
+  if (oldX != -1 || oldY != -1) DeleteMarked();
+  iDelX = -1;
+  iDelY = -1;
+}
+
+void SwitchLevel(int target) {
+  if (iChanged != 0) PopUpSave();
+  if (target < 0 || target > kLastLevel) return;
+  iCurLevel = target;
+  LevelLoad(target);
+  iChanged = 0;
+  iDelX = -1;
+  iDelY = -1;
+  PlaySound("wav/level_change.wav");
+}
+
+}  // namespace
+
+void SetZoom(int zoom) {
+  if (iZoom == zoom) return;
+  iZoom = zoom;
+  PlaySound("wav/screen2or3.wav");
+}
+
+void InitScreenAction(const char* action) {
+  if (strcmp(action, "in") == 0) {
+    if (iZoom < kMaxZoom) {
+      iZoom++;
+      PlaySound("wav/screen2or3.wav");
+    }
+  } else if (strcmp(action, "out") == 0) {
+    if (iZoom > kMinZoom) {
+      iZoom--;
+      PlaySound("wav/screen2or3.wav");
+    }
+  } else if (strcmp(action, "del") == 0) {
+    DeleteStep();
+  }
+}
+
+void PrevLevel() { SwitchLevel(iCurLevel - 1); }
+void NextLevel() { SwitchLevel(iCurLevel + 1); }

@@ -1,0 +1,303 @@
+// The main screen: the level's back grid with the hovered cell, every object
+// at its anchor, the deletion marker, then the interface frame and buttons.
+//
+// A level may be 255 by 255 cells with a thousand objects per list, and the
+// screen is redrawn after every event, so cells and objects that lie wholly
+// off the screen are not copied. They would leave no pixel behind anyway;
+// their warnings are still printed on every redraw.
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <cstdio>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+int iDrawAll = 0;
+
+namespace {
+
+constexpr int kCellW = 16, kCellH = 24;
+constexpr SDL_Color kUnknownCell = {255, 0, 255, 255};
+
+struct Screen {
+  int s, z;          // interface scale, map zoom
+  int w, h;          // screen size in pixels
+  int mapX, mapY;    // screen position of map point (0, 0)
+};
+
+// Floor division, for the cell under a pointer left of or above the map.
+int FloorDiv(int a, int b) { return (a >= 0) ? a / b : -((-a + b - 1) / b); }
+
+bool OnScreen(const Screen& sc, long long x, long long y, long long w, long long h) {
+  if (iDrawAll == 1) return true;
+  return x < sc.w && y < sc.h && x + w > 0 && y + h > 0;
+}
+
+// Draws a picture with its top-left corner at map point (X + dx, Y + dy).
+void MapPicture(const Screen& sc, SDL_Texture* texture, const char* name, uint32_t mapx,
+                uint32_t mapy, int dx, int dy, int frames = 1) {
+  const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
+  const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (!OnScreen(sc, x, y, static_cast<long long>(w) * sc.z / frames,
+                static_cast<long long>(h) * sc.z)) {
+    return;
+  }
+  if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
+  ShowImage(texture, static_cast<int>(x), static_cast<int>(y), name, ascreen,
+            static_cast<float>(sc.z), 0);
+}
+
+// A label of the map (gate number, gate of a raise button) at map point
+// (X + dx, Y + dy); the type is 10 * z points high on screen.
+void MapLabel(const Screen& sc, uint32_t mapx, uint32_t mapy, int dx, int dy) {
+  const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
+  const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
+  // Text grows right and down from its corner, so a corner right of or below
+  // the screen leaves nothing to see; SDL clips the rest.
+  if (iDrawAll == 0 && (x >= sc.w || y >= sc.h)) return;
+  if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
+  DisplayText(static_cast<int>(x), static_cast<int>(y), (10 * sc.z) / sc.s, 1, color_wh, 0);
+}
+
+void UnknownCell(int x, int y, int w, int h) {
+  SDL_Rect rect = {x, y, w, h};
+  SDL_SetRenderDrawColor(ascreen, kUnknownCell.r, kUnknownCell.g, kUnknownCell.b,
+                         kUnknownCell.a);
+  SDL_RenderFillRect(ascreen, &rect);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);
+  SDL_RenderDrawLine(ascreen, x, y, x + w - 1, y + h - 1);
+  SDL_RenderDrawLine(ascreen, x + w - 1, y, x, y + h - 1);
+}
+
+void BackGrid(const Screen& sc) {
+  const int cw = kCellW * sc.z, ch = kCellH * sc.z;
+  const int width = static_cast<int>(std::min<uint32_t>(ulWidth, kBackSlots - 1));
+  const int height = static_cast<int>(std::min<uint32_t>(ulHeight, kBackSlots - 1));
+
+  iHoverRow = 0;
+  iHoverColumn = 0;
+  const int column = FloorDiv(iXPos - sc.mapX, cw) + 1;
+  const int row = FloorDiv(iYPos - sc.mapY, ch) + 1;
+  if (column >= 1 && column <= width && row >= 1 && row <= height) {
+    iHoverColumn = column;
+    iHoverRow = row;
+  }
+
+  // A cell's picture covers its natural size times z from the cell's corner.
+  int reachW = cw, reachH = ch;
+  for (int n = 0; n <= kBackPictures; n++) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(n < kBackPictures ? imgback[n] : imghoverbacks, nullptr, nullptr, &w, &h);
+    reachW = std::max(reachW, w * sc.z);
+    reachH = std::max(reachH, h * sc.z);
+  }
+  int firstC = 1, lastC = width, firstR = 1, lastR = height;
+  if (iDrawAll == 0) {
+    firstC = std::max(1, FloorDiv(-sc.mapX - reachW, cw) + 2);
+    lastC = std::min(width, FloorDiv(sc.w - 1 - sc.mapX, cw) + 1);
+    firstR = std::max(1, FloorDiv(-sc.mapY - reachH, ch) + 2);
+    lastR = std::min(height, FloorDiv(sc.h - 1 - sc.mapY, ch) + 1);
+  }
+
+  for (int r = firstR; r <= lastR; r++) {
+    for (int c = firstC; c <= lastC; c++) {
+      const int x = sc.mapX + (c - 1) * cw;
+      const int y = sc.mapY + (r - 1) * ch;
+      const uint32_t back = ulBack[r][c];
+      if (back < kBackPictures) {
+        ShowImage(imgback[back], x, y, "imgback", ascreen, static_cast<float>(sc.z), 0);
+      } else {
+        UnknownCell(x, y, cw, ch);
+      }
+      if (r == iHoverRow && c == iHoverColumn) {
+        ShowImage(imghoverbacks, x, y, "imghoverbacks", ascreen, static_cast<float>(sc.z), 0);
+      }
+    }
+  }
+}
+
+struct Anchor {
+  SDL_Texture** picture;
+  const char* name;
+  int dx, dy;
+};
+
+constexpr Anchor kPotions[] = {
+    {&imgpotion0, "imgpotion0", -4, -7},
+    {&imgpotion1, "imgpotion1", -3, -7},
+    {&imgpotion2, "imgpotion2", -3, -6},
+    {&imgpotion3, "imgpotion3", -11, -12},
+};
+constexpr Anchor kFronts[] = {
+    {&imgtorchsprite, "imgtorchsprite", -17, -28},
+    {&imgpillarfront, "imgpillarfront", -1, -45},
+    {&imgskeleton, "imgskeleton", -9, -8},
+    {&imgwalltopleftslash, "imgwalltopleftslash", -9, -24},
+    {&imgwalltopleftdot, "imgwalltopleftdot", -9, -24},
+    {&imgwallbottomleft, "imgwallbottomleft", -9, -24},
+    {&imgfloorclimbable, "imgfloorclimbable", -3, -12},
+};
+constexpr int kTorchFrames = 5;
+
+uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1); }
+
+void Objects(const Screen& sc) {
+  MapPicture(sc, imgentrance, "imgentrance", ulEntranceImageX, ulEntranceImageY, -19, -33);
+  MapPicture(sc, imgexit, "imgexit", ulExitImageX, ulExitImageY, -19, -33);
+  MapPicture(sc, imgprincer, "imgprincer", ulPrinceX, ulPrinceY, -3, -26);
+  MapPicture(sc, imgexittrigger, "imgexittrigger", ulExitTriggerX, ulExitTriggerY, -9, -9);
+  MapPicture(sc, imgsavetrigger, "imgsavetrigger", ulSaveTriggerX, ulSaveTriggerY, -9, -9);
+
+  for (uint32_t i = 1; i <= Count(ulNrChompers); i++) {
+    MapPicture(sc, imgchomper, "imgchomper", ulChomperX[i], ulChomperY[i], -8, -46);
+  }
+  for (uint32_t i = 1; i <= Count(ulNrSpikes); i++) {
+    if (ulSpikeRight[i] > 1) {
+      ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(ulSpikeRight[i]));
+      continue;
+    }
+    if (ulSpikeRight[i] == 0) {
+      MapPicture(sc, imgspikes0, "imgspikes0", ulSpikeX[i], ulSpikeY[i], -10, -24);
+    } else {
+      MapPicture(sc, imgspikes1, "imgspikes1", ulSpikeX[i], ulSpikeY[i], -10, -24);
+    }
+  }
+  for (uint32_t i = 1; i <= Count(ulNrGates); i++) {
+    MapPicture(sc, imggate, "imggate", ulGateX[i], ulGateY[i], -6, -46);
+    snprintf(arText[0], kScratchTextBound, "%i", static_cast<int>(i) - 1);
+    MapLabel(sc, ulGateX[i], ulGateY[i], -1, -42);
+  }
+  for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
+    MapPicture(sc, imgraise, "imgraise", ulRaiseX[i], ulRaiseY[i], -14, -15);
+    snprintf(arText[0], kScratchTextBound, "%lu", static_cast<unsigned long>(ulRaiseGate[i]));
+    MapLabel(sc, ulRaiseX[i], ulRaiseY[i], -4, -15);
+  }
+  for (uint32_t i = 1; i <= Count(ulNrGuards); i++) {
+    if (ulGuardDir[i] == 0) {
+      MapPicture(sc, imgguardl, "imgguardl", ulGuardX[i], ulGuardY[i], -13, -27);
+    } else if (ulGuardDir[i] == 1) {
+      MapPicture(sc, imgguardr, "imgguardr", ulGuardX[i], ulGuardY[i], -13, -27);
+    }
+  }
+  for (uint32_t i = 1; i <= Count(ulNrPotions); i++) {
+    if (ulPotionType[i] >= std::size(kPotions)) {
+      ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(ulPotionType[i]));
+      continue;
+    }
+    const Anchor& potion = kPotions[ulPotionType[i]];
+    MapPicture(sc, *potion.picture, potion.name, ulPotionX[i], ulPotionY[i], potion.dx,
+               potion.dy);
+  }
+  for (uint32_t i = 1; i <= Count(ulNrLoose); i++) {
+    if (ulLooseRight[i] == 0) {
+      MapPicture(sc, imgloose0, "imgloose0", ulLooseX[i], ulLooseY[i], -13, -20);
+    } else if (ulLooseRight[i] == 1) {
+      MapPicture(sc, imgloose1, "imgloose1", ulLooseX[i], ulLooseY[i], -15, -20);
+    } else {
+      ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(ulLooseRight[i]));
+    }
+  }
+  for (uint32_t j = 1; j <= Count(ulNrFront); j++) {
+    // A type beyond the type table has no kind code; it is reported by its number.
+    const uint32_t entry = ulFrontType[j] + 1;
+    const uint32_t code = (ulFrontType[j] < kSmallListSlots - 1) ? ulFrontTypeNr[entry]
+                                                                 : ulFrontType[j];
+    if (code < '0' || code > '6') {
+      ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
+      continue;
+    }
+    const Anchor& front = kFronts[code - '0'];
+    MapPicture(sc, *front.picture, front.name, ulFrontX[j], ulFrontY[j], front.dx, front.dy,
+               code == '0' ? kTorchFrames : 1);
+  }
+  if (iDelX != -1 && iDelY != -1) {
+    MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(iDelX),
+               static_cast<uint32_t>(iDelY), -3, -3);
+  }
+}
+
+void Button(SDL_Texture* texture, const char* name, int x, int y) {
+  ShowImage(texture, x, y, name, ascreen, static_cast<float>(iScale), 1);
+}
+
+void Interface(const Screen& sc) {
+  Button(imginterface, "imginterface", 0, 0);
+  if (iCurLevel == 0) {
+    Button(imgprevoff, "imgprevoff", 2, 2);
+  } else if (iDownAt == 1) {
+    Button(imgprevon_1, "imgprevon_1", 2, 2);
+  } else {
+    Button(imgprevon_0, "imgprevon_0", 2, 2);
+  }
+  snprintf(arText[0], kScratchTextBound, "%i", iCurLevel);
+  DisplayText(33, 3, 20, 1, color_wh, 1);
+  if (iCurLevel == 6) {
+    Button(imgnextoff, "imgnextoff", 52, 2);
+  } else if (iDownAt == 2) {
+    Button(imgnexton_1, "imgnexton_1", 52, 2);
+  } else {
+    Button(imgnexton_0, "imgnexton_0", 52, 2);
+  }
+  if (iDownAt == 3) {
+    Button(imgexeon_1, "imgexeon_1", 610, 2);
+  } else {
+    Button(imgexeon_0, "imgexeon_0", 610, 2);
+  }
+  if (iDownAt == 4) {
+    Button(imgtexton_1, "imgtexton_1", 635, 2);
+  } else {
+    Button(imgtexton_0, "imgtexton_0", 635, 2);
+  }
+  if (iDownAt == 5) {
+    Button(imgplayon_1, "imgplayon_1", 660, 2);
+  } else {
+    Button(imgplayon_0, "imgplayon_0", 660, 2);
+  }
+  if (iDownAt == 6) {
+    Button(imghelpon_1, "imghelpon_1", 685, 2);
+  } else {
+    Button(imghelpon_0, "imghelpon_0", 685, 2);
+  }
+  if (iChanged == 0) {
+    Button(imgsaveoff, "imgsaveoff", 2, 655);
+  } else if (iDownAt == 7) {
+    Button(imgsaveon_1, "imgsaveon_1", 2, 655);
+  } else {
+    Button(imgsaveon_0, "imgsaveon_0", 2, 655);
+  }
+  if (iDownAt == 8) {
+    Button(imgquit_1, "imgquit_1", 685, 655);
+  } else {
+    Button(imgquit_0, "imgquit_0", 685, 655);
+  }
+  if (InArea(4, 29, 708, 653)) {
+    const float x = static_cast<float>(iXPos - sc.mapX) / static_cast<float>(sc.z);
+    const float y = static_cast<float>(iYPos - sc.mapY) / static_cast<float>(sc.z);
+    snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
+    DisplayText(35, 660, 11, 1, color_wh, 1);
+  }
+  if (iEmulator == 1) Button(imgemulator, "imgemulator", 4, 29);
+}
+
+}  // namespace
+
+void ShowScreen() {
+  Screen sc;
+  sc.s = iScale;
+  sc.z = iZoom;
+  sc.w = kLayoutWidth * iScale;
+  sc.h = kLayoutHeight * iScale;
+  sc.mapX = MapStartX();
+  sc.mapY = MapStartY();
+
+  ShowImage(imgblack, 0, 0, "imgblack", ascreen, static_cast<float>(sc.s), 1);
+  BackGrid(sc);
+  Objects(sc);
+  Interface(sc);
+  SDL_RenderPresent(ascreen);
+}

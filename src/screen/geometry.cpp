@@ -1,0 +1,24 @@
+// Geometry shared by every screen: where the level's map point (0, 0) lies on
+// the screen, and the rectangle test of every button.
+#include <algorithm>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "screen/screen.h"
+
+int MapStartX() {
+  const int s = iScale, z = iZoom;
+  const int centred = 356 * s - static_cast<int>(ulPrinceX) * z + iXPosDragOffset;
+  return std::max(708 * s - static_cast<int>(ulWidth) * 16 * z, std::min(4 * s, centred));
+}
+
+int MapStartY() {
+  const int s = iScale, z = iZoom;
+  const int centred = 341 * s - (static_cast<int>(ulPrinceY) - 2) * z + iYPosDragOffset;
+  return std::max(653 * s - static_cast<int>(ulHeight) * 24 * z, std::min(29 * s, centred));
+}
+
+bool InArea(int left, int top, int right, int bottom) {
+  const int s = iScale;
+  return s * left <= iXPos && iXPos <= s * right && s * top <= iYPos && iYPos <= s * bottom;
+}

@@ -1,0 +1,209 @@
+// Every binding of the main screen: keys, mouse buttons and motion with map
+// dragging, and the game controller's buttons and triggers.
+#include <iterator>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+struct Area {
+  int left, top, right, bottom;
+};
+constexpr Area kMapArea = {4, 29, 708, 653};
+
+bool InArea(const Area& area) { return ::InArea(area.left, area.top, area.right, area.bottom); }
+bool InMap() { return InArea(kMapArea); }
+bool Hovered() { return iHoverRow != 0 && iHoverColumn != 0; }
+bool ShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+
+void SaveIfChanged() {
+  if (iChanged != 0) LevelSave();
+}
+
+// The release action of each interface button, and whether the main screen is
+// redrawn after it (the screens it opens redraw it themselves when closed).
+struct ButtonAction {
+  Area area;
+  void (*action)();
+  bool redraw;
+};
+constexpr ButtonAction kButtons[] = {
+    {{2, 2, 27, 27}, PrevLevel, false},      {{52, 2, 77, 27}, NextLevel, false},
+    {{610, 2, 635, 27}, EXE, false},         {{635, 2, 660, 27}, Text, false},
+    {{660, 2, 685, 27}, Playtest, true},     {{685, 2, 710, 27}, Help, false},
+    {{2, 655, 27, 680}, SaveIfChanged, true}, {{685, 655, 710, 680}, Quit, true},
+};
+constexpr int kPlayButton = 5;
+
+void Paste() {
+  ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
+  PlaySound("wav/ok_close.wav");
+  iChanged++;
+}
+
+void SelectKey() {
+  if (AltHeld()) {
+    Zoom(1);
+  } else if (iDraggingMap == 0 && Hovered()) {
+    ChangeBack();
+  }
+}
+
+struct KeyAction {
+  SDL_Keycode key;
+  void (*action)();
+};
+constexpr KeyAction kKeys[] = {
+    {SDLK_q, Quit},
+    {SDLK_ESCAPE, Quit},
+    {SDLK_MINUS, PrevLevel},
+    {SDLK_KP_MINUS, PrevLevel},
+    {SDLK_EQUALS, NextLevel},
+    {SDLK_KP_PLUS, NextLevel},
+    {SDLK_1, [] { SetZoom(1); }},
+    {SDLK_2, [] { SetZoom(2); }},
+    {SDLK_3, [] { SetZoom(3); }},
+    {SDLK_4, [] { SetZoom(4); }},
+    {SDLK_5, [] { SetZoom(5); }},
+    {SDLK_6, [] { SetZoom(6); }},
+    {SDLK_7, [] { SetZoom(7); }},
+    {SDLK_KP_1, [] { SetZoom(1); }},
+    {SDLK_KP_2, [] { SetZoom(2); }},
+    {SDLK_KP_3, [] { SetZoom(3); }},
+    {SDLK_KP_4, [] { SetZoom(4); }},
+    {SDLK_KP_5, [] { SetZoom(5); }},
+    {SDLK_KP_6, [] { SetZoom(6); }},
+    {SDLK_KP_7, [] { SetZoom(7); }},
+    {SDLK_RETURN, SelectKey},
+    {SDLK_SPACE, SelectKey},
+    {SDLK_KP_ENTER, SelectKey},
+    {SDLK_f, [] { Zoom(1); }},
+    {SDLK_z, [] { Zoom(0); }},
+    {SDLK_QUOTE, [] {
+       if (Hovered()) Paste();
+     }},
+    {SDLK_SLASH, [] {
+       if (ShiftHeld()) {
+         Help();
+       } else {
+         ClearLevel();
+       }
+     }},
+    {SDLK_F1, Help},
+    {SDLK_d, Playtest},
+    {SDLK_e, EXE},
+    {SDLK_F2, EXE},
+    {SDLK_s, SaveIfChanged},
+    {SDLK_t, Text},
+    {SDLK_DELETE, [] { InitScreenAction("del"); }},
+    {SDLK_INSERT, [] {
+       if (iDraggingMoved == 0 && Hovered()) ChangeFront();
+     }},
+};
+
+// Controller buttons by SDL's game-controller number; null does nothing.
+constexpr void (*kControllerButtons[])() = {
+    [] {
+      if (iDraggingMoved == 0 && Hovered()) ChangeBack();
+    },
+    Quit, Text, EXE, Help, SaveIfChanged, Playtest, nullptr, nullptr, PrevLevel, NextLevel,
+};
+
+constexpr Uint32 kTriggerStepMs = 300;
+
+}  // namespace
+
+void MainKey(SDL_Keycode key) {
+  for (const KeyAction& bound : kKeys) {
+    if (bound.key == key) {
+      bound.action();
+      return;
+    }
+  }
+}
+
+bool MainMotion(int x, int y) {
+  if (x == iXPos && y == iYPos) return false;
+  iXPos = x;
+  iYPos = y;
+  iEmulator = InArea(kButtons[kPlayButton - 1].area) ? 1 : 0;
+  if (InMap()) {
+    if (iDraggingMap == 1) {
+      iDraggingMoved = 1;
+      iXPosDragOffset += iXPos - iXPosDragStart;
+      iYPosDragOffset += iYPos - iYPosDragStart;
+      iXPosDragStart = iXPos;
+      iYPosDragStart = iYPos;
+      SDL_SetCursor(curHand);
+    }
+  } else {
+    iDraggingMap = 0;
+    SDL_SetCursor(curArrow);
+  }
+  return true;
+}
+
+void MainPress() {
+  for (int nr = 1; nr <= static_cast<int>(std::size(kButtons)); nr++) {
+    if (InArea(kButtons[nr - 1].area)) iDownAt = nr;
+  }
+  if (InMap() && iDraggingMap == 0) {
+    iXPosDragStart = iXPos;
+    iYPosDragStart = iYPos;
+    iDraggingMap = 1;
+    iDraggingMoved = 0;
+  }
+}
+
+bool MainRelease(Uint8 button) {
+  iDownAt = 0;
+  if (iDraggingMap == 1) {
+    iDraggingMap = 0;
+    SDL_SetCursor(curArrow);
+  }
+  if (button == SDL_BUTTON_LEFT) {
+    for (const ButtonAction& bound : kButtons) {
+      if (InArea(bound.area)) {
+        bound.action();
+        if (!bound.redraw) return false;
+        break;
+      }
+    }
+  }
+  if (!InMap()) return true;
+  if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
+    if (ShiftHeld()) {
+      Paste();
+    } else {
+      ChangeBack();
+    }
+  } else if (button == SDL_BUTTON_MIDDLE) {
+    InitScreenAction("del");
+  } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
+    ChangeFront();
+  }
+  return true;
+}
+
+void MainTrigger(Uint8 axis) {
+  const Uint32 now = SDL_GetTicks();
+  if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT && now - trigleft > kTriggerStepMs) {
+    InitScreenAction("out");
+    trigleft = now;
+  } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT && now - trigright > kTriggerStepMs) {
+    InitScreenAction("in");
+    trigright = now;
+  }
+}
+
+void MainControllerButton(Uint8 button) {
+  if (button < std::size(kControllerButtons) && kControllerButtons[button] != nullptr) {
+    kControllerButtons[button]();
+  }
+}

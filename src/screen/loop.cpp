@@ -1,0 +1,79 @@
+// The main screen's loop: the timed redraw that animates the torches, the
+// dispatch of every event, and the pacing shared by every screen's loop.
+#include "app/app.h"
+#include "media/media.h"
+#include "screen/screen.h"
+#include "dialogs/dialogs.h"
+#include "level/level.h"
+
+namespace {
+constexpr Uint32 kRedrawMs = 33;
+constexpr Uint32 kPassMs = 25;
+constexpr Uint32 kSleepStepMs = 10;
+}  // namespace
+
+void WaitForNextPass() {
+  gamespeed = kPassMs;
+  while (SDL_GetTicks() - looptime < gamespeed) SDL_Delay(kSleepStepMs);
+  looptime = SDL_GetTicks();
+}
+
+bool MainEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit();
+      return false;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_KEYDOWN:
+      MainKey(event.key.keysym.sym);
+      return true;
+    case SDL_MOUSEMOTION:
+      return MainMotion(event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+      MainPress();
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      return MainRelease(event.button.button);
+    case SDL_MOUSEWHEEL:
+      if (event.wheel.y > 0) InitScreenAction("in");
+      if (event.wheel.y < 0) InitScreenAction("out");
+      return true;
+    case SDL_CONTROLLERAXISMOTION:
+      MainTrigger(event.caxis.axis);
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      MainControllerButton(event.cbutton.button);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void MainPass() {
+  if (iNoAnim == 0) {
+    newticks = SDL_GetTicks();
+    if (newticks - oldticks > kRedrawMs) {
+      ShowScreen();
+      // ShowImage reads the ticks too: this keeps the last reading of the redraw.
+      oldticks = newticks;
+    }
+  }
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) {
+    if (MainEvent(event)) ShowScreen();
+  }
+  WaitForNextPass();
+}
+
+void MainLoop() {
+  iDownAt = 0;
+  iDraggingMap = 0;
+  iFlameFrame = 1;
+  oldticks = 0;
+  oldticksf = 0;
+  iCurLevel = iStartLevel;
+  ShowScreen();
+  InitPopUp();
+  for (;;) MainPass();
+}

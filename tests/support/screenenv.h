@@ -1,0 +1,37 @@
+// Real SDL screens for the tests: the editor's own window, renderer, fonts
+// and cursors under the dummy video driver (the software renderer, whose
+// pixels can be read back), with the editor's pictures or plain stand-ins.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+// Opens what InitScreen opens before the main loop, through the same set-up
+// steps: SDL (video, audio, haptic, game controller), the window at the
+// current iScale and iFullscreen, its renderer, SDL_ttf with the 70 font
+// sizes, and the four cursors. With pictures, also loads every picture
+// through the editor's loading code (png/ is made by the build). Fonts and
+// pictures are read from the working folder when it holds ttf/ (and png/),
+// else from the repository folder. What is already open stays as it is, so
+// every test of a program may call it.
+void OpenTestScreen(bool pictures);
+
+// Closes the fonts, every picture, the renderer and the window, so that a test
+// can open them again (for instance at another scale).
+void CloseTestScreen();
+
+// Puts a plain texture of one opaque colour into every picture global, at the
+// size the drawing code expects (back tiles 16x24, buttons 26x26, the torch
+// strip 5 frames of 34x40, the status-bar strip 18 frames of 20x20, the
+// full-screen pictures 712x682, others 20x20). imginterface is a frame that is
+// transparent over the map area. Tests of positions use these so that they do
+// not depend on the artwork. Needs OpenTestScreen first.
+void MakePlainPictures();
+// The colour (0xRRGGBB) of a texture made by MakePlainPictures; 0 for others.
+uint32_t PlainColour(SDL_Texture* texture);
+
+// The renderer's pixels as 0xRRGGBB, row by row, and one of them.
+std::vector<uint32_t> ReadScreen();
+uint32_t PixelAt(int x, int y);
