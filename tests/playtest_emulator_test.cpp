@@ -1,0 +1,209 @@
+// The play-test with the machine's real java and a stand-in emulator JAR,
+// built here from a few lines of Java, that records the command line it was
+// started with, where its standard output and error go, and that can be held
+// running until the test lets it end.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "package/package.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Writes <pid>.cmdline (the raw /proc/self/cmdline) and <pid>.fds (targets of
+// its fds 1 and 2), each through a rename so that the test never sees half a
+// file; while a file "hold" exists it keeps running; then writes <pid>.done.
+constexpr const char kRecorderSource[] = R"(
+import java.nio.file.*;
+public class Recorder {
+  static void put(String name, byte[] bytes) throws Exception {
+    Path part = Paths.get(name + ".part");
+    Files.write(part, bytes);
+    Files.move(part, Paths.get(name), StandardCopyOption.ATOMIC_MOVE);
+  }
+  public static void main(String[] args) throws Exception {
+    long pid = ProcessHandle.current().pid();
+    put(pid + ".cmdline", Files.readAllBytes(Paths.get("/proc/self/cmdline")));
+    String fds = Files.readSymbolicLink(Paths.get("/proc/self/fd/1")) + "\n"
+        + Files.readSymbolicLink(Paths.get("/proc/self/fd/2")) + "\n";
+    put(pid + ".fds", fds.getBytes());
+    System.out.println("stand-in emulator output");
+    long end = System.currentTimeMillis() + 60000;
+    while (Files.exists(Paths.get("hold")) && System.currentTimeMillis() < end) Thread.sleep(20);
+    put(pid + ".done", new byte[0]);
+  }
+}
+)";
+
+std::string gFixtureDir;
+std::string gEmulatorJar;  // built once for the whole program
+
+std::vector<std::string> FilesEndingIn(const std::string& suffix) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::directory_iterator(".")) {
+    std::string name = entry.path().filename().string();
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+      found.push_back(name);
+    }
+  }
+  return found;
+}
+
+// Polls until count files with the suffix exist; a deadline keeps a broken
+// run from hanging.
+bool WaitForFiles(const std::string& suffix, size_t count) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  while (std::chrono::steady_clock::now() < end) {
+    if (FilesEndingIn(suffix).size() >= count) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// Waits until the play-test threads have reaped all their children.
+void WaitForNoChildren() {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  siginfo_t info;
+  while (std::chrono::steady_clock::now() < end) {
+    if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::vector<std::string> SplitNul(const std::string& bytes) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : bytes) {
+    if (c == '\0') {
+      parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  return parts;
+}
+
+class PlaytestRun : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string pattern = (fs::temp_directory_path() / "kelvora-emulator-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    std::string dir = pattern;
+    gFixtureDir = dir;
+    ASSERT_TRUE(WriteFile(dir + "/Recorder.java", kRecorderSource));
+    std::string build = "cd '" + dir + "' && javac -d classes Recorder.java && jar --create --file stand-in.jar --main-class Recorder -C classes .";
+    ASSERT_EQ(system(build.c_str()), 0);
+    gEmulatorJar = dir + "/stand-in.jar";
+  }
+
+  static void TearDownTestSuite() {
+    std::error_code ignored;
+    if (!gFixtureDir.empty()) fs::remove_all(gFixtureDir, ignored);
+  }
+
+  void SetUp() override {
+    ASSERT_FALSE(gEmulatorJar.empty());
+    iNoAudio = 1;
+    fs::create_directory("emulator");
+    fs::copy_file(gEmulatorJar, "emulator/microemulator.jar");
+    fs::create_directory("jar");
+  }
+
+  void UseJarName(const std::string& name) {
+    snprintf(sPathFile, sizeof(sPathFile), "jar/%s", name.c_str());
+    ASSERT_TRUE(WriteFile(sPathFile, "PK"));
+  }
+
+  TempWorkDir work;
+};
+
+TEST_F(PlaytestRun, EmulatorGetsEachArgumentWholeWithoutAShell) {
+  const std::string names[] = {
+      "game.jar",
+      "my game (final) v2.jar",
+      "it's \"quoted\" $(touch pwned) `touch pwned2`; touch pwned3 & | > out <in *.jar",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    for (const std::string& old : FilesEndingIn(".cmdline")) fs::remove(old);
+    UseJarName(name);
+    EXPECT_EQ(StartGame(nullptr), 0);
+    std::vector<std::string> recorded = FilesEndingIn(".cmdline");
+    ASSERT_EQ(recorded.size(), 1u);
+    std::vector<std::string> expected = {"java", "-jar", "emulator/microemulator.jar", sPathFile};
+    EXPECT_EQ(SplitNul(ReadFile(recorded[0])), expected);
+  }
+  for (const char* made : {"pwned", "pwned2", "pwned3", "out", "jar/pwned"}) {
+    EXPECT_FALSE(fs::exists(made)) << made;
+  }
+}
+
+TEST_F(PlaytestRun, EmulatorOutputIsDiscardedAndErrorsKept) {
+  UseJarName("game.jar");
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(StartGame(nullptr), 0);
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console.find("stand-in emulator output"), std::string::npos);
+  EXPECT_EQ(console.find("[ WARN ]"), std::string::npos);
+
+  std::vector<std::string> fds = FilesEndingIn(".fds");
+  ASSERT_EQ(fds.size(), 1u);
+  std::string ownError = fs::read_symlink("/proc/self/fd/2").string();
+  EXPECT_EQ(ReadFile(fds[0]), "/dev/null\n" + ownError + "\n");
+}
+
+TEST_F(PlaytestRun, TwoPlaytestsRunSideBySide) {
+  UseJarName("game.jar");
+  ASSERT_TRUE(WriteFile("hold", ""));
+  Playtest();
+  Playtest();
+  // Both emulators have started while neither may end yet.
+  bool bothStarted = WaitForFiles(".cmdline", 2);
+  EXPECT_TRUE(bothStarted);
+  EXPECT_EQ(FilesEndingIn(".done").size(), 0u);
+  fs::remove("hold");
+  EXPECT_TRUE(WaitForFiles(".done", 2));
+  WaitForNoChildren();
+}
+
+TEST_F(PlaytestRun, WithoutJavaOnThePathTheWarningAppearsAndTheEditorGoesOn) {
+  UseJarName("game.jar");
+  const char* saved = getenv("PATH");
+  std::string path = saved != nullptr ? saved : "";
+  fs::create_directory("empty");
+  setenv("PATH", (work.path() + "/empty").c_str(), 1);
+  testing::internal::CaptureStdout();
+  int result = StartGame(nullptr);
+  std::string console = testing::internal::GetCapturedStdout();
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(console, "[ WARN ] Could not execute emulator! Is Java installed?\n");
+  EXPECT_TRUE(FilesEndingIn(".cmdline").empty());
+
+  // The same program still starts a play-test afterwards.
+  EXPECT_EQ(StartGame(nullptr), 0);
+  EXPECT_EQ(FilesEndingIn(".cmdline").size(), 1u);
+}
+
+TEST(RunAndWait, ReportsOnlyAProgramThatCannotStart) {
+  const char* const missing[] = {"kelvora-no-such-program", nullptr};
+  EXPECT_EQ(RunAndWait(missing), -1);
+  // A program that runs and fails has still been started.
+  const char* const failing[] = {"false", nullptr};
+  EXPECT_EQ(RunAndWait(failing), 0);
+}
+
+}  // namespace
