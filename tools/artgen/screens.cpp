@@ -1,0 +1,291 @@
+// The whole-screen pictures (loading, the main frame, the options, text and
+// help screens, the faded sheet), the pop-up panels, the play-test hint, the
+// two animated strips' companion (the status bar) and the window icon.
+// Everything the editor draws over these (numbers, lines of text, buttons)
+// lands on areas left blank here at the same positions.
+#include <cstdio>
+
+#include "app/app.h"
+#include "artgen.h"
+
+namespace {
+
+constexpr int kW = 712, kH = 682;
+
+// A stone-textured background for the full screens.
+SDL_Surface* Backdrop() {
+  SDL_Surface* s = NewCanvas(kW, kH, pal::kDeep);
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++) {
+      int n = Noise(x / 3, y / 3, 11);
+      if (n > 200) Plot(s, x, y, Rgba{90, 80, 140, static_cast<uint8_t>((n - 200) / 2)});
+    }
+  return s;
+}
+
+void Title(SDL_Surface* s, const char* text) {
+  Fill(s, 0, 0, kW, 29, pal::kPanel);
+  Fill(s, 0, 28, kW, 1, pal::kGoldDark);
+  Text(s, kW / 2, 4, 16, pal::kGold, text, 1);
+}
+
+void WhiteField(SDL_Surface* s, int x, int y, int w, int h) {
+  Fill(s, x, y, w, h, pal::kWhite);
+  Frame(s, x - 1, y - 1, w + 2, h + 2, 1, pal::kGoldDark);
+}
+
+// A parchment panel with a gold rim.
+void Panel(SDL_Surface* s, int x, int y, int w, int h) {
+  Fill(s, x, y, w, h, pal::kPanel);
+  Frame(s, x, y, w, h, 3, pal::kGoldDark);
+  Frame(s, x + 4, y + 4, w - 8, h - 8, 1, pal::kGold);
+}
+
+SDL_Surface* Emblem(int size) {
+  SDL_Surface* e = NewCanvas(size, size, kClear);
+  int c = size / 2;
+  Disc(e, c, c, c - 1, pal::kGoldDark);
+  Disc(e, c, c, c - 3, pal::kPanel);
+  // a little flame over a palace arch
+  Fill(e, c - size / 4, c, size / 2, size / 3, pal::kStoneLight);
+  Disc(e, c, c, size / 4, pal::kStoneLight);
+  Fill(e, c - size / 8, c + size / 12, size / 4, size / 4, pal::kNight);
+  Disc(e, c, c + size / 12, size / 8, pal::kNight);
+  Triangle(e, c - size / 10, c - size / 5, c + size / 10, c - size / 5, c, c - size / 2 + 3, pal::kFire);
+  Disc(e, c, c - size / 5, size / 10, pal::kFireHot);
+  return e;
+}
+
+void Loading() {
+  SDL_Surface* s = Backdrop();
+  SDL_Surface* e = Emblem(160);
+  Blit(s, e, kW / 2 - 80, 170, 1);
+  FreeCanvas(e);
+  Text(s, kW / 2, 350, 48, pal::kGold, "kelvora", 1);
+  Text(s, kW / 2, 412, 16, pal::kParchment, "level editor", 1);
+  Text(s, kW / 2, 600, 13, pal::kStoneLight, "Loading pictures...", 1);
+  SavePicture(s, "png/various/loading.png");
+}
+
+void Interface() {
+  SDL_Surface* s = NewCanvas(kW, kH, pal::kPanel);
+  for (int y = 0; y < kH; y++)
+    for (int x = 0; x < kW; x++)
+      if (Noise(x / 2, y / 2, 3) > 210) Plot(s, x, y, Rgba{0, 0, 0, 40});
+  // The map shows through x 4 to 708 and y 29 to 653, edges included.
+  Frame(s, 2, 27, 709, 629, 2, pal::kGoldDark);
+  Clear(s, 4, 29, 705, 625);
+  Text(s, 85, 6, 14, pal::kGold, "kelvora", 0);
+  Text(s, 604, 8, 11, pal::kStoneLight, "level", 2);
+  Fill(s, 31, 3, 18, 24, pal::kWhite);  // under the level number
+  Text(s, 250, 662, 10, pal::kStoneLight, "drag: move   wheel: zoom   click: tile   right click: object", 0);
+  SavePicture(s, "png/various/interface.png");
+}
+
+void Plain() {
+  SavePicture(NewCanvas(kW, kH, Opaque(0, 0, 0)), "png/various/black.png");
+  SavePicture(NewCanvas(kW, kH, Rgba{8, 6, 16, 150}), "png/various/faded.png");
+}
+
+struct OptionRow {
+  int y;
+  int desc_left;  // where the pointer shows the value's description
+  const char* name;
+};
+
+constexpr OptionRow kOptionRows[] = {
+    {34, 412, "Main menu item selected at start"},
+    {58, 384, "Font emphasis of the cut-scenes"},
+    {82, 418, "Text lines of the cut-scenes"},
+};
+
+void StepButton(SDL_Surface* s, int x, int y, bool plus, bool ten) {
+  Bevel(s, x, y, 14, 21, pal::kPanelLight, false);
+  int cy = ten ? y + 7 : y + 10;
+  Fill(s, x + 3, cy, 8, 2, pal::kParchment);
+  if (plus) Fill(s, x + 6, cy - 3, 2, 8, pal::kParchment);
+  if (ten) Text(s, x + 7, y + 11, 7, pal::kGold, "10", 1);
+}
+
+void Options() {
+  SDL_Surface* s = Backdrop();
+  Title(s, "Game options");
+  for (const OptionRow& r : kOptionRows) {
+    Fill(s, r.desc_left, r.y, 678 - r.desc_left + 1, 21, Rgba{255, 255, 255, 22});
+    Fill(s, r.desc_left, r.y + 20, 678 - r.desc_left + 1, 1, pal::kGoldDark);
+    Text(s, 23, r.y + 2, 13, pal::kParchment, r.name, 0);
+    if (r.desc_left + 8 < 560) Text(s, r.desc_left + 6, r.y + 4, 9, pal::kStoneLight, "point here", 0);
+    StepButton(s, 565, r.y, false, true);
+    StepButton(s, 580, r.y, false, false);
+    WhiteField(s, 595, r.y, 54, 21);
+    StepButton(s, 650, r.y, true, false);
+    StepButton(s, 665, r.y, true, true);
+  }
+  static const char* const kNotes[] = {
+      "These three values are stored in the game itself, not in a level.",
+      "Point at a row's value to read what it means in the status bar.",
+      "Values in red are known to misbehave in the game.",
+      "Save writes them into the game and rebuilds its package.",
+      "Esc leaves without saving.",
+  };
+  for (int k = 0; k < 5; k++) Text(s, 23, 140 + k * 22, 12, pal::kStoneLight, kNotes[k], 0);
+  // The status bar: its moving picture at (23, 639), its text from (50, 643).
+  Fill(s, 19, 635, 580, 29, pal::kNight);
+  Frame(s, 19, 635, 580, 29, 1, pal::kGoldDark);
+  SavePicture(s, "png/various/exe.png");
+}
+
+void TextScreen() {
+  SDL_Surface* s = Backdrop();
+  Title(s, "Level text");
+  Text(s, 51, 50, 12, pal::kStoneLight,
+       "Point at a line and type: letters, spaces and  ! ' .   Backspace removes the last one.", 0);
+  Text(s, 51, 68, 12, pal::kStoneLight, "Each line holds up to 22 characters. Esc or Enter closes.", 0);
+  for (int k = 1; k <= 12; k++) {
+    int top = 51 + 42 * k;  // hit area y top..top + 30, x 51 to 451
+    WhiteField(s, 51, top, 401, 31);
+    char number[8];
+    snprintf(number, sizeof number, "%i", k);
+    Text(s, 42, top + 7, 13, pal::kGold, number, 2);
+  }
+  SavePicture(s, "png/various/text.png");
+
+  SDL_Surface* h = NewCanvas(401, 31, kClear);
+  Frame(h, 0, 0, 401, 31, 2, pal::kGold);
+  Fill(h, 2, 2, 397, 27, Rgba{232, 186, 72, 40});
+  SavePicture(h, "png/various/hover_text.png");
+}
+
+struct Binding {
+  const char* keys;
+  const char* what;
+};
+
+constexpr Binding kMouse[] = {
+    {"Left click", "choose the cell's back tile"},
+    {"Shift + left click", "paste the last tile chosen"},
+    {"Right click", "add an object here"},
+    {"Middle click", "mark, then delete, the nearest object"},
+    {"Drag", "move the map"},
+    {"Wheel", "zoom in and out"},
+};
+
+constexpr Binding kKeys[] = {
+    {"1 to 7", "map zoom"},
+    {"-  =", "previous, next level"},
+    {"Enter, Space", "choose the cell's back tile"},
+    {"'", "paste the last tile chosen"},
+    {"Insert", "add an object"},
+    {"Delete", "mark, then delete, an object"},
+    {"/", "clear the level at once"},
+    {"? or F1", "this help"},
+    {"E or F2", "game options"},
+    {"T", "level text"},
+    {"D", "play-test the saved game"},
+    {"S", "save the level"},
+    {"F, Alt+Enter", "full screen on, off"},
+    {"Z", "window size"},
+    {"Q, Esc", "quit"},
+};
+
+constexpr Binding kPad[] = {
+    {"A", "choose the cell's tile"}, {"B", "quit"},
+    {"X", "level text"},             {"Y", "game options"},
+    {"Back", "this help"},           {"Guide", "save the level"},
+    {"Start", "play-test"},          {"LB, RB", "previous, next level"},
+    {"Triggers", "zoom out, in"},
+};
+
+int Bindings(SDL_Surface* s, int x, int y, const char* heading, const Binding* list, int n, int key_w) {
+  Text(s, x, y, 14, pal::kGold, heading, 0);
+  y += 22;
+  for (int k = 0; k < n; k++) {
+    Text(s, x, y, 11, pal::kFireHot, list[k].keys, 0);
+    Text(s, x + key_w, y, 11, pal::kParchment, list[k].what, 0);
+    y += 17;
+  }
+  return y;
+}
+
+void HelpScreen() {
+  SDL_Surface* s = Backdrop();
+  Title(s, "Help");
+  Bindings(s, 24, 44, "Keyboard", kKeys, 15, 100);
+  int y = Bindings(s, 370, 44, "Mouse", kMouse, 6, 122);
+  Bindings(s, 370, y + 14, "Game controller", kPad, 9, 74);
+  Text(s, 24, 480, 11, pal::kStoneLight,
+       "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
+  Text(s, 24, 497, 11, pal::kStoneLight,
+       "Esc, C or B leave. Unsaved changes are offered for saving before a level switch or quitting.", 0);
+  // The link line: x 90 to 622, y 567 to 590.
+  Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
+  char line[120];
+  snprintf(line, sizeof line, "Web page: %s", kProjectURL);
+  Text(s, 356, 569, 15, Opaque(120, 180, 255), line, 1);
+  int w = TextWidth(15, line);
+  Fill(s, 356 - w / 2, 587, w, 1, Opaque(120, 180, 255));
+  SavePicture(s, "png/various/help.png");
+}
+
+void Popups() {
+  // Save prompt: panel at (160, 202); message from (190, 231); No at
+  // (177, 428) and Yes at (450, 428), 86 by 33 each.
+  SDL_Surface* yn = NewCanvas(392, 278, kClear);
+  Panel(yn, 0, 0, 392, 278);
+  WhiteField(yn, 24, 24, 344, 48);
+  Text(yn, 196, 110, 14, pal::kGold, "Save the level?", 1);
+  Fill(yn, 14, 223, 92, 39, pal::kDeep);
+  Fill(yn, 287, 223, 92, 39, pal::kDeep);
+  SavePicture(yn, "png/various/popup_yn.png");
+
+  // Start-up pop-up: panel at (109, 118); six lines from (190, 282), 19
+  // apart; OK at (450, 430).
+  SDL_Surface* p = NewCanvas(494, 446, kClear);
+  Panel(p, 0, 0, 494, 446);
+  SDL_Surface* e = Emblem(96);
+  Blit(p, e, 30, 30, 1);
+  FreeCanvas(e);
+  Text(p, 150, 50, 36, pal::kGold, "kelvora", 0);
+  Text(p, 152, 98, 14, pal::kParchment, "a level editor", 0);
+  WhiteField(p, 70, 158, 410, 120);
+  Fill(p, 338, 309, 92, 39, pal::kDeep);
+  SavePicture(p, "png/various/popup.png");
+}
+
+void Emulator() {
+  SDL_Surface* s = NewCanvas(300, 44, Rgba{12, 10, 24, 220});
+  Frame(s, 0, 0, 300, 44, 2, pal::kGold);
+  Text(s, 12, 6, 13, pal::kGold, "Play-test", 0);
+  Text(s, 12, 24, 10, pal::kParchment, "Runs the last saved game in the phone emulator.", 0);
+  SavePicture(s, "png/various/emulator.png");
+}
+
+// 18 frames of 20 by 20: a gold spark circling a dot.
+void StatusBar() {
+  SDL_Surface* s = NewCanvas(18 * 20, 20, kClear);
+  for (int f = 0; f < 18; f++) {
+    int cx = f * 20 + 10;
+    Disc(s, cx, 10, 2, pal::kStoneLight);
+    for (int t = 0; t < 3; t++) {
+      double a = (f - t) * 3.14159265 * 2 / 18;
+      int x = cx + static_cast<int>(7 * SDL_cos(a)), y = 10 + static_cast<int>(7 * SDL_sin(a));
+      Disc(s, x, y, 2 - t / 2, t == 0 ? pal::kFireHot : Shade(pal::kGold, 100 - t * 25));
+    }
+  }
+  SavePicture(s, "png/various/statusbar_sprite.png");
+}
+
+}  // namespace
+
+void MakeScreens() {
+  Loading();
+  Interface();
+  Plain();
+  Options();
+  TextScreen();
+  HelpScreen();
+  Popups();
+  Emulator();
+  StatusBar();
+  SavePicture(Emblem(64), "png/various/kelvora_icon.png");
+}
