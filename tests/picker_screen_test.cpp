@@ -1,0 +1,283 @@
+// The back-tile picker run as a real modal loop: events are pushed into
+// SDL's queue before ChangeBack(), which returns once the picker closes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editors/editors.h"
+#include "level/level.h"
+#include "screen/screen.h"
+#include "support/editor_env.h"
+
+namespace {
+
+constexpr uint32_t kStartBack = 0x04;  // tile 20
+
+class Picker : public testing::Test {
+ protected:
+  void SetUp() override {
+    OpenTestScreen();
+    WriteTestWav("wav/ok_close.wav");
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    iNoAudio = 0;
+    iNoAnim = 1;
+    ResetSounds();
+    ulWidth = ulHeight = 3;
+    for (uint32_t r = 1; r <= 3; r++)
+      for (uint32_t c = 1; c <= 3; c++) ulBack[r][c] = kStartBack;
+    iHoverRow = 2;
+    iHoverColumn = 3;
+    iChanged = 0;
+    iLastBack = 4;
+    iCloseOn = 0;
+    iXPos = iYPos = -1;
+  }
+  void TearDown() override { ResetSounds(); }
+
+  uint32_t Cell() const { return ulBack[2][3]; }
+
+  TempWorkDir dir_;
+};
+
+// Centre of the hit box of tile n.
+int TileX(int n) { return 4 + 67 * ((n - 1) % 10) + 32; }
+int TileY(int n) { return 4 + 99 * ((n - 1) / 10) + 48; }
+
+}  // namespace
+
+TEST(PickerCursor, MovesWrapAndSkipEmptyPlaces) {
+  const struct {
+    int from;
+    const char* action;
+    int to;
+  } cases[] = {
+      {1, "up", 11},     {11, "down", 1},   {2, "up", 52},    {52, "down", 2},
+      {1, "left", 10},   {10, "right", 1},  {22, "left", 30}, {30, "right", 22},
+      {11, "up", 1},     {1, "down", 11},   {60, "down", 10}, {10, "up", 60},
+      {32, "up", 22},    {22, "up", 12},    {12, "down", 22}, {20, "right", 11},
+      {11, "left", 20},  {52, "left", 60},  {23, "left", 22}, {35, "jump", 35},
+  };
+  for (const auto& c : cases) {
+    iOnTile = c.from;
+    iChangeBack = 1;
+    iChanged = 0;
+    ChangeBackAction(c.action);
+    EXPECT_EQ(iOnTile, c.to) << c.from << " " << c.action;
+    EXPECT_EQ(iChangeBack, 1);
+    EXPECT_EQ(iChanged, 0);
+  }
+}
+
+TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
+  const struct {
+    std::function<void()> push;
+    uint32_t back;
+  } cases[] = {
+      {[] { PushKey(SDLK_RETURN); }, kStartBack},  // the present tile still counts
+      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_SPACE); }, 0x2F},          // 20 wraps to 11
+      {[] { PushKey(SDLK_DOWN); PushKey(SDLK_KP_ENTER); }, 0x0B},        // 30
+      {[] { PushKey(SDLK_LEFT); PushKey(SDLK_UP); PushKey(SDLK_RETURN); }, 0x1B},  // 9
+      {[] { PushKey(SDLK_x); PushKey(SDLK_RETURN); }, kStartBack},       // other keys: nothing
+      {[] {
+         PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_UP);
+         PushPadRelease(SDL_CONTROLLER_BUTTON_A);
+       },
+       0x02},  // 10
+      {[] {
+         PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+         PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+         PushPadRelease(SDL_CONTROLLER_BUTTON_X);
+         PushPadRelease(SDL_CONTROLLER_BUTTON_A);
+       },
+       0x21},  // 11, then down past the empty places to 1
+      {[] {
+         PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+         PushPadRelease(SDL_CONTROLLER_BUTTON_A);
+       },
+       0x12},  // 19
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    SetUp();
+    c.push();
+    CloseGuard guard;
+    ChangeBack();
+    EXPECT_FALSE(guard.fired()) << "row " << row;
+    EXPECT_EQ(Cell(), c.back) << "row " << row;
+    EXPECT_EQ(iLastBack, static_cast<int>(c.back)) << "row " << row;
+    EXPECT_EQ(iChanged, 1) << "row " << row;
+    EXPECT_EQ(SoundsPlayed(), 1) << "row " << row;
+    row++;
+  }
+}
+
+TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
+  const struct {
+    std::vector<std::pair<int, int>> moves;  // then a left release where the last one ends
+    uint32_t back;
+  } cases[] = {
+      {{{TileX(37), TileY(37)}}, 0x00},
+      {{{TileX(37), TileY(37)}, {4 + 67 * 7 - 1, TileY(37)}}, 0x00},      // gap across
+      {{{TileX(37), TileY(37)}, {TileX(37), 4 + 99 * 4 - 2}}, 0x00},      // gap down
+      {{{TileX(37), TileY(37)}, {TileX(31), TileY(31)}}, 0x00},           // empty place
+      {{{68, 100}}, 0x21},            // tile 1's right and bottom edges are inside
+      {{{4, 4}}, 0x21},               // tile 1's top left corner
+      {{{69, 100}}, kStartBack},      // first gap: cursor stays on the opening tile
+      {{{671, 595}}, 0x35},           // last corner of the click area, tile 60
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    SetUp();
+    for (const auto& [x, y] : c.moves) PushMotion(x, y);
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    CloseGuard guard;
+    ChangeBack();
+    EXPECT_FALSE(guard.fired()) << "row " << row;
+    EXPECT_EQ(Cell(), c.back) << "row " << row;
+    EXPECT_EQ(iChanged, 1) << "row " << row;
+    row++;
+  }
+}
+
+TEST_F(Picker, CloseStripPressAndRelease) {
+  // Released over the strip: closes, whether pressed there or elsewhere.
+  for (int pressX : {690, TileX(5)}) {
+    SetUp();
+    PushMotion(pressX, 300);
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushMotion(700, 650);
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    CloseGuard guard;
+    ChangeBack();
+    EXPECT_FALSE(guard.fired()) << pressX;
+    EXPECT_EQ(Cell(), kStartBack);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(iCloseOn, 0);
+    EXPECT_EQ(SoundsPlayed(), 1);
+  }
+
+  // Pressed over the strip: the pressed look stays until a release.
+  SetUp();
+  PushMotion(674, 2);
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushKey(SDLK_ESCAPE);
+  ChangeBack();
+  EXPECT_EQ(iCloseOn, 1);
+
+  // Released outside the strip and the click area, or released with the
+  // right button over the strip: only the pressed look goes.
+  const std::pair<int, Uint8> releases[] = {{673, SDL_BUTTON_LEFT}, {690, SDL_BUTTON_RIGHT}};
+  for (const auto& [x, button] : releases) {
+    iCloseOn = 1;
+    PushMotion(x, 620);
+    PushMouseButton(SDL_MOUSEBUTTONUP, button);
+    CloseGuard guard(300);
+    ChangeBack();
+    EXPECT_TRUE(guard.fired()) << "the release must not close the picker";
+    EXPECT_EQ(iCloseOn, 0);
+    EXPECT_EQ(Cell(), kStartBack);
+    EXPECT_EQ(iChanged, 0);
+  }
+}
+
+TEST_F(Picker, LeavingWithoutAChoiceKeepsTheCell) {
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_c}) {
+    SetUp();
+    PushKey(SDLK_RIGHT);
+    PushKey(key);
+    CloseGuard guard;
+    ChangeBack();
+    EXPECT_FALSE(guard.fired());
+    EXPECT_EQ(Cell(), kStartBack);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(iLastBack, 4);
+    EXPECT_EQ(SoundsPlayed(), 1) << "the close sound plays without a choice too";
+  }
+}
+
+TEST_F(Picker, ControllerBLeavesWithoutAChoice) {
+  int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                        SDL_CONTROLLER_BUTTON_MAX, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_GameController* pad = SDL_GameControllerOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  SDL_Joystick* stick = SDL_GameControllerGetJoystick(pad);
+  // Moving first shows that the pad's buttons reach the picker at all.
+  for (int button : {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_CONTROLLER_BUTTON_B}) {
+    SDL_JoystickSetVirtualButton(stick, button, SDL_PRESSED);
+    SDL_PumpEvents();
+    SDL_JoystickSetVirtualButton(stick, button, SDL_RELEASED);
+    SDL_PumpEvents();
+  }
+  CloseGuard guard;
+  ChangeBack();
+  EXPECT_FALSE(guard.fired());
+  EXPECT_EQ(iOnTile, 11);
+  EXPECT_EQ(Cell(), kStartBack);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(SoundsPlayed(), 1);
+  SDL_GameControllerClose(pad);
+  SDL_JoystickDetachVirtual(index);
+}
+
+TEST_F(Picker, InvalidBackValueOpensOnTileTwenty) {
+  ulBack[2][3] = 0x40;
+  PushKey(SDLK_ESCAPE);
+  testing::internal::CaptureStdout();
+  ChangeBack();
+  std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("[ WARN ] Invalid back value: 40!\n"), std::string::npos);
+  EXPECT_EQ(iOnTile, 20);
+  EXPECT_EQ(Cell(), 0x40u) << "leaving without a choice keeps the bad value";
+  iHoverRow = 2;  // closing redraws the main screen, which hovers afresh
+  iHoverColumn = 3;
+  PushKey(SDLK_RETURN);
+  testing::internal::CaptureStdout();
+  ChangeBack();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Cell(), kStartBack);
+}
+
+TEST_F(Picker, EventsQueuedBeforeClosingAreStillHandled) {
+  PushKey(SDLK_ESCAPE);
+  PushKey(SDLK_LEFT);
+  ChangeBack();
+  EXPECT_EQ(iOnTile, 19);
+}
+
+TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
+  imgbacktiles = SolidTexture(kLayoutWidth, kLayoutHeight, 255, 255, 255);
+  imghoverbackllive = SolidTexture(70, 102, 0, 0, 255);
+  imghoverbackl = SolidTexture(70, 102, 255, 0, 0);
+  imgclose[1] = SolidTexture(36, 40, 0, 255, 0);
+  imgclose[2] = SolidTexture(36, 40, 255, 255, 0);
+  const struct {
+    int scale;
+    int cursor;
+    int closeOn;
+  } cases[] = {{1, 37, 0}, {1, 20, 1}, {2, 52, 1}};
+  for (const auto& c : cases) {
+    iScale = c.scale;
+    iOnTile = c.cursor;
+    iCloseOn = c.closeOn;
+    ShowChangeBack();
+    Frame frame = ReadFrame();
+    const int s = c.scale;
+    // Live frame: tile 20 is column 10, row 2.
+    const int liveX = (1 + 67 * 9) * s, liveY = (1 + 99) * s;
+    const int curX = (1 + 67 * ((c.cursor - 1) % 10)) * s, curY = (1 + 99 * ((c.cursor - 1) / 10)) * s;
+    EXPECT_EQ(frame.At(curX, curY), kRed) << c.cursor;
+    EXPECT_EQ(frame.At(curX - 1, curY), kWhite) << c.cursor;
+    EXPECT_EQ(frame.At(curX, curY - 1), kWhite) << c.cursor;
+    EXPECT_EQ(frame.At(liveX + 5, liveY + 5), c.cursor == 20 ? kRed : kBlue) << c.cursor;
+    EXPECT_EQ(frame.At(674 * s, 2 * s), c.closeOn ? kYellow : kGreen);
+    EXPECT_EQ(frame.At(674 * s - 1, 2 * s), kWhite);
+  }
+  for (SDL_Texture** t : {&imgbacktiles, &imghoverbackllive, &imghoverbackl, &imgclose[1], &imgclose[2]}) {
+    SDL_DestroyTexture(*t);
+    *t = nullptr;
+  }
+  iScale = 1;
+}
