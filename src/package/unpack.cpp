@@ -73,17 +73,21 @@ void UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
     zip_fclose(entry);
     return;
   }
+  // Reading on to the end lets the archive library check the entry's CRC,
+  // which it does only when a read finds no more data.
   char buffer[kCopyChunk];
   zip_uint64_t total = 0;
-  while (total < stat.size) {
+  while (true) {
     zip_int64_t count = zip_fread(entry, buffer, sizeof buffer);
     if (count < 0) {
       ConsoleWarn("Could not unpack \"%s\": %s!", stat.name, zip_file_strerror(entry));
       break;
     }
     if (count == 0) {
-      ConsoleWarn("Could not unpack \"%s\": it ends before its %llu bytes!", stat.name,
-                  static_cast<unsigned long long>(stat.size));
+      if (total != stat.size) {
+        ConsoleWarn("Could not unpack \"%s\": it ends before its %llu bytes!", stat.name,
+                    static_cast<unsigned long long>(stat.size));
+      }
       break;
     }
     if (!WriteAll(fd, buffer, count)) {

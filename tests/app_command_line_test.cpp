@@ -1,0 +1,186 @@
+// The command line: the settings each argument list gives, and the argument
+// lists that end the program with the usage text or the version line.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "screen/screen.h"
+#include "support/package_child.h"
+#include "support/testenv.h"
+
+namespace {
+
+const char kUsage[] =
+    "kelvora v0.9b (June 2018)\n"
+    "A level editor for the seven levels of a J2ME platform game.\n"
+    "\n"
+    "Usage:\n"
+    "  kelvora [OPTIONS]\n"
+    "\n"
+    "Options:\n"
+    "  -h, -?,    --help           display this help and exit\n"
+    "  -v,        --version        output version information and exit\n"
+    "  -d,        --debug          also show levels on the console\n"
+    "  -n,        --noaudio        do not play sound effects\n"
+    "  -z,        --zoom           double the interface size\n"
+    "  -f,        --fullscreen     start in fullscreen mode\n"
+    "  -l=NR,     --level=NR       start in level NR\n"
+    "  -s,        --static         do not display animations\n"
+    "  -k,        --keyboard       do not use a game controller\n"
+    "\n";
+const char kVersion[] = "kelvora v0.9b (June 2018)\n";
+
+struct Settings {
+  int level, scale, fullscreen, debug, noAudio, noAnim, noController;
+  bool operator==(const Settings& o) const {
+    return level == o.level && scale == o.scale && fullscreen == o.fullscreen &&
+           debug == o.debug && noAudio == o.noAudio && noAnim == o.noAnim &&
+           noController == o.noController;
+  }
+};
+
+std::ostream& operator<<(std::ostream& out, const Settings& s) {
+  return out << "{level " << s.level << ", scale " << s.scale << ", fullscreen " << s.fullscreen
+             << ", debug " << s.debug << ", noaudio " << s.noAudio << ", static " << s.noAnim
+             << ", keyboard " << s.noController << "}";
+}
+
+std::vector<char*> Argv(const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>("kelvora")};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+Settings Parse(const std::vector<std::string>& args) {
+  SetDefaults();
+  std::vector<char*> argv = Argv(args);
+  ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+  Settings s{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController};
+  SetDefaults();
+  return s;
+}
+
+constexpr Settings kDefault{0, 1, 0, 0, 0, 0, 0};
+
+Settings Level(int level) {
+  Settings s = kDefault;
+  s.level = level;
+  return s;
+}
+
+}  // namespace
+
+TEST(CommandLine, DefaultsCoverEverySetting) {
+  iDebug = iStartLevel = iFullscreen = iNoAudio = iNoAnim = iNoController = 7;
+  iScale = iZoom = iLastBack = iEmulator = iChanged = iDelX = iDelY = 7;
+  SetDefaults();
+  EXPECT_EQ((Settings{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController}),
+            kDefault);
+  EXPECT_EQ(iZoom, 4);
+  EXPECT_EQ(iLastBack, 4);
+  EXPECT_EQ(iEmulator, 0);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(iDelY, -1);
+}
+
+TEST(CommandLine, ArgumentsGiveSettings) {
+  struct Case {
+    std::vector<std::string> args;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {{}, kDefault},
+      {{"-d", "-n", "-z", "-f", "-s", "-k"}, {0, 2, 0x1001, 1, 1, 1, 1}},
+      {{"--debug", "--noaudio", "--zoom", "--fullscreen", "--static", "--keyboard"},
+       {0, 2, 4097, 1, 1, 1, 1}},
+      {{"-z", "-z", "--zoom", "-n", "--noaudio"}, {0, 2, 0, 0, 1, 0, 0}},
+      {{"-l=6"}, Level(6)},
+      {{"--level=0"}, Level(0)},
+      {{"-l=7"}, Level(0)},
+      {{"--level=12"}, Level(0)},
+      {{"-l=-1"}, Level(0)},
+      {{"-l="}, Level(0)},
+      {{"-l=abc"}, Level(0)},
+      {{"-l=2x"}, Level(2)},
+      {{"-l=+3"}, Level(3)},
+      {{"--level=3=4"}, Level(4)},
+      {{"-l=3", "-l=5"}, Level(5)},
+      {{"-l=5", "-l=9"}, Level(0)},
+      {{"-l=99999999999999999999"}, Level(0)},
+      {{"-l=-4294967295"}, Level(0)},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const std::string& arg : c.args) shown += arg + " ";
+    EXPECT_EQ(Parse(c.args), c.expected) << "arguments: " << shown;
+  }
+}
+
+TEST(CommandLine, HelpVersionAndUnknownArgumentsEndWithStatusZero) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* output;
+  };
+  const Case cases[] = {
+      {{"-h"}, kUsage},          {{"-?"}, kUsage},         {{"--help"}, kUsage},
+      {{"-v"}, kVersion},        {{"--version"}, kVersion}, {{"-d", "-v"}, kVersion},
+      {{"-v", "-x"}, kVersion},  {{"-x", "-v"}, kUsage},    {{"-l"}, kUsage},
+      {{"--level"}, kUsage},     {{"-L=2"}, kUsage},        {{"--zoom=2"}, kUsage},
+      {{"-D"}, kUsage},          {{""}, kUsage},            {{"-d", "--HELP"}, kUsage},
+      {{"-level=2"}, kUsage},
+  };
+  for (const Case& c : cases) {
+    std::vector<char*> argv = Argv(c.args);
+    ChildRun run = RunInChild([&] {
+      SetDefaults();
+      ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+    });
+    EXPECT_EQ(run.status, 0) << c.args[0];
+    EXPECT_EQ(run.output, c.output) << c.args[0];
+  }
+}
+
+TEST(CommandLine, ProgramEntryStopsAtVersionBeforeTheStartUpChain) {
+  TempWorkDir dir;  // no jar/: the chain would fail with status 1
+  ChildRun run = RunProgram({"--debug", "--version"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, kVersion);
+}
+
+TEST(CommandLine, OptionValueIsTheTextAfterTheLastEquals) {
+  struct Case {
+    std::string option, value;
+  };
+  const Case cases[] = {
+      {"--level=3", "3"},
+      {"--level=3=4", "4"},
+      {"-l=", ""},
+      {"-l=" + std::string(150, '7'), std::string(kOptionValueSize, '7')},
+  };
+  for (const Case& c : cases) {
+    char value[kOptionValueSize + 1];
+    GetOptionValue(c.option.c_str(), value);
+    EXPECT_EQ(value, c.value) << c.option;
+  }
+}
+
+TEST(CreateDir, MakesOneMissingLevelAndLeavesWhatExists) {
+  TempWorkDir dir;
+  EXPECT_EQ(CreateDir("made"), 0);
+  struct stat status;
+  ASSERT_EQ(stat("made", &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(CreateDir("made"), 0);
+  ASSERT_TRUE(WriteFile("plain", "x"));
+  EXPECT_EQ(CreateDir("plain"), 0);  // an existing file is not checked
+  EXPECT_EQ(CreateDir("missing/inner"), -1);
+  EXPECT_NE(stat("missing", &status), 0);
+}

@@ -1,0 +1,172 @@
+// Unpacking the JAR into uncomp/: folders, empty entries, names that must
+// not land outside uncomp/, and entries that cannot be read or written.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <string>
+
+#include "package/package.h"
+#include "support/mounts.h"
+#include "support/testenv.h"
+#include "jarwriter.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Unpacks jar/game.jar (written from entries) and returns the console lines.
+std::string Unpack(const std::vector<JarEntry>& entries) {
+  EXPECT_EQ(CreateDir("jar"), 0);
+  EXPECT_TRUE(WriteJar("jar/game.jar", entries));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  iDebug = 0;
+  testing::internal::CaptureStdout();
+  Decompress();
+  return testing::internal::GetCapturedStdout();
+}
+
+bool IsFolder(const char* path) { return fs::is_directory(path); }
+
+// Every file and folder below the working folder, outside uncomp/ included.
+std::vector<std::string> AllPaths() {
+  std::vector<std::string> paths;
+  for (const auto& item : fs::recursive_directory_iterator(".")) paths.push_back(item.path().string());
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+}  // namespace
+
+TEST(Decompress, FoldersFilesAndEmptyEntries) {
+  TempWorkDir dir;
+  ASSERT_EQ(mkdir("uncomp", 0700), 0);
+  ASSERT_TRUE(WriteFile("uncomp/old.txt", "left from an earlier run"));
+  ASSERT_TRUE(WriteFile("uncomp/0.lvl", "stale level"));
+  std::string output = Unpack({
+      {"META-INF/", ""},
+      {"META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n"},
+      {"res/", ""},
+      {"res/a.png", "picture"},
+      {"deep/er/file.txt", "no folder entries before me"},
+      {"empty.bin", ""},
+      {"0.lvl", std::string("level\0zero", 10)},
+  });
+  EXPECT_EQ(output, "");
+  EXPECT_TRUE(IsFolder("uncomp/META-INF"));
+  EXPECT_TRUE(IsFolder("uncomp/res"));
+  EXPECT_TRUE(IsFolder("uncomp/deep/er"));
+  EXPECT_EQ(ReadFile("uncomp/META-INF/MANIFEST.MF"), "Manifest-Version: 1.0\n");
+  EXPECT_EQ(ReadFile("uncomp/res/a.png"), "picture");
+  EXPECT_EQ(ReadFile("uncomp/deep/er/file.txt"), "no folder entries before me");
+  EXPECT_TRUE(fs::is_regular_file("uncomp/empty.bin"));
+  EXPECT_EQ(fs::file_size("uncomp/empty.bin"), 0u);
+  EXPECT_EQ(ReadFile("uncomp/0.lvl"), std::string("level\0zero", 10));
+  EXPECT_EQ(ReadFile("uncomp/old.txt"), "left from an earlier run");
+  EXPECT_EQ(fs::status("uncomp/res/a.png").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(zip, nullptr);
+}
+
+TEST(Decompress, NamesOutsideUncompAreRefused) {
+  TempWorkDir dir;
+  fs::create_directory("uncomp");
+  fs::create_directory("uncomp/a");
+  // "uncomp/" and the name: 201 characters are refused, 200 fit.
+  const std::string tooLong = std::string(186, 'x') + "/abc.txt";
+  const std::string fits = std::string(185, 'y') + "/abc.txt";
+  const std::vector<std::string> refused = {
+      "../evil.txt", "a/../../evil.txt", "..", "/abs.txt", "", "/", ".", "./", "././/", tooLong};
+  std::vector<JarEntry> entries;
+  for (const std::string& name : refused) entries.push_back({name, "bad"});
+  entries.push_back({fits, "fits"});
+  entries.push_back({"./inside.txt", "good"});
+  entries.push_back({"a/./b.txt", "good"});
+  std::vector<std::string> before = AllPaths();
+  std::string output = Unpack(entries);
+
+  std::string expected;
+  for (const std::string& name : refused) {
+    if (name == tooLong) {
+      expected += "[ WARN ] Skipped \"" + name + "\": its path is longer than 200 characters!\n";
+    } else {
+      expected += "[ WARN ] Skipped \"" + name + "\": it does not name a path inside uncomp/!\n";
+    }
+  }
+  EXPECT_EQ(output, expected);
+  EXPECT_EQ(ReadFile("uncomp/" + fits), "fits");
+  EXPECT_EQ(ReadFile("uncomp/inside.txt"), "good");
+  EXPECT_EQ(ReadFile("uncomp/a/b.txt"), "good");
+  EXPECT_FALSE(fs::exists("evil.txt"));
+  EXPECT_FALSE(fs::exists("../evil.txt"));
+  EXPECT_FALSE(fs::exists("/abs.txt"));
+  EXPECT_FALSE(fs::exists(std::string("uncomp/") + tooLong.substr(0, 186)));
+  // Nothing new outside uncomp/ but the JAR itself.
+  std::vector<std::string> after;
+  for (const std::string& path : AllPaths()) {
+    if (path.rfind("./uncomp", 0) != 0 && path.rfind("./jar", 0) != 0) after.push_back(path);
+  }
+  std::vector<std::string> beforeOutside;
+  for (const std::string& path : before) {
+    if (path.rfind("./uncomp", 0) != 0) beforeOutside.push_back(path);
+  }
+  EXPECT_EQ(after, beforeOutside);
+}
+
+TEST(Decompress, AnEntryThatCannotBeWrittenIsReportedAndTheRestUnpacked) {
+  TempWorkDir dir;
+  fs::create_directories("uncomp/taken");  // a folder where the archive has a file
+  ASSERT_TRUE(WriteFile("uncomp/plain", "a file where the archive has a folder"));
+  std::string output = Unpack({
+      {"taken", "file"},
+      {"plain/inner.txt", "inside"},
+      {"after.txt", "still unpacked"},
+  });
+  EXPECT_EQ(output,
+            "[ WARN ] Could not create uncomp/taken: Is a directory!\n"
+            "[ WARN ] Could not create uncomp/plain/inner.txt: Not a directory!\n");
+  EXPECT_EQ(ReadFile("uncomp/after.txt"), "still unpacked");
+}
+
+// A damaged entry makes the archive library report an error while reading;
+// the copy of that entry ends instead of waiting for the byte total.
+TEST(Decompress, ADamagedEntryIsReportedAndTheRestUnpacked) {
+  TempWorkDir dir;
+  fs::create_directory("jar");
+  const std::string content = "level data that will be damaged in the archive";
+  {
+    int error = 0;
+    zip_t* archive = zip_open("jar/game.jar", ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    zip_source_t* damaged = zip_source_buffer(archive, content.data(), content.size(), 0);
+    ASSERT_EQ(zip_file_add(archive, "0.lvl", damaged, 0), 0);
+    ASSERT_EQ(zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0), 0);
+    zip_source_t* good = zip_source_buffer(archive, "fine", 4, 0);
+    ASSERT_EQ(zip_file_add(archive, "1.lvl", good, 0), 1);
+    ASSERT_EQ(zip_close(archive), 0);
+  }
+  std::string bytes = ReadFile("jar/game.jar");
+  size_t at = bytes.find(content);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 5] ^= 0x20;
+  ASSERT_TRUE(WriteFile("jar/game.jar", bytes));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  testing::internal::CaptureStdout();
+  Decompress();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ WARN ] Could not unpack \"0.lvl\": CRC error!\n");
+  EXPECT_EQ(ReadFile("uncomp/1.lvl"), "fine");
+}
+
+TEST(Decompress, AFullDiskEndsTheCopyOfTheEntryThatDoesNotFit) {
+  TempWorkDir dir;
+  ScopedMount disk("uncomp", 16);
+  ASSERT_TRUE(disk.ok()) << "a tmpfs needs root";
+  std::string big(64 * 1024, '\0');
+  for (size_t i = 0; i < big.size(); i++) big[i] = static_cast<char>((i * 2654435761u) >> 13);
+  std::string output = Unpack({{"small.txt", "fits"}, {"big.bin", big}});
+  EXPECT_EQ(output, "[ WARN ] Could not write uncomp/big.bin: No space left on device!\n");
+  EXPECT_EQ(ReadFile("uncomp/small.txt"), "fits");
+}
