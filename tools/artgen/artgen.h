@@ -79,6 +79,11 @@ void CloseFonts();
 void Text(SDL_Surface* canvas, int x, int y, int size, Rgba c, const char* text, int align = 0);
 int TextWidth(int size, const char* text);
 
+// A value step button of 14 by 21 units at (x, y), as the object editor and
+// the options screen hit-test them: a minus or plus sign, "10" under it for
+// the large steps.
+void StepButton(SDL_Surface* canvas, int x, int y, bool plus, bool ten);
+
 // Output. The path is relative to the repository folder, e.g.
 // "png/various/front.png". A file whose content would not change is left alone;
 // a new one is written beside it and renamed into place.

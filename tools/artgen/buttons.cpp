@@ -109,8 +109,8 @@ SDL_Surface* DialogButton(const std::string& name, bool pressed, bool pad) {
   int d = pressed ? 1 : 0;
   Rgba ink = pressed ? pal::kWhite : pal::kParchment;
   if (pad) {
-    Text(s, 36 + d, 7 + d, 16, ink, name.c_str(), 1);
-    Badge(s, 68 + d, 16 + d, PadOf(name), false);
+    Text(s, 34 + d, 7 + d, 16, ink, name.c_str(), 1);
+    Badge(s, 71 + d, 16 + d, PadOf(name), false);
   } else {
     Text(s, 43 + d, 7 + d, 16, ink, name.c_str(), 1);
   }

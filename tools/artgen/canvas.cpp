@@ -223,3 +223,11 @@ void Text(SDL_Surface* canvas, int x, int y, int size, Rgba c, const char* text,
     }
   SDL_FreeSurface(rgba);
 }
+
+void StepButton(SDL_Surface* canvas, int x, int y, bool plus, bool ten) {
+  Bevel(canvas, x, y, 14, 21, pal::kPanelLight, false);
+  int cy = ten ? y + 7 : y + 10;
+  Fill(canvas, x + 3, cy, 8, 2, pal::kParchment);
+  if (plus) Fill(canvas, x + 6, cy - 3, 2, 8, pal::kParchment);
+  if (ten) Text(canvas, x + 7, y + 11, 7, pal::kGold, "10", 1);
+}

@@ -18,7 +18,7 @@ struct ObjectTile {
   int column, row;  // 1-based
   const char* picture;
   const char* label;
-  const char* hint;  // shown beside a tile that has no values
+  const char* moves;  // for a tile without values: what choosing it moves
 };
 
 constexpr ObjectTile kTiles[19] = {
@@ -29,11 +29,11 @@ constexpr ObjectTile kTiles[19] = {
     {1, 5, "wall_top_left_dot.png", "Wall top :", nullptr},
     {1, 6, "wall_bottom_left.png", "Wall bottom", nullptr},
     {1, 7, "floor_climbable.png", "Climbable", nullptr},
-    {2, 1, "prince_r.png", "Prince", "Moves the prince's start"},
-    {2, 2, "exit_trigger.png", "Exit trigger", "Moves the exit trigger"},
-    {2, 3, "save_trigger.png", "Save trigger", "Moves the save trigger"},
-    {2, 4, "entrance.png", "Entrance", "Moves the entrance"},
-    {2, 5, "exit.png", "Exit", "Moves the exit"},
+    {2, 1, "prince_r.png", "Prince", "prince's start"},
+    {2, 2, "exit_trigger.png", "Exit trigger", "exit trigger"},
+    {2, 3, "save_trigger.png", "Save trigger", "save trigger"},
+    {2, 4, "entrance.png", "Entrance", "entrance"},
+    {2, 5, "exit.png", "Exit", "exit picture"},
     {2, 6, "chomper.png", "Chomper", nullptr},
     {2, 7, "spikes_0.png", "Spikes", nullptr},
     {3, 1, "gate.png", "Gate", nullptr},
@@ -72,17 +72,6 @@ SDL_Surface* Crop(SDL_Surface* src, int w) {
   return c;
 }
 
-// One step button of 14 by 21 units at (x, y): a sign, and "10" under it
-// for the large steps.
-void StepButton(SDL_Surface* s, int x, int y, bool plus, bool ten) {
-  Bevel(s, x, y, 14, 21, pal::kPanelLight, false);
-  Rgba ink = pal::kParchment;
-  int cy = ten ? y + 7 : y + 10;
-  Fill(s, x + 3, cy, 8, 2, ink);
-  if (plus) Fill(s, x + 6, cy - 3, 2, 8, ink);
-  if (ten) Text(s, x + 7, y + 11, 7, pal::kGold, "10", 1);
-}
-
 void Field(SDL_Surface* s, const ValueField& f) {
   int nx = kNumberX[f.column - 1];
   StepButton(s, nx - 28, f.y, false, true);
@@ -113,7 +102,10 @@ void MakeObjectSheet() {
     BlitFit(s, picture, x + 4, y + 4, kBox - 7, 68);
     FreeCanvas(picture);
     Text(s, x + kBox / 2, y + 76, 11, pal::kParchment, t.label, 1);
-    if (t.hint != nullptr) Text(s, x + kBox + 10, y + 40, 10, pal::kStoneLight, t.hint);
+    if (t.moves != nullptr) {
+      Text(s, x + kBox + 10, y + 32, 10, pal::kStoneLight, "Moves the");
+      Text(s, x + kBox + 10, y + 47, 10, pal::kStoneLight, t.moves);
+    }
   }
   Text(s, 450 + 48, 297, 11, pal::kGold, "Guard values", 1);
   for (const ValueField& f : kFields) Field(s, f);

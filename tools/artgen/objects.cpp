@@ -195,12 +195,12 @@ void Flame(SDL_Surface* s, int cx, int base, int frame) {
 }
 
 SDL_Surface* Torches() {
-  SDL_Surface* t = NewCanvas(34 * 5, 36, kClear);
+  SDL_Surface* t = NewCanvas(34 * 5, 34, kClear);
   for (int f = 0; f < 5; f++) {
     int cx = f * 34 + 17;
     for (int r = 14; r > 4; r -= 3) Disc(t, cx, 22, r, Rgba{255, 150, 40, 14});
     Fill(t, cx - 5, 26, 11, 3, pal::kGoldDark);
-    Fill(t, cx - 2, 29, 5, 7, kWood);
+    Fill(t, cx - 2, 29, 5, 5, kWood);
     Flame(t, cx, 25, f);
   }
   return t;

@@ -35,6 +35,9 @@ void WhiteField(SDL_Surface* s, int x, int y, int w, int h) {
 }
 
 // A parchment panel with a gold rim.
+// The sunken place of the OK or Save button at (610, 633).
+void ButtonWell(SDL_Surface* s) { Fill(s, 607, 630, 92, 39, pal::kNight); }
+
 void Panel(SDL_Surface* s, int x, int y, int w, int h) {
   Fill(s, x, y, w, h, pal::kPanel);
   Frame(s, x, y, w, h, 3, pal::kGoldDark);
@@ -76,7 +79,7 @@ void Interface() {
   Frame(s, 2, 27, 709, 629, 2, pal::kGoldDark);
   Clear(s, 4, 29, 705, 625);
   Text(s, 85, 6, 14, pal::kGold, "kelvora", 0);
-  Text(s, 604, 8, 11, pal::kStoneLight, "level", 2);
+  Text(s, 160, 9, 10, pal::kStoneLight, "level editor", 0);
   Fill(s, 31, 3, 18, 24, pal::kWhite);  // under the level number
   Text(s, 250, 662, 10, pal::kStoneLight, "drag: move   wheel: zoom   click: tile   right click: object", 0);
   SavePicture(s, "png/various/interface.png");
@@ -98,14 +101,6 @@ constexpr OptionRow kOptionRows[] = {
     {58, 384, "Font emphasis of the cut-scenes"},
     {82, 418, "Text lines of the cut-scenes"},
 };
-
-void StepButton(SDL_Surface* s, int x, int y, bool plus, bool ten) {
-  Bevel(s, x, y, 14, 21, pal::kPanelLight, false);
-  int cy = ten ? y + 7 : y + 10;
-  Fill(s, x + 3, cy, 8, 2, pal::kParchment);
-  if (plus) Fill(s, x + 6, cy - 3, 2, 8, pal::kParchment);
-  if (ten) Text(s, x + 7, y + 11, 7, pal::kGold, "10", 1);
-}
 
 void Options() {
   SDL_Surface* s = Backdrop();
@@ -132,6 +127,7 @@ void Options() {
   // The status bar: its moving picture at (23, 639), its text from (50, 643).
   Fill(s, 19, 635, 580, 29, pal::kNight);
   Frame(s, 19, 635, 580, 29, 1, pal::kGoldDark);
+  ButtonWell(s);
   SavePicture(s, "png/various/exe.png");
 }
 
@@ -148,6 +144,7 @@ void TextScreen() {
     snprintf(number, sizeof number, "%i", k);
     Text(s, 42, top + 7, 13, pal::kGold, number, 2);
   }
+  ButtonWell(s);
   SavePicture(s, "png/various/text.png");
 
   SDL_Surface* h = NewCanvas(401, 31, kClear);
@@ -165,7 +162,7 @@ constexpr Binding kMouse[] = {
     {"Left click", "choose the cell's back tile"},
     {"Shift + left click", "paste the last tile chosen"},
     {"Right click", "add an object here"},
-    {"Middle click", "mark, then delete, the nearest object"},
+    {"Middle click", "mark, then delete, an object"},
     {"Drag", "move the map"},
     {"Wheel", "zoom in and out"},
 };
@@ -224,6 +221,7 @@ void HelpScreen() {
   Text(s, 356, 569, 15, Opaque(120, 180, 255), line, 1);
   int w = TextWidth(15, line);
   Fill(s, 356 - w / 2, 587, w, 1, Opaque(120, 180, 255));
+  ButtonWell(s);
   SavePicture(s, "png/various/help.png");
 }
 

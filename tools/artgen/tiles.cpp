@@ -103,9 +103,14 @@ void Floor(SDL_Surface* t, int left, int right) {
     if (Noise(x, 0, 99) > 200) Plot(t, x, kFloorTop + 2, pal::kStoneDark);
 }
 
+// A solid wall face in front of the background, of two courses of stone.
 void Block(SDL_Surface* t, int left, int width) {
-  Bevel(t, left, 0, width, kTileH, pal::kStoneLight, false);
-  Fill(t, left + 2, 11, width - 4, 1, pal::kStone);
+  for (int course = 0; course < 2; course++) {
+    Bevel(t, left, course * 12, width, 12, pal::kStone, false);
+    for (int y = course * 12 + 2; y < course * 12 + 10; y++)
+      for (int x = left + 2; x < left + width - 2; x++)
+        if (Noise(x, y, 31) > 225) Plot(t, x, y, pal::kStoneDark);
+  }
 }
 
 void Fitting(SDL_Surface* t, int kind) {
