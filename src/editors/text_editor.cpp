@@ -143,7 +143,6 @@ int TextEvent(const SDL_Event* event) {
 void Text() {
   iLine = 0;
   iTextOK = 0;
-  SDL_StopTextInput();
   PlaySound("wav/popup.wav");
   ShowText();
 
