@@ -1,0 +1,265 @@
+// Rebuilding the JAR from uncomp/, read back with the archive library: entry
+// order, the manifest, folders and their content, files that cannot be read,
+// and every failure that must leave the old JAR exactly as it was.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+
+#include "package/package.h"
+#include "support/mounts.h"
+#include "support/package_jar.h"
+#include "support/testenv.h"
+#include "jarwriter.h"
+
+namespace {
+
+const char kGameManifest[] = "Manifest-Version: 1.0\r\nMIDlet-Name: the game's own\r\n";
+
+const char kFixedManifest[] =
+    "Manifest-Version: 1.0\n"
+    "MicroEdition-Configuration: CLDC-1.0\n"
+    "MicroEdition-Profile: MIDP-2.0\n"
+    "MIDlet-Name: Prince of Persia: Harem Adventures\n"
+    "MIDlet-1: Prince of Persia: Harem Adventures, popicon.png, PrinceOfPersia\n"
+    "MIDlet-Icon: popicon.png\n"
+    "MIDlet-Version: 1.0.9\n"
+    "MIDlet-Vendor: Gameloft\n"
+    "Nokia-MIDlet-Category: Game\n";
+
+// Bytes that no compression shrinks, so that they really fill a disk.
+std::string Noise(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1103515245u + 12345u;
+    byte = static_cast<char>(state >> 24);
+  }
+  return bytes;
+}
+
+// jar/game.jar as it was before the save, and uncomp/ as the save left it.
+void MakeGame() {
+  ASSERT_EQ(CreateDir("jar"), 0);
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""}, {"0.lvl", "old level"}}));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  ASSERT_EQ(CreateDir("uncomp"), 0);
+  ASSERT_EQ(CreateDir("uncomp/META-INF"), 0);
+  ASSERT_TRUE(WriteFile("uncomp/META-INF/MANIFEST.MF", kGameManifest));
+  ASSERT_TRUE(WriteFile("uncomp/META-INF/GAME.SF", "signature"));
+  ASSERT_TRUE(WriteFile("uncomp/0.lvl", "edited level"));
+  ASSERT_TRUE(WriteFile("uncomp/F.class", "class bytes"));
+}
+
+struct Result {
+  int status;
+  std::string output;
+};
+
+Result RunCompress() {
+  testing::internal::CaptureStdout();
+  int status = Compress();
+  return {status, testing::internal::GetCapturedStdout()};
+}
+
+}  // namespace
+
+TEST(Compress, EntriesInOrderWithFoldersAndTheirContent) {
+  TempWorkDir dir;
+  MakeGame();
+  ASSERT_EQ(CreateDir("uncomp/res"), 0);
+  ASSERT_EQ(CreateDir("uncomp/gfx"), 0);
+  ASSERT_EQ(CreateDir("uncomp/gfx/sub"), 0);
+  ASSERT_TRUE(WriteFile("uncomp/gfx/a.png", "picture a"));
+  ASSERT_TRUE(WriteFile("uncomp/gfx/sub/b.png", "picture b"));
+  iDebug = 1;
+  Result result = RunCompress();
+  iDebug = 0;
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "[  OK  ] Compressed JAR file.\n");
+  EXPECT_EQ(zip, nullptr);
+
+  std::vector<std::string> names = JarNames("jar/game.jar");
+  ASSERT_GE(names.size(), 2u);
+  EXPECT_EQ(names[0], "META-INF/");
+  EXPECT_EQ(names[1], "META-INF/MANIFEST.MF");
+  std::vector<std::string> rest(names.begin() + 2, names.end());
+  EXPECT_EQ(std::set<std::string>(rest.begin(), rest.end()),
+            (std::set<std::string>{"0.lvl", "F.class", "res/", "gfx/", "gfx/a.png", "gfx/sub/",
+                                   "gfx/sub/b.png"}));
+  EXPECT_EQ(rest.size(), 7u);
+  // Top-level items come in listing order; a folder's entry comes before its content.
+  std::vector<std::string> topLevel;
+  for (const std::string& name : rest) {
+    size_t slash = name.find('/');
+    if (slash == std::string::npos || slash + 1 == name.size()) {
+      topLevel.push_back(slash == std::string::npos ? name : name.substr(0, slash));
+    }
+  }
+  std::vector<std::string> listed = ListingOrder("uncomp");
+  listed.erase(std::remove(listed.begin(), listed.end(), "META-INF"), listed.end());
+  EXPECT_EQ(topLevel, listed);
+  auto at = [&](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) - names.begin();
+  };
+  EXPECT_LT(at("gfx/"), at("gfx/a.png"));
+  EXPECT_LT(at("gfx/"), at("gfx/sub/"));
+  EXPECT_LT(at("gfx/sub/"), at("gfx/sub/b.png"));
+
+  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
+  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
+  EXPECT_EQ(JarContent("jar/game.jar", "F.class"), "class bytes");
+  EXPECT_EQ(JarContent("jar/game.jar", "gfx/sub/b.png"), "picture b");
+}
+
+TEST(Compress, AMissingManifestIsWrittenWithTheNineLines) {
+  TempWorkDir dir;
+  MakeGame();
+  ASSERT_EQ(unlink("uncomp/META-INF/MANIFEST.MF"), 0);
+  ASSERT_EQ(unlink("uncomp/META-INF/GAME.SF"), 0);
+  ASSERT_EQ(rmdir("uncomp/META-INF"), 0);
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(sizeof kFixedManifest - 1, 311u);
+  EXPECT_EQ(ReadFile("uncomp/META-INF/MANIFEST.MF"), kFixedManifest);
+  struct stat status;
+  ASSERT_EQ(stat("uncomp/META-INF/MANIFEST.MF", &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0600u);
+  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kFixedManifest);
+}
+
+TEST(CreateMeta, MakesTheFolderAndReplacesAnyOldContent) {
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("uncomp"), 0);
+  CreateMeta("uncomp/META-INF/MANIFEST.MF");
+  EXPECT_EQ(ReadFile("uncomp/META-INF/MANIFEST.MF"), kFixedManifest);
+  ASSERT_TRUE(WriteFile("uncomp/META-INF/OTHER.MF", std::string(1000, 'x')));
+  CreateMeta("uncomp/META-INF/OTHER.MF");
+  EXPECT_EQ(ReadFile("uncomp/META-INF/OTHER.MF"), kFixedManifest);
+}
+
+// A manifest cut short by a full disk must not be packed as if it were whole.
+TEST(Compress, AManifestThatCannotBeWrittenWholeIsLeftOut) {
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("jar"), 0);
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  ScopedMount disk("uncomp", 16);
+  ASSERT_TRUE(disk.ok()) << "a tmpfs needs root";
+  ASSERT_EQ(CreateDir("uncomp/META-INF"), 0);
+  ASSERT_TRUE(WriteFile("uncomp/0.lvl", "edited level"));
+  WriteFile("uncomp/filler", Noise(64 * 1024));  // fails once the disk is full
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, -1);
+  EXPECT_EQ(result.output,
+            "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: No such file or directory!\n");
+  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), "<missing>");
+  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
+}
+
+TEST(Compress, AnUnreadableFileGivesOneWarningAndTheRestIsPacked) {
+  TempWorkDir dir;
+  MakeGame();
+  ASSERT_EQ(symlink("nowhere", "uncomp/broken.lvl"), 0);
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, -1);
+  EXPECT_EQ(result.output,
+            "[ WARN ] Could not read uncomp/broken.lvl: No such file or directory!\n");
+  std::vector<std::string> names = JarNames("jar/game.jar");
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+            (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "F.class"}));
+}
+
+TEST(Compress, TheRebuiltJarKeepsThePermissionsOfTheOld) {
+  for (mode_t mode : {0640u, 0604u, 0755u}) {
+    TempWorkDir dir;
+    MakeGame();
+    ASSERT_EQ(chmod("jar/game.jar", mode), 0);
+    EXPECT_EQ(Compress(), 0);
+    struct stat status;
+    ASSERT_EQ(stat("jar/game.jar", &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+    EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
+  }
+}
+
+// Every failure that would leave the game incomplete keeps the old JAR.
+TEST(Compress, FailuresKeepTheOldJarByteForByte) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+    std::string output;
+  };
+  std::unique_ptr<ReadOnlyFolder> readOnly;
+  const Case cases[] = {
+      {"read-only jar folder",
+       [&] {
+         readOnly = std::make_unique<ReadOnlyFolder>("jar");
+         ASSERT_TRUE(readOnly->ok());
+       },
+       "[ WARN ] Could not write \"jar/game.jar\": Failure to create temporary file: "
+       "Read-only file system!\n"},
+      {"uncomp cannot be listed",
+       [] {
+         ASSERT_EQ(system("rm -r uncomp"), 0);
+         ASSERT_TRUE(WriteFile("uncomp", "not a folder"));
+       },
+       "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: Not a directory!\n"
+       "[ WARN ] Cannot open directory \"uncomp\": Not a directory!\n"},
+  };
+  for (const Case& c : cases) {
+    TempWorkDir dir;
+    MakeGame();
+    std::string before = ReadFile("jar/game.jar");
+    c.breakIt();
+    Result result = RunCompress();
+    readOnly.reset();
+    EXPECT_EQ(result.status, -1) << c.what;
+    EXPECT_EQ(result.output, c.output) << c.what;
+    EXPECT_EQ(ReadFile("jar/game.jar"), before) << c.what;
+    EXPECT_EQ(ListingOrder("jar"), std::vector<std::string>{"game.jar"}) << c.what;
+    EXPECT_EQ(zip, nullptr) << c.what;
+  }
+}
+
+TEST(Compress, AFullDiskKeepsTheOldJarByteForByte) {
+  TempWorkDir dir;
+  ScopedMount disk("jar", 64);
+  ASSERT_TRUE(disk.ok()) << "a tmpfs needs root";
+  MakeGame();
+  ASSERT_TRUE(WriteFile("uncomp/big.bin", Noise(256 * 1024)));
+  std::string before = ReadFile("jar/game.jar");
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, -1);
+  EXPECT_EQ(result.output,
+            "[ WARN ] Could not write \"jar/game.jar\": Write error: No space left on device!\n");
+  EXPECT_EQ(ReadFile("jar/game.jar"), before);
+  EXPECT_EQ(ListingOrder("jar"), std::vector<std::string>{"game.jar"});
+}
+
+// The refusals of the archive itself: a name that is already taken.
+TEST(Compress, EntriesTheArchiveRefusesAreReported) {
+  TempWorkDir dir;
+  ASSERT_TRUE(WriteFile("a.txt", "a"));
+  int error = 0;
+  zip = zip_open("new.jar", ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(zip, nullptr);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(ZIPDir("res"), 0);
+  EXPECT_EQ(ZIPDir("res"), -1);
+  EXPECT_EQ(ZIPFile("a.txt", "a.txt"), 0);
+  EXPECT_EQ(ZIPFile("a.txt", "a.txt"), -1);
+  EXPECT_EQ(ZIPFile("missing.txt", "missing.txt"), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ WARN ] Could not add res/: File already exists!\n"
+            "[ WARN ] Could not add a.txt: File already exists!\n"
+            "[ WARN ] Could not read missing.txt: No such file or directory!\n");
+  zip_discard(zip);
+  zip = nullptr;
+}
