@@ -1,0 +1,184 @@
+// Saving a level into the game package: backup, level file, rebuilt JAR,
+// and what a failed save leaves behind (nothing lost, nothing pretended).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "package/package.h"
+#include "sample.h"
+#include "support/mounts.h"
+#include "support/testenv.h"
+
+namespace {
+
+// While placeholders stand beside the real functions in the linked archives,
+// the real ones reached only through other parts must be asked for here, or
+// the linker may settle for a placeholder first.
+[[maybe_unused]] int (*const kRealCreateDir)(const char*) = &CreateDir;
+[[maybe_unused]] int (*const kRealCompress)() = &Compress;
+
+std::string JarEntry(const std::string& jar, const char* name) {
+  int error = 0;
+  zip_t* archive = zip_open(jar.c_str(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return "";
+  std::string bytes;
+  zip_stat_t info;
+  if (zip_stat(archive, name, 0, &info) == 0) {
+    zip_file_t* file = zip_fopen(archive, name, 0);
+    if (file != nullptr) {
+      bytes.resize(info.size);
+      if (zip_fread(file, bytes.data(), info.size) != static_cast<zip_int64_t>(info.size)) bytes.clear();
+      zip_fclose(file);
+    }
+  }
+  zip_close(archive);
+  return bytes;
+}
+
+class LevelSaveTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    iDebug = 0;
+    iNoAudio = 1;
+    ASSERT_EQ(mkdir("jar", 0700), 0);
+    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+    snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  }
+  void TearDown() override {
+    iChanged = 0;
+    iCurLevel = 0;
+  }
+  // Unpacks the JAR and loads level 2 as the one being edited.
+  void StartEditing() {
+    Decompress();
+    iCurLevel = 2;
+    LevelLoad(2);
+    originalLevel_ = ReadFile("uncomp/2.lvl");
+    originalJar_ = ReadFile("jar/game.jar");
+    ASSERT_FALSE(originalLevel_.empty());
+  }
+  // One edit: the prince moves.
+  void Edit(uint32_t x) {
+    ulPrinceX = x;
+    iChanged++;
+  }
+  std::string originalLevel_, originalJar_;
+  TempWorkDir dir_;
+};
+
+TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
+  StartEditing();
+  Edit(100);
+  LevelSave();
+  EXPECT_EQ(iChanged, 0);
+  std::string saved = ReadFile("uncomp/2.lvl");
+  EXPECT_NE(saved, originalLevel_);
+  EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), saved);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
+  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.tmp"));
+  LevelLoad(2);
+  EXPECT_EQ(ulPrinceX, 100u);
+
+  // The second save backs up the JAR as the first save left it.
+  std::string afterFirst = ReadFile("jar/game.jar");
+  Edit(120);
+  LevelSave();
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == afterFirst);
+  EXPECT_FALSE(afterFirst == originalJar_);
+}
+
+TEST_F(LevelSaveTest, NothingChangedWritesNothing) {
+  StartEditing();
+  ASSERT_TRUE(WriteFile("uncomp/2.lvl", "sentinel"));
+  iChanged = 0;
+  LevelSave();
+  EXPECT_EQ(ReadFile("uncomp/2.lvl"), "sentinel");
+  EXPECT_FALSE(std::filesystem::exists("jar/backup.bak"));
+  EXPECT_TRUE(ReadFile("jar/game.jar") == originalJar_);
+}
+
+TEST_F(LevelSaveTest, BackupFailureDoesNotStopTheSave) {
+  StartEditing();
+  ASSERT_EQ(mkdir("jar/backup.bak", 0700), 0);
+  Edit(64);
+  testing::internal::CaptureStdout();
+  LevelSave();
+  std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("[FAILED] Could not open jar/backup.bak: Is a directory!\n"), std::string::npos) << log;
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
+}
+
+// Every failed save: the old level file as it was, no temporary file left,
+// the JAR not rebuilt, the changes still counted.
+void ExpectNothingLost(const std::string& level, const std::string& jar) {
+  EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level);
+  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.tmp"));
+  EXPECT_TRUE(ReadFile("jar/game.jar") == jar);
+  EXPECT_EQ(iChanged, 1);
+}
+
+TEST_F(LevelSaveTest, FullDiskKeepsTheOldLevel) {
+  ASSERT_TRUE(RunningAsRoot()) << "the full disk is a tmpfs, which needs root";
+  ScopedMount disk("uncomp", 256);
+  ASSERT_TRUE(disk.ok());
+  StartEditing();
+  // Fill the disk to the last byte.
+  int fd = open("uncomp/filler", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(fd, 0);
+  std::string block(4096, 'f');
+  while (write(fd, block.data(), block.size()) > 0) {
+  }
+  while (write(fd, "f", 1) > 0) {
+  }
+  close(fd);
+
+  Edit(100);
+  testing::internal::CaptureStdout();
+  LevelSave();
+  std::string log = testing::internal::GetCapturedStdout();
+  ExpectNothingLost(originalLevel_, originalJar_);
+  const std::string warning = "[ WARN ] Could not write: No space left on device!\n";
+  EXPECT_EQ(log.find("[ WARN ] "), log.find(warning)) << log.substr(0, 300);
+  EXPECT_NE(log.find(warning), std::string::npos);
+  unlink("uncomp/filler");
+}
+
+TEST_F(LevelSaveTest, ReadOnlyLevelFolderKeepsTheOldLevel) {
+  StartEditing();
+  ReadOnlyFolder readOnly("uncomp");
+  ASSERT_TRUE(readOnly.ok());
+  Edit(100);
+  testing::internal::CaptureStdout();
+  LevelSave();
+  std::string log = testing::internal::GetCapturedStdout();
+  ExpectNothingLost(originalLevel_, originalJar_);
+  std::string reason = RunningAsRoot() ? strerror(EROFS) : strerror(EACCES);
+  EXPECT_NE(log.find("[ WARN ] Could not open \"uncomp/2.lvl\": " + reason + "!\n"), std::string::npos) << log;
+}
+
+TEST_F(LevelSaveTest, FailedRebuildKeepsTheChangesCounted) {
+  StartEditing();
+  ReadOnlyFolder readOnly("jar");
+  ASSERT_TRUE(readOnly.ok());
+  Edit(100);
+  testing::internal::CaptureStdout();
+  LevelSave();
+  testing::internal::GetCapturedStdout();
+  // The level file is written; only the JAR could not take it.
+  LevelLoad(2);
+  EXPECT_EQ(ulPrinceX, 100u);
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_TRUE(ReadFile("jar/game.jar") == originalJar_);
+}
+
+}  // namespace
