@@ -1,0 +1,363 @@
+// The main screen as drawn on the software renderer, read back pixel by
+// pixel: cells and objects at their anchors, the hovered cell, labels, the
+// unknown cell, the button states, the pointer coordinates, the warnings, and
+// that skipping what lies off the screen changes no pixel.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+#include "support/screenenv.h"
+
+namespace {
+
+class MainScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    iScale = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+    iNoAnim = 1;
+    iFlameFrame = 1;
+    EmptyLevel(40, 20);
+  }
+
+  // A level of back value 0 with no objects; the prince at (100, 80) gives the
+  // map origin (4, 29) at zoom 2; the pointer is nowhere.
+  static void EmptyLevel(uint32_t width, uint32_t height) {
+    ulWidth = width;
+    ulHeight = height;
+    for (uint32_t r = 0; r <= height; r++)
+      for (uint32_t c = 0; c <= width; c++) ulBack[r][c] = 0;
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+        ulNrLoose = 0;
+    ulFrontTypes = 0;
+    ulPrinceX = 100;
+    ulPrinceY = 80;
+    // Entrance, exit and triggers far off the screen, out of the way.
+    ulEntranceImageX = ulExitImageX = ulExitTriggerX = ulSaveTriggerX = 3000;
+    ulEntranceImageY = ulExitImageY = ulExitTriggerY = ulSaveTriggerY = 3000;
+    iZoom = 2;
+    iXPosDragOffset = iYPosDragOffset = 0;
+    iXPos = iYPos = -100000;
+    iDelX = iDelY = -1;
+    iDownAt = 0;
+    iChanged = 0;
+    iCurLevel = 3;
+    iEmulator = 0;
+    iDrawAll = 0;
+  }
+
+  // Where map point (x, y) lands at zoom 2 with the origin (4, 29).
+  static int ScreenX(int x) { return 4 + x * 2; }
+  static int ScreenY(int y) { return 29 + y * 2; }
+
+  // True when the screen at (x, y) shows exactly the line of text rendered
+  // independently with font size `size` on a white background.
+  static bool ShowsText(int x, int y, int size, const char* text) {
+    SDL_Surface* rendered = TTF_RenderText_Shaded(font[size], text, color_bl, color_wh);
+    if (rendered == nullptr) return false;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(rendered);
+    const std::vector<uint32_t> screen = ReadScreen();
+    bool same = true;
+    if (x < 0 || y < 0 || x + rgb->w > kLayoutWidth || y + rgb->h > kLayoutHeight) same = false;
+    for (int row = 0; row < rgb->h && same; row++) {
+      const auto* line = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(rgb->pixels) + row * rgb->pitch);
+      for (int col = 0; col < rgb->w && same; col++) {
+        same = (line[col] & 0xFFFFFF) == screen[(y + row) * kLayoutWidth + x + col];
+      }
+    }
+    SDL_FreeSurface(rgb);
+    return same;
+  }
+};
+
+TEST_F(MainScreen, BackTilesLandOnTheirCells) {
+  ulBack[2][3] = 5;
+  ulBack[20][40] = 0x37;
+  ShowScreen();
+  // Cell (2, 3) covers 32 by 48 pixels from (4 + 2 * 32, 29 + 48).
+  EXPECT_EQ(PixelAt(68, 77), PlainColour(imgback[5]));
+  EXPECT_EQ(PixelAt(68 + 31, 77 + 47), PlainColour(imgback[5]));
+  EXPECT_EQ(PixelAt(68 + 32, 77), PlainColour(imgback[0]));
+  EXPECT_EQ(PixelAt(67, 77), PlainColour(imgback[0]));
+  EXPECT_EQ(PixelAt(68, 77 + 48), PlainColour(imgback[0]));
+  // The last cell of a level taller than the map area lies under the frame.
+  ulHeight = 10;
+  ShowScreen();
+  EXPECT_EQ(MapStartY(), 653 - 480);
+  EXPECT_EQ(PixelAt(4, 653 - 480), PlainColour(imgback[0]));
+  EXPECT_EQ(PixelAt(4, 653 - 481), 0u) << "above a low level the screen stays black";
+}
+
+TEST_F(MainScreen, EveryObjectAtItsAnchor) {
+  struct Case {
+    const char* what;
+    void (*place)();  // puts one object at map point (300, 200)
+    SDL_Texture** picture;
+    int dx, dy;
+  };
+  static const Case kCases[] = {
+      {"entrance", [] { ulEntranceImageX = 300, ulEntranceImageY = 200; }, &imgentrance, -19, -33},
+      {"exit", [] { ulExitImageX = 300, ulExitImageY = 200; }, &imgexit, -19, -33},
+      {"exit trigger", [] { ulExitTriggerX = 300, ulExitTriggerY = 200; }, &imgexittrigger, -9, -9},
+      {"save trigger", [] { ulSaveTriggerX = 300, ulSaveTriggerY = 200; }, &imgsavetrigger, -9, -9},
+      {"chomper", [] { ulNrChompers = 1, ulChomperX[1] = 300, ulChomperY[1] = 200; }, &imgchomper, -8, -46},
+      {"spikes 0", [] { ulNrSpikes = 1, ulSpikeX[1] = 300, ulSpikeY[1] = 200, ulSpikeRight[1] = 0; }, &imgspikes0, -10, -24},
+      {"spikes 1", [] { ulNrSpikes = 1, ulSpikeX[1] = 300, ulSpikeY[1] = 200, ulSpikeRight[1] = 1; }, &imgspikes1, -10, -24},
+      {"gate", [] { ulNrGates = 1, ulGateX[1] = 300, ulGateY[1] = 200; }, &imggate, -6, -46},
+      {"raise", [] { ulNrRaise = 1, ulRaiseX[1] = 300, ulRaiseY[1] = 200, ulRaiseGate[1] = 0; }, &imgraise, -14, -15},
+      {"guard left", [] { ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 0; }, &imgguardl, -13, -27},
+      {"guard right", [] { ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 1; }, &imgguardr, -13, -27},
+      {"potion 0", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 0; }, &imgpotion0, -4, -7},
+      {"potion 1", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 1; }, &imgpotion1, -3, -7},
+      {"potion 2", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 2; }, &imgpotion2, -3, -6},
+      {"potion 3", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 3; }, &imgpotion3, -11, -12},
+      {"loose 0", [] { ulNrLoose = 1, ulLooseX[1] = 300, ulLooseY[1] = 200, ulLooseRight[1] = 0; }, &imgloose0, -13, -20},
+      {"loose 1", [] { ulNrLoose = 1, ulLooseX[1] = 300, ulLooseY[1] = 200, ulLooseRight[1] = 1; }, &imgloose1, -15, -20},
+      {"torch", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '0'; }, &imgtorchsprite, -17, -28},
+      {"pillar", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 1, ulFrontTypeNr[2] = '1'; }, &imgpillarfront, -1, -45},
+      {"skeleton", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '2'; }, &imgskeleton, -9, -8},
+      {"wall slash", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '3'; }, &imgwalltopleftslash, -9, -24},
+      {"wall dot", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '4'; }, &imgwalltopleftdot, -9, -24},
+      {"wall bottom", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '5'; }, &imgwallbottomleft, -9, -24},
+      {"climbable", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '6'; }, &imgfloorclimbable, -3, -12},
+      {"delete mark", [] { iDelX = 300, iDelY = 200; }, &imgdelete, -3, -3},
+  };
+  for (const Case& c : kCases) {
+    EmptyLevel(40, 20);
+    c.place();
+    ShowScreen();
+    const int x = ScreenX(300 + c.dx), y = ScreenY(200 + c.dy);
+    const uint32_t colour = PlainColour(*c.picture);
+    EXPECT_EQ(PixelAt(x, y), colour) << c.what;
+    EXPECT_NE(PixelAt(x - 1, y), colour) << c.what;
+    EXPECT_NE(PixelAt(x, y - 1), colour) << c.what;
+  }
+  // The prince: (-3, -26) from (100, 80), and the picture is scaled by the zoom.
+  EmptyLevel(40, 20);
+  ShowScreen();
+  EXPECT_EQ(PixelAt(ScreenX(97), ScreenY(54)), PlainColour(imgprincer));
+  EXPECT_EQ(PixelAt(ScreenX(97) + 39, ScreenY(54) + 55), PlainColour(imgprincer));
+  EXPECT_NE(PixelAt(ScreenX(97) + 40, ScreenY(54)), PlainColour(imgprincer));
+}
+
+TEST_F(MainScreen, LaterObjectsLieOverEarlierOnes) {
+  ulNrChompers = 1, ulChomperX[1] = 300, ulChomperY[1] = 200;
+  ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 1;
+  ShowScreen();
+  // Chomper corner (292, 154), guard corner (287, 173): the guard covers the chomper there.
+  EXPECT_EQ(PixelAt(ScreenX(292), ScreenY(180)), PlainColour(imgguardr));
+  EXPECT_EQ(PixelAt(ScreenX(292), ScreenY(160)), PlainColour(imgchomper));
+}
+
+TEST_F(MainScreen, HoveredCellIsHighlightedAlsoUnderTheFrame) {
+  iXPos = 68 + 5;
+  iYPos = 77 + 5;
+  ShowScreen();
+  EXPECT_EQ(iHoverRow, 2);
+  EXPECT_EQ(iHoverColumn, 3);
+  EXPECT_EQ(PixelAt(68, 77), PlainColour(imghoverbacks));
+  EXPECT_EQ(PixelAt(68 + 32, 77), PlainColour(imgback[0]));
+
+  // Right and bottom edges of a cell belong to the next cell.
+  iXPos = 68 + 32;
+  iYPos = 77 + 48;
+  ShowScreen();
+  EXPECT_EQ(iHoverRow, 3);
+  EXPECT_EQ(iHoverColumn, 4);
+
+  // A map scrolled up: row 6 lies under the top frame at y = 10.
+  ulPrinceY = 300;
+  iXPos = 200;
+  iYPos = 10;
+  ShowScreen();
+  EXPECT_EQ(MapStartY(), -255);
+  EXPECT_EQ(iHoverRow, 6);
+  EXPECT_EQ(iHoverColumn, 7);
+  EXPECT_EQ(PixelAt(iXPos, iYPos), PlainColour(imginterface)) << "the frame lies over it";
+
+  // Outside the level (left of a narrow level) no cell is hovered.
+  EmptyLevel(5, 5);
+  iXPos = 100;
+  iYPos = 400;
+  ShowScreen();
+  EXPECT_EQ(iHoverRow, 0);
+  EXPECT_EQ(iHoverColumn, 0);
+}
+
+TEST_F(MainScreen, UnknownBackValueIsAMarkedCell) {
+  ulBack[1][1] = 0x38;
+  ulBack[1][2] = 0xFFFFFFFF;
+  ShowScreen();
+  for (int x : {4 + 10, 4 + 32 + 10}) {
+    EXPECT_EQ(PixelAt(x, 29 + 2), 0xFF00FFu) << x;
+    EXPECT_EQ(PixelAt(x - 10, 29), 0x000000u) << "the cross starts at the corner";
+  }
+  EXPECT_EQ(PixelAt(4 + 64 + 10, 29 + 2), PlainColour(imgback[0]));
+}
+
+TEST_F(MainScreen, GateAndRaiseLabels) {
+  ulNrGates = 3;
+  for (int i = 1; i <= 3; i++) ulGateX[i] = 100 * i, ulGateY[i] = 200;
+  ulNrRaise = 1, ulRaiseX[1] = 50, ulRaiseY[1] = 120, ulRaiseGate[1] = 2;
+  ShowScreen();
+  // Font size 10 * z / s = 20; gate label at (-1, -42), raise label at (-4, -15).
+  EXPECT_TRUE(ShowsText(ScreenX(99), ScreenY(158), 20, "0"));
+  EXPECT_TRUE(ShowsText(ScreenX(199), ScreenY(158), 20, "1"));
+  EXPECT_TRUE(ShowsText(ScreenX(299), ScreenY(158), 20, "2"));
+  EXPECT_FALSE(ShowsText(ScreenX(299), ScreenY(158), 20, "3"));
+  EXPECT_TRUE(ShowsText(ScreenX(46), ScreenY(105), 20, "2"));
+
+  // At zoom 7 the labels use the largest font.
+  iZoom = 7;
+  ulPrinceY = 166;  // brings the first gate's label onto the screen
+  ShowScreen();
+  const int x = MapStartX() + 99 * 7, y = MapStartY() + 158 * 7;
+  EXPECT_TRUE(ShowsText(x, y, 70, "0"));
+}
+
+TEST_F(MainScreen, ButtonsFollowLevelChangesAndPress) {
+  struct Case {
+    int level, changed, downAt;
+    SDL_Texture** picture;
+    int x, y;
+  };
+  const Case kCases[] = {
+      {0, 0, 0, &imgprevoff, 2, 2},      {0, 0, 1, &imgprevoff, 2, 2},
+      {3, 0, 0, &imgprevon_0, 2, 2},     {3, 0, 1, &imgprevon_1, 2, 2},
+      {6, 0, 0, &imgnextoff, 52, 2},     {6, 0, 2, &imgnextoff, 52, 2},
+      {5, 0, 0, &imgnexton_0, 52, 2},    {5, 0, 2, &imgnexton_1, 52, 2},
+      {3, 0, 0, &imgexeon_0, 610, 2},    {3, 0, 3, &imgexeon_1, 610, 2},
+      {3, 0, 0, &imgtexton_0, 635, 2},   {3, 0, 4, &imgtexton_1, 635, 2},
+      {3, 0, 0, &imgplayon_0, 660, 2},   {3, 0, 5, &imgplayon_1, 660, 2},
+      {3, 0, 0, &imghelpon_0, 685, 2},   {3, 0, 6, &imghelpon_1, 685, 2},
+      {3, 0, 7, &imgsaveoff, 2, 655},    {3, 1, 0, &imgsaveon_0, 2, 655},
+      {3, 4, 7, &imgsaveon_1, 2, 655},   {3, 0, 0, &imgquit_0, 685, 655},
+      {3, 0, 8, &imgquit_1, 685, 655},
+  };
+  for (const Case& c : kCases) {
+    iCurLevel = c.level;
+    iChanged = c.changed;
+    iDownAt = c.downAt;
+    ShowScreen();
+    EXPECT_EQ(PixelAt(c.x + 20, c.y + 20), PlainColour(*c.picture))
+        << "level " << c.level << " changed " << c.changed << " down at " << c.downAt;
+  }
+}
+
+TEST_F(MainScreen, LevelNumberAndPlaytestHint) {
+  iCurLevel = 5;
+  ShowScreen();
+  EXPECT_TRUE(ShowsText(33, 3, 20, "5"));
+  EXPECT_NE(PixelAt(300, 300), PlainColour(imgemulator));
+  iEmulator = 1;
+  ShowScreen();
+  EXPECT_EQ(PixelAt(300, 300), PlainColour(imgemulator));
+}
+
+TEST_F(MainScreen, PointerCoordinatesInsideTheMapAreaOnly) {
+  struct Case {
+    int scale, x, y;
+    const char* text;  // nullptr: not shown
+  };
+  const Case kCases[] = {
+      {1, 708, 100, "352.0, 35.5"}, {1, 709, 100, nullptr}, {1, 4, 29, "0.0, 0.0"},
+      {1, 3, 29, nullptr},          {1, 200, 653, "98.0, 312.0"}, {1, 200, 654, nullptr},
+  };
+  for (const Case& c : kCases) {
+    iXPos = c.x;
+    iYPos = c.y;
+    ShowScreen();
+    if (c.text != nullptr) {
+      EXPECT_TRUE(ShowsText(35, 660, 11, c.text)) << c.x << "," << c.y;
+    } else {
+      EXPECT_EQ(PixelAt(37, 665), PlainColour(imginterface)) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST_F(MainScreen, WarningsOnEveryRedrawAlsoOffScreen) {
+  EmptyLevel(255, 255);
+  ulNrSpikes = 1, ulSpikeX[1] = 4000, ulSpikeY[1] = 6000, ulSpikeRight[1] = 2;
+  ulNrPotions = 1, ulPotionX[1] = 4000, ulPotionY[1] = 6000, ulPotionType[1] = 4;
+  ulNrLoose = 1, ulLooseX[1] = 4000, ulLooseY[1] = 6000, ulLooseRight[1] = 7;
+  ulNrFront = 1, ulFrontX[1] = 4000, ulFrontY[1] = 6000, ulFrontType[1] = 0;
+  ulFrontTypeNr[1] = '7';
+  ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 2;
+  const std::string expected =
+      "[ WARN ] Unknown spikes right: 2!\n"
+      "[ WARN ] Unknown potion: 4\n"
+      "[ WARN ] Unknown loose: 7\n"
+      "[ WARN ] Unknown front: 55 (0x37)\n";
+  for (int redraw = 0; redraw < 2; redraw++) {
+    testing::internal::CaptureStdout();
+    ShowScreen();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), expected) << "redraw " << redraw;
+  }
+  // A guard looking neither way is silently left out.
+  EXPECT_NE(PixelAt(ScreenX(287), ScreenY(173)), PlainColour(imgguardl));
+  EXPECT_NE(PixelAt(ScreenX(287), ScreenY(173)), PlainColour(imgguardr));
+}
+
+// Skipping what lies off the screen must give exactly the pixels and the
+// hovered cell of drawing everything.
+TEST_F(MainScreen, SkippingOffScreenPartsChangesNothing) {
+  std::mt19937 random(7);
+  EmptyLevel(255, 255);
+  for (uint32_t r = 1; r <= 255; r++)
+    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = random() % 0x3A;  // a few unknown
+  auto fill = [&](uint32_t& count, uint32_t* xs, uint32_t* ys, uint32_t* kind, uint32_t kinds) {
+    count = 300;
+    for (int i = 1; i <= 300; i++) {
+      xs[i] = random() % 4200;
+      ys[i] = random() % 6300;
+      if (kind != nullptr) kind[i] = random() % kinds;
+    }
+  };
+  fill(ulNrChompers, ulChomperX, ulChomperY, nullptr, 0);
+  fill(ulNrSpikes, ulSpikeX, ulSpikeY, ulSpikeRight, 2);
+  fill(ulNrGates, ulGateX, ulGateY, nullptr, 0);
+  fill(ulNrRaise, ulRaiseX, ulRaiseY, ulRaiseGate, 300);
+  fill(ulNrGuards, ulGuardX, ulGuardY, ulGuardDir, 2);
+  fill(ulNrPotions, ulPotionX, ulPotionY, ulPotionType, 4);
+  fill(ulNrLoose, ulLooseX, ulLooseY, ulLooseRight, 2);
+  fill(ulNrFront, ulFrontX, ulFrontY, ulFrontType, 7);
+  for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = '0' + t - 1;
+  iDelX = 2000, iDelY = 3000;
+
+  struct View {
+    int zoom, dragX, dragY, x, y;
+  };
+  constexpr View kViews[] = {
+      {1, 0, 0, 300, 300},      {4, 0, 0, 5, 5},        {7, 123, -77, 700, 640},
+      {2, -3000, -2000, 40, 40}, {3, 5000, 5000, 356, 341}, {1, -90000, -90000, 708, 653},
+  };
+  ulPrinceX = 2000;
+  ulPrinceY = 3000;
+  for (const View& v : kViews) {
+    iZoom = v.zoom;
+    iXPosDragOffset = v.dragX;
+    iYPosDragOffset = v.dragY;
+    iXPos = v.x;
+    iYPos = v.y;
+    iDrawAll = 1;
+    ShowScreen();
+    const std::vector<uint32_t> everything = ReadScreen();
+    const int row = iHoverRow, column = iHoverColumn;
+    iDrawAll = 0;
+    ShowScreen();
+    EXPECT_EQ(iHoverRow, row) << "zoom " << v.zoom;
+    EXPECT_EQ(iHoverColumn, column) << "zoom " << v.zoom;
+    EXPECT_TRUE(ReadScreen() == everything) << "zoom " << v.zoom << " drag " << v.dragX;
+  }
+}
+
+}  // namespace
