@@ -144,3 +144,15 @@ TEST(StartUpChain, GoodPackagePassesTheBuildCheck) {
   iDebug = 0;
   EXPECT_EQ(ReadFile("uncomp/0.lvl"), "level zero");
 }
+
+// The report buffers hold 200 characters: a longer message is cut there, in
+// the console line as in the box.
+TEST(StartUpChain, ALongMessageIsCutTo200Characters) {
+  TempWorkDir dir;
+  snprintf(sPathFile, sizeof sPathFile, "jar/%s.jar", std::string(180, 'p').c_str());
+  ChildRun run = RunInChild([] { VerifyVersion(); });
+  const std::string full = "Your JAR is not a 176x208 version without Nokia UI API! Delete " +
+                           std::string(sPathFile) + " and uncomp/.";
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "[FAILED] " + full.substr(0, 200) + "\n");
+}

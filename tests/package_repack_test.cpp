@@ -263,3 +263,29 @@ TEST(Compress, EntriesTheArchiveRefusesAreReported) {
   zip_discard(zip);
   zip = nullptr;
 }
+
+// Unpacking one JAR over what an earlier JAR left, then rebuilding: the new
+// JAR's files win, the earlier extra files are packed too, nothing is lost.
+TEST(Compress, RebuildAfterUnpackingKeepsEveryFile) {
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("jar"), 0);
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"res/a.png", "from the first"}, {"0.lvl", "first"}}));
+  testing::internal::CaptureStdout();
+  Decompress();
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""},
+                                        {"META-INF/MANIFEST.MF", kGameManifest},
+                                        {"0.lvl", "second"},
+                                        {"1.lvl", std::string(3000, '\1')}}));
+  Decompress();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(Compress(), 0);
+  std::vector<std::string> names = JarNames("jar/game.jar");
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
+            (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "1.lvl", "res/",
+                                   "res/a.png"}));
+  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "second");
+  EXPECT_EQ(JarContent("jar/game.jar", "1.lvl"), std::string(3000, '\1'));
+  EXPECT_EQ(JarContent("jar/game.jar", "res/a.png"), "from the first");
+  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
+}
