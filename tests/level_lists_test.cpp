@@ -1,0 +1,263 @@
+// Operations on whole object lists: clearing a level, adding decorations,
+// and finding and removing the object nearest to a point.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "sample.h"
+#include "screen/screen.h"
+
+namespace {
+
+class LevelLists : public testing::Test {
+ protected:
+  void SetUp() override {
+    iDebug = 0;
+    iNoAudio = 1;
+    iChanged = 0;
+    FillSampleLevel(3);
+    // No objects at all, so that each test places exactly what it needs.
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = 0;
+    ulNrPotions = ulNrLoose = 0;
+    iDelWhat = 0;
+    iDelX = iDelY = -1;
+  }
+  void TearDown() override { iChanged = 0; }
+  // The main loop's search: every kind, nearest first, from the pointer.
+  void Search(int x, int y) {
+    iXYNear = 10000;
+    for (int kind = 1; kind <= 8; kind++) DelWhat(kind, x, y);
+  }
+};
+
+void Gate(uint32_t x, uint32_t y, uint32_t timeOpen = 12) {
+  uint32_t i = ++ulNrGates;
+  ulGateX[i] = x;
+  ulGateY[i] = y;
+  ulGateTimeOpen[i] = timeOpen;
+}
+
+void Chomper(uint32_t x, uint32_t y) {
+  uint32_t i = ++ulNrChompers;
+  ulChomperX[i] = x;
+  ulChomperY[i] = y;
+  ulChomperA[i] = 1;
+}
+
+TEST_F(LevelLists, ClearLevelKeepsTheFirstOfTheKindsALevelNeeds) {
+  FillSampleLevel(5);
+  ulNrGuards = 5;
+  ulNrGates = 3;
+  ulNrPotions = 2;
+  const uint32_t gate[] = {ulGateX[1], ulGateY[1], ulGateTimeOpen[1]};
+  const uint32_t potion[] = {ulPotionType[1], ulPotionX[1], ulPotionY[1]};
+  const uint32_t front[] = {ulFrontX[1], ulFrontY[1], ulFrontType[1]};
+  const uint32_t spikes[] = {ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]};
+  const uint32_t types = ulFrontTypes, unknown = ulNrUnknown, prince = ulPrinceX, width = ulWidth;
+  const std::string line1 = arTextLine[1];
+  iChanged = 2;
+  ClearLevel();
+  EXPECT_EQ(iChanged, 3);
+  std::vector<uint32_t> counts = {ulNrFront, ulNrChompers, ulNrSpikes, ulNrGates,
+                                  ulNrRaise, ulNrGuards,   ulNrPotions, ulNrLoose};
+  EXPECT_EQ(counts, (std::vector<uint32_t>{1, 0, 1, 1, 0, 0, 1, 0}));
+  EXPECT_EQ((std::vector<uint32_t>{ulGateX[1], ulGateY[1], ulGateTimeOpen[1]}),
+            (std::vector<uint32_t>(gate, gate + 3)));
+  EXPECT_EQ((std::vector<uint32_t>{ulPotionType[1], ulPotionX[1], ulPotionY[1]}),
+            (std::vector<uint32_t>(potion, potion + 3)));
+  EXPECT_EQ((std::vector<uint32_t>{ulFrontX[1], ulFrontY[1], ulFrontType[1]}),
+            (std::vector<uint32_t>(front, front + 3)));
+  EXPECT_EQ((std::vector<uint32_t>{ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]}),
+            (std::vector<uint32_t>(spikes, spikes + 3)));
+  for (uint32_t row = 1; row <= ulHeight; row++) {
+    for (uint32_t column = 1; column <= ulWidth; column++) ASSERT_EQ(ulBack[row][column], 4u);
+  }
+  EXPECT_EQ(ulFrontTypes, types);
+  EXPECT_EQ(ulNrUnknown, unknown);
+  EXPECT_EQ(ulPrinceX, prince);
+  EXPECT_EQ(ulWidth, width);
+  EXPECT_EQ(arTextLine[1], line1);
+}
+
+TEST_F(LevelLists, NearestObjectByManhattanDistance) {
+  // A chomper and a gate at the same distance: the lower kind wins. Two gates
+  // at the same distance: the lower entry wins. A nearer object beats both.
+  Chomper(100, 50);  // distance 10
+  Gate(110, 60);     // distance 10
+  Gate(90, 40);      // distance 10
+  iXPos = 321;
+  iYPos = 123;
+  Search(100, 60);
+  EXPECT_EQ(iDelWhat, 2);
+  EXPECT_EQ(iDelX, 100);
+  EXPECT_EQ(iDelY, 50);
+  EXPECT_EQ(iXYNear, 10);
+  EXPECT_EQ(iDelXPos, 321);
+  EXPECT_EQ(iDelYPos, 123);
+
+  ulNrChompers = 0;
+  Search(100, 60);
+  EXPECT_EQ(iDelWhat, 4);
+  EXPECT_EQ(iDelX, 110);
+
+  Gate(103, 64);  // distance 7, last entry
+  Search(100, 60);
+  EXPECT_EQ(iDelX, 103);
+  EXPECT_EQ(iXYNear, 7);
+
+  // Nothing within the starting distance: nothing is marked.
+  iDelX = iDelY = -1;
+  Search(5000, 9000);
+  EXPECT_EQ(iDelX, -1);
+}
+
+TEST(LevelListsDeathTest, UnknownKindEndsTheProgram) {
+  EXPECT_EXIT((dup2(2, 1), DelWhat(9, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 9");
+  EXPECT_EXIT((dup2(2, 1), DelWhat(0, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 0");
+}
+
+TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
+  struct Kind {
+    int number;
+    uint32_t* count;
+    std::vector<uint32_t*> fields;  // X and Y first
+  };
+  const Kind kinds[] = {
+      {1, &ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
+      {2, &ulNrChompers, {ulChomperX, ulChomperY, ulChomperA}},
+      {3, &ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight}},
+      {4, &ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen}},
+      {5, &ulNrRaise, {ulRaiseX, ulRaiseY, ulRaiseGate}},
+      {6, &ulNrGuards,
+       {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}},
+      {7, &ulNrPotions, {ulPotionX, ulPotionY, ulPotionType}},
+      {8, &ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight}},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.number);
+    // Four entries; field f of entry e holds 100 * e + f.
+    *kind.count = 4;
+    for (uint32_t e = 1; e <= 4; e++) {
+      for (size_t f = 0; f < kind.fields.size(); f++) kind.fields[f][e] = 100 * e + static_cast<uint32_t>(f);
+    }
+    iDelWhat = kind.number;
+    iDelX = 200;
+    iDelY = 201;
+    iChanged = 0;
+    Del();
+    EXPECT_EQ(*kind.count, 3u);
+    EXPECT_EQ(iChanged, 1);
+    const uint32_t kept[] = {1, 3, 4};
+    for (uint32_t e = 1; e <= 3; e++) {
+      for (size_t f = 0; f < kind.fields.size(); f++) {
+        EXPECT_EQ(kind.fields[f][e], 100 * kept[e - 1] + f) << "entry " << e << " field " << f;
+      }
+    }
+    *kind.count = 0;
+  }
+}
+
+TEST_F(LevelLists, DelTakesTheFirstOfTwoAtOnePlaceAndKeepsGateNumbers) {
+  // Entries 2 and 5 lie at (41, 72); their third field tells them apart.
+  const uint32_t spikes[][3] = {{1, 1, 0}, {41, 72, 1}, {3, 3, 0}, {4, 4, 0}, {41, 72, 7}};
+  for (const auto& spike : spikes) {
+    uint32_t i = ++ulNrSpikes;
+    ulSpikeX[i] = spike[0];
+    ulSpikeY[i] = spike[1];
+    ulSpikeRight[i] = spike[2];
+  }
+  iDelWhat = 3;
+  iDelX = 41;
+  iDelY = 72;
+  Del();
+  EXPECT_EQ(ulNrSpikes, 4u);
+  EXPECT_EQ(ulSpikeX[2], 3u);
+  EXPECT_EQ(ulSpikeX[4], 41u);
+  EXPECT_EQ(ulSpikeRight[4], 7u);
+
+  // Removing a gate leaves the raise buttons' gate numbers as they were.
+  Gate(10, 10);
+  Gate(20, 20);
+  ulNrRaise = 1;
+  ulRaiseGate[1] = 1;
+  iDelWhat = 4;
+  iDelX = iDelY = 10;
+  Del();
+  EXPECT_EQ(ulNrGates, 1u);
+  EXPECT_EQ(ulRaiseGate[1], 1u);
+}
+
+TEST_F(LevelLists, DelWithNothingAtTheMarkChangesNothing) {
+  Gate(10, 10);
+  iDelWhat = 4;
+  iDelX = 11;
+  iDelY = 10;
+  Del();
+  EXPECT_EQ(ulNrGates, 1u);
+  EXPECT_EQ(iChanged, 0);
+}
+
+TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
+  ulFrontTypes = 2;
+  ulFrontTypeNr[1] = 48;
+  ulFrontTypeNr[2] = 51;
+  iFront0401 = 3;
+  iFront0402 = 1;
+  iFront0501 = 2;
+  iFront0502 = 0;
+  EXPECT_EQ(AddFront(137, 72, 51), 0);
+  EXPECT_EQ(ulFrontTypes, 2u);
+  EXPECT_EQ(ulNrFront, 1u);
+  EXPECT_EQ((std::vector<uint32_t>{ulFrontX[1], ulFrontY[1], ulFrontType[1], ulFrontA[1], ulFrontB[1]}),
+            (std::vector<uint32_t>{137, 72, 1, 3, 1}));
+
+  EXPECT_EQ(AddFront(169, 96, 52), 0);
+  EXPECT_EQ(ulFrontTypes, 3u);
+  EXPECT_EQ((std::vector<uint32_t>{ulFrontTypeA[3], ulFrontTypeB[3], ulFrontTypeNr[3]}),
+            (std::vector<uint32_t>{1, 0, 52}));
+  EXPECT_EQ((std::vector<uint32_t>{ulFrontType[2], ulFrontA[2], ulFrontB[2]}), (std::vector<uint32_t>{2, 2, 0}));
+
+  // The last entry of a kind listed twice is the one used.
+  ulFrontTypeNr[3] = 48;
+  EXPECT_EQ(AddFront(0, 0, 48), 0);
+  EXPECT_EQ(ulFrontType[3], 2u);
+  // The caller counts the change, not AddFront.
+  EXPECT_EQ(iChanged, 0);
+
+  // An empty type table gets its first kind.
+  ulFrontTypes = 0;
+  EXPECT_EQ(AddFront(5, 5, 54), 0);
+  EXPECT_EQ(ulFrontTypes, 1u);
+  EXPECT_EQ(ulFrontType[4], 0u);
+}
+
+TEST_F(LevelLists, FullListsRefuseAdditions) {
+  FillLevelToCapacity();
+  const uint32_t last = ulFrontX[1001];
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(AddFront(1, 2, 48), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ WARN ] Cannot add: the level holds 1001 fronts already!\n");
+  EXPECT_EQ(ulNrFront, 1001u);
+  EXPECT_EQ(ulFrontX[1001], last);
+
+  // Room for a front but not for a new kind: refused; a known kind still fits.
+  ulNrFront = 10;
+  for (uint32_t i = 1; i <= ulFrontTypes; i++) ulFrontTypeNr[i] = 100 + i;
+  ulFrontTypeNr[7] = 50;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(AddFront(1, 2, 48), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ WARN ] Cannot add: the level holds 101 front types already!\n");
+  EXPECT_EQ(ulNrFront, 10u);
+  EXPECT_EQ(ulFrontTypes, 101u);
+  EXPECT_EQ(AddFront(1, 2, 50), 0);
+  EXPECT_EQ(ulNrFront, 11u);
+  EXPECT_EQ(ulFrontType[11], 6u);
+}
+
+}  // namespace
