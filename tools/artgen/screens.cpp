@@ -144,6 +144,20 @@ void TextScreen() {
     snprintf(number, sizeof number, "%i", k);
     Text(s, 42, top + 7, 13, pal::kGold, number, 2);
   }
+  static const char* const kNotes[] = {
+      "The game shows these lines",
+      "with the level.",
+      "",
+      "They are kept with the level",
+      "when it is saved (S on the",
+      "main screen).",
+      "",
+      "Empty lines are left out when",
+      "saving: the lines below them",
+      "move up.",
+  };
+  Panel(s, 476, 93, 220, 240);
+  for (int k = 0; k < 10; k++) Text(s, 490, 110 + k * 20, 11, pal::kParchment, kNotes[k], 0);
   ButtonWell(s);
   SavePicture(s, "png/various/text.png");
 
