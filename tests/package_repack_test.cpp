@@ -289,3 +289,22 @@ TEST(Compress, RebuildAfterUnpackingKeepsEveryFile) {
   EXPECT_EQ(JarContent("jar/game.jar", "res/a.png"), "from the first");
   EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
 }
+
+// A path over the editor's bound is left out with a warning, never cut into
+// the name of some other file.
+TEST(Compress, APathOverTheBoundIsLeftOutWithAWarning) {
+  TempWorkDir dir;
+  MakeGame();
+  const std::string folder = std::string(150, 'f');
+  ASSERT_EQ(CreateDir(("uncomp/" + folder).c_str()), 0);
+  ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(42, 'a'), "fits: 200"));
+  ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(43, 'b'), "201"));
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, -1);
+  const std::string warning =
+      "Could not add uncomp/" + folder + "/" + std::string(43, 'b') + ": the path is too long!";
+  EXPECT_EQ(result.output, "[ WARN ] " + warning.substr(0, 200) + "\n");
+  EXPECT_EQ(JarContent("jar/game.jar", folder + "/" + std::string(42, 'a')), "fits: 200");
+  std::vector<std::string> names = JarNames("jar/game.jar");
+  EXPECT_EQ(names.size(), 6u);  // META-INF/, manifest, 0.lvl, F.class, the folder, the file that fits
+}

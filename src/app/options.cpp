@@ -88,7 +88,7 @@ void ParseCommandLine(int argc, char* argv[]) {
     for (const Flag& flag : kFlags) {
       if (Is(arg, flag.shortForm) || Is(arg, flag.longForm)) found = &flag;
     }
-    if (found == nullptr) ShowUsage();
-    *found->setting = found->value;
+    if (found == nullptr) ShowUsage();  // ends the program
+    else *found->setting = found->value;
   }
 }
