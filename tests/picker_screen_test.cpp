@@ -18,7 +18,7 @@ constexpr uint32_t kStartBack = 0x04;  // tile 20
 class Picker : public testing::Test {
  protected:
   void SetUp() override {
-    OpenTestScreen();
+    OpenEditorTestScreen();
     WriteTestWav("wav/ok_close.wav");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     iNoAudio = 0;

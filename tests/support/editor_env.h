@@ -19,8 +19,9 @@
 #include "media/media.h"
 #include "support/testenv.h"
 
-// Opens the window and renderer that every drawing routine uses, at scale 1.
-inline void OpenTestScreen() {
+// Opens the window and renderer that every drawing routine uses, at scale 1,
+// without an audio device: the sound slots then keep what PlaySound put in.
+inline void OpenEditorTestScreen() {
   // The test runner is meant to set these; setting them here as well keeps
   // the tests right when it does not.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
