@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kCopyChunk = 100;
 
-// 1 when the entry name names a path strictly inside uncomp/: not absolute,
+// True when the entry name names a path strictly inside uncomp/: not absolute,
 // no ".." part, and at least one part that is neither empty nor ".".
 bool StaysInside(const char* name) {
   if (name[0] == '/') return false;
@@ -40,12 +40,9 @@ bool MakeFolders(char* target) {
   for (char* slash = strchr(target + start, '/'); slash != nullptr; slash = strchr(slash + 1, '/')) {
     *slash = '\0';
     int result = CreateDir(target);
-    int error = errno;
+    if (result == -1) ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
     *slash = '/';
-    if (result == -1) {
-      ConsoleWarn("Could not create %s: %s!", target, strerror(error));
-      return false;
-    }
+    if (result == -1) return false;
   }
   return true;
 }
