@@ -170,3 +170,14 @@ TEST(Decompress, AFullDiskEndsTheCopyOfTheEntryThatDoesNotFit) {
   EXPECT_EQ(output, "[ WARN ] Could not write uncomp/big.bin: No space left on device!\n");
   EXPECT_EQ(ReadFile("uncomp/small.txt"), "fits");
 }
+
+TEST(Decompress, AFolderThatCannotBeMadeIsNamed) {
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("uncomp"), 0);
+  ReadOnlyFolder readOnly("uncomp");
+  ASSERT_TRUE(readOnly.ok());
+  std::string output = Unpack({{"res/a.png", "picture"}, {"top.txt", "x"}});
+  const char* reason = RunningAsRoot() ? "Read-only file system" : "Permission denied";
+  EXPECT_EQ(output, std::string("[ WARN ] Could not create uncomp/res: ") + reason +
+                        "!\n[ WARN ] Could not create uncomp/top.txt: " + reason + "!\n");
+}
