@@ -1,0 +1,435 @@
+// The main screen's dispatch, driven by real SDL events pushed into the queue
+// (keys, mouse, wheel, and a virtual game controller) and run through one
+// pass of the main loop, with real level files and the real screens that the
+// bindings open.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "support/screenenv.h"
+#include "support/testenv.h"
+
+namespace {
+
+void Push(const SDL_Event& event) {
+  SDL_Event copy = event;
+  ASSERT_EQ(SDL_PushEvent(&copy), 1);
+}
+void Motion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  Push(e);
+}
+void Button(Uint32 type, Uint8 button) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  Push(e);
+}
+void Click(Uint8 button) {
+  Button(SDL_MOUSEBUTTONDOWN, button);
+  Button(SDL_MOUSEBUTTONUP, button);
+}
+void Key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = key;
+  Push(e);
+}
+void Wheel(int amount) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = amount;
+  Push(e);
+}
+
+int SoundsPlayed() {
+  int played = 0;
+  for (const sound& slot : sounds) played += (slot.length != 0) ? 1 : 0;
+  return played;
+}
+void ResetSounds() {
+  SDL_LockAudio();
+  for (sound& slot : sounds) {
+    SDL_free(slot.samples);
+    slot = sound{nullptr, 0, 0};
+  }
+  SDL_UnlockAudio();
+}
+
+class MainLoopDispatch : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    work = new TempWorkDir();
+    LinkAssets();
+    mkdir("uncomp", 0700);
+    for (int n = 0; n < kSampleLevels; n++) {
+      ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
+    }
+    iScale = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+  }
+  static void TearDownTestSuite() {
+    delete work;
+    work = nullptr;
+  }
+
+  void SetUp() override {
+    iNoAnim = 1;
+    iNoAudio = 0;
+    iCurLevel = 3;
+    LevelLoad(3);
+    iChanged = 0;
+    iZoom = 4;
+    iDelX = iDelY = -1;
+    iDraggingMap = iDraggingMoved = 0;
+    iDownAt = 0;
+    iXPos = iYPos = -1;
+    iLastBack = 4;
+    SDL_SetModState(KMOD_NONE);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ResetSounds();
+  }
+
+  // Runs one pass of the main loop over the pushed events.
+  static void Pass() { MainPass(); }
+
+  // Moves the pointer and redraws, so that the hovered cell is known.
+  static void PointAt(int x, int y) {
+    Motion(x, y);
+    Pass();
+  }
+
+  static TempWorkDir* work;
+};
+TempWorkDir* MainLoopDispatch::work = nullptr;
+
+TEST_F(MainLoopDispatch, ZoomKeysAndWheel) {
+  struct Case {
+    const char* what;
+    int zoomBefore;
+    void (*events)();
+    int zoomAfter, sounds;
+  };
+  const Case kCases[] = {
+      {"4 at zoom 4", 4, [] { Key(SDLK_4); }, 4, 0},
+      {"7", 4, [] { Key(SDLK_7); }, 7, 1},
+      {"keypad 2", 4, [] { Key(SDLK_KP_2); }, 2, 1},
+      {"8 is no zoom key", 4, [] { Key(SDLK_8); }, 4, 0},
+      {"wheel up", 3, [] { Wheel(1); }, 4, 1},
+      {"wheel up, any amount is one step", 3, [] { Wheel(9); }, 4, 1},
+      {"wheel up at 7", 7, [] { Wheel(1); }, 7, 0},
+      {"wheel down", 5, [] { Wheel(-3); }, 4, 1},
+      {"wheel down at 1", 1, [] { Wheel(-1); }, 1, 0},
+      {"two wheel steps", 2, [] { Wheel(1); Wheel(1); }, 4, 2},
+  };
+  for (const Case& c : kCases) {
+    ResetSounds();
+    iZoom = c.zoomBefore;
+    c.events();
+    Pass();
+    EXPECT_EQ(iZoom, c.zoomAfter) << c.what;
+    EXPECT_EQ(SoundsPlayed(), c.sounds) << c.what;
+  }
+}
+
+TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
+  struct Case {
+    const char* what;
+    int before;
+    void (*events)();
+    int after;
+  };
+  const Case kCases[] = {
+      {"equals", 3, [] { Key(SDLK_EQUALS); }, 4},
+      {"keypad plus", 3, [] { Key(SDLK_KP_PLUS); }, 4},
+      {"minus", 3, [] { Key(SDLK_MINUS); }, 2},
+      {"keypad minus", 3, [] { Key(SDLK_KP_MINUS); }, 2},
+      {"minus at 0", 0, [] { Key(SDLK_MINUS); }, 0},
+      {"equals at 6", 6, [] { Key(SDLK_EQUALS); }, 6},
+      {"key repeat", 1, [] { Key(SDLK_EQUALS); Key(SDLK_EQUALS); Key(SDLK_EQUALS); }, 4},
+      {"next button", 3, [] { Motion(60, 10); Click(SDL_BUTTON_LEFT); }, 4},
+      {"previous button edge", 3, [] { Motion(27, 27); Click(SDL_BUTTON_LEFT); }, 2},
+      {"right button on next", 3, [] { Motion(60, 10); Click(SDL_BUTTON_RIGHT); }, 3},
+      {"between the buttons", 3, [] { Motion(40, 10); Click(SDL_BUTTON_LEFT); }, 3},
+  };
+  auto fingerprint = [] {
+    return std::to_string(ulWidth) + " " + std::to_string(ulHeight) + " " +
+           std::to_string(ulPrinceX) + " " + std::to_string(ulPrinceY) + " " +
+           std::to_string(ulNrFront) + " " + std::to_string(ulNrGuards);
+  };
+  for (const Case& c : kCases) {
+    FillSampleLevel(c.after);
+    const std::string expected = fingerprint();
+    iCurLevel = c.before;
+    LevelLoad(c.before);
+    iDelX = iDelY = 5;
+    c.events();
+    Pass();
+    EXPECT_EQ(iCurLevel, c.after) << c.what;
+    if (c.after != c.before) {
+      EXPECT_EQ(iDelX, -1) << c.what;
+      EXPECT_EQ(iChanged, 0) << c.what;
+      EXPECT_EQ(fingerprint(), expected) << c.what;
+    }
+  }
+}
+
+TEST_F(MainLoopDispatch, PressMarksTheButtonReleaseClearsIt) {
+  struct Case {
+    int x, y, downAt;
+  };
+  // On a shared edge column the later button is marked.
+  constexpr Case kCases[] = {{2, 2, 1},     {77, 27, 2},  {620, 10, 3}, {635, 10, 4},
+                             {660, 27, 5},  {700, 2, 6},  {2, 680, 7},  {710, 655, 8},
+                             {300, 300, 0}, {28, 10, 0}};
+  for (const Case& c : kCases) {
+    Motion(c.x, c.y);
+    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    Pass();
+    EXPECT_EQ(iDownAt, c.downAt) << c.x << "," << c.y;
+    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
+    Pass();
+    EXPECT_EQ(iDownAt, 0);
+  }
+}
+
+TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
+  PointAt(300, 300);
+  ASSERT_NE(iHoverRow, 0);
+  const int row = iHoverRow, column = iHoverColumn;
+  ulBack[row][column] = 0x10;
+  iLastBack = 0x21;
+
+  SDL_SetModState(KMOD_LSHIFT);
+  Click(SDL_BUTTON_LEFT);
+  Pass();
+  EXPECT_EQ(ulBack[row][column], 0x21u);
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(SoundsPlayed(), 1);
+
+  SDL_SetModState(KMOD_NONE);
+  ulBack[row][column] = 0x10;
+  Key(SDLK_QUOTE);
+  Pass();
+  EXPECT_EQ(ulBack[row][column], 0x21u);
+  EXPECT_EQ(iChanged, 2);
+
+  // Over no cell the apostrophe does nothing: a level of one cell, pointer far away.
+  ulWidth = ulHeight = 1;
+  PointAt(10, 400);
+  EXPECT_EQ(iHoverRow, 0);
+  Key(SDLK_QUOTE);
+  Pass();
+  EXPECT_EQ(iChanged, 2);
+}
+
+// A press and release without moving opens the screen for the cell; the
+// closing key c (which the main screen ignores) then shuts it, and its closing
+// sound tells that it was open.
+TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
+  struct Case {
+    const char* what;
+    void (*events)();
+    int sounds;
+  };
+  const Case kCases[] = {
+      {"left click: tile picker", [] { Click(SDL_BUTTON_LEFT); }, 1},
+      {"right click: object editor", [] { Click(SDL_BUTTON_RIGHT); }, 1},
+      {"Return: tile picker", [] { Key(SDLK_RETURN); }, 1},
+      {"Insert: object editor", [] { Key(SDLK_INSERT); }, 1},
+      {"left drag", [] {
+         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         Motion(301, 300);
+         Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+       }, 0},
+      {"right after a drag", [] {
+         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         Motion(301, 300);
+         Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         Click(SDL_BUTTON_MIDDLE);  // a press starts a new drag and clears the moved flag
+         Motion(302, 300);
+         Click(SDL_BUTTON_RIGHT);
+       }, 1},
+      {"Insert after a drag", [] {
+         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         Motion(301, 300);
+         Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         Key(SDLK_INSERT);
+       }, 0},
+  };
+  for (const Case& c : kCases) {
+    iDraggingMoved = 0;
+    iDelX = iDelY = -1;
+    PointAt(300, 300);
+    ResetSounds();
+    c.events();
+    Key(SDLK_c);
+    Pass();
+    EXPECT_EQ(SoundsPlayed(), c.sounds) << c.what;
+  }
+}
+
+TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
+  iXPosDragOffset = iYPosDragOffset = 0;
+  PointAt(300, 300);
+  const int startX = MapStartX(), startY = MapStartY();
+  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  Motion(290, 310);
+  Motion(280, 330);
+  Pass();
+  EXPECT_EQ(iDraggingMap, 1);
+  EXPECT_EQ(iDraggingMoved, 1);
+  EXPECT_EQ(iXPosDragOffset, -20);
+  EXPECT_EQ(iYPosDragOffset, 30);
+  EXPECT_EQ(MapStartX(), std::max(708 - static_cast<int>(ulWidth) * 64, std::min(4, startX - 20)));
+  EXPECT_EQ(MapStartY(), std::max(653 - static_cast<int>(ulHeight) * 96, std::min(29, startY + 30)));
+  Motion(280, 10);  // over the frame: the drag ends
+  Motion(280, 300);
+  Pass();
+  EXPECT_EQ(iDraggingMap, 0);
+  EXPECT_EQ(iYPosDragOffset, 30);
+  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  Key(SDLK_c);
+  Pass();
+  EXPECT_EQ(SoundsPlayed(), 0) << "a release after a drag opens nothing";
+}
+
+TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
+  iZoom = 1;
+  // The first chomper and the first gate moved under two points of the map area.
+  const int x = 300, y = 300;
+  ulChomperX[1] = static_cast<uint32_t>(x - MapStartX());
+  ulChomperY[1] = static_cast<uint32_t>(y - MapStartY());
+  ulGateX[1] = static_cast<uint32_t>(400 - MapStartX());
+  ulGateY[1] = static_cast<uint32_t>(400 - MapStartY());
+  PointAt(x, y);
+  Key(SDLK_DELETE);
+  Pass();
+  ASSERT_EQ(iDelX, static_cast<int>(ulChomperX[1]));
+  ASSERT_EQ(iDelY, static_cast<int>(ulChomperY[1]));
+  ASSERT_EQ(iDelWhat, 2);
+  const uint32_t chompers = ulNrChompers;
+  // Moving one pixel marks again instead of deleting.
+  PointAt(x + 1, y);
+  Key(SDLK_DELETE);
+  Pass();
+  EXPECT_NE(iDelX, -1);
+  Click(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
+  Pass();
+  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ulNrChompers, chompers - 1);
+
+  // The only gate of a level cannot go.
+  ulNrGates = 1;
+  PointAt(400, 400);
+  Key(SDLK_DELETE);
+  Pass();
+  ASSERT_EQ(iDelWhat, 4);
+  testing::internal::CaptureStdout();
+  Key(SDLK_DELETE);
+  Pass();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Cannot remove: each level must have 1+ gates."), std::string::npos) << out;
+  EXPECT_EQ(ulNrGates, 1u);
+  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(iChanged, 1);
+
+  // With nothing marked, a search that finds nothing new deletes nothing.
+  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+      ulNrLoose = 0;
+  Key(SDLK_DELETE);
+  Pass();
+  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(iChanged, 1);
+}
+
+TEST_F(MainLoopDispatch, SlashClearsTheLevelAtOnce) {
+  ASSERT_GT(ulNrGuards, 0u);
+  Key(SDLK_SLASH);
+  Pass();
+  EXPECT_EQ(ulNrGuards, 0u);
+  EXPECT_GT(iChanged, 0);
+}
+
+TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = SDL_WINDOWEVENT_MOVED;
+  EXPECT_FALSE(MainEvent(e));
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;
+  EXPECT_TRUE(MainEvent(e));
+  e = SDL_Event{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 100;
+  e.motion.y = 100;
+  EXPECT_TRUE(MainEvent(e));
+  EXPECT_FALSE(MainEvent(e));
+  e = SDL_Event{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_k;
+  EXPECT_TRUE(MainEvent(e)) << "every key redraws";
+}
+
+// A virtual game controller: its shoulders switch levels, its triggers zoom at
+// most once per 300 ms each.
+TEST_F(MainLoopDispatch, ControllerShouldersAndTriggers) {
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  SDL_GameController* pad = SDL_GameControllerOpen(index);
+  ASSERT_NE(pad, nullptr) << SDL_GetError();
+  SDL_Joystick* stick = SDL_GameControllerGetJoystick(pad);
+  auto press = [&](int button) {
+    SDL_JoystickSetVirtualButton(stick, button, 1);
+    SDL_PumpEvents();
+    SDL_JoystickSetVirtualButton(stick, button, 0);
+    SDL_PumpEvents();
+    Pass();
+  };
+  auto trigger = [&](int axis, Sint16 value) {
+    SDL_JoystickSetVirtualAxis(stick, axis, value);
+    SDL_PumpEvents();
+    Pass();
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+  press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_EQ(iCurLevel, 4);
+  press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_EQ(iCurLevel, 2);
+  press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+  EXPECT_EQ(iCurLevel, 2);
+
+  iZoom = 4;
+  trigleft = trigright = SDL_GetTicks() - 1000;
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
+  EXPECT_EQ(iZoom, 5);
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);  // within 300 ms: no step
+  EXPECT_EQ(iZoom, 5);
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000);
+  EXPECT_EQ(iZoom, 4);
+  trigright = SDL_GetTicks() - 400;
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 12000);
+  EXPECT_EQ(iZoom, 5);
+  trigger(SDL_CONTROLLER_AXIS_LEFTX, 20000);  // sticks do nothing here
+  EXPECT_EQ(iZoom, 5);
+
+  SDL_GameControllerClose(pad);
+  SDL_JoystickDetachVirtual(index);
+}
+
+}  // namespace
