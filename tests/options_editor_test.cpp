@@ -1,0 +1,433 @@
+// The game options editor over a real unpacked sample package: a class file
+// with known bytes in uncomp/, the editor's real loop and drawing on a real
+// SDL screen, and the JAR rebuilt through the real archive code.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "media/media.h"
+#include "package/package.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "support/mounts.h"
+#include "support/screenenv.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMenuOffset = 20182, kEmphasisOffset = 23290, kLinesOffset = 23270;
+constexpr int kClassMinimum = 23291;
+constexpr int kMenuY = 34, kEmphasisY = 58, kLinesY = 82;
+
+// Every byte differs from its neighbours, so reading one off gives away.
+std::string ClassBytes(int size, unsigned char menu, unsigned char emphasis, unsigned char lines) {
+  std::string bytes(static_cast<size_t>(size), '\0');
+  for (int i = 0; i < size; i++) bytes[static_cast<size_t>(i)] = static_cast<char>((i * 37 + 11) & 0xFF);
+  if (size > kMenuOffset) bytes[kMenuOffset] = static_cast<char>(menu);
+  if (size > kEmphasisOffset) bytes[kEmphasisOffset] = static_cast<char>(emphasis);
+  if (size > kLinesOffset) bytes[kLinesOffset] = static_cast<char>(lines);
+  return bytes;
+}
+
+SDL_Event Motion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  return event;
+}
+
+SDL_Event Key(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  return event;
+}
+
+SDL_Event Button(Uint32 type, Uint8 button) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  return event;
+}
+
+SDL_Event ControllerUp(Uint8 button) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERBUTTONUP;
+  event.cbutton.button = button;
+  return event;
+}
+
+void Push(std::vector<SDL_Event> events) {
+  for (SDL_Event& event : events) ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+// A click: move there, then release the left button.
+void Click(int x, int y) {
+  SDL_Event motion = Motion(x, y), up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  EXEEvent(&motion);
+  EXEEvent(&up);
+}
+
+void ResetSounds() {
+  for (sound& slot : sounds) {
+    SDL_free(slot.samples);
+    slot = sound{nullptr, 0, 0};
+  }
+}
+
+// Without an audio device nothing plays the slots: each sound keeps one busy.
+int SoundsPlayed() {
+  int busy = 0;
+  for (const sound& slot : sounds) busy += slot.length != slot.played ? 1 : 0;
+  return busy;
+}
+
+std::string EntryOf(const std::string& jar, const char* name) {
+  int error = 0;
+  zip_t* archive = zip_open(jar.c_str(), ZIP_RDONLY, &error);
+  if (archive == nullptr) return "";
+  std::string bytes;
+  zip_stat_t stat;
+  if (zip_stat(archive, name, 0, &stat) == 0) {
+    zip_file_t* file = zip_fopen(archive, name, 0);
+    bytes.resize(stat.size);
+    if (file == nullptr || zip_fread(file, bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
+      bytes = "unreadable";
+    }
+    if (file != nullptr) zip_fclose(file);
+  }
+  zip_close(archive);
+  return bytes;
+}
+
+class OptionsEditor : public testing::Test {
+ protected:
+  void SetUp() override {
+    iScale = 1;
+    iNoAudio = 0;
+    iNoAnim = 1;
+    LinkAssets();
+    OpenTestScreen(false);
+    MakePlainPictures();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    fs::create_directory("jar");
+    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+    ASSERT_EQ(SetPathFile(), 1);
+    Decompress();
+    WriteClass(ClassBytes(kClassMinimum + 40, 5, 2, 4));
+    ResetSounds();
+    sStatus[0] = '\0';
+    iXPos = iYPos = 0;
+    iEXESave = 0;
+  }
+
+  void TearDown() override { ResetSounds(); }
+
+  void WriteClass(const std::string& bytes) {
+    original = bytes;
+    ASSERT_TRUE(WriteFile("uncomp/F.class", bytes));
+  }
+
+  void SetValues(int menu, int emphasis, int lines) {
+    iEXEMenuInitialSelection = menu;
+    iEXECutscenesFontEmphasis = emphasis;
+    iEXECutscenesTextLines = lines;
+  }
+
+  TempWorkDir work;
+  std::string original;
+};
+
+TEST_F(OptionsEditor, ReadsTheThreeBytesAsSignedNumbers) {
+  struct Case {
+    unsigned char menu, emphasis, lines;
+    int expected[3];
+  };
+  const Case cases[] = {
+      {5, 2, 4, {5, 2, 4}},
+      {0xFF, 0x80, 0x7F, {-1, -128, 127}},
+      {0x00, 0x08, 0xFE, {0, 8, -2}},
+  };
+  for (const Case& c : cases) {
+    WriteClass(ClassBytes(kClassMinimum, c.menu, c.emphasis, c.lines));
+    SetValues(99, 99, 99);
+    ASSERT_EQ(EXELoad(), 0);
+    EXPECT_EQ(iEXEMenuInitialSelection, c.expected[0]);
+    EXPECT_EQ(iEXECutscenesFontEmphasis, c.expected[1]);
+    EXPECT_EQ(iEXECutscenesTextLines, c.expected[2]);
+  }
+}
+
+TEST_F(OptionsEditor, StepsStopAtTheEndsOfEachRange) {
+  struct Case {
+    const char* name;
+    int* value;
+    int y;
+    int x;  // inside the step button
+    int from, to;
+  };
+  const Case cases[] = {
+      {"menu -10 from 5", &iEXEMenuInitialSelection, kMenuY, 570, 5, 1},
+      {"menu -1 at 1", &iEXEMenuInitialSelection, kMenuY, 585, 1, 1},
+      {"menu +1 from 4", &iEXEMenuInitialSelection, kMenuY, 655, 4, 5},
+      {"menu +10 from 1", &iEXEMenuInitialSelection, kMenuY, 670, 1, 8},
+      {"emphasis -1 at 2", &iEXECutscenesFontEmphasis, kEmphasisY, 585, 2, 2},
+      {"emphasis +10 from 7", &iEXECutscenesFontEmphasis, kEmphasisY, 670, 7, 8},
+      {"emphasis +1 at 8", &iEXECutscenesFontEmphasis, kEmphasisY, 655, 8, 8},
+      {"lines +10 from 3", &iEXECutscenesTextLines, kLinesY, 670, 3, 5},
+      {"lines -10 from 4", &iEXECutscenesTextLines, kLinesY, 570, 4, 2},
+      {"lines -1 from 5", &iEXECutscenesTextLines, kLinesY, 585, 5, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetValues(3, 3, 3);
+    *c.value = c.from;
+    ResetSounds();
+    Click(c.x, c.y + 10);
+    EXPECT_EQ(*c.value, c.to);
+    EXPECT_EQ(SoundsPlayed(), c.from != c.to ? 1 : 0);
+  }
+  // Between the -1 and +1 buttons lies the value, which is no button.
+  SetValues(4, 4, 4);
+  Click(620, kMenuY + 10);
+  EXPECT_EQ(iEXEMenuInitialSelection, 4);
+}
+
+TEST_F(OptionsEditor, ValueColours) {
+  struct Case {
+    int row;  // 0 menu, 1 emphasis, 2 lines
+    int value;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {0, 1, 0xFF0000}, {0, 2, 0xFF0000}, {0, 3, 0x000000}, {0, 4, 0x0000FF}, {0, 8, 0x0000FF},
+      {1, 2, 0x0000FF}, {1, 3, 0x000000}, {1, 7, 0x0000FF}, {2, 2, 0x0000FF}, {2, 3, 0x000000},
+      {2, 5, 0x0000FF},
+  };
+  const int rowY[] = {kMenuY, kEmphasisY, kLinesY};
+  constexpr uint32_t kColours[] = {0xFF0000, 0x000000, 0x0000FF};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "row " << c.row << " value " << c.value);
+    SetValues(4, 4, 4);
+    int* values[] = {&iEXEMenuInitialSelection, &iEXECutscenesFontEmphasis,
+                     &iEXECutscenesTextLines};
+    *values[c.row] = c.value;
+    ShowEXE();
+    std::vector<uint32_t> screen = ReadScreen();
+    for (uint32_t colour : kColours) {
+      bool found = false;
+      for (int y = rowY[c.row]; y < rowY[c.row] + 22; y++) {
+        for (int x = 600; x < 640; x++) found = found || screen[y * kLayoutWidth + x] == colour;
+      }
+      EXPECT_EQ(found, colour == c.colour) << std::hex << colour;
+    }
+  }
+}
+
+TEST_F(OptionsEditor, DescriptionUnderThePointer) {
+  struct Case {
+    int x, y;
+    const char* status;
+  };
+  SetValues(1, 6, 5);
+  const Case cases[] = {
+      {500, 90, "5 = one line"},
+      {418, 82, "5 = one line"},
+      {678, 102, "5 = one line"},
+      {417, 90, ""},
+      {679, 90, ""},
+      {400, 44, ""},  // left of the menu row's area
+      {400, 68, "6 = bold, italic"},
+      {384, 58, "6 = bold, italic"},
+      {383, 68, ""},
+      {412, 34, "1 = Controls [buggy]"},
+      {411, 44, ""},
+      {500, 54, "1 = Controls [buggy]"},
+      {500, 55, ""},  // between two rows
+      {500, 103, ""},
+      {300, 300, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    iXPos = c.x;
+    iYPos = c.y;
+    UpdateStatusBar();
+    EXPECT_STREQ(sStatus, c.status);
+  }
+  // A value outside the range has no description.
+  SetValues(9, 1, -3);
+  for (const Case& c : {Case{500, 44, ""}, Case{500, 68, ""}, Case{500, 90, ""}}) {
+    iXPos = c.x;
+    iYPos = c.y;
+    UpdateStatusBar();
+    EXPECT_STREQ(sStatus, c.status);
+  }
+}
+
+TEST_F(OptionsEditor, StatusBarShowsOnlyWithADescription) {
+  SetValues(3, 3, 5);
+  SDL_Event over = Motion(500, 90), away = Motion(300, 300);
+  EXEEvent(&over);
+  EXPECT_STREQ(sStatus, "5 = one line");
+  EXPECT_EQ(PixelAt(30, 645), PlainColour(imgstatusbarsprite));
+  EXEEvent(&away);
+  EXPECT_STREQ(sStatus, "");
+  EXPECT_EQ(PixelAt(30, 645), PlainColour(imgexe));
+  // The step buttons lie inside the description area: a step that changes
+  // the value changes the description at once.
+  SDL_Event minus = Motion(585, 90), up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  EXEEvent(&minus);
+  EXPECT_STREQ(sStatus, "5 = one line");
+  EXEEvent(&up);
+  EXPECT_EQ(iEXECutscenesTextLines, 4);
+  EXPECT_STREQ(sStatus, "4 = two lines");
+}
+
+TEST_F(OptionsEditor, EscapeLeavesTheClassFileAndTheJarAsTheyWere) {
+  const std::string jar = ReadFile(sPathFile);
+  ASSERT_TRUE(WriteFile("uncomp/marker.txt", "new"));
+  Push({Motion(655, kMenuY + 10), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        Key(SDLK_ESCAPE)});
+  EXE();
+  EXPECT_EQ(iEXEMenuInitialSelection, 6);  // stepped in memory only
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
+  EXPECT_EQ(ReadFile(sPathFile), jar);
+}
+
+TEST_F(OptionsEditor, SaveRewritesTheThreeBytesOnlyAndRebuildsTheJar) {
+  WriteClass(ClassBytes(kClassMinimum, 5, 2, 0xFF));
+  ASSERT_TRUE(WriteFile("uncomp/marker.txt", "new"));
+  Push({Motion(570, kMenuY + 10), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        Motion(655, kEmphasisY + 10), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        Key(SDLK_s)});
+  EXE();
+  std::string expected = original;
+  expected[kMenuOffset] = 1;
+  expected[kEmphasisOffset] = 3;
+  // A value the editor never changed goes back as the same byte.
+  expected[kLinesOffset] = static_cast<char>(0xFF);
+  EXPECT_EQ(ReadFile("uncomp/F.class"), expected);
+  EXPECT_EQ(EntryOf(sPathFile, "F.class"), expected);
+  EXPECT_EQ(EntryOf(sPathFile, "marker.txt"), "new");
+}
+
+TEST_F(OptionsEditor, SavingAndClosingBindings) {
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    int closes;
+    bool saves;
+  };
+  const SDL_Event onSave = Motion(650, 650), away = Motion(300, 300);
+  const SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  const SDL_Event up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  const Case cases[] = {
+      {"Space", {Key(SDLK_SPACE)}, 1, true},
+      {"Enter", {Key(SDLK_RETURN)}, 1, true},
+      {"keypad Enter", {Key(SDLK_KP_ENTER)}, 1, true},
+      {"S", {Key(SDLK_s)}, 1, true},
+      {"Escape", {Key(SDLK_ESCAPE)}, 1, false},
+      {"another key", {Key(SDLK_a)}, 0, false},
+      {"controller A", {ControllerUp(SDL_CONTROLLER_BUTTON_A)}, 1, true},
+      {"controller B", {ControllerUp(SDL_CONTROLLER_BUTTON_B)}, 1, false},
+      {"controller X", {ControllerUp(SDL_CONTROLLER_BUTTON_X)}, 0, false},
+      {"save button", {onSave, down, up}, 1, true},
+      {"save button pressed, released away", {onSave, down, away, up}, 0, false},
+      {"save button, right button", {onSave, Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)}, 0,
+       false},
+      {"save button's corner", {Motion(695, 665), up}, 1, true},
+      {"just outside it", {Motion(609, 650), up}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteClass(ClassBytes(kClassMinimum, 5, 2, 4));
+    SetValues(7, 2, 4);
+    iXPos = iYPos = 0;
+    int closes = 0;
+    for (const SDL_Event& event : c.events) closes = EXEEvent(&event);
+    EXPECT_EQ(closes, c.closes);
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kMenuOffset], c.saves ? 7 : 5);
+    EXPECT_EQ(iEXESave, 0);
+  }
+}
+
+TEST_F(OptionsEditor, SaveButtonShowsPressedWhileHeld) {
+  SDL_Event onSave = Motion(650, 650), down = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  EXEEvent(&onSave);
+  EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[1]));
+  EXEEvent(&down);
+  EXPECT_EQ(iEXESave, 1);
+  EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[2]));
+}
+
+TEST_F(OptionsEditor, StatusBarAnimatesUnlessStatic) {
+  for (int still : {1, 0}) {
+    iNoAnim = still;
+    Push({Key(SDLK_ESCAPE)});
+    EXE();
+    EXPECT_EQ(iStatusBarFrame, still ? 1 : 2);
+  }
+}
+
+TEST_F(OptionsEditor, ShortClassFileIsRefusedAndLeftAlone) {
+  WriteClass(ClassBytes(kClassMinimum - 1, 5, 2, 4));
+  SetValues(7, 7, 7);
+  testing::internal::CaptureStdout();
+  EXE();
+  EXESave();
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console,
+            "[ WARN ] \"uncomp/F.class\" is too short to hold the game options!\n"
+            "[ WARN ] \"uncomp/F.class\" is too short to hold the game options!\n");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
+  EXPECT_EQ(iEXEMenuInitialSelection, 7);
+  EXPECT_EQ(SoundsPlayed(), 0);
+}
+
+TEST_F(OptionsEditor, MissingClassFileWarnsAndTheEditorGoesOn) {
+  fs::remove("uncomp/F.class");
+  SetValues(7, 7, 7);
+  testing::internal::CaptureStdout();
+  EXE();
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console,
+            "[ WARN ] Could not open \"uncomp/F.class\": No such file or directory!\n");
+  EXPECT_EQ(EXELoad(), -1);
+  EXPECT_EQ(iEXEMenuInitialSelection, 7);
+  EXPECT_FALSE(fs::exists("uncomp/F.class"));
+}
+
+TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
+  const std::string jar = ReadFile(sPathFile);
+  ReadOnlyFolder locked("uncomp");
+  ASSERT_TRUE(locked.ok());
+  SetValues(7, 7, 7);
+  testing::internal::CaptureStdout();
+  EXESave();
+  std::string console = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(console,
+            "[ WARN ] Could not open \"uncomp/F.class\": Read-only file system!\n");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
+  EXPECT_EQ(ReadFile(sPathFile), jar);
+}
+
+TEST(OptionsClass, UnknownModeIsFatal) {
+  EXPECT_EXIT(
+      {
+        dup2(2, 1);
+        OpenClass("F.class", 'a');
+      },
+      testing::ExitedWithCode(1), "\\[FAILED\\] Unknown open\\(\\) char: a!");
+}
+
+}  // namespace
