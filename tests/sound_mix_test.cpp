@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
@@ -197,6 +198,7 @@ TEST_F(Sound, TwoThreadsNeverShareASlot) {
 }
 
 TEST_F(Sound, RealDeviceMixesASoundToItsEnd) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
   SDL_AudioSpec want{};
   want.freq = 44100;

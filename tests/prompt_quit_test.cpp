@@ -1,0 +1,151 @@
+// The save prompt: wording, pressed pictures, every binding, and a failed
+// save in the prompt that a window close opens over the first one.
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+
+#include "dialogs/dialogs.h"
+#include "level/level.h"
+#include "support/dialog_screen.h"
+#include "support/mounts.h"
+
+namespace {
+
+using namespace dialogtest;
+
+using Prompt = SavePrompt;
+
+
+TEST_F(Prompt, WordingFollowsTheNumberOfChanges) {
+  struct Case {
+    int changed;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {1, "You made an unsaved change.", "Do you want to save it?"},
+      {2, "There are unsaved changes.", "Do you wish to save these?"},
+      {37, "There are unsaved changes.", "Do you wish to save these?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.changed);
+    iChanged = c.changed;
+    ShowPopUpSave();
+    EXPECT_STREQ(arText[0], c.first);
+    EXPECT_STREQ(arText[1], c.second);
+    // The first line is drawn in black on white inside the panel.
+    bool black = false;
+    for (int x = 190; x < 260 && !black; x++) black = PixelAt(x, 240) == 0x000000;
+    EXPECT_TRUE(black);
+  }
+}
+
+TEST_F(Prompt, PressedButtonsShowTheirPressedPicture) {
+  struct Case {
+    int yesOn, noOn;
+    uint32_t yes, no;
+  } cases[] = {{0, 0, kNormal, kNormal}, {1, 0, kPressed, kNormal}, {0, 1, kNormal, kPressed}};
+  for (const Case& c : cases) {
+    iYesOn = c.yesOn;
+    iNoOn = c.noOn;
+    ShowPopUpSave();
+    EXPECT_EQ(PixelAt(kYesX, kButtonY), c.yes) << c.yesOn << c.noOn;
+    EXPECT_EQ(PixelAt(kNoX, kButtonY), c.no) << c.yesOn << c.noOn;
+  }
+}
+
+TEST_F(Prompt, Answers) {
+  struct Case {
+    const char* what;
+    std::function<void()> events;
+    bool saved;
+    bool staysOpen;  // closed only by the Escape of the test's timer
+  } cases[] = {
+      {"Y", [] { PushKey(SDLK_y); }, true, false},
+      {"N", [] { PushKey(SDLK_n); }, false, false},
+      {"Escape", [] { PushKey(SDLK_ESCAPE); }, false, false},
+      {"another key", [] { PushKey(SDLK_x); }, false, true},
+      {"controller A", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_A); }, true, false},
+      {"controller B", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, false, false},
+      {"controller X", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_X); }, false, true},
+      {"click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, true, false},
+      {"click on No", [] { PushMotion(kNoX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, false, false},
+      {"press on No, release on Yes",
+       [] {
+         PushMotion(kNoX, kButtonY);
+         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(kYesX, kButtonY);
+         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+       },
+       true, false},
+      {"press on Yes, release outside",
+       [] {
+         PushMotion(kYesX, kButtonY);
+         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(356, 300);
+         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+       },
+       false, true},
+      {"right click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_RIGHT); }, false, true},
+      {"the hit area's corner", [] { PushMotion(535, 460); PushClick(SDL_BUTTON_LEFT); }, true, false},
+      {"just past the hit area", [] { PushMotion(536, 460); PushClick(SDL_BUTTON_LEFT); }, false, true},
+      {"a yes after a no in one pass", [] { PushKey(SDLK_n); PushKey(SDLK_y); }, true, false},
+  };
+  bool first = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!first) {  // a fresh folder state for every case
+      TearDown();
+      ASSERT_EQ(system("rm -rf jar uncomp wav"), 0);
+      SetUp();
+    }
+    first = false;
+    c.events();
+    {
+      Closer closer(SDLK_ESCAPE);
+      PopUpSave();
+      EXPECT_EQ(closer.fired(), c.staysOpen);
+    }
+    EXPECT_EQ(Saved(), c.saved);
+    EXPECT_EQ(iChanged != 0, !c.saved);
+    EXPECT_EQ(iAnsweredYes, c.saved ? 1 : 0);
+    EXPECT_EQ(iYesOn + iNoOn, 0);
+    EXPECT_EQ(SoundsPlayed(), c.saved ? "popup_yn save popup_close" : "popup_yn popup_close");
+  }
+}
+
+TEST_F(Prompt, HeldButtonShowsPressedUntilReleased) {
+  PushMotion(kNoX, kButtonY);
+  PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  Closer closer(SDLK_ESCAPE);
+  // The timer's Escape answers; until then No is held.
+  std::atomic<bool> sawPressed{false};
+  SDL_TimerID look = SDL_AddTimer(
+      150,
+      [](Uint32, void* seen) -> Uint32 {
+        static_cast<std::atomic<bool>*>(seen)->store(iNoOn == 1 && iYesOn == 0);
+        return 0;
+      },
+      &sawPressed);
+  PopUpSave();
+  SDL_RemoveTimer(look);
+  EXPECT_TRUE(sawPressed.load());
+  EXPECT_FALSE(Saved());
+}
+
+TEST_F(Prompt, FailedSaveInTheNestedPromptKeepsTheFirstOpen) {
+  ReadOnlyFolder locked("jar");
+  ASSERT_TRUE(locked.ok());
+  iChanged = 1;
+  PushType(SDL_QUIT);
+  PushKey(SDLK_y);  // answers the second prompt; its save fails
+  Closer closer(SDLK_n);  // then answers the first one
+  PopUpSave();
+  EXPECT_TRUE(closer.fired());
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(iAnsweredYes, 0);
+  EXPECT_EQ(SoundsPlayed(), "popup_yn popup_yn popup_close popup_close");
+}
+
+}  // namespace
