@@ -381,3 +381,16 @@ TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
     *t = nullptr;
   }
 }
+
+TEST_F(ObjectEditor, WindowCloseQuits) {
+  EXPECT_EXIT(
+      {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
+        ChangeFront();
+        exit(3);  // the editor returned instead of quitting
+      },
+      testing::ExitedWithCode(0), "");
+}

@@ -281,3 +281,16 @@ TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
   }
   iScale = 1;
 }
+
+TEST_F(Picker, WindowCloseQuits) {
+  EXPECT_EXIT(
+      {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
+        ChangeBack();
+        exit(3);  // the picker returned instead of quitting
+      },
+      testing::ExitedWithCode(0), "");
+}
