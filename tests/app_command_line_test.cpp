@@ -18,7 +18,7 @@ namespace {
 
 const char kUsage[] =
     "kelvora v0.9b (June 2018)\n"
-    "A level editor for the seven levels of a J2ME platform game.\n"
+    "A level editor for a J2ME platform game.\n"
     "\n"
     "Usage:\n"
     "  kelvora [OPTIONS]\n"

@@ -61,7 +61,7 @@ void ConsoleFailed(const char* format, ...) __attribute__((format(printf, 1, 2))
 
 // The project's notice, licence and web page, shown by the usage text, the
 // start-up pop-up and the help screen.
-constexpr const char kNoticeLine[] = "A level editor for the seven levels of a J2ME platform game.";
+constexpr const char kNoticeLine[] = "A level editor for a J2ME platform game.";
 constexpr const char kLicenceNotice[] = "Free software under the MIT License:";
 constexpr const char kLicenceURL[] = "https://opensource.org/licenses/MIT";
 constexpr const char kProjectURL[] = "https://kelvora.example.org/";
