@@ -245,6 +245,13 @@ TEST_F(LevelReaderDeathTest, MissingFileEndsTheProgram) {
               "\\[FAILED\\] Could not open \"uncomp/3.lvl\": No such file or directory!");
 }
 
+TEST_F(LevelReaderDeathTest, ReadErrorEndsTheProgramWithoutABox) {
+  // A folder opens for reading, but reading it fails.
+  ASSERT_EQ(mkdir("uncomp/5.lvl", 0700), 0);
+  EXPECT_EXIT((dup2(2, 1), LevelLoad(5)), testing::ExitedWithCode(1),
+              "^\\[FAILED\\] Could not read \\(1\\): Is a directory!\n$");
+}
+
 TEST_F(LevelReaderDeathTest, CountsBeyondTheTablesRefuseTheFile) {
   struct Case {
     List list;
