@@ -64,6 +64,20 @@ SDL_Event ControllerUp(Uint8 button) {
   return event;
 }
 
+void ResetSounds() {
+  for (sound& slot : sounds) {
+    SDL_free(slot.samples);
+    slot = sound{nullptr, 0, 0};
+  }
+}
+
+// Without an audio device nothing plays the slots: each sound keeps one busy.
+int SoundsPlayed() {
+  int busy = 0;
+  for (const sound& slot : sounds) busy += slot.length != slot.played ? 1 : 0;
+  return busy;
+}
+
 // Runs the editor over the events, then Escape to close it.
 void RunText(std::vector<SDL_Event> events) {
   events.push_back(Key(SDLK_ESCAPE));
@@ -241,6 +255,36 @@ TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
   EXPECT_EQ(PixelAt(300, LineY(3)), PlainColour(imgtext));
   EXPECT_EQ(PixelAt(55, 51 + 42 * 5 + 2), PlainColour(imghovertext));
   EXPECT_EQ(PixelAt(612, 635), PlainColour(imgok[1]));
+}
+
+TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
+  TempWorkDir work;
+  LinkAssets();
+  iNoAudio = 0;
+  ResetSounds();
+  snprintf(arTextLine[9], kTextLineSize, "%s", std::string(22, 'x').c_str());
+  struct Step {
+    SDL_Event event;
+    int sounds;  // played so far
+  };
+  const Step steps[] = {
+      {Motion(kLineX, LineY(3)), 0}, {Typed("H"), 1},  {Typed("i"), 2},
+      {Typed("!"), 3},               {Typed("4"), 3},  {Key(SDLK_BACKSPACE), 4},
+      {Key(SDLK_BACKSPACE), 5},      {Key(SDLK_BACKSPACE), 6},
+      {Key(SDLK_BACKSPACE), 6},  // the line is empty
+      {Motion(kLineX, LineY(9)), 6}, {Typed("y"), 6},  // the line is full
+  };
+  for (const Step& step : steps) {
+    TextEvent(&step.event);
+    EXPECT_EQ(SoundsPlayed(), step.sounds);
+  }
+  EXPECT_EQ(iChanged, 6);
+  // Opening and closing play one sound each.
+  ResetSounds();
+  RunText({});
+  EXPECT_EQ(SoundsPlayed(), 2);
+  ResetSounds();
+  iNoAudio = 1;
 }
 
 TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
