@@ -27,7 +27,10 @@ class LevelLists : public testing::Test {
     iDelWhat = 0;
     iDelX = iDelY = -1;
   }
-  void TearDown() override { iChanged = 0; }
+  void TearDown() override {
+    iChanged = 0;
+    iDebug = 0;
+  }
   // The main loop's search: every kind, nearest first, from the pointer.
   void Search(int x, int y) {
     iXYNear = 10000;
@@ -210,13 +213,21 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
   iFront0402 = 1;
   iFront0501 = 2;
   iFront0502 = 0;
+  iDebug = 1;
+  testing::internal::CaptureStdout();
   EXPECT_EQ(AddFront(137, 72, 51), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ INFO ] Will add front type 0x33 to x:137, y:72.\n[ INFO ] Front type 0x33 found as 1.\n");
   EXPECT_EQ(ulFrontTypes, 2u);
   EXPECT_EQ(ulNrFront, 1u);
   EXPECT_EQ((std::vector<uint32_t>{ulFrontX[1], ulFrontY[1], ulFrontType[1], ulFrontA[1], ulFrontB[1]}),
             (std::vector<uint32_t>{137, 72, 1, 3, 1}));
 
+  testing::internal::CaptureStdout();
   EXPECT_EQ(AddFront(169, 96, 52), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ INFO ] Will add front type 0x34 to x:169, y:96.\n[  OK  ] Added front type 0x34 as 2.\n");
+  iDebug = 0;
   EXPECT_EQ(ulFrontTypes, 3u);
   EXPECT_EQ((std::vector<uint32_t>{ulFrontTypeA[3], ulFrontTypeB[3], ulFrontTypeNr[3]}),
             (std::vector<uint32_t>{1, 0, 52}));
