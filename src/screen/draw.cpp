@@ -59,9 +59,15 @@ void MapLabel(const Screen& sc, uint32_t mapx, uint32_t mapy, int dx, int dy) {
   const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
   // Text grows right and down from its corner, so a corner right of or below
   // the screen leaves nothing to see; SDL clips the rest.
+  const int size = (10 * sc.z) / sc.s;
   if (iDrawAll == 0 && (x >= sc.w || y >= sc.h)) return;
+  // A rendered line is exactly as high as its font.
+  if (iDrawAll == 0 && size >= 1 && size <= kFontSizes && font[size] != nullptr &&
+      y + TTF_FontHeight(font[size]) <= 0) {
+    return;
+  }
   if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
-  DisplayText(static_cast<int>(x), static_cast<int>(y), (10 * sc.z) / sc.s, 1, color_wh, 0);
+  DisplayText(static_cast<int>(x), static_cast<int>(y), size, 1, color_wh, 0);
 }
 
 void UnknownCell(int x, int y, int w, int h) {
