@@ -267,7 +267,8 @@ TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
     const int s = c.scale;
     // Live frame: tile 20 is column 10, row 2.
     const int liveX = (1 + 67 * 9) * s, liveY = (1 + 99) * s;
-    const int curX = (1 + 67 * ((c.cursor - 1) % 10)) * s, curY = (1 + 99 * ((c.cursor - 1) / 10)) * s;
+    const int curX = (1 + 67 * ((c.cursor - 1) % 10)) * s;
+    const int curY = (1 + 99 * ((c.cursor - 1) / 10)) * s;
     EXPECT_EQ(frame.At(curX, curY), kRed) << c.cursor;
     EXPECT_EQ(frame.At(curX - 1, curY), kWhite) << c.cursor;
     EXPECT_EQ(frame.At(curX, curY - 1), kWhite) << c.cursor;
@@ -275,7 +276,8 @@ TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
     EXPECT_EQ(frame.At(674 * s, 2 * s), c.closeOn ? kYellow : kGreen);
     EXPECT_EQ(frame.At(674 * s - 1, 2 * s), kWhite);
   }
-  for (SDL_Texture** t : {&imgbacktiles, &imghoverbackllive, &imghoverbackl, &imgclose[1], &imgclose[2]}) {
+  for (SDL_Texture** t :
+       {&imgbacktiles, &imghoverbackllive, &imghoverbackl, &imgclose[1], &imgclose[2]}) {
     SDL_DestroyTexture(*t);
     *t = nullptr;
   }

@@ -39,8 +39,11 @@ void ShowFrame(SDL_Texture* texture, const char* name, int tile) {
 // One cursor step; the cursor wraps within its row or column.
 int StepLeft(int n) { return (n - 1) % kSheetColumns == 0 ? n + kSheetColumns - 1 : n - 1; }
 int StepRight(int n) { return n % kSheetColumns == 0 ? n - kSheetColumns + 1 : n + 1; }
-int StepUp(int n) { return n - kSheetColumns <= 0 ? n + kSheetTiles - kSheetColumns : n - kSheetColumns; }
-int StepDown(int n) { return n + kSheetColumns > kSheetTiles ? n - kSheetTiles + kSheetColumns : n + kSheetColumns; }
+constexpr int kFirstToLastRow = kSheetTiles - kSheetColumns;  // 50: row 1 to row 6
+int StepUp(int n) { return n - kSheetColumns <= 0 ? n + kFirstToLastRow : n - kSheetColumns; }
+int StepDown(int n) {
+  return n + kSheetColumns > kSheetTiles ? n - kFirstToLastRow : n + kSheetColumns;
+}
 
 struct CursorMove {
   const char* action;
