@@ -1,7 +1,9 @@
 // Writing level files: loading and saving unchanged gives the same bytes,
 // and the writer's own rules (text rows, field widths, safe replacement).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -113,6 +115,28 @@ TEST_F(LevelWriter, EmptyLevel) {
   memset(arTextLine, 0, sizeof arTextLine);
   // Sizes, a count and a word, 2 counts, 10 positions, 7 counts, a word, the length.
   EXPECT_EQ(Written(), std::string(2 + 4 + 4 + 20 + 14 + 2 + 2, '\0'));
+}
+
+TEST_F(LevelWriter, SingleWritesAtTheSeekedPlaceAndTheirWarnings) {
+  ASSERT_TRUE(WriteFile("uncomp/F.class", "abcdef"));
+  int fd = open("uncomp/F.class", O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(lseek(fd, 2, SEEK_SET), 2);
+  EXPECT_EQ(WriteByte(fd, 0x100 + 'X'), 0);
+  EXPECT_EQ(WriteWord(fd, 0x10000 + 'Z' * 256 + 'Y'), 0);
+  close(fd);
+  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYZf");
+
+  // Outside a level file every failed write warns on its own.
+  fd = open("uncomp/F.class", O_RDONLY);
+  ASSERT_GE(fd, 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(WriteByte(fd, 1), -1);
+  EXPECT_EQ(WriteWord(fd, 1), -1);
+  close(fd);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ WARN ] Could not write: Bad file descriptor!\n[ WARN ] Could not write: Bad file descriptor!\n");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYZf");
 }
 
 TEST_F(LevelWriter, ReplacesTheFileWholeWithOwnerOnlyMode) {

@@ -17,8 +17,9 @@
 
 namespace {
 
-// Failed fields in the write now running; only the first one raises a
-// message box, the rest are console lines.
+// Failed fields of the level file being written; only the first one raises
+// a message box, the rest are console lines. Single writes elsewhere (the
+// game options) warn with a box each.
 int iWriteFailures = 0;
 bool bQuietRepeats = false;
 
@@ -33,12 +34,13 @@ int WriteBytes(int fd, const unsigned char* bytes, size_t count) {
   // A short write of a one- or two-byte field means the medium is full.
   const char* reason = written < 0 ? strerror(errno) : strerror(ENOSPC);
   snprintf(sWarning, sizeof sWarning, "Could not write: %s!", reason);
-  if (bQuietRepeats && iWriteFailures > 0) {
-    ConsoleWarn("%s", sWarning);
-  } else {
+  if (!bQuietRepeats) {
     Warning();
+  } else if (iWriteFailures++ == 0) {
+    Warning();
+  } else {
+    ConsoleWarn("%s", sWarning);
   }
-  iWriteFailures++;
   return -1;
 }
 
