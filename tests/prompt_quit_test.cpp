@@ -115,22 +115,24 @@ TEST_F(Prompt, Answers) {
   }
 }
 
-TEST_F(Prompt, HeldButtonShowsPressedUntilReleased) {
+// Samples the held-button flags while the prompt runs: 1 for No held alone.
+Uint32 LookAtHeld(Uint32, void* seen) {
+  static_cast<std::atomic<int>*>(seen)->store(iNoOn == 1 && iYesOn == 0 ? 1 : 0);
+  return 0;
+}
+
+TEST_F(Prompt, HeldButtonShowsPressedUntilThePromptOpensAgain) {
+  // No is held, then Escape answers while it is still held.
   PushMotion(kNoX, kButtonY);
   PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  Closer closer(SDLK_ESCAPE);
-  // The timer's Escape answers; until then No is held.
-  std::atomic<bool> sawPressed{false};
-  SDL_TimerID look = SDL_AddTimer(
-      150,
-      [](Uint32, void* seen) -> Uint32 {
-        static_cast<std::atomic<bool>*>(seen)->store(iNoOn == 1 && iYesOn == 0);
-        return 0;
-      },
-      &sawPressed);
-  PopUpSave();
-  SDL_RemoveTimer(look);
-  EXPECT_TRUE(sawPressed.load());
+  for (int expected : {1, 0}) {
+    std::atomic<int> seen{-1};
+    SDL_TimerID look = SDL_AddTimer(150, LookAtHeld, &seen);
+    Closer closer(SDLK_ESCAPE);
+    PopUpSave();
+    SDL_RemoveTimer(look);
+    EXPECT_EQ(seen.load(), expected);
+  }
   EXPECT_FALSE(Saved());
 }
 

@@ -54,6 +54,8 @@ bool HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void Help() {
+  // A screen closed by a key while OK was held must not open pressed.
+  iHelpOK = 0;
   PlaySound("wav/popup.wav");
   ShowHelp();
   bool close = false;

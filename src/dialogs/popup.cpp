@@ -55,6 +55,8 @@ bool HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void InitPopUp() {
+  // A screen closed by a key while OK was held must not open pressed.
+  iOKOn = 0;
   PlaySound("wav/popup.wav");
   ShowPopUp();
   bool close = false;

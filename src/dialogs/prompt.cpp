@@ -99,6 +99,9 @@ Answer HandleEvent(const SDL_Event& event) {
 }  // namespace
 
 void PopUpSave() {
+  // A prompt answered by a key while a button was held must not open pressed.
+  iYesOn = 0;
+  iNoOn = 0;
   PlaySound("wav/popup_yn.wav");
   ShowPopUpSave();
   bool answered = false;

@@ -1,0 +1,167 @@
+// The start-up pop-up and the help screen: the pop-up's six lines, the
+// pressed OK pictures, and every binding that closes (or does not close)
+// either screen, with the opening and closing sounds.
+#include <functional>
+#include <string>
+
+#include "dialogs/dialogs.h"
+#include "support/dialog_screen.h"
+
+namespace {
+
+using namespace dialogtest;
+
+using PopUp = DialogScreen;
+using Informing = DialogScreen;
+
+TEST_F(PopUp, SixLinesWithAndWithoutAController) {
+  struct Case {
+    int controller;
+    const char* lines[6];
+  } cases[] = {
+      {0,
+       {"kelvora v0.9b (June 2018)", kNoticeLine, "", kLicenceNotice, kLicenceURL,
+        "Perseverance is prince."}},
+      {1,
+       {"kelvora v0.9b (June 2018)", kNoticeLine, "", "The detected game controller:",
+        "Pad of twenty-nine characters", "Have fun using it!"}},
+  };
+  snprintf(sControllerName, sizeof(sControllerName), "Pad of twenty-nine characters");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controller);
+    iController = c.controller;
+    ShowPopUp();
+    for (int line = 0; line < 6; line++) EXPECT_STREQ(arText[line], c.lines[line]) << line;
+    // Line 1 is drawn in black on white; line 3 leaves the panel blank.
+    bool black = false;
+    for (int x = 190; x < 260 && !black; x++) black = PixelAt(x, 290) == 0x000000;
+    EXPECT_TRUE(black);
+    for (int x = 190; x < 400; x += 3) ASSERT_EQ(PixelAt(x, 330), 0xF0F0F0u) << x;
+  }
+  iController = 0;
+}
+
+TEST_F(Informing, PressedOKShowsItsPressedPicture) {
+  struct Case {
+    const char* what;
+    std::function<void()> show;
+    int* flag;
+    int x, y;
+  } cases[] = {{"pop-up", ShowPopUp, &iOKOn, 490, 446}, {"help", ShowHelp, &iHelpOK, 650, 649}};
+  for (const Case& c : cases) {
+    for (int on : {0, 1}) {
+      SCOPED_TRACE(testing::Message() << c.what << " " << on);
+      *c.flag = on;
+      c.show();
+      EXPECT_EQ(PixelAt(c.x, c.y), on == 1 ? kPressed : kNormal);
+      *c.flag = 0;
+    }
+  }
+  // The help picture covers the whole screen.
+  ShowHelp();
+  EXPECT_EQ(PixelAt(5, 5), 0xE0E0E0u);
+  EXPECT_EQ(PixelAt(706, 676), 0xE0E0E0u);
+}
+
+TEST_F(Informing, WhatClosesBothScreens) {
+  struct Screen {
+    const char* name;
+    void (*run)();
+    int okX, okY;  // the middle of the OK button
+    int* held;
+  } screens[] = {{"pop-up", InitPopUp, 490, 446, &iOKOn}, {"help", Help, 650, 649, &iHelpOK}};
+  struct Case {
+    const char* what;
+    std::function<void(const Screen&)> events;
+    bool closes;
+  } cases[] = {
+      {"O", [](const Screen&) { PushKey(SDLK_o); }, true},
+      {"Space", [](const Screen&) { PushKey(SDLK_SPACE); }, true},
+      {"Enter", [](const Screen&) { PushKey(SDLK_RETURN); }, true},
+      {"keypad Enter", [](const Screen&) { PushKey(SDLK_KP_ENTER); }, true},
+      {"Escape", [](const Screen&) { PushKey(SDLK_ESCAPE); }, true},
+      {"another key", [](const Screen&) { PushKey(SDLK_y); }, false},
+      {"controller A", [](const Screen&) { PushPadRelease(SDL_CONTROLLER_BUTTON_A); }, true},
+      {"controller B", [](const Screen&) { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, false},
+      {"click on OK",
+       [](const Screen& s) {
+         PushMotion(s.okX, s.okY);
+         PushClick(SDL_BUTTON_LEFT);
+       },
+       true},
+      {"press elsewhere, release on OK",
+       [](const Screen& s) {
+         PushMotion(10, 10);
+         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(s.okX, s.okY);
+         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+       },
+       true},
+      {"press on OK, release elsewhere",
+       [](const Screen& s) {
+         PushMotion(s.okX, s.okY);
+         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(10, 10);
+         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+       },
+       false},
+      {"right click on OK",
+       [](const Screen& s) {
+         PushMotion(s.okX, s.okY);
+         PushClick(SDL_BUTTON_RIGHT);
+       },
+       false},
+  };
+  for (const Screen& screen : screens) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << screen.name << ": " << c.what);
+      ResetSounds();
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      c.events(screen);
+      Closer closer(SDLK_ESCAPE);
+      screen.run();
+      EXPECT_EQ(closer.fired(), !c.closes);
+      EXPECT_EQ(*screen.held, 0);
+      EXPECT_EQ(SoundsPlayed(), "popup popup_close");
+    }
+  }
+}
+
+// Samples a held-button flag while a screen runs.
+struct Look {
+  int* held;
+  std::atomic<int> seen{-1};
+};
+
+Uint32 LookAtHeld(Uint32, void* param) {
+  auto* look = static_cast<Look*>(param);
+  look->seen.store(*look->held);
+  return 0;
+}
+
+TEST_F(Informing, HeldOKIsShownPressedUntilTheScreenOpensAgain) {
+  struct Screen {
+    const char* name;
+    void (*run)();
+    int okX, okY;
+    int* held;
+  } screens[] = {{"pop-up", InitPopUp, 490, 446, &iOKOn}, {"help", Help, 650, 649, &iHelpOK}};
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    // Held on OK, then closed by the Escape key while still held.
+    PushMotion(screen.okX, screen.okY);
+    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    for (int expected : {1, 0}) {
+      Look look;
+      look.held = screen.held;
+      SDL_TimerID timer = SDL_AddTimer(150, LookAtHeld, &look);
+      Closer closer(SDLK_ESCAPE);
+      screen.run();
+      SDL_RemoveTimer(timer);
+      // The second opening starts with OK not pressed.
+      EXPECT_EQ(look.seen.load(), expected);
+    }
+  }
+}
+
+}  // namespace
