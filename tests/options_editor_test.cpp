@@ -399,10 +399,12 @@ TEST_F(OptionsEditor, MissingClassFileWarnsAndTheEditorGoesOn) {
   SetValues(7, 7, 7);
   testing::internal::CaptureStdout();
   EXE();
+  int loaded = EXELoad();
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_EQ(console,
+            "[ WARN ] Could not open \"uncomp/F.class\": No such file or directory!\n"
             "[ WARN ] Could not open \"uncomp/F.class\": No such file or directory!\n");
-  EXPECT_EQ(EXELoad(), -1);
+  EXPECT_EQ(loaded, -1);
   EXPECT_EQ(iEXEMenuInitialSelection, 7);
   EXPECT_FALSE(fs::exists("uncomp/F.class"));
 }
@@ -422,6 +424,7 @@ TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
 }
 
 TEST(OptionsClass, UnknownModeIsFatal) {
+  testing::GTEST_FLAG(death_test_style) = "threadsafe";
   EXPECT_EXIT(
       {
         dup2(2, 1);
