@@ -1,0 +1,110 @@
+// The help screen's pointer: the hand over the link line, the arrow
+// elsewhere and again after the screen closes. The dummy video driver has
+// no cursors, so this program runs on a virtual X server of its own.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+#include "dialogs/dialogs.h"
+#include "support/dialog_screen.h"
+
+namespace {
+
+using namespace dialogtest;
+
+pid_t xserver = -1;
+
+// Starts Xvfb on a display it chooses itself and points SDL at it.
+void StartXServer() {
+  int report[2];
+  ASSERT_EQ(pipe(report), 0);
+  xserver = fork();
+  ASSERT_GE(xserver, 0);
+  if (xserver == 0) {
+    close(report[0]);
+    freopen("/dev/null", "w", stderr);
+    std::string fd = std::to_string(report[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+           "1600x1400x24", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(report[1]);
+  char number[16] = {};
+  ssize_t got = read(report[0], number, sizeof(number) - 1);
+  close(report[0]);
+  ASSERT_GT(got, 0) << "Xvfb did not start (is it installed?)";
+  std::string display = ":" + std::string(number, static_cast<size_t>(got));
+  display.erase(display.find_last_not_of("\n") + 1);
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+}
+
+class HelpCursor : public DialogScreen {
+ protected:
+  static void SetUpTestSuite() {
+    StartXServer();
+    if (testing::Test::HasFatalFailure()) return;
+    DialogScreen::SetUpTestSuite();
+  }
+  static void TearDownTestSuite() {
+    SDL_Quit();
+    window = nullptr;
+    ascreen = nullptr;
+    if (xserver > 0) {
+      kill(xserver, SIGTERM);
+      waitpid(xserver, nullptr, 0);
+    }
+  }
+};
+
+// Every 100 ms: note the cursor, then move the pointer on as the script says.
+struct Walk {
+  static constexpr int kSteps = 3;
+  struct Step {
+    int x, y;  // where the pointer goes next; x < 0: press Escape instead
+  };
+  Step steps[kSteps] = {{356, 300}, {100, 580}, {-1, -1}};
+  std::atomic<int> step{0};
+  std::atomic<bool> hand[kSteps];
+};
+
+Uint32 WalkOn(Uint32 interval, void* param) {
+  auto* walk = static_cast<Walk*>(param);
+  int now = walk->step.load();
+  walk->hand[now].store(SDL_GetCursor() == curHand);
+  SDL_Event event{};
+  if (walk->steps[now].x < 0) {
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+  } else {
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = walk->steps[now].x;
+    event.motion.y = walk->steps[now].y;
+  }
+  SDL_PushEvent(&event);
+  walk->step.store(now + 1);
+  return now + 1 < Walk::kSteps ? interval : 0;
+}
+
+TEST_F(HelpCursor, HandOnlyOverTheLinkAndTheArrowAfterClosing) {
+  ASSERT_NE(curArrow, nullptr) << SDL_GetError();
+  ASSERT_NE(curHand, nullptr) << SDL_GetError();
+  SDL_SetCursor(curArrow);
+  PushMotion(356, 578);  // onto the link line
+  Walk walk;
+  SDL_TimerID timer = SDL_AddTimer(100, WalkOn, &walk);
+  Help();
+  SDL_RemoveTimer(timer);
+  ASSERT_EQ(walk.step.load(), Walk::kSteps);
+  EXPECT_TRUE(walk.hand[0].load()) << "on the link";
+  EXPECT_FALSE(walk.hand[1].load()) << "off the link";
+  EXPECT_TRUE(walk.hand[2].load()) << "back on the link";
+  // Closed with the pointer still on the link: the arrow is back.
+  EXPECT_EQ(SDL_GetCursor(), curArrow);
+}
+
+}  // namespace
