@@ -386,6 +386,8 @@ TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {
 // A virtual game controller: its shoulders switch levels, its triggers zoom at
 // most once per 300 ms each.
 TEST_F(MainLoopDispatch, ControllerShouldersAndTriggers) {
+  // The hidden test window never has the focus.
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
   ASSERT_GE(index, 0) << SDL_GetError();
   SDL_GameController* pad = SDL_GameControllerOpen(index);
