@@ -164,4 +164,34 @@ TEST_F(Informing, HeldOKIsShownPressedUntilTheScreenOpensAgain) {
   }
 }
 
+TEST_F(PopUp, ARealControllersAClosesIt) {
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  SDL_VirtualJoystickDesc desc{};
+  desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+  desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+  desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+  desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+  desc.name = "Test Pad";
+  int index = SDL_JoystickAttachVirtualEx(&desc);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  iNoController = 0;
+  InitController();
+  ASSERT_EQ(iController, 1);
+  SDL_Joystick* pad = SDL_GameControllerGetJoystick(controller);
+  // Held before the pop-up opens, released while it shows.
+  ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED), 0);
+  SDL_PumpEvents();
+  ASSERT_EQ(SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED), 0);
+  {
+    Closer closer(SDLK_ESCAPE);
+    InitPopUp();
+    EXPECT_FALSE(closer.fired());
+  }
+  SDL_GameControllerClose(controller);
+  SDL_JoystickDetachVirtual(index);
+  controller = nullptr;
+  joystick = nullptr;
+  iController = 0;
+}
+
 }  // namespace
