@@ -20,7 +20,11 @@ constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16LSB;
 constexpr Uint8 kDeviceChannels = 2;
 constexpr int kDeviceRate = 44100;
 
-std::mutex claimLock;
+// Never destroyed: a missing sound ends the program while the lock is held.
+std::mutex& ClaimLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
 
 // The first slot whose sound has played to its end, or -1.
 int FreeSlot() {
@@ -42,7 +46,7 @@ int FreeSlot() {
 
 void PlaySound(const char* path) {
   if (iNoAudio == 1) return;
-  std::lock_guard<std::mutex> claim(claimLock);
+  std::lock_guard<std::mutex> claim(ClaimLock());
   int slot = FreeSlot();
   if (slot == -1) return;
 
