@@ -82,6 +82,11 @@ extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
 
 // Reader.
 void LevelLoad(int level);
+// Reads the level file at path into the tables. Returns 0 when read, or -1
+// with the reason in sError when the file cannot be opened or a count does
+// not fit its table (the tables then hold a partly read level). Neither ends
+// the program nor prints the debug dump; LevelLoad does both.
+int LevelReadFile(const char* path);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).

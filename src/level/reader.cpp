@@ -51,15 +51,15 @@ unsigned char field[5];
 uint32_t Byte() { return ReadFromFile(fd, 1, field); }
 uint32_t Word() { return ReadFromFile(fd, 2, field); }
 
-// Reads a list count and refuses the file when the list cannot hold it.
-uint32_t Count(uint32_t capacity, const char* list) {
-  uint32_t count = Word();
-  if (count > capacity) {
-    snprintf(sError, sizeof sError, "Cannot load \"%s\": %lu %s do not fit (at most %lu)!", sPath,
-             static_cast<unsigned long>(count), list, static_cast<unsigned long>(capacity));
-    ErrorAndExit();
-  }
-  return count;
+// Reads a list count into count; false, with the refusal in sError, when the
+// list cannot hold it.
+bool Count(uint32_t capacity, const char* list, uint32_t* count) {
+  *count = Word();
+  if (*count <= capacity) return true;
+  snprintf(sError, sizeof sError, "Cannot load \"%s\": %lu %s do not fit (at most %lu)!", sPath,
+           static_cast<unsigned long>(*count), list, static_cast<unsigned long>(capacity));
+  *count = 0;
+  return false;
 }
 
 constexpr uint32_t kMaxEntries = kListSlots - 1;
@@ -89,16 +89,8 @@ void SplitText() {
   if (dropped) ConsoleWarn("Text after line %i of \"%s\" is dropped.", kLevelLines, sPath);
 }
 
-}  // namespace
-
-void LevelLoad(int level) {
-  snprintf(sPath, sizeof sPath, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
-  fd = open(sPath, O_RDONLY);
-  if (fd < 0) {
-    snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", sPath, strerror(errno));
-    ErrorAndExit();
-  }
-
+// Reads the whole file into the tables; false once a count was refused.
+bool ReadFields() {
   ulWidth = Byte();
   ulHeight = Byte();
   for (uint32_t row = 1; row <= ulHeight; row++) {
@@ -107,7 +99,7 @@ void LevelLoad(int level) {
     for (uint32_t column = 1; column <= ulWidth; column++) ulBack[row][column] = cells[column - 1];
   }
 
-  ulNrUnknown = Count(kMaxSmall, "unknown records");
+  if (!Count(kMaxSmall, "unknown records", &ulNrUnknown)) return false;
   for (uint32_t i = 1; i <= ulNrUnknown; i++) {
     ulUnknownA[i] = Byte();
     ulUnknownB[i] = Byte();
@@ -116,14 +108,14 @@ void LevelLoad(int level) {
   }
   Word();
 
-  ulFrontTypes = Count(kMaxSmall, "front types");
+  if (!Count(kMaxSmall, "front types", &ulFrontTypes)) return false;
   for (uint32_t i = 1; i <= ulFrontTypes; i++) {
     ulFrontTypeA[i] = Byte();
     ulFrontTypeB[i] = Byte();
     ulFrontTypeNr[i] = Byte();
   }
 
-  ulNrFront = Count(kMaxEntries, "fronts");
+  if (!Count(kMaxEntries, "fronts", &ulNrFront)) return false;
   for (uint32_t i = 1; i <= ulNrFront; i++) {
     ulFrontX[i] = Word();
     ulFrontY[i] = Word();
@@ -143,35 +135,35 @@ void LevelLoad(int level) {
   ulExitImageX = Word();
   ulExitImageY = Word();
 
-  ulNrChompers = Count(kMaxEntries, "chompers");
+  if (!Count(kMaxEntries, "chompers", &ulNrChompers)) return false;
   for (uint32_t i = 1; i <= ulNrChompers; i++) {
     ulChomperX[i] = Word();
     ulChomperY[i] = Word();
     ulChomperA[i] = Byte();
   }
 
-  ulNrSpikes = Count(kMaxEntries, "spikes");
+  if (!Count(kMaxEntries, "spikes", &ulNrSpikes)) return false;
   for (uint32_t i = 1; i <= ulNrSpikes; i++) {
     ulSpikeX[i] = Word();
     ulSpikeY[i] = Word();
     ulSpikeRight[i] = Byte();
   }
 
-  ulNrGates = Count(kMaxEntries, "gates");
+  if (!Count(kMaxEntries, "gates", &ulNrGates)) return false;
   for (uint32_t i = 1; i <= ulNrGates; i++) {
     ulGateX[i] = Word();
     ulGateY[i] = Word();
     ulGateTimeOpen[i] = Word();
   }
 
-  ulNrRaise = Count(kMaxEntries, "raise buttons");
+  if (!Count(kMaxEntries, "raise buttons", &ulNrRaise)) return false;
   for (uint32_t i = 1; i <= ulNrRaise; i++) {
     ulRaiseGate[i] = Word();
     ulRaiseX[i] = Word();
     ulRaiseY[i] = Word();
   }
 
-  ulNrGuards = Count(kMaxEntries, "guards");
+  if (!Count(kMaxEntries, "guards", &ulNrGuards)) return false;
   for (uint32_t i = 1; i <= ulNrGuards; i++) {
     ulGuardX[i] = Word();
     ulGuardY[i] = Word();
@@ -185,14 +177,14 @@ void LevelLoad(int level) {
     ulGuardF[i] = Byte();
   }
 
-  ulNrPotions = Count(kMaxEntries, "potions");
+  if (!Count(kMaxEntries, "potions", &ulNrPotions)) return false;
   for (uint32_t i = 1; i <= ulNrPotions; i++) {
     ulPotionType[i] = Byte();
     ulPotionX[i] = Word();
     ulPotionY[i] = Word();
   }
 
-  ulNrLoose = Count(kMaxEntries, "loose floors");
+  if (!Count(kMaxEntries, "loose floors", &ulNrLoose)) return false;
   for (uint32_t i = 1; i <= ulNrLoose; i++) {
     ulLooseX[i] = Word();
     ulLooseY[i] = Word();
@@ -200,12 +192,31 @@ void LevelLoad(int level) {
   }
   Word();
 
-  ulNrText = Count(kMaxText, "text bytes");
+  if (!Count(kMaxText, "text bytes", &ulNrText)) return false;
   ReadFromFile(fd, static_cast<int>(ulNrText), reinterpret_cast<unsigned char*>(sText));
   SplitText();
+  return true;
+}
 
+}  // namespace
+
+int LevelReadFile(const char* path) {
+  snprintf(sPath, sizeof sPath, "%s", path);
+  fd = open(sPath, O_RDONLY);
+  if (fd < 0) {
+    snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", sPath, strerror(errno));
+    return -1;
+  }
+  bool read = ReadFields();
   close(fd);
   fd = -1;
+  return read ? 0 : -1;
+}
+
+void LevelLoad(int level) {
+  char path[kMessageSize + 1];
+  snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
+  if (LevelReadFile(path) != 0) ErrorAndExit();
   if (iDebug == 1) LevelDump();
   iXPosDragOffset = 0;
   iYPosDragOffset = 0;

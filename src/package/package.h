@@ -22,6 +22,10 @@ int SetPathFile();
 // case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
 int IsJarName(const char* name);
 void Decompress();
+// Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once
+// the archive was read (entries that failed are reported on the console), or
+// -1 with the reason in sError when it cannot be opened; never ends the program.
+int DecompressJar(const char* path);
 void VerifyVersion();
 
 // Returns 0 when the new JAR was written, -1 when the old JAR was kept.

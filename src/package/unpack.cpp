@@ -119,17 +119,17 @@ void UnpackEntry(zip_uint64_t index) {
 
 }  // namespace
 
-void Decompress() {
+int DecompressJar(const char* path) {
   CreateDir(kWorkFolder);
   int error = 0;
-  zip = zip_open(sPathFile, 0, &error);
+  zip = zip_open(path, 0, &error);
   if (zip == nullptr) {
     zip_error_t details;
     zip_error_init_with_code(&details, error);
-    snprintf(sError, sizeof sError, "Cannot open \"%s\": %s!", sPathFile,
+    snprintf(sError, sizeof sError, "Cannot open \"%s\": %s!", path,
              zip_error_strerror(&details));
     zip_error_fini(&details);
-    ErrorAndExit();
+    return -1;
   }
   zip_int64_t count = zip_get_num_entries(zip, 0);
   for (zip_int64_t index = 0; index < count; index++) {
@@ -137,5 +137,10 @@ void Decompress() {
   }
   zip_close(zip);
   zip = nullptr;
+  return 0;
+}
+
+void Decompress() {
+  if (DecompressJar(sPathFile) != 0) ErrorAndExit();
   ConsoleOK("Decompressed JAR file.");
 }
