@@ -16,6 +16,35 @@
 
 namespace {
 
+// A texture of w by h pixels whose ARGB colour at (x, y) is colour(x, y).
+template <typename Colour>
+SDL_Texture* PaintedTexture(int w, int h, Colour colour) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < h; y++) {
+    auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                             y * surface->pitch);
+    for (int x = 0; x < w; x++) line[x] = colour(x, y);
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(ascreen, surface);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+// A 712 by 682 frame, clear over the map area except: for spot > 0 one
+// opaque pixel in layout column spot of the map area, for spot < -1 one in
+// row -spot, and for spot -1 an opaque square in the middle.
+SDL_Texture* FrameTexture(int spot) {
+  return PaintedTexture(712, 682, [spot](int x, int y) {
+    const bool map = x >= 4 && x <= 708 && y >= 29 && y <= 653;
+    if (!map) return 0xFF807060u;
+    if (spot > 0 && x == spot && y == 300) return 0xFF807060u;
+    if (spot < -1 && y == -spot && x == 300) return 0xFF807060u;
+    if (spot == -1 && x >= 300 && x < 340 && y >= 300 && y < 340) return 0xFF807060u;
+    return 0x00000000u;
+  });
+}
+
 class MainScreen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -307,13 +336,12 @@ TEST_F(MainScreen, WarningsOnEveryRedrawAlsoOffScreen) {
   EXPECT_NE(PixelAt(ScreenX(287), ScreenY(173)), PlainColour(imgguardr));
 }
 
-// Skipping what lies off the screen must give exactly the pixels and the
-// hovered cell of drawing everything.
-TEST_F(MainScreen, SkippingOffScreenPartsChangesNothing) {
-  std::mt19937 random(7);
-  EmptyLevel(255, 255);
+// Fills every cell of a 255 by 255 level (a few with unknown back values) and
+// 300 objects of every list at random places, the prince in the middle.
+void CrowdedLevel(std::mt19937& random) {
+  ulWidth = ulHeight = 255;
   for (uint32_t r = 1; r <= 255; r++)
-    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = random() % 0x3A;  // a few unknown
+    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = random() % 0x3A;
   auto fill = [&](uint32_t& count, uint32_t* xs, uint32_t* ys, uint32_t* kind, uint32_t kinds) {
     count = 300;
     for (int i = 1; i <= 300; i++) {
@@ -332,32 +360,198 @@ TEST_F(MainScreen, SkippingOffScreenPartsChangesNothing) {
   fill(ulNrFront, ulFrontX, ulFrontY, ulFrontType, 7);
   for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = '0' + t - 1;
   iDelX = 2000, iDelY = 3000;
-
-  struct View {
-    int zoom, dragX, dragY, x, y;
-  };
-  constexpr View kViews[] = {
-      {1, 0, 0, 300, 300},      {4, 0, 0, 5, 5},        {7, 123, -77, 700, 640},
-      {2, -3000, -2000, 40, 40}, {3, 5000, 5000, 356, 341}, {1, -90000, -90000, 708, 653},
-  };
   ulPrinceX = 2000;
   ulPrinceY = 3000;
+}
+
+// Covers the whole screen with a colour no picture has, so that a copy left
+// out shows as a difference instead of the previous frame's pixels.
+void Scribble() {
+  SDL_SetRenderDrawColor(ascreen, 0x12, 0x34, 0x56, 255);
+  SDL_RenderClear(ascreen);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);
+}
+
+// Draws the screen as the editor does and with every copy made whole, each
+// over a scribbled screen: the pixels and the hovered cell must be the same.
+void ExpectSameAsDrawingEverything(const std::string& what) {
+  Scribble();
+  iDrawAll = 1;
+  ShowScreen();
+  const std::vector<uint32_t> everything = ReadScreen();
+  const int row = iHoverRow, column = iHoverColumn;
+  Scribble();
+  iDrawAll = 0;
+  ShowScreen();
+  const std::vector<uint32_t> drawn = ReadScreen();
+  EXPECT_EQ(iHoverRow, row) << what;
+  EXPECT_EQ(iHoverColumn, column) << what;
+  ASSERT_EQ(drawn.size(), everything.size()) << what;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(ascreen, &w, &h);
+  for (size_t n = 0; n < drawn.size(); n++) {
+    if (drawn[n] != everything[n]) {
+      ADD_FAILURE() << what << ": first different pixel at (" << n % w << ", " << n / w
+                    << "): " << std::hex << drawn[n] << " instead of " << everything[n];
+      return;
+    }
+  }
+}
+
+struct View {
+  int zoom, dragX, dragY, x, y;
+};
+constexpr View kViews[] = {
+    {1, 0, 0, 300, 300},      {4, 0, 0, 5, 5},           {7, 123, -77, 700, 640},
+    {2, -3000, -2000, 40, 40}, {3, 5000, 5000, 356, 341}, {1, -90000, -90000, 708, 653},
+    {5, -1, 3, 0, 0},         {6, 7, -5, 711, 681},
+};
+
+// Every view of the crowded level, then of small levels that leave the
+// clearing picture uncovered around them.
+void ExpectEveryViewTheSame(int scale) {
   for (const View& v : kViews) {
     iZoom = v.zoom;
     iXPosDragOffset = v.dragX;
     iYPosDragOffset = v.dragY;
-    iXPos = v.x;
-    iYPos = v.y;
-    iDrawAll = 1;
-    ShowScreen();
-    const std::vector<uint32_t> everything = ReadScreen();
-    const int row = iHoverRow, column = iHoverColumn;
-    iDrawAll = 0;
-    ShowScreen();
-    EXPECT_EQ(iHoverRow, row) << "zoom " << v.zoom;
-    EXPECT_EQ(iHoverColumn, column) << "zoom " << v.zoom;
-    EXPECT_TRUE(ReadScreen() == everything) << "zoom " << v.zoom << " drag " << v.dragX;
+    iXPos = v.x * scale;
+    iYPos = v.y * scale;
+    ExpectSameAsDrawingEverything("scale " + std::to_string(scale) + " zoom " +
+                                  std::to_string(v.zoom) + " drag " + std::to_string(v.dragX));
   }
+  const uint32_t keepWidth = ulWidth, keepHeight = ulHeight;
+  for (uint32_t size : {0u, 1u, 10u}) {
+    ulWidth = ulHeight = size;
+    for (int zoom : {1, 3}) {
+      iZoom = zoom;
+      ExpectSameAsDrawingEverything("scale " + std::to_string(scale) + " level of " +
+                                    std::to_string(size) + " cells, zoom " +
+                                    std::to_string(zoom));
+    }
+  }
+  ulWidth = keepWidth;
+  ulHeight = keepHeight;
+}
+
+void Replace(SDL_Texture** slot, SDL_Texture* texture) {
+  SDL_DestroyTexture(*slot);
+  *slot = texture;
+}
+
+// Skipping what lies off the screen, what lies hidden under the grid and what
+// is clear in the frame must give exactly the pixels and the hovered cell of
+// drawing everything.
+TEST_F(MainScreen, SkippingOffScreenPartsChangesNothing) {
+  std::mt19937 random(7);
+  CrowdedLevel(random);
+  ExpectEveryViewTheSame(1);
+}
+
+TEST_F(MainScreen, PictureCoverageIsReadFromThePixels) {
+  struct Case {
+    const char* what;
+    SDL_Texture* texture;
+    bool opaque, uniform, clearOverMap;
+  };
+  const Case kCases[] = {
+      {"one opaque colour", PaintedTexture(16, 24, [](int, int) { return 0xFF102030u; }), true,
+       true, true},
+      {"two opaque colours",
+       PaintedTexture(16, 24, [](int x, int) { return x == 15 ? 0xFF102031u : 0xFF102030u; }),
+       true, false, true},
+      {"one translucent pixel",
+       PaintedTexture(16, 24, [](int x, int y) { return x == 3 && y == 23 ? 0xFE102030u : 0xFF102030u; }),
+       false, false, true},
+      {"a clear frame", FrameTexture(0), false, false, true},
+      {"a frame with one pixel on the map area's right edge", FrameTexture(708), false, false,
+       false},
+      {"a frame with one pixel on the map area's bottom edge", FrameTexture(-653), false,
+       false, false},
+      {"a clear square smaller than the map area",
+       PaintedTexture(100, 100, [](int, int) { return 0x00FFFFFFu; }), false, false, true},
+  };
+  for (const Case& c : kCases) {
+    const PictureCoverage& coverage = CoverageOf(c.texture);
+    EXPECT_TRUE(coverage.known) << c.what;
+    EXPECT_EQ(coverage.opaque, c.opaque) << c.what;
+    EXPECT_EQ(coverage.uniform, c.uniform) << c.what;
+    EXPECT_EQ(coverage.clearOverMap, c.clearOverMap) << c.what;
+    SDL_DestroyTexture(c.texture);
+  }
+  const PictureCoverage& black = CoverageOf(imgblack);
+  EXPECT_TRUE(black.uniform);
+  EXPECT_EQ(black.colour.r + black.colour.g + black.colour.b, 0);
+  EXPECT_TRUE(CoverageOf(imginterface).clearOverMap);
+}
+
+// Pictures that do not allow a copy to be left out or made unblended are
+// drawn whole; each case would show if it were not.
+TEST_F(MainScreen, PicturesThatDoNotQualifyAreDrawnWhole) {
+  struct Case {
+    const char* what;
+    void (*spoil)();
+  };
+  static const Case kCases[] = {
+      {"a frame with an opaque square over the map",
+       [] { Replace(&imginterface, FrameTexture(-1)); }},
+      {"a frame whose blend mode adds",
+       [] { SDL_SetTextureBlendMode(imginterface, SDL_BLENDMODE_ADD); }},
+      {"a back tile with a translucent pixel",
+       [] {
+         Replace(&imgback[0], PaintedTexture(16, 24, [](int x, int y) {
+                   return x == 5 && y == 5 ? 0x80FF8040u : 0xFF336699u;
+                 }));
+       }},
+      {"a back tile a row short of a cell",
+       [] { Replace(&imgback[1], PaintedTexture(16, 23, [](int, int) { return 0xFF996633u; })); }},
+      {"a back tile at half alpha",
+       [] { SDL_SetTextureAlphaMod(imgback[2], 128); }},
+      {"a clearing picture of many colours",
+       [] {
+         Replace(&imgblack, PaintedTexture(712, 682, [](int x, int y) {
+                   return 0xFF000000u | static_cast<uint32_t>(x % 256) << 16 |
+                          static_cast<uint32_t>(y % 256) << 8 | static_cast<uint32_t>(x ^ y) % 256;
+                 }));
+       }},
+      {"a clearing picture with a colour modulation",
+       [] { SDL_SetTextureColorMod(imgblack, 10, 20, 30); }},
+  };
+  std::mt19937 random(11);
+  CrowdedLevel(random);
+  for (const Case& c : kCases) {
+    MakePlainPictures();
+    Replace(&imgblack, PaintedTexture(712, 682, [](int, int) { return 0xFF204060u; }));
+    c.spoil();
+    for (const View& v : {kViews[0], kViews[2]}) {
+      iZoom = v.zoom;
+      iXPosDragOffset = v.dragX;
+      iYPosDragOffset = v.dragY;
+      ExpectSameAsDrawingEverything(c.what);
+    }
+    ulWidth = ulHeight = 10;
+    iZoom = 1;
+    ExpectSameAsDrawingEverything(std::string(c.what) + ", small level");
+    ulWidth = ulHeight = 255;
+  }
+}
+
+// The editor's own pictures at both interface scales.
+TEST_F(MainScreen, ArtworkGivesTheSamePixelsAsDrawingEverything) {
+  std::mt19937 random(3);
+  CrowdedLevel(random);
+  for (int scale : {1, 2}) {
+    CloseTestScreen();
+    iScale = scale;
+    OpenTestScreen(true);
+    iNoAnim = 1;
+    for (SDL_Texture* back : imgback) EXPECT_TRUE(CoverageOf(back).opaque);
+    EXPECT_TRUE(CoverageOf(imgblack).uniform);
+    EXPECT_TRUE(CoverageOf(imginterface).clearOverMap);
+    ExpectEveryViewTheSame(scale);
+  }
+  CloseTestScreen();
+  iScale = 1;
+  OpenTestScreen(false);
 }
 
 }  // namespace

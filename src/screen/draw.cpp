@@ -2,9 +2,13 @@
 // at its anchor, the deletion marker, then the interface frame and buttons.
 //
 // A level may be 255 by 255 cells with a thousand objects per list, and the
-// screen is redrawn after every event, so cells and objects that lie wholly
-// off the screen are not copied. They would leave no pixel behind anyway;
-// their warnings are still printed on every redraw.
+// screen is redrawn after every event, so copies that leave no visible pixel
+// behind are left out: cells and objects wholly off the screen, the clearing
+// picture where opaque back tiles cover it, and the interface picture where
+// it is clear over the map area. Opaque back tiles are copied without
+// blending, which gives the same pixels. What a picture holds is learnt once
+// per texture (CoverageOf); a picture that does not qualify is drawn whole.
+// The warnings about unknown values are still printed on every redraw.
 #include <algorithm>
 #include <climits>
 #include <iterator>
@@ -26,6 +30,11 @@ struct Screen {
   int s, z;          // interface scale, map zoom
   int w, h;          // screen size in pixels
   int mapX, mapY;    // screen position of map point (0, 0)
+  int columns, rows;  // cells of the back grid
+  // Copies may be clipped or left out: the renderer draws at scale 1 without
+  // a clip of its own, and the interface scale maps a picture's pixels onto
+  // whole screen pixels the same way for a part as for the whole picture.
+  bool exact;
 };
 
 // Floor division, for the cell under a pointer left of or above the map.
@@ -80,10 +89,95 @@ void UnknownCell(int x, int y, int w, int h) {
   SDL_RenderDrawLine(ascreen, x + w - 1, y, x, y + h - 1);
 }
 
-void BackGrid(const Screen& sc) {
+// Whether a copy of the texture fully replaces what lies beneath it, and
+// whether it may then be copied without blending.
+bool CopiesOpaque(SDL_Texture* texture) {
+  if (!CoverageOf(texture).opaque) return false;
+  SDL_BlendMode blend;
+  Uint8 alpha;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureAlphaMod(texture, &alpha);
+  return blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && alpha == 255);
+}
+
+// True when every cell of the grid is covered by what is drawn for it: each
+// back picture opaque and at least a cell large, an unknown cell filled
+// opaquely.
+bool GridOpaque() {
+  for (SDL_Texture* back : imgback) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(back, nullptr, nullptr, &w, &h) != 0 || w < kCellW || h < kCellH ||
+        !CopiesOpaque(back)) {
+      return false;
+    }
+  }
+  SDL_BlendMode blend;
+  SDL_GetRenderDrawBlendMode(ascreen, &blend);
+  return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;
+}
+
+// Copies a picture with the renderer clipped to each of the rectangles: the
+// same pixels inside them as the whole copy, nothing outside.
+void ShowImageIn(const SDL_Rect* parts, int count, SDL_Texture* texture, const char* name,
+                 float scale) {
+  for (int n = 0; n < count; n++) {
+    if (parts[n].w <= 0 || parts[n].h <= 0) continue;
+    SDL_RenderSetClipRect(ascreen, &parts[n]);
+    ShowImage(texture, 0, 0, name, ascreen, scale, 1);
+  }
+  SDL_RenderSetClipRect(ascreen, nullptr);
+}
+
+// Step 1, the clearing picture. Where the opaque grid will lie over it, it is
+// left out; a picture of one opaque colour becomes a fill.
+void Clear(const Screen& sc, bool gridOpaque) {
+  if (!sc.exact || !gridOpaque) {
+    ShowImage(imgblack, 0, 0, "imgblack", ascreen, static_cast<float>(sc.s), 1);
+    return;
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(imgblack, nullptr, nullptr, &w, &h);
+  const int right = std::min(sc.w, w * sc.s), bottom = std::min(sc.h, h * sc.s);
+  const int gridLeft = std::clamp(sc.mapX, 0, right);
+  const int gridTop = std::clamp(sc.mapY, 0, bottom);
+  const int gridRight =
+      static_cast<int>(std::clamp<long long>(sc.mapX + 1LL * sc.columns * kCellW * sc.z, 0, right));
+  const int gridBottom =
+      static_cast<int>(std::clamp<long long>(sc.mapY + 1LL * sc.rows * kCellH * sc.z, 0, bottom));
+  SDL_Rect parts[4];
+  int count = 0;
+  if (gridLeft >= gridRight || gridTop >= gridBottom) {
+    parts[count++] = {0, 0, right, bottom};
+  } else {
+    parts[count++] = {0, 0, right, gridTop};
+    parts[count++] = {0, gridBottom, right, bottom - gridBottom};
+    parts[count++] = {0, gridTop, gridLeft, gridBottom - gridTop};
+    parts[count++] = {gridRight, gridTop, right - gridRight, gridBottom - gridTop};
+  }
+
+  const PictureCoverage& black = CoverageOf(imgblack);
+  Uint8 modR, modG, modB;
+  SDL_GetTextureColorMod(imgblack, &modR, &modG, &modB);
+  if (black.uniform && CopiesOpaque(imgblack) && modR == 255 && modG == 255 && modB == 255) {
+    SDL_BlendMode blend;
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawBlendMode(ascreen, &blend);
+    SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+    SDL_SetRenderDrawBlendMode(ascreen, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(ascreen, black.colour.r, black.colour.g, black.colour.b, 255);
+    for (int n = 0; n < count; n++) {
+      if (parts[n].w > 0 && parts[n].h > 0) SDL_RenderFillRect(ascreen, &parts[n]);
+    }
+    SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(ascreen, blend);
+  } else {
+    ShowImageIn(parts, count, imgblack, "imgblack", static_cast<float>(sc.s));
+  }
+}
+
+void BackGrid(const Screen& sc, bool gridOpaque) {
   const int cw = kCellW * sc.z, ch = kCellH * sc.z;
-  const int width = static_cast<int>(std::min<uint32_t>(ulWidth, kBackSlots - 1));
-  const int height = static_cast<int>(std::min<uint32_t>(ulHeight, kBackSlots - 1));
+  const int width = sc.columns, height = sc.rows;
 
   iHoverRow = 0;
   iHoverColumn = 0;
@@ -110,6 +204,13 @@ void BackGrid(const Screen& sc) {
     lastR = std::min(height, FloorDiv(sc.h - 1 - sc.mapY, ch) + 1);
   }
 
+  // Opaque tiles leave the same pixels copied as they are as blended.
+  SDL_BlendMode blends[kBackPictures];
+  const bool unblended = sc.exact && gridOpaque;
+  if (unblended) {
+    for (int n = 0; n < kBackPictures; n++) SDL_GetTextureBlendMode(imgback[n], &blends[n]);
+    for (SDL_Texture* back : imgback) SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
+  }
   for (int r = firstR; r <= lastR; r++) {
     for (int c = firstC; c <= lastC; c++) {
       const int x = sc.mapX + (c - 1) * cw;
@@ -124,6 +225,9 @@ void BackGrid(const Screen& sc) {
         ShowImage(imghoverbacks, x, y, "imghoverbacks", ascreen, static_cast<float>(sc.z), 0);
       }
     }
+  }
+  if (unblended) {
+    for (int n = 0; n < kBackPictures; n++) SDL_SetTextureBlendMode(imgback[n], blends[n]);
   }
 }
 
@@ -231,8 +335,29 @@ void Button(SDL_Texture* texture, const char* name, int x, int y) {
   ShowImage(texture, x, y, name, ascreen, static_cast<float>(iScale), 1);
 }
 
+// The interface picture; where it is clear over the map area only the four
+// strips of the frame around it are copied.
+void Frame(const Screen& sc) {
+  SDL_BlendMode blend;
+  SDL_GetTextureBlendMode(imginterface, &blend);
+  if (!sc.exact || blend != SDL_BLENDMODE_BLEND || !CoverageOf(imginterface).clearOverMap) {
+    Button(imginterface, "imginterface", 0, 0);
+    return;
+  }
+  const int s = sc.s;
+  const int top = kMapAreaTop * s, below = (kMapAreaBottom + 1) * s;
+  const int left = kMapAreaLeft * s, beyond = (kMapAreaRight + 1) * s;
+  const SDL_Rect strips[4] = {
+      {0, 0, sc.w, top},
+      {0, below, sc.w, sc.h - below},
+      {0, top, left, below - top},
+      {beyond, top, sc.w - beyond, below - top},
+  };
+  ShowImageIn(strips, 4, imginterface, "imginterface", static_cast<float>(s));
+}
+
 void Interface(const Screen& sc) {
-  Button(imginterface, "imginterface", 0, 0);
+  Frame(sc);
   if (iCurLevel == 0) {
     Button(imgprevoff, "imgprevoff", 2, 2);
   } else if (iDownAt == 1) {
@@ -300,9 +425,16 @@ void ShowScreen() {
   sc.h = kLayoutHeight * iScale;
   sc.mapX = MapStartX();
   sc.mapY = MapStartY();
+  sc.columns = static_cast<int>(std::min<uint32_t>(ulWidth, kBackSlots - 1));
+  sc.rows = static_cast<int>(std::min<uint32_t>(ulHeight, kBackSlots - 1));
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(ascreen, &scaleX, &scaleY);
+  sc.exact = iDrawAll == 0 && (sc.s == 1 || sc.s == 2) && scaleX == 1.0f && scaleY == 1.0f &&
+             !SDL_RenderIsClipEnabled(ascreen);
 
-  ShowImage(imgblack, 0, 0, "imgblack", ascreen, static_cast<float>(sc.s), 1);
-  BackGrid(sc);
+  const bool gridOpaque = sc.exact && GridOpaque();
+  Clear(sc, gridOpaque);
+  BackGrid(sc, gridOpaque);
   Objects(sc);
   Interface(sc);
   SDL_RenderPresent(ascreen);

@@ -38,6 +38,20 @@ void ShowScreen();
 // 1 makes ShowScreen copy every cell and object, also those wholly off the
 // screen; 0 (the default) skips those, which gives the same pixels faster.
 extern int iDrawAll;
+// The map area in layout units, both edges included.
+constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
+// What the main screen knows about a picture's own pixels (at its natural
+// size, colour and alpha modulation aside). Nothing is known (known false)
+// when the renderer cannot read a texture back.
+struct PictureCoverage {
+  bool known;
+  bool opaque;        // every pixel has alpha 255
+  bool uniform;       // opaque, and every pixel is colour
+  bool clearOverMap;  // every pixel inside the map area has alpha 0
+  SDL_Color colour;   // the top-left pixel
+};
+// Examines a texture on its first use and answers from then on.
+const PictureCoverage& CoverageOf(SDL_Texture* texture);
 // Forgets the rendered texts that DisplayText keeps between frames; needed
 // whenever the fonts are reopened.
 void ClearTextCache();
