@@ -7,9 +7,7 @@
 
 #include "package/package.h"
 
-namespace {
-
-constexpr const char* sMeta[] = {
+const char* const sMeta[kMetaLines] = {
     "Manifest-Version: 1.0",
     "MicroEdition-Configuration: CLDC-1.0",
     "MicroEdition-Profile: MIDP-2.0",
@@ -20,8 +18,6 @@ constexpr const char* sMeta[] = {
     "MIDlet-Vendor: Gameloft",
     "Nokia-MIDlet-Category: Game",
 };
-
-}  // namespace
 
 // Reports nothing: Compress then finds the manifest unreadable and warns. A
 // manifest cut short by a failed write is removed, so that it is never packed

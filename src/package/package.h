@@ -17,6 +17,11 @@ extern zip_t* zip;
 constexpr const char kJarFolder[] = "jar";
 constexpr const char kWorkFolder[] = "uncomp";
 
+// The manifest of the supported build, one line each (written with a line
+// feed after every line: 311 bytes).
+constexpr int kMetaLines = 9;
+extern const char* const sMeta[kMetaLines];
+
 int SetPathFile();
 // 1 when the three characters after the name's last "." are J, A, R in any
 // case (so "game.jarx" qualifies and "backup.bak" does not), else 0.

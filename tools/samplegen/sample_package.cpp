@@ -11,22 +11,11 @@
 
 #include "jarwriter.h"
 #include "level/level.h"
+#include "package/package.h"
 #include "sample.h"
 #include "support_files.h"
 
 namespace {
-
-constexpr const char* kManifestLines[] = {
-    "Manifest-Version: 1.0",
-    "MicroEdition-Configuration: CLDC-1.0",
-    "MicroEdition-Profile: MIDP-2.0",
-    "MIDlet-Name: Prince of Persia: Harem Adventures",
-    "MIDlet-1: Prince of Persia: Harem Adventures, popicon.png, PrinceOfPersia",
-    "MIDlet-Icon: popicon.png",
-    "MIDlet-Version: 1.0.9",
-    "MIDlet-Vendor: Gameloft",
-    "Nokia-MIDlet-Category: Game",
-};
 
 constexpr int kIconSize = 16;
 
@@ -63,7 +52,7 @@ std::vector<JarEntry> Entries(bool withStartLevel) {
 
 std::string SampleManifest() {
   std::string text;
-  for (const char* line : kManifestLines) text += std::string(line) + "\n";
+  for (const char* line : sMeta) text += std::string(line) + "\n";
   return text;
 }
 
