@@ -1,0 +1,174 @@
+# Shared by the end-to-end test and tools/screenshots.sh: starts an X server
+# of its own, runs the built editor in a fresh working folder on the sample
+# game package, and drives it with real pointer and key input through the X
+# server. Source it, then call E2EStart BUILD_FOLDER REPOSITORY.
+#
+# Everything it starts is ended by E2EStop, which the caller puts in a trap.
+
+e2e_timeout=${E2E_TIMEOUT:-60}   # seconds for any one wait
+e2e_work=""
+e2e_xvfb_pid=""
+e2e_pid=""
+e2e_window=""
+e2e_wx=0
+e2e_wy=0
+
+E2EFail() {
+  echo "FAILED: $*" >&2
+  if [ -n "$e2e_work" ] && [ -f "$e2e_work/console.log" ]; then
+    echo "---- console of kelvora ----" >&2
+    cat "$e2e_work/console.log" >&2
+    echo "----------------------------" >&2
+  fi
+  if [ -n "$e2e_work" ] && [ -f "$e2e_work/fb/Xvfb_screen0" ] && [ -n "${E2E_KEEP_FAILED:-}" ]; then
+    cp "$e2e_work/fb/Xvfb_screen0" "$E2E_KEEP_FAILED" || true
+  fi
+  exit 1
+}
+
+E2EStop() {
+  # SIGKILL: SDL turns SIGTERM into a quit request, which with unsaved
+  # changes opens the save prompt and would wait for an answer.
+  if [ -n "$e2e_pid" ] && kill -0 "$e2e_pid" 2>/dev/null; then
+    kill -KILL "$e2e_pid" 2>/dev/null || true
+    wait "$e2e_pid" 2>/dev/null || true
+  fi
+  if [ -n "$e2e_xvfb_pid" ]; then
+    kill "$e2e_xvfb_pid" 2>/dev/null || true
+    wait "$e2e_xvfb_pid" 2>/dev/null || true
+  fi
+  if [ -n "$e2e_work" ] && [ -z "${E2E_KEEP_WORK:-}" ]; then
+    rm -rf "$e2e_work"
+  fi
+}
+
+E2ENeed() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || E2EFail "$tool is needed (tools/setup.sh installs it)"
+  done
+}
+
+# Starts Xvfb on a free display that it picks itself (-displayfd), with its
+# frame buffer kept as a file so that the screen can be read while it runs.
+E2EStartX() {
+  mkdir -p "$e2e_work/fb"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -fbdir "$e2e_work/fb" \
+    3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
+  e2e_xvfb_pid=$!
+  local tries=0
+  while [ ! -s "$e2e_work/display" ]; do
+    kill -0 "$e2e_xvfb_pid" 2>/dev/null || { cat "$e2e_work/xvfb.log" >&2; E2EFail "Xvfb did not start"; }
+    tries=$((tries + 1))
+    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "Xvfb gave no display number"
+    sleep 0.1
+  done
+  export DISPLAY=":$(head -n 1 "$e2e_work/display")"
+  unset WAYLAND_DISPLAY
+}
+
+# E2EStart BUILD REPO [options of kelvora]
+E2EStart() {
+  local build=$1 repo=$2
+  shift 2
+  e2e_work=$(mktemp -d -t kelvora-e2e.XXXXXX)
+  mkdir -p "$e2e_work/run/jar"
+  "$build/tools/kelvora_samplegen" "$e2e_work/run/jar/sample.jar" || E2EFail "the sample package was not written"
+  cp "$e2e_work/run/jar/sample.jar" "$e2e_work/original.jar"
+  local folder
+  for folder in png wav ttf; do
+    [ -d "$repo/$folder" ] || E2EFail "$folder/ is missing: build the project first"
+    ln -s "$repo/$folder" "$e2e_work/run/$folder"
+  done
+  E2EStartX
+  export SDL_AUDIODRIVER=dummy
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+  (cd "$e2e_work/run" && exec "$build/kelvora" "$@") >"$e2e_work/console.log" 2>&1 &
+  e2e_pid=$!
+  local tries=0
+  until e2e_window=$(xdotool search --name '^kelvora' 2>/dev/null | head -n 1) && [ -n "$e2e_window" ]; do
+    kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended before its window opened"
+    tries=$((tries + 1))
+    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "the window of kelvora did not open"
+    sleep 0.1
+  done
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$e2e_window")"
+  [ "$WIDTH" = 712 ] && [ "$HEIGHT" = 682 ] || E2EFail "window of ${WIDTH}x${HEIGHT}, not 712x682"
+  e2e_wx=$X
+  e2e_wy=$Y
+  E2EProbeRoot="$repo/png"
+  e2e_probe="$repo/tests/e2e/probe.py"
+}
+
+# E2EWaitFor WHAT PICTURE X Y [SCALE [LEFT TOP RIGHT BOTTOM]]: waits until
+# the picture (a path under png/, "!" in front to wait until it is gone) shows
+# at (X, Y) of the window, or only the given part of it.
+E2EWaitFor() {
+  local what=$1 picture=$2 x=$3 y=$4 scale=${5:-1} not=""
+  shift 5 2>/dev/null || shift $#
+  if [ "${picture:0:1}" = "!" ]; then
+    not="!"
+    picture=${picture:1}
+  fi
+  kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended while waiting for: $what"
+  python3 "$e2e_probe" "$e2e_work/fb/Xvfb_screen0" "$e2e_wx" "$e2e_wy" "$e2e_timeout" \
+    "$not$E2EProbeRoot/$picture" "$x" "$y" "$scale" "$@" || E2EFail "did not happen in ${e2e_timeout} s: $what"
+}
+
+# The main screen shows: the top bar of its frame between the level buttons
+# and the options button, where nothing else is drawn.
+E2EWaitMain() {
+  E2EWaitFor "$1" various/interface.png 0 0 1 80 0 605 28
+}
+
+# Pointer moves and clicks relative to the window, with a short pause so that
+# each lands in its own pass of the editor's loop.
+E2EMove() { xdotool mousemove --window "$e2e_window" "$1" "$2"; sleep 0.1; }
+E2EClick() { E2EMove "$1" "$2"; xdotool click "${3:-1}"; sleep 0.1; }
+E2EKey() { xdotool key "$@"; sleep 0.1; }
+
+# The main screen has handled every event sent so far when the play-test
+# hint, which shows only while the pointer is over that button, appears.
+E2ESyncMain() {
+  E2EMove 672 14
+  E2EWaitFor "the main screen to follow the pointer" various/emulator.png 4 29
+}
+
+# Finds the message box that a warning opens (its title is set as UTF-8,
+# which xdotool's name search does not read) and answers it with Return.
+E2EDismissWarning() {
+  local box="" tries=0
+  while [ -z "$box" ]; do
+    box=$(xwininfo -root -tree | awk '/"Warning"/ { print $1; exit }')
+    [ -n "$box" ] && break
+    kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended instead of showing a warning"
+    tries=$((tries + 1))
+    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "no warning box opened"
+    sleep 0.1
+  done
+  xdotool mousemove --window "$box" 20 20
+  xdotool windowfocus "$box" 2>/dev/null || true
+  sleep 0.2
+  xdotool key Return
+  tries=0
+  while xwininfo -root -tree | grep -q '"Warning"'; do
+    tries=$((tries + 1))
+    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "the warning box did not close on Return"
+    sleep 0.1
+  done
+  xdotool windowfocus "$e2e_window" 2>/dev/null || true
+}
+
+# Waits for kelvora to end by itself; its exit status goes to e2e_status.
+E2EWaitExit() {
+  local tries=0
+  while kill -0 "$e2e_pid" 2>/dev/null; do
+    tries=$((tries + 1))
+    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "kelvora did not end"
+    sleep 0.1
+  done
+  e2e_status=0
+  wait "$e2e_pid" || e2e_status=$?
+  e2e_pid=""
+}

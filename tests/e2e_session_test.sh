@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# One whole editing session, the way a modder works: the built kelvora runs
+# under an X server of its own on a fresh sample game package and is driven
+# only through that server (pointer moves, clicks, the wheel, keys, typed
+# text). When it has ended, the rebuilt JAR, its backup and the level files
+# are read back with unzip and a byte-level check of the test's own.
+#
+#   bash tests/e2e_session_test.sh BUILD_FOLDER
+set -euo pipefail
+build=$(cd "${1:?usage: e2e_session_test.sh BUILD_FOLDER}" && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/tests/e2e/session.sh"
+trap E2EStop EXIT
+E2ENeed Xvfb xdotool xwininfo unzip python3
+[ -x "$build/kelvora" ] || E2EFail "no kelvora in the build folder"
+
+E2EStart "$build" "$repo" --debug
+
+# 1. The start-up pop-up, dismissed with its OK button.
+E2EWaitFor "the start-up pop-up" various/popup.png 109 118
+E2EClick 492 446
+E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+
+# 2. Drag the map 100 right and 40 up, wheel in twice and out once (zoom 5),
+# then the digit key 3: zoom 3. Level 0 (24 by 10 cells, prince at 192, 115)
+# then has its origin at (-120, -38), so a window point (x, y) is the map
+# point ((x + 120) / 3, (y + 38) / 3) and cell (r, c) starts at
+# (-120 + 48 (c - 1), -38 + 72 (r - 1)).
+E2EMove 400 400
+xdotool mousedown 1
+E2EMove 430 390
+E2EMove 460 375
+E2EMove 500 360
+xdotool mouseup 1
+sleep 0.1
+xdotool click 4
+sleep 0.1
+xdotool click 4
+sleep 0.1
+xdotool click 5
+sleep 0.1
+E2EKey 3
+
+# 3. A click on cell (8, 5) opens the picker; tile 12 (row 2, column 2 of the
+# sheet) is back value 0x30. Shift+click pastes it into cell (8, 7). No object
+# is drawn over these two cells, so their tiles can be seen.
+E2EClick 96 500
+E2EWaitFor "the back-tile picker" various/back_tiles.png 0 0
+E2EClick 100 150
+E2EWaitMain "the main screen after the picker"
+E2EWaitFor "the chosen tile in cell (8, 5)" back/30.png 72 466 3
+xdotool keydown Shift_L
+sleep 0.2
+E2EClick 190 500
+E2ESyncMain
+xdotool keyup Shift_L
+E2EWaitFor "the pasted tile in cell (8, 7)" back/30.png 168 466 3
+
+# 4. A guard at map point (173, 112): direction +1, HP +10, A +1. A gate at
+# (213, 79) with its time +10 and +1.
+E2EClick 400 300 3
+E2EWaitFor "the object editor" various/front.png 0 0
+E2EClick 644 234
+E2EClick 659 279
+E2EClick 644 328
+E2EClick 498 250
+E2EWaitMain "the main screen after adding a guard"
+E2EClick 520 200 3
+E2EWaitFor "the object editor" various/front.png 0 0
+E2EClick 659 40
+E2EClick 644 40
+E2EClick 498 50
+E2EWaitMain "the main screen after adding a gate"
+
+# 5. Delete twice over the first chomper (96, 94) removes it; over the only
+# potion (60, 114) the second Delete is refused with a warning box.
+E2EMove 168 244
+E2EKey Delete
+E2EKey Delete
+E2EMove 60 304
+E2EKey Delete
+E2EKey Delete
+E2EDismissWarning
+E2ESyncMain
+
+# 6. The text editor: the pointer on line 4, typed text (the digit is refused).
+E2EClick 647 14
+E2EWaitFor "the text editor" various/text.png 0 0
+E2EMove 200 234
+E2EWaitFor "the highlight of line 4" various/hover_text.png 51 219
+xdotool type --delay 60 'Mind the guard7s!'
+sleep 0.2
+E2EClick 652 649
+E2EWaitMain "the main screen after the text editor"
+
+# 7. The options: text lines +1, then the save button.
+E2EClick 622 14
+E2EWaitFor "the options editor" various/exe.png 0 0
+E2EClick 656 92
+E2EClick 652 649
+E2EWaitMain "the main screen after the options"
+
+# 8. S saves level 0; once the save button is off, the JAR on disk is the one
+# that the next save must back up.
+E2EMove 300 300
+E2EKey s
+E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
+cp "$e2e_work/run/jar/sample.jar" "$e2e_work/after_first_save.jar"
+
+# Level 1 (3 by 2 cells) lies at the bottom right: origin (564, 509) at zoom
+# 3. The apostrophe pastes 0x30 into cell (1, 2). Q asks; Yes saves and ends.
+E2EClick 64 14
+E2EWaitFor "level 1 (previous-level button on)" buttons/previous_on_0.png 2 2
+E2EMove 636 545
+E2EKey apostrophe
+E2EWaitFor "the save button to switch on" buttons/save_on_0.png 2 655
+E2EKey q
+E2EWaitFor "the save prompt" various/popup_yn.png 160 202
+E2EClick 492 444
+E2EWaitExit
+[ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status"
+
+grep -qF '[ WARN ] Cannot remove: each level must have 1+ potions.' "$e2e_work/console.log" ||
+  E2EFail "the console does not show the refused removal"
+
+# The JARs on disk, read by unzip: whole and readable, with the sample's
+# entries; the folder META-INF/ and the manifest come first, the rest in the
+# order the working folder is listed.
+jar="$e2e_work/run/jar/sample.jar"
+backup="$e2e_work/run/jar/backup.bak"
+[ -f "$backup" ] || E2EFail "no jar/backup.bak"
+for archive in "$jar" "$backup"; do
+  unzip -tq "$archive" >/dev/null || E2EFail "unzip finds $archive damaged"
+done
+unzip -Z1 "$e2e_work/original.jar" | sort >"$e2e_work/entries.original"
+unzip -Z1 "$jar" | sort >"$e2e_work/entries.saved"
+cmp -s "$e2e_work/entries.original" "$e2e_work/entries.saved" ||
+  E2EFail "the entries of the rebuilt JAR differ: $(diff "$e2e_work/entries.original" "$e2e_work/entries.saved" | tr '\n' ' ')"
+[ "$(unzip -Z1 "$jar" | head -n 2 | tr '\n' ' ')" = "META-INF/ META-INF/MANIFEST.MF " ] ||
+  E2EFail "the rebuilt JAR does not start with META-INF/ and its manifest"
+cmp -s "$backup" "$e2e_work/after_first_save.jar" ||
+  E2EFail "jar/backup.bak is not the JAR as the first save left it"
+
+python3 "$repo/tests/e2e/check_jars.py" "$e2e_work/original.jar" "$jar" "$backup" "$e2e_work/run/uncomp" ||
+  E2EFail "the saved files do not hold the session's edits"
+echo "The whole session left exactly the expected files."
