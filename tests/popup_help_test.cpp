@@ -127,6 +127,30 @@ TEST_F(Informing, WhatClosesBothScreens) {
   }
 }
 
+TEST_F(Informing, AtScaleTwoOKIsAtTwiceItsPlace) {
+  struct Screen {
+    const char* name;
+    void (*run)();
+    void (*show)();
+    int okX, okY;
+  } screens[] = {{"pop-up", InitPopUp, ShowPopUp, 490, 446}, {"help", Help, ShowHelp, 650, 649}};
+  iScale = 2;
+  for (const Screen& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    screen.show();
+    EXPECT_EQ(PixelAt(2 * screen.okX, 2 * screen.okY), kNormal);
+    // The scale 1 position misses OK; twice it hits.
+    for (int factor : {1, 2}) {
+      PushMotion(factor * screen.okX, factor * screen.okY);
+      PushClick(SDL_BUTTON_LEFT);
+      Closer closer(SDLK_ESCAPE);
+      screen.run();
+      EXPECT_EQ(closer.fired(), factor == 1);
+    }
+  }
+  iScale = 1;
+}
+
 // Samples a held-button flag while a screen runs.
 struct Look {
   int* held;

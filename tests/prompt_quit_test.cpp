@@ -115,6 +115,22 @@ TEST_F(Prompt, Answers) {
   }
 }
 
+TEST_F(Prompt, AtScaleTwoEverythingDoubles) {
+  iScale = 2;
+  iYesOn = 1;
+  ShowPopUpSave();
+  EXPECT_EQ(PixelAt(2 * kYesX, 2 * kButtonY), kPressed);
+  EXPECT_EQ(PixelAt(2 * kNoX, 2 * kButtonY), kNormal);
+  // At scale 1's position the pointer is not on Yes; at twice it, it is.
+  PushMotion(kYesX, kButtonY);
+  PushClick(SDL_BUTTON_LEFT);
+  PushMotion(2 * kYesX, 2 * kButtonY);
+  PushClick(SDL_BUTTON_LEFT);
+  PopUpSave();
+  EXPECT_TRUE(Saved());
+  iScale = 1;
+}
+
 // Samples the held-button flags while the prompt runs: 1 for No held alone.
 Uint32 LookAtHeld(Uint32, void* seen) {
   static_cast<std::atomic<int>*>(seen)->store(iNoOn == 1 && iYesOn == 0 ? 1 : 0);
