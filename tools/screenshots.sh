@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Takes the pictures of the README's screens: runs the built editor under an
+# X server of its own on the sample game package, opens each screen with real
+# pointer and key input, and saves the window into docs/screens/.
+#
+#   tools/screenshots.sh BUILD_FOLDER
+#
+# Needs Xvfb, xdotool, xwininfo, python3 and ImageMagick's import.
+set -euo pipefail
+build=$(cd "${1:?usage: tools/screenshots.sh BUILD_FOLDER}" && pwd)
+repo=$(cd "$(dirname "$0")/.." && pwd)
+source "$repo/tests/e2e/session.sh"
+trap E2EStop EXIT
+E2ENeed Xvfb xdotool xwininfo python3 import
+out="$repo/docs/screens"
+mkdir -p "$out"
+
+# Saves the window as docs/screens/NAME.png, once the frame has settled.
+Shot() {
+  sleep 0.3
+  import -window "$e2e_window" -strip "png:$out/$1.png"
+  echo "docs/screens/$1.png"
+}
+
+E2EStart "$build" "$repo" --static
+
+E2EWaitFor "the start-up pop-up" various/popup.png 109 118
+Shot popup
+E2EKey Return
+E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+
+# The main screen at zoom 2, the pointer over a cell: its highlight and the
+# map coordinates show.
+E2EMove 300 300
+E2EKey 2
+E2EMove 330 360
+E2EWaitMain "the main screen"
+Shot main
+
+E2EClick 330 360
+E2EWaitFor "the back-tile picker" various/back_tiles.png 0 0
+E2EMove 240 260
+Shot picker
+E2EKey Escape
+E2EWaitMain "the main screen after the picker"
+
+E2EClick 330 360 3
+E2EWaitFor "the object editor" various/front.png 0 0
+E2EMove 498 250
+Shot object_editor
+E2EKey Escape
+E2EWaitMain "the main screen after the object editor"
+
+E2EClick 647 14
+E2EWaitFor "the text editor" various/text.png 0 0
+E2EMove 200 150
+Shot text
+E2EKey Escape
+E2EWaitMain "the main screen after the text editor"
+
+# The options with the pointer on the description of the text lines row, so
+# that the status bar shows it.
+E2EClick 622 14
+E2EWaitFor "the options editor" various/exe.png 0 0
+E2EMove 500 90
+Shot options
+E2EKey Escape
+E2EWaitMain "the main screen after the options"
+
+# One change, then Q: the save prompt. No leaves the sample as it was.
+E2EMove 330 360
+E2EKey apostrophe
+E2EKey q
+E2EWaitFor "the save prompt" various/popup_yn.png 160 202
+Shot prompt
+E2EKey n
+E2EWaitExit
+[ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status"
