@@ -54,7 +54,12 @@ void DeleteStep() {
 }
 
 void SwitchLevel(int target) {
-  if (iChanged != 0) PopUpSave();
+  if (iChanged != 0) {
+    PopUpSave();
+    // A save that was asked for and failed keeps the level in memory: loading
+    // the other one would throw the edits away.
+    if (iAnsweredYes == 1 && iChanged != 0) return;
+  }
   if (target < 0 || target > kLastLevel) return;
   iCurLevel = target;
   LevelLoad(target);

@@ -1,0 +1,64 @@
+// Switching levels with unsaved edits: the prompt's answer decides, and a
+// save that fails never lets the switch drop the edits.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "level/level.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "support/screenenv.h"
+#include "support/testenv.h"
+
+namespace {
+
+void PushKey(SDL_Keycode key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key;
+  SDL_PushEvent(&event);
+}
+
+class LevelSwitch : public testing::Test {
+ protected:
+  void SetUp() override {
+    iNoAudio = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  TempWorkDir dir;
+};
+
+TEST_F(LevelSwitch, AFailedSaveKeepsTheLevelAndItsEdits) {
+  // No JAR and no uncomp/: the save cannot write the level file.
+  FillSampleLevel(2);
+  iCurLevel = 2;
+  ulBack[1][1] = 0x21;
+  iChanged = 3;
+  PushKey(SDLK_y);
+  testing::internal::CaptureStdout();
+  NextLevel();
+  std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("[ WARN ] Could not open \"uncomp/2.lvl"), std::string::npos) << log;
+  EXPECT_EQ(iCurLevel, 2);
+  EXPECT_EQ(iChanged, 3);
+  EXPECT_EQ(ulBack[1][1], 0x21u);
+}
+
+TEST_F(LevelSwitch, AnsweringNoDropsTheEditsAndSwitches) {
+  ASSERT_EQ(mkdir("uncomp", 0700), 0);
+  FillSampleLevel(3);
+  ASSERT_TRUE(WriteFile("uncomp/3.lvl", LevelFileBytes()));
+  FillSampleLevel(2);
+  iCurLevel = 2;
+  iChanged = 1;
+  PushKey(SDLK_n);
+  NextLevel();
+  EXPECT_EQ(iCurLevel, 3);
+  EXPECT_EQ(iChanged, 0);
+}
+
+}  // namespace
