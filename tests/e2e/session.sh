@@ -6,6 +6,8 @@
 # Everything it starts is ended by E2EStop, which the caller puts in a trap.
 
 e2e_timeout=${E2E_TIMEOUT:-60}   # seconds for any one wait
+e2e_budget=${E2E_BUDGET:-300}    # seconds for the whole session
+e2e_watchdog=""
 e2e_work=""
 e2e_xvfb_pid=""
 e2e_pid=""
@@ -27,6 +29,11 @@ E2EFail() {
 }
 
 E2EStop() {
+  if [ -n "$e2e_watchdog" ]; then
+    kill "$e2e_watchdog" 2>/dev/null || true
+    wait "$e2e_watchdog" 2>/dev/null || true
+    e2e_watchdog=""
+  fi
   # SIGKILL: SDL turns SIGTERM into a quit request, which with unsaved
   # changes opens the save prompt and would wait for an answer.
   if [ -n "$e2e_pid" ] && kill -0 "$e2e_pid" 2>/dev/null; then
@@ -71,6 +78,15 @@ E2EStartX() {
 E2EStart() {
   local build=$1 repo=$2
   shift 2
+  # However the waits add up, the session ends after e2e_budget seconds.
+  trap 'E2EFail "the session took more than ${e2e_budget} s"' TERM
+  (
+    trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+    sleep "$e2e_budget" &
+    nap=$!
+    wait "$nap" && kill -TERM $$
+  ) >/dev/null 2>&1 &
+  e2e_watchdog=$!
   e2e_work=$(mktemp -d -t kelvora-e2e.XXXXXX)
   mkdir -p "$e2e_work/run/jar"
   "$build/tools/kelvora_samplegen" "$e2e_work/run/jar/sample.jar" || E2EFail "the sample package was not written"
