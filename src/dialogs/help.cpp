@@ -58,14 +58,7 @@ void Help() {
   iHelpOK = 0;
   PlaySound("wav/popup.wav");
   ShowHelp();
-  bool close = false;
-  while (!close) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-      if (HandleEvent(event)) close = true;
-    }
-    WaitForNextPass();
-  }
+  RunModalLoop(HandleEvent);
   SDL_SetCursor(curArrow);
   PlaySound("wav/popup_close.wav");
   ShowScreen();

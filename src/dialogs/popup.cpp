@@ -59,14 +59,7 @@ void InitPopUp() {
   iOKOn = 0;
   PlaySound("wav/popup.wav");
   ShowPopUp();
-  bool close = false;
-  while (!close) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-      if (HandleEvent(event)) close = true;
-    }
-    WaitForNextPass();
-  }
+  RunModalLoop(HandleEvent);
   PlaySound("wav/popup_close.wav");
   ShowScreen();
 }

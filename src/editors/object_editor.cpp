@@ -149,13 +149,10 @@ void ChangeFront() {
   iCFY = (iYPos - MapStartY()) / iZoom;
   for (const EditorValue& entry : kValues) *entry.value = entry.opening;
   ShowChangeFront();
-  while (iChangeFront == 1) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-      if (HandleEvent(event)) ShowChangeFront();
-    }
-    WaitForNextPass();
-  }
+  RunModalLoop([](const SDL_Event& event) {
+    if (HandleEvent(event)) ShowChangeFront();
+    return iChangeFront == 0;
+  });
   PlaySound("wav/ok_close.wav");
   ShowScreen();
 }

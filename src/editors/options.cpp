@@ -171,18 +171,12 @@ void EXE() {
   PlaySound("wav/popup.wav");
   ShowEXE();
 
-  int close = 0;
-  while (close == 0) {
-    if (iNoAnim == 0) {
-      iStatusBarFrame = iStatusBarFrame % kStatusBarFrames + 1;
-      ShowEXE();
-    }
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (EXEEvent(&event) != 0) close = 1;
-    }
-    WaitForNextPass();
-  }
+  RunModalLoop([](const SDL_Event& event) { return EXEEvent(&event) != 0; },
+               [] {
+                 if (iNoAnim != 0) return;
+                 iStatusBarFrame = iStatusBarFrame % kStatusBarFrames + 1;
+                 ShowEXE();
+               });
 
   PlaySound("wav/popup_close.wav");
   ShowScreen();

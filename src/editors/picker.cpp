@@ -121,13 +121,10 @@ void ChangeBack() {
   iChangeBack = 1;
   iOnTile = TileHexToNr(ulBack[iHoverRow][iHoverColumn]);
   ShowChangeBack();
-  while (iChangeBack == 1) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-      if (HandleEvent(event)) ShowChangeBack();
-    }
-    WaitForNextPass();
-  }
+  RunModalLoop([](const SDL_Event& event) {
+    if (HandleEvent(event)) ShowChangeBack();
+    return iChangeBack == 0;
+  });
   PlaySound("wav/ok_close.wav");
   ShowScreen();
 }

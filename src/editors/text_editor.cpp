@@ -146,14 +146,7 @@ void Text() {
   PlaySound("wav/popup.wav");
   ShowText();
 
-  int close = 0;
-  while (close == 0) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      if (TextEvent(&event) != 0) close = 1;
-    }
-    WaitForNextPass();
-  }
+  RunModalLoop([](const SDL_Event& event) { return TextEvent(&event) != 0; });
 
   PlaySound("wav/popup_close.wav");
   SDL_SetCursor(curArrow);

@@ -1,5 +1,5 @@
-// The main screen's loop: the timed redraw that animates the torches, the
-// dispatch of every event, and the pacing shared by every screen's loop.
+// The main screen's loop: the timed redraw that animates the torches and the
+// dispatch of every event.
 #include "app/app.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -8,15 +8,7 @@
 
 namespace {
 constexpr Uint32 kRedrawMs = 33;
-constexpr Uint32 kPassMs = 25;
-constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
-
-void WaitForNextPass() {
-  gamespeed = kPassMs;
-  while (SDL_GetTicks() - looptime < gamespeed) SDL_Delay(kSleepStepMs);
-  looptime = SDL_GetTicks();
-}
 
 bool MainEvent(const SDL_Event& event) {
   switch (event.type) {

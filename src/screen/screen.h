@@ -40,6 +40,29 @@ void ShowScreen();
 extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
+// One drawing of the main screen: where the map lies and what may be left out.
+constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
+struct MapView {
+  int s, z;           // interface scale, map zoom
+  int w, h;           // screen size in pixels
+  int mapX, mapY;     // screen position of map point (0, 0)
+  int columns, rows;  // cells of the back grid
+  // Copies may be clipped or left out: the renderer draws at scale 1 without
+  // a clip of its own, and the interface scale maps a picture's pixels onto
+  // whole screen pixels the same way for a part as for the whole picture.
+  bool exact;
+};
+// Whether a copy of the texture replaces what lies beneath it (it may then be
+// copied without blending), and whether every back cell is covered so by what
+// is drawn for it.
+bool CopiesOpaque(SDL_Texture* texture);
+bool GridOpaque();
+// The back grid with the hovered cell's highlight; sets iHoverRow and
+// iHoverColumn.
+void DrawBackGrid(const MapView& view, bool gridOpaque);
+// Lets go of the drawn back grid kept between frames.
+void ForgetGridCache();
+
 // What the main screen knows about a picture's own pixels (at its natural
 // size, colour and alpha modulation aside). Nothing is known (known false)
 // when the renderer cannot read a texture back.
@@ -49,11 +72,13 @@ struct PictureCoverage {
   bool uniform;       // opaque, and every pixel is colour
   bool clearOverMap;  // every pixel inside the map area has alpha 0
   SDL_Color colour;   // the top-left pixel
+  unsigned serial;    // new for every texture examined, also at a reused address
 };
 // Examines a texture on its first use and answers from then on.
 const PictureCoverage& CoverageOf(SDL_Texture* texture);
-// Forgets the rendered texts that DisplayText keeps between frames; needed
-// whenever the fonts are reopened.
+// Forgets the textures the main screen keeps between frames (the rendered
+// texts of DisplayText, the drawn back grid); needed whenever the fonts are
+// reopened and before the renderer is destroyed.
 void ClearTextCache();
 
 // The loop part of InitScreen: the start of the main screen, then the loop.
@@ -75,6 +100,11 @@ void MainControllerButton(Uint8 button);
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
+// The loop of every modal screen: each pass runs everyPass (when given), then
+// hands every waiting event to handle, which returns true when that event
+// closes the screen, then paces. The screen closes at the end of such a pass,
+// so the events already waiting are still handled.
+void RunModalLoop(bool (*handle)(const SDL_Event& event), void (*everyPass)() = nullptr);
 
 void InitScreenAction(const char* action);
 void PrevLevel();
