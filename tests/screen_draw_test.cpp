@@ -535,6 +535,44 @@ TEST_F(MainScreen, PicturesThatDoNotQualifyAreDrawnWhole) {
   }
 }
 
+// The grid kept between frames must follow whatever changes what it shows;
+// the changed cells lie next to the hovered one, on the screen.
+TEST_F(MainScreen, KeptGridFollowsEveryChange) {
+  struct Case {
+    const char* what;
+    void (*change)();
+  };
+  static const Case kCases[] = {
+      {"nothing", [] {}},
+      {"a back value on the screen",
+       [] { ulBack[iHoverRow + 1][iHoverColumn] = (ulBack[iHoverRow + 1][iHoverColumn] + 1) % 0x38; }},
+      {"a back value made unknown", [] { ulBack[iHoverRow][iHoverColumn + 1] = 0x40; }},
+      {"the pointer", [] { iXPos += 16, iYPos += 24; }},
+      {"the drag", [] { iXPosDragOffset += 1; }},
+      {"the zoom", [] { iZoom = 2; }},
+      {"the level's size", [] { ulWidth = 30; }},
+      {"other back pictures", [] {
+         for (SDL_Texture*& back : imgback) {
+           Replace(&back, PaintedTexture(16, 24, [](int x, int y) {
+                     return 0xFF000000u | static_cast<uint32_t>(x * 16) << 8 |
+                            static_cast<uint32_t>(y * 10);
+                   }));
+         }
+       }},
+  };
+  std::mt19937 random(5);
+  for (const Case& c : kCases) {
+    CrowdedLevel(random);
+    iZoom = 1;
+    iXPos = 300, iYPos = 300;
+    iDrawAll = 0;
+    ShowScreen();
+    ASSERT_NE(iHoverRow, 0);
+    c.change();
+    ExpectSameAsDrawingEverything(c.what);
+  }
+}
+
 // The editor's own pictures at both interface scales.
 TEST_F(MainScreen, ArtworkGivesTheSamePixelsAsDrawingEverything) {
   std::mt19937 random(3);

@@ -25,6 +25,7 @@ struct Entry {
 constexpr int kEntries = 128;
 Entry entries[kEntries];
 int nextEntry = 0;
+unsigned examinations = 0;
 
 constexpr PictureCoverage kUnknown = {};
 
@@ -114,6 +115,7 @@ const PictureCoverage& CoverageOf(SDL_Texture* texture) {
   nextEntry = (nextEntry + 1) % kEntries;
   entry->owner = texture;
   entry->coverage = Examine(texture);
+  entry->coverage.serial = ++examinations;
   SDL_SetTextureUserData(texture, entry);
   return entry->coverage;
 }

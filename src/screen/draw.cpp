@@ -23,30 +23,13 @@ int iDrawAll = 0;
 
 namespace {
 
-constexpr int kCellW = 16, kCellH = 24;
-constexpr SDL_Color kUnknownCell = {255, 0, 255, 255};
-
-struct Screen {
-  int s, z;          // interface scale, map zoom
-  int w, h;          // screen size in pixels
-  int mapX, mapY;    // screen position of map point (0, 0)
-  int columns, rows;  // cells of the back grid
-  // Copies may be clipped or left out: the renderer draws at scale 1 without
-  // a clip of its own, and the interface scale maps a picture's pixels onto
-  // whole screen pixels the same way for a part as for the whole picture.
-  bool exact;
-};
-
-// Floor division, for the cell under a pointer left of or above the map.
-int FloorDiv(int a, int b) { return (a >= 0) ? a / b : -((-a + b - 1) / b); }
-
-bool OnScreen(const Screen& sc, long long x, long long y, long long w, long long h) {
+bool OnScreen(const MapView& sc, long long x, long long y, long long w, long long h) {
   if (iDrawAll == 1) return true;
   return x < sc.w && y < sc.h && x + w > 0 && y + h > 0;
 }
 
 // Draws a picture with its top-left corner at map point (X + dx, Y + dy).
-void MapPicture(const Screen& sc, SDL_Texture* texture, const char* name, uint32_t mapx,
+void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint32_t mapx,
                 uint32_t mapy, int dx, int dy, int frames = 1) {
   const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
   const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
@@ -62,8 +45,11 @@ void MapPicture(const Screen& sc, SDL_Texture* texture, const char* name, uint32
 }
 
 // A label of the map (gate number, gate of a raise button) at map point
-// (X + dx, Y + dy); the type is 10 * z points high on screen.
-void MapLabel(const Screen& sc, uint32_t mapx, uint32_t mapy, int dx, int dy) {
+// (X + dx, Y + dy); the type is 10 * z points high on screen. The text is
+// formatted only for a label that may show.
+template <typename Value>
+void MapLabel(const MapView& sc, uint32_t mapx, uint32_t mapy, int dx, int dy,
+              const char* format, Value value) {
   const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
   const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
   // Text grows right and down from its corner, so a corner right of or below
@@ -76,44 +62,8 @@ void MapLabel(const Screen& sc, uint32_t mapx, uint32_t mapy, int dx, int dy) {
     return;
   }
   if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
+  snprintf(arText[0], kScratchTextBound, format, value);
   DisplayText(static_cast<int>(x), static_cast<int>(y), size, 1, color_wh, 0);
-}
-
-void UnknownCell(int x, int y, int w, int h) {
-  SDL_Rect rect = {x, y, w, h};
-  SDL_SetRenderDrawColor(ascreen, kUnknownCell.r, kUnknownCell.g, kUnknownCell.b,
-                         kUnknownCell.a);
-  SDL_RenderFillRect(ascreen, &rect);
-  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);
-  SDL_RenderDrawLine(ascreen, x, y, x + w - 1, y + h - 1);
-  SDL_RenderDrawLine(ascreen, x + w - 1, y, x, y + h - 1);
-}
-
-// Whether a copy of the texture fully replaces what lies beneath it, and
-// whether it may then be copied without blending.
-bool CopiesOpaque(SDL_Texture* texture) {
-  if (!CoverageOf(texture).opaque) return false;
-  SDL_BlendMode blend;
-  Uint8 alpha;
-  SDL_GetTextureBlendMode(texture, &blend);
-  SDL_GetTextureAlphaMod(texture, &alpha);
-  return blend == SDL_BLENDMODE_NONE || (blend == SDL_BLENDMODE_BLEND && alpha == 255);
-}
-
-// True when every cell of the grid is covered by what is drawn for it: each
-// back picture opaque and at least a cell large, an unknown cell filled
-// opaquely.
-bool GridOpaque() {
-  for (SDL_Texture* back : imgback) {
-    int w = 0, h = 0;
-    if (SDL_QueryTexture(back, nullptr, nullptr, &w, &h) != 0 || w < kCellW || h < kCellH ||
-        !CopiesOpaque(back)) {
-      return false;
-    }
-  }
-  SDL_BlendMode blend;
-  SDL_GetRenderDrawBlendMode(ascreen, &blend);
-  return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;
 }
 
 // Copies a picture with the renderer clipped to each of the rectangles: the
@@ -130,7 +80,7 @@ void ShowImageIn(const SDL_Rect* parts, int count, SDL_Texture* texture, const c
 
 // Step 1, the clearing picture. Where the opaque grid will lie over it, it is
 // left out; a picture of one opaque colour becomes a fill.
-void Clear(const Screen& sc, bool gridOpaque) {
+void Clear(const MapView& sc, bool gridOpaque) {
   if (!sc.exact || !gridOpaque) {
     ShowImage(imgblack, 0, 0, "imgblack", ascreen, static_cast<float>(sc.s), 1);
     return;
@@ -141,9 +91,9 @@ void Clear(const Screen& sc, bool gridOpaque) {
   const int gridLeft = std::clamp(sc.mapX, 0, right);
   const int gridTop = std::clamp(sc.mapY, 0, bottom);
   const int gridRight =
-      static_cast<int>(std::clamp<long long>(sc.mapX + 1LL * sc.columns * kCellW * sc.z, 0, right));
+      static_cast<int>(std::clamp<long long>(sc.mapX + 1LL * sc.columns * kCellWidth * sc.z, 0, right));
   const int gridBottom =
-      static_cast<int>(std::clamp<long long>(sc.mapY + 1LL * sc.rows * kCellH * sc.z, 0, bottom));
+      static_cast<int>(std::clamp<long long>(sc.mapY + 1LL * sc.rows * kCellHeight * sc.z, 0, bottom));
   SDL_Rect parts[4];
   int count = 0;
   if (gridLeft >= gridRight || gridTop >= gridBottom) {
@@ -175,62 +125,6 @@ void Clear(const Screen& sc, bool gridOpaque) {
   }
 }
 
-void BackGrid(const Screen& sc, bool gridOpaque) {
-  const int cw = kCellW * sc.z, ch = kCellH * sc.z;
-  const int width = sc.columns, height = sc.rows;
-
-  iHoverRow = 0;
-  iHoverColumn = 0;
-  const int column = FloorDiv(iXPos - sc.mapX, cw) + 1;
-  const int row = FloorDiv(iYPos - sc.mapY, ch) + 1;
-  if (column >= 1 && column <= width && row >= 1 && row <= height) {
-    iHoverColumn = column;
-    iHoverRow = row;
-  }
-
-  // A cell's picture covers its natural size times z from the cell's corner.
-  int reachW = cw, reachH = ch;
-  for (int n = 0; n <= kBackPictures; n++) {
-    int w = 0, h = 0;
-    SDL_QueryTexture(n < kBackPictures ? imgback[n] : imghoverbacks, nullptr, nullptr, &w, &h);
-    reachW = std::max(reachW, w * sc.z);
-    reachH = std::max(reachH, h * sc.z);
-  }
-  int firstC = 1, lastC = width, firstR = 1, lastR = height;
-  if (iDrawAll == 0) {
-    firstC = std::max(1, FloorDiv(-sc.mapX - reachW, cw) + 2);
-    lastC = std::min(width, FloorDiv(sc.w - 1 - sc.mapX, cw) + 1);
-    firstR = std::max(1, FloorDiv(-sc.mapY - reachH, ch) + 2);
-    lastR = std::min(height, FloorDiv(sc.h - 1 - sc.mapY, ch) + 1);
-  }
-
-  // Opaque tiles leave the same pixels copied as they are as blended.
-  SDL_BlendMode blends[kBackPictures];
-  const bool unblended = sc.exact && gridOpaque;
-  if (unblended) {
-    for (int n = 0; n < kBackPictures; n++) SDL_GetTextureBlendMode(imgback[n], &blends[n]);
-    for (SDL_Texture* back : imgback) SDL_SetTextureBlendMode(back, SDL_BLENDMODE_NONE);
-  }
-  for (int r = firstR; r <= lastR; r++) {
-    for (int c = firstC; c <= lastC; c++) {
-      const int x = sc.mapX + (c - 1) * cw;
-      const int y = sc.mapY + (r - 1) * ch;
-      const uint32_t back = ulBack[r][c];
-      if (back < kBackPictures) {
-        ShowImage(imgback[back], x, y, "imgback", ascreen, static_cast<float>(sc.z), 0);
-      } else {
-        UnknownCell(x, y, cw, ch);
-      }
-      if (r == iHoverRow && c == iHoverColumn) {
-        ShowImage(imghoverbacks, x, y, "imghoverbacks", ascreen, static_cast<float>(sc.z), 0);
-      }
-    }
-  }
-  if (unblended) {
-    for (int n = 0; n < kBackPictures; n++) SDL_SetTextureBlendMode(imgback[n], blends[n]);
-  }
-}
-
 struct Anchor {
   SDL_Texture** picture;
   const char* name;
@@ -256,7 +150,7 @@ constexpr int kTorchFrames = 5;
 
 uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1); }
 
-void Objects(const Screen& sc) {
+void Objects(const MapView& sc) {
   MapPicture(sc, imgentrance, "imgentrance", ulEntranceImageX, ulEntranceImageY, -19, -33);
   MapPicture(sc, imgexit, "imgexit", ulExitImageX, ulExitImageY, -19, -33);
   MapPicture(sc, imgprincer, "imgprincer", ulPrinceX, ulPrinceY, -3, -26);
@@ -279,13 +173,12 @@ void Objects(const Screen& sc) {
   }
   for (uint32_t i = 1; i <= Count(ulNrGates); i++) {
     MapPicture(sc, imggate, "imggate", ulGateX[i], ulGateY[i], -6, -46);
-    snprintf(arText[0], kScratchTextBound, "%i", static_cast<int>(i) - 1);
-    MapLabel(sc, ulGateX[i], ulGateY[i], -1, -42);
+    MapLabel(sc, ulGateX[i], ulGateY[i], -1, -42, "%i", static_cast<int>(i) - 1);
   }
   for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
     MapPicture(sc, imgraise, "imgraise", ulRaiseX[i], ulRaiseY[i], -14, -15);
-    snprintf(arText[0], kScratchTextBound, "%lu", static_cast<unsigned long>(ulRaiseGate[i]));
-    MapLabel(sc, ulRaiseX[i], ulRaiseY[i], -4, -15);
+    MapLabel(sc, ulRaiseX[i], ulRaiseY[i], -4, -15, "%lu",
+             static_cast<unsigned long>(ulRaiseGate[i]));
   }
   for (uint32_t i = 1; i <= Count(ulNrGuards); i++) {
     if (ulGuardDir[i] == 0) {
@@ -337,7 +230,7 @@ void Button(SDL_Texture* texture, const char* name, int x, int y) {
 
 // The interface picture; where it is clear over the map area only the four
 // strips of the frame around it are copied.
-void Frame(const Screen& sc) {
+void Frame(const MapView& sc) {
   SDL_BlendMode blend;
   SDL_GetTextureBlendMode(imginterface, &blend);
   if (!sc.exact || blend != SDL_BLENDMODE_BLEND || !CoverageOf(imginterface).clearOverMap) {
@@ -356,7 +249,7 @@ void Frame(const Screen& sc) {
   ShowImageIn(strips, 4, imginterface, "imginterface", static_cast<float>(s));
 }
 
-void Interface(const Screen& sc) {
+void Interface(const MapView& sc) {
   Frame(sc);
   if (iCurLevel == 0) {
     Button(imgprevoff, "imgprevoff", 2, 2);
@@ -418,7 +311,7 @@ void Interface(const Screen& sc) {
 }  // namespace
 
 void ShowScreen() {
-  Screen sc;
+  MapView sc;
   sc.s = iScale;
   sc.z = iZoom;
   sc.w = kLayoutWidth * iScale;
@@ -434,7 +327,7 @@ void ShowScreen() {
 
   const bool gridOpaque = sc.exact && GridOpaque();
   Clear(sc, gridOpaque);
-  BackGrid(sc, gridOpaque);
+  DrawBackGrid(sc, gridOpaque);
   Objects(sc);
   Interface(sc);
   SDL_RenderPresent(ascreen);

@@ -33,6 +33,11 @@ std::string CacheKey(const char* text, int size, SDL_Color back) {
   return key;
 }
 
+void ForgetTexts() {
+  for (auto& entry : textCache) SDL_DestroyTexture(entry.second.texture);
+  textCache.clear();
+}
+
 // Returns the rendered line, or a null texture when it cannot be rendered.
 CachedText RenderedLine(const char* text, int size, SDL_Color back) {
   std::string key = CacheKey(text, size, back);
@@ -48,7 +53,7 @@ CachedText RenderedLine(const char* text, int size, SDL_Color back) {
     SDL_FreeSurface(surface);
   }
   if (made.texture == nullptr) return made;
-  if (textCache.size() >= kCacheLimit) ClearTextCache();
+  if (textCache.size() >= kCacheLimit) ForgetTexts();
   textCache.emplace(std::move(key), made);
   return made;
 }
@@ -56,8 +61,8 @@ CachedText RenderedLine(const char* text, int size, SDL_Color back) {
 }  // namespace
 
 void ClearTextCache() {
-  for (auto& entry : textCache) SDL_DestroyTexture(entry.second.texture);
-  textCache.clear();
+  ForgetTexts();
+  ForgetGridCache();
 }
 
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale) {
