@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (tests/fuzz) with clang and libFuzzer and runs them.
 #
-#   tools/fuzz.sh [-t SECONDS] [TARGET...]   fuzz the targets (default: all
+#   tools/fuzz.sh [-t SECONDS] [-w WORKERS] [TARGET...]
+#                                            fuzz the targets (default: all
 #                                            three at the same time) for
-#                                            SECONDS each (default 60)
+#                                            SECONDS each (default 60), each
+#                                            in WORKERS processes (default 1)
 #   tools/fuzz.sh --regress [TARGET...]      run each target once over its seed
 #                                            corpus and its saved regression
 #                                            inputs, no fuzzing
@@ -15,27 +17,35 @@
 # <build>/findings/<target>/ (crash-*, leak-*, timeout-*, oom-*) with its log
 # beside it; the script then exits non-zero. Once the fault is fixed, copy the
 # finding into tests/fuzz/regressions/<target>/ so that every test run
-# replays it.
+# replays it. Scratch folders go to $TMPDIR, by default /dev/shm: the level
+# target writes every field with a system call of its own.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
 all_targets=(level unpack options)
 seconds=60
+workers=1
 regress=0
 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     -t) seconds="${2:?-t needs a number of seconds}"; shift 2 ;;
+    -w) workers="${2:?-w needs a number of processes}"; shift 2 ;;
     --regress) regress=1; shift ;;
-    -h|--help) sed -n '2,18p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     level|unpack|options) targets+=("$1"); shift ;;
     *) echo "Unknown argument: $1 (see tools/fuzz.sh --help)" >&2; exit 2 ;;
   esac
 done
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
-case "$seconds" in ''|*[!0-9]*) echo "Not a number of seconds: $seconds" >&2; exit 2 ;; esac
+case "$seconds$workers" in *[!0-9]*) echo "Not a number: -t $seconds -w $workers" >&2; exit 2 ;; esac
+[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
 build="${KELVORA_FUZZ_BUILD:-build-fuzzers}"
+# The targets work in scratch folders of their own: every path they are
+# given must be absolute.
+mkdir -p "$build" && build="$(cd "$build" && pwd)"
+regressions="$PWD/tests/fuzz/regressions"
 cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
   cmake --build "$build" -j "$(nproc)" >/dev/null || {
   echo "Could not build the fuzz targets in $build." >&2
@@ -60,7 +70,7 @@ if [ "$regress" -eq 1 ]; then
   status=0
   for target in "${targets[@]}"; do
     folders=("$build/corpus/$target")
-    [ -d "tests/fuzz/regressions/$target" ] && folders+=("tests/fuzz/regressions/$target")
+    [ -d "$regressions/$target" ] && folders+=("$regressions/$target")
     if "$build/${target}_fuzzer" -runs=0 "${folders[@]}" >"$build/regress-$target.log" 2>&1; then
       echo "Fuzz regression $target: $(grep -c . < <(find "${folders[@]}" -type f)) inputs passed"
     else
@@ -76,9 +86,11 @@ pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$build/fuzz-corpus/$target" "$build/findings/$target"
   folders=("$build/fuzz-corpus/$target" "$build/corpus/$target")
-  [ -d "tests/fuzz/regressions/$target" ] && folders+=("tests/fuzz/regressions/$target")
+  [ -d "$regressions/$target" ] && folders+=("$regressions/$target")
+  parallel=()
+  [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
   "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len="$(MaxLen "$target")" \
-    -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    "${parallel[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$target/" "${folders[@]}" \
     >"$build/findings/$target/fuzz.log" 2>&1 &
   pids+=($!)
@@ -88,7 +100,8 @@ status=0
 for i in "${!targets[@]}"; do
   target="${targets[$i]}"
   if wait "${pids[$i]}"; then
-    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$build/findings/$target/fuzz.log" | grep -o '[0-9]*$')
+    # The last progress line: "#N ..." from one process, "#N: ..." from workers.
+    runs=$(grep -oE '^#[0-9]+' "$build/findings/$target/fuzz.log" | tail -n 1 | tr -d '#')
     echo "Fuzz $target: ${runs:-?} inputs in ${seconds} s, no finding"
   else
     echo "Fuzz $target: FINDING, see $build/findings/$target/ (log: fuzz.log)" >&2

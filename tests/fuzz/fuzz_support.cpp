@@ -1,6 +1,7 @@
 // Scratch folders, files and console capture for the fuzz targets.
 #include "fuzz_support.h"
 
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -31,6 +32,13 @@ void RemoveScratch() {
 }
 
 }  // namespace
+
+// Without a display SDL looks for a helper program to show a message box,
+// forking the whole (sanitized, so very large) process for every Warning of
+// a refused input. The targets judge the console line; the box fails at once.
+extern "C" int SDL_ShowSimpleMessageBox(Uint32, const char*, const char*, SDL_Window*) {
+  return -1;
+}
 
 void FuzzSetUp() {
   setenv("SDL_VIDEODRIVER", "dummy", 1);

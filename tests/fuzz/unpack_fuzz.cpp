@@ -83,9 +83,12 @@ Expected Expect(const std::string& path) {
       expected.mustReport = true;
       continue;
     }
-    for (size_t slash = inside.find('/'); slash != std::string::npos;
-         slash = inside.find('/', slash + 1)) {
-      expected.folders.insert(inside.substr(0, slash));
+    // The folders come from the name as it stands: "a/./b/." makes a/ and
+    // a/b/ before its file is refused as a folder.
+    for (size_t slash = name.find('/'); slash != std::string::npos;
+         slash = name.find('/', slash + 1)) {
+      std::string folder = Inside(name.substr(0, slash));
+      if (!folder.empty()) expected.folders.insert(folder);
     }
     if (name.back() == '/') {
       expected.folders.insert(inside);
