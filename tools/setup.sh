@@ -17,7 +17,7 @@ EnsurePackages() {
   local wanted=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libzip-dev
                 ttf-bitstream-vera)
   if [ "${1:-run}" = test ]; then
-    wanted+=(googletest libgtest-dev xvfb xdotool x11-utils unzip zip clang libclang-rt-14-dev)
+    wanted+=(googletest libgtest-dev xvfb xdotool x11-utils unzip zip python3 clang libclang-rt-14-dev)
     command -v javac >/dev/null 2>&1 || wanted+=(default-jdk-headless)
   fi
   local missing
