@@ -1,12 +1,16 @@
 // Times the main screen's redraw on the software renderer (run it with
 // SDL_VIDEODRIVER=dummy from the editor's folder): the median of many redraws
 // of a small level and of the largest possible level full of objects, at map
-// zoom 1 and 4. Pictures come from png/ when it is there, else plain textures
-// of the sizes the drawing expects stand in.
+// zoom 1 and 4, while the pointer moves; then the same while the map is
+// dragged, which changes the whole grid on every redraw. The two levels take
+// turns in short blocks, so that a busy machine slows both alike. Pictures
+// come from png/ when it is there, else plain textures of the sizes the
+// drawing expects stand in. An optional argument sets the number of blocks.
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -18,7 +22,8 @@
 
 namespace {
 
-constexpr int kRedraws = 300;
+constexpr int kBlockRedraws = 10;
+int iBlocks = 40;
 
 SDL_Texture* Plain(int w, int h, Uint32 colour) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -84,23 +89,43 @@ void LargestLevel() {
   for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = static_cast<uint32_t>('0' + t - 1);
 }
 
-double MedianRedrawMs() {
-  std::vector<double> times;
-  for (int n = 0; n < kRedraws; n++) {
-    iXPos = 100 + n % 500;  // the pointer moves, as it does while the user works
-    iYPos = 100 + n % 400;
+double Median(std::vector<double>& times) {
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+// Adds the time of one block of redraws per redraw to times.
+void TimeBlock(bool drag, std::vector<double>& times) {
+  for (int n = 0; n < kBlockRedraws; n++) {
+    iXPos = 100 + (n * 37) % 500;  // the pointer moves, as it does while the user works
+    iYPos = 100 + (n * 53) % 400;
+    if (drag) iXPosDragOffset = iYPosDragOffset = -(n % 2);
     const auto start = std::chrono::steady_clock::now();
     ShowScreen();
     const auto end = std::chrono::steady_clock::now();
     times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
   }
-  std::nth_element(times.begin(), times.begin() + kRedraws / 2, times.end());
-  return times[kRedraws / 2];
+  iXPosDragOffset = iYPosDragOffset = 0;
+}
+
+void Measure(int zoom, bool drag) {
+  iZoom = zoom;
+  std::vector<double> small, largest;
+  for (int block = 0; block < iBlocks; block++) {
+    SmallLevel();
+    TimeBlock(drag, small);
+    LargestLevel();
+    TimeBlock(drag, largest);
+  }
+  const double smallMs = Median(small), largestMs = Median(largest);
+  printf("zoom %d%s: small level %.3f ms, largest level %.3f ms per redraw, ratio %.2f\n", zoom,
+         drag ? ", dragging" : "", smallMs, largestMs, largestMs / smallMs);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+  if (argc > 1) iBlocks = std::max(1, atoi(argv[1]));
   iScale = 1;
   iNoAnim = 0;
   InitVideo();
@@ -114,14 +139,8 @@ int main() {
   }
   printf("pictures: %s\n", artwork ? "png/" : "plain stand-ins");
   iDelX = iDelY = -1;
-  for (int zoom : {1, 4}) {
-    iZoom = zoom;
-    SmallLevel();
-    const double small = MedianRedrawMs();
-    LargestLevel();
-    const double largest = MedianRedrawMs();
-    printf("zoom %d: small level %.3f ms, largest level %.3f ms per redraw, ratio %.2f\n", zoom,
-           small, largest, largest / small);
+  for (bool drag : {false, true}) {
+    for (int zoom : {1, 4}) Measure(zoom, drag);
   }
   return 0;
 }
