@@ -372,28 +372,33 @@ void Scribble() {
   SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);
 }
 
-// Draws the screen as the editor does and with every copy made whole, each
-// over a scribbled screen: the pixels and the hovered cell must be the same.
+// Draws the screen with every copy made whole, then three times as the editor
+// does (drawing the cells directly, keeping the grid, copying the kept grid),
+// each over a scribbled screen: the pixels and the hovered cell must be the
+// same every time.
 void ExpectSameAsDrawingEverything(const std::string& what) {
   Scribble();
   iDrawAll = 1;
   ShowScreen();
   const std::vector<uint32_t> everything = ReadScreen();
   const int row = iHoverRow, column = iHoverColumn;
-  Scribble();
   iDrawAll = 0;
-  ShowScreen();
-  const std::vector<uint32_t> drawn = ReadScreen();
-  EXPECT_EQ(iHoverRow, row) << what;
-  EXPECT_EQ(iHoverColumn, column) << what;
-  ASSERT_EQ(drawn.size(), everything.size()) << what;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(ascreen, &w, &h);
-  for (size_t n = 0; n < drawn.size(); n++) {
-    if (drawn[n] != everything[n]) {
-      ADD_FAILURE() << what << ": first different pixel at (" << n % w << ", " << n / w
-                    << "): " << std::hex << drawn[n] << " instead of " << everything[n];
-      return;
+  for (int redraw = 1; redraw <= 3; redraw++) {
+    Scribble();
+    ShowScreen();
+    const std::vector<uint32_t> drawn = ReadScreen();
+    EXPECT_EQ(iHoverRow, row) << what << ", redraw " << redraw;
+    EXPECT_EQ(iHoverColumn, column) << what << ", redraw " << redraw;
+    ASSERT_EQ(drawn.size(), everything.size()) << what;
+    for (size_t n = 0; n < drawn.size(); n++) {
+      if (drawn[n] != everything[n]) {
+        ADD_FAILURE() << what << ", redraw " << redraw << ": first different pixel at ("
+                      << n % w << ", " << n / w << "): " << std::hex << drawn[n]
+                      << " instead of " << everything[n];
+        break;
+      }
     }
   }
 }
@@ -567,6 +572,7 @@ TEST_F(MainScreen, KeptGridFollowsEveryChange) {
     iXPos = 300, iYPos = 300;
     iDrawAll = 0;
     ShowScreen();
+    ShowScreen();  // the second of the same keeps the grid
     ASSERT_NE(iHoverRow, 0);
     c.change();
     ExpectSameAsDrawingEverything(c.what);

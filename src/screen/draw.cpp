@@ -90,10 +90,10 @@ void Clear(const MapView& sc, bool gridOpaque) {
   const int right = std::min(sc.w, w * sc.s), bottom = std::min(sc.h, h * sc.s);
   const int gridLeft = std::clamp(sc.mapX, 0, right);
   const int gridTop = std::clamp(sc.mapY, 0, bottom);
-  const int gridRight =
-      static_cast<int>(std::clamp<long long>(sc.mapX + 1LL * sc.columns * kCellWidth * sc.z, 0, right));
-  const int gridBottom =
-      static_cast<int>(std::clamp<long long>(sc.mapY + 1LL * sc.rows * kCellHeight * sc.z, 0, bottom));
+  const long long gridEndX = sc.mapX + 1LL * sc.columns * kCellWidth * sc.z;
+  const long long gridEndY = sc.mapY + 1LL * sc.rows * kCellHeight * sc.z;
+  const int gridRight = static_cast<int>(std::clamp<long long>(gridEndX, 0, right));
+  const int gridBottom = static_cast<int>(std::clamp<long long>(gridEndY, 0, bottom));
   SDL_Rect parts[4];
   int count = 0;
   if (gridLeft >= gridRight || gridTop >= gridBottom) {

@@ -4,7 +4,9 @@
 // On the software renderer the cells are drawn onto a texture that is kept
 // and copied whole as long as nothing it shows changes: the view, the back
 // values of the cells on the screen and the back pictures. That is one copy
-// instead of a thousand while the pointer moves or the torches flicker. It
+// instead of a thousand while the pointer moves or the torches flicker.
+// While the view changes on every redraw (the map is dragged) the cells are
+// drawn directly; the texture is drawn once the grid shows the same twice. It
 // needs cells that are independent of each other (back pictures exactly a
 // cell large, a highlight no larger), so that the highlight may come after
 // the grid instead of right after its cell.
@@ -49,8 +51,9 @@ struct GridKey {
 };
 
 SDL_Texture* keptGrid = nullptr;
-GridKey keptKey = {};
-GridKey frameKey = {};
+GridKey keptKey = {};   // what keptGrid shows
+GridKey lastKey = {};   // what the previous redraw showed
+GridKey frameKey = {};  // what this redraw shows
 
 bool SameKey(const GridKey& a, const GridKey& b) {
   return a.renderer == b.renderer && a.w == b.w && a.h == b.h && a.z == b.z &&
@@ -100,10 +103,7 @@ bool Keepable(const MapView& sc, bool gridOpaque) {
   return w <= kCellWidth && h <= kCellHeight;
 }
 
-// Draws the cells onto the kept texture unless it already shows them; false
-// when no texture could be had.
-bool KeepGrid(const MapView& sc, const Cells& cells) {
-  GridKey& key = frameKey;
+void MakeKey(const MapView& sc, const Cells& cells, GridKey& key) {
   key.renderer = ascreen;
   key.w = sc.w;
   key.h = sc.h;
@@ -116,7 +116,17 @@ bool KeepGrid(const MapView& sc, const Cells& cells) {
   for (int r = cells.firstR; r <= cells.lastR; r++) {
     key.backs.insert(key.backs.end(), &ulBack[r][cells.firstC], &ulBack[r][cells.lastC] + 1);
   }
-  if (keptGrid != nullptr && SameKey(key, keptKey)) return true;
+}
+
+// Makes the kept texture show this redraw's cells when it does not yet and
+// the previous redraw showed the same; false when the cells are to be drawn
+// directly.
+bool KeepGrid(const MapView& sc, const Cells& cells) {
+  MakeKey(sc, cells, frameKey);
+  const bool again = SameKey(frameKey, lastKey);
+  std::swap(lastKey, frameKey);
+  if (keptGrid != nullptr && SameKey(lastKey, keptKey)) return true;
+  if (!again) return false;
 
   if (keptGrid == nullptr || keptKey.renderer != ascreen || keptKey.w != sc.w ||
       keptKey.h != sc.h) {
@@ -132,7 +142,7 @@ bool KeepGrid(const MapView& sc, const Cells& cells) {
   }
   DrawCells(sc, cells, false);
   SDL_SetRenderTarget(ascreen, nullptr);
-  std::swap(keptKey, frameKey);
+  keptKey = lastKey;
   return true;
 }
 
