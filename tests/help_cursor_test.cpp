@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "media/media.h"
 #include "support/dialog_screen.h"
 
 namespace {
@@ -49,6 +51,16 @@ class HelpCursor : public DialogScreen {
     StartXServer();
     if (testing::Test::HasFatalFailure()) return;
     DialogScreen::SetUpTestSuite();
+    // The window opens shown, and a shown window receives the X server's own
+    // pointer motion, which would move the pointer away from where the test
+    // puts it: hide it, and drain what the X server sent until it is quiet.
+    SDL_HideWindow(window);
+    for (int quiet = 0, wait = 0; quiet < 3 && wait < 40; wait++) {
+      SDL_Delay(25);
+      SDL_PumpEvents();
+      quiet = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ? 0 : quiet + 1;
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
   }
   static void TearDownTestSuite() {
     SDL_Quit();

@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "media/media.h"
 #include "support/dialog_screen.h"
 
 namespace {
@@ -67,17 +69,17 @@ TEST_F(HelpLink, OpensOnlyOnAReleaseOverTheLink) {
       {"press elsewhere, release on the link",
        [] {
          PushMotion(356, 300);
-         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(100, 570);
-         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        true},
       {"press on the link, release elsewhere",
        [] {
          PushMotion(356, 578);
-         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(356, 300);
-         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        false},
       {"right click on the link", [] { PushMotion(356, 578); PushClick(SDL_BUTTON_RIGHT); }, false},
@@ -126,7 +128,7 @@ TEST_F(HelpLink, WindowCloseQuits) {
     EXPECT_EXIT(
         {
           alarm(20);
-          atexit([] { fprintf(stderr, "played: %s.\n", SoundsPlayed().c_str()); });
+          atexit([] { fprintf(stderr, "played: %s.\n", SoundNamesPlayed().c_str()); });
           c.screen();
         },
         testing::ExitedWithCode(0), std::string("played: ") + c.sounds + "\\.");

@@ -7,10 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "editors/editors.h"
 #include "level/level.h"
+#include "media/media.h"
 #include "screen/screen.h"
-#include "support/editor_env.h"
+#include "support/events.h"
+#include "support/screenenv.h"
+#include "support/sounds.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -23,7 +28,7 @@ int* const kAllValues[] = {
 class ObjectEditor : public testing::Test {
  protected:
   void SetUp() override {
-    OpenEditorTestScreen();
+    OpenTestScreenForBothScales();
     WriteTestWav("wav/ok_close.wav");
     WriteTestWav("wav/plus_minus.wav");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -60,7 +65,7 @@ TEST_F(ObjectEditor, OpensFreshAtThePointerAndLeavesWithEscape) {
   iYPos = 200;
   const int startX = MapStartX(), startY = MapStartY();
   PushKey(SDLK_ESCAPE);
-  CloseGuard guard;
+  Closer guard(SDLK_ESCAPE, 3000);
   ChangeFront();
   EXPECT_FALSE(guard.fired());
   EXPECT_EQ(iOnTile, 1);
@@ -144,7 +149,7 @@ TEST_F(ObjectEditor, ValueButtonsThroughTheLoop) {
   for (const auto& c : cases) {
     SetUp();
     PushMotion(c.x + 6, c.y + 10);
-    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
     PushKey(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_EQ(*c.value, c.after) << c.x << "," << c.y;
@@ -159,8 +164,8 @@ TEST_F(ObjectEditor, KeysMoveTheCursorAndTheClickChoosesIt) {
   // chooses 6, the wall bottom left front.
   PushMotion(BoxX(1) + 48, BoxY(5) + 48);
   PushKey(SDLK_DOWN);
-  PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  CloseGuard guard;
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  Closer guard(SDLK_ESCAPE, 3000);
   ChangeFront();
   EXPECT_FALSE(guard.fired());
   ASSERT_EQ(ulNrFront, 1u);
@@ -194,12 +199,12 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
        &ulNrSpikes},  // 7, 14
       {[] {
          PushMotion(BoxX(3) + 96, BoxY(7) + 96);  // bottom right corner of tile 19
-         PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        &ulNrLoose},
       {[] {
          PushMotion(BoxX(2) + 10, BoxY(6));  // tile 13
-         PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        &ulNrChompers},
   };
@@ -209,7 +214,7 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
     ulPrinceX = 0;
     iXPos = iYPos = -1;  // the first motion always counts
     c.push();
-    CloseGuard guard;
+    Closer guard(SDLK_ESCAPE, 3000);
     ChangeFront();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_NE(*c.count, 0u) << "row " << row;
@@ -227,15 +232,15 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
       {[] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }},
       {[] {  // pressed on a tile, released over the close strip
          PushMotion(BoxX(1) + 5, BoxY(1) + 5);
-         PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(690, 400);
-         PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        }},
   };
   for (const auto& c : cases) {
     SetUp();
     c.push();
-    CloseGuard guard;
+    Closer guard(SDLK_ESCAPE, 3000);
     ChangeFront();
     EXPECT_FALSE(guard.fired());
     EXPECT_EQ(iChanged, 0);
@@ -246,13 +251,13 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
   // A press over the strip shows it pressed; a release elsewhere clears it.
   SetUp();
   PushMotion(680, 10);
-  PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushKey(SDLK_ESCAPE);
   ChangeFront();
   EXPECT_EQ(iCloseOn, 1);
   PushMotion(673, 10);
-  PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  CloseGuard guard(300);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  Closer guard(SDLK_ESCAPE, 300);
   ChangeFront();
   EXPECT_TRUE(guard.fired()) << "a release beside the strip must not close";
   EXPECT_EQ(iCloseOn, 0);
@@ -305,7 +310,7 @@ std::pair<int, int> Bearing(const char* text) {
 }  // namespace
 
 TEST_F(ObjectEditor, NumbersStartByTheirWidth) {
-  OpenNumberFont();
+  ASSERT_NE(font[20], nullptr);
   const struct {
     int value, offset;
   } cases[] = {{7, 21},  {0, 21},   {9, 21}, {10, 14},  {42, 14},  {99, 14},
@@ -313,7 +318,7 @@ TEST_F(ObjectEditor, NumbersStartByTheirWidth) {
   for (int scale : {1, 2}) {
     iScale = scale;
     for (const auto& c : cases) {
-      ClearScreenWhite();
+      ClearScreen(kWhite);
       CenterNumber(c.value, 100, 100, color_bl);
       Frame frame = ReadFrame();
       std::string text = std::to_string(c.value);
@@ -330,13 +335,13 @@ TEST_F(ObjectEditor, NumbersStartByTheirWidth) {
 }
 
 TEST_F(ObjectEditor, GuardHitPointsShowRedFromSix) {
-  OpenNumberFont();
+  ASSERT_NE(font[20], nullptr);
   const struct {
     int hp;
     bool red;
   } cases[] = {{5, false}, {6, true}, {0, false}, {255, true}};
   for (const auto& c : cases) {
-    ClearScreenWhite();
+    ClearScreen(kWhite);
     iOnTile = 1;
     iFront1702 = c.hp;
     iFront1703 = 0;
@@ -353,10 +358,10 @@ TEST_F(ObjectEditor, GuardHitPointsShowRedFromSix) {
 }
 
 TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
-  imgfront = SolidTexture(kLayoutWidth, kLayoutHeight, 255, 255, 255);
-  imghoverfront = SolidTexture(97, 97, 255, 0, 0);
-  imgclose[1] = SolidTexture(36, 40, 0, 255, 0);
-  imgclose[2] = SolidTexture(36, 40, 255, 255, 0);
+  imgfront = SolidTexture(kLayoutWidth, kLayoutHeight, kWhite);
+  imghoverfront = SolidTexture(97, 97, kRed);
+  imgclose[1] = SolidTexture(36, 40, kGreen);
+  imgclose[2] = SolidTexture(36, 40, kYellow);
   const struct {
     int cursor, x, y;  // where the frame's corner must be
     bool warns;

@@ -17,7 +17,9 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/mounts.h"
+#include "support/events.h"
 #include "support/screenenv.h"
+#include "support/sounds.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -38,58 +40,11 @@ std::string ClassBytes(int size, unsigned char menu, unsigned char emphasis, uns
   return bytes;
 }
 
-SDL_Event Motion(int x, int y) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.x = x;
-  event.motion.y = y;
-  return event;
-}
-
-SDL_Event Key(SDL_Keycode key) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = key;
-  return event;
-}
-
-SDL_Event Button(Uint32 type, Uint8 button) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = button;
-  return event;
-}
-
-SDL_Event ControllerUp(Uint8 button) {
-  SDL_Event event{};
-  event.type = SDL_CONTROLLERBUTTONUP;
-  event.cbutton.button = button;
-  return event;
-}
-
-void Push(std::vector<SDL_Event> events) {
-  for (SDL_Event& event : events) ASSERT_EQ(SDL_PushEvent(&event), 1);
-}
-
 // A click: move there, then release the left button.
 void Click(int x, int y) {
-  SDL_Event motion = Motion(x, y), up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  SDL_Event motion = MotionEvent(x, y), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
   EXEEvent(&motion);
   EXEEvent(&up);
-}
-
-void ResetSounds() {
-  for (sound& slot : sounds) {
-    SDL_free(slot.samples);
-    slot = sound{nullptr, 0, 0};
-  }
-}
-
-// Without an audio device nothing plays the slots: each sound keeps one busy.
-int SoundsPlayed() {
-  int busy = 0;
-  for (const sound& slot : sounds) busy += slot.length != slot.played ? 1 : 0;
-  return busy;
 }
 
 std::string EntryOf(const std::string& jar, const char* name) {
@@ -276,7 +231,7 @@ TEST_F(OptionsEditor, DescriptionUnderThePointer) {
 
 TEST_F(OptionsEditor, StatusBarShowsOnlyWithADescription) {
   SetValues(3, 3, 5);
-  SDL_Event over = Motion(500, 90), away = Motion(300, 300);
+  SDL_Event over = MotionEvent(500, 90), away = MotionEvent(300, 300);
   EXEEvent(&over);
   EXPECT_STREQ(sStatus, "5 = one line");
   EXPECT_EQ(PixelAt(30, 645), PlainColour(imgstatusbarsprite));
@@ -285,7 +240,7 @@ TEST_F(OptionsEditor, StatusBarShowsOnlyWithADescription) {
   EXPECT_EQ(PixelAt(30, 645), PlainColour(imgexe));
   // The step buttons lie inside the description area: a step that changes
   // the value changes the description at once.
-  SDL_Event minus = Motion(585, 90), up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  SDL_Event minus = MotionEvent(585, 90), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
   EXEEvent(&minus);
   EXPECT_STREQ(sStatus, "5 = one line");
   EXEEvent(&up);
@@ -296,8 +251,8 @@ TEST_F(OptionsEditor, StatusBarShowsOnlyWithADescription) {
 TEST_F(OptionsEditor, EscapeLeavesTheClassFileAndTheJarAsTheyWere) {
   const std::string jar = ReadFile(sPathFile);
   ASSERT_TRUE(WriteFile("uncomp/marker.txt", "new"));
-  Push({Motion(655, kMenuY + 10), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
-        Key(SDLK_ESCAPE)});
+  Push({MotionEvent(655, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        KeyEvent(SDLK_ESCAPE)});
   EXE();
   EXPECT_EQ(iEXEMenuInitialSelection, 6);  // stepped in memory only
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
@@ -307,9 +262,9 @@ TEST_F(OptionsEditor, EscapeLeavesTheClassFileAndTheJarAsTheyWere) {
 TEST_F(OptionsEditor, SaveRewritesTheThreeBytesOnlyAndRebuildsTheJar) {
   WriteClass(ClassBytes(kClassMinimum, 5, 2, 0xFF));
   ASSERT_TRUE(WriteFile("uncomp/marker.txt", "new"));
-  Push({Motion(570, kMenuY + 10), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
-        Motion(655, kEmphasisY + 10), Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
-        Key(SDLK_s)});
+  Push({MotionEvent(570, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        MotionEvent(655, kEmphasisY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        KeyEvent(SDLK_s)});
   EXE();
   std::string expected = original;
   expected[kMenuOffset] = 1;
@@ -328,25 +283,25 @@ TEST_F(OptionsEditor, SavingAndClosingBindings) {
     int closes;
     bool saves;
   };
-  const SDL_Event onSave = Motion(650, 650), away = Motion(300, 300);
-  const SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  const SDL_Event up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  const SDL_Event onSave = MotionEvent(650, 650), away = MotionEvent(300, 300);
+  const SDL_Event down = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  const SDL_Event up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
   const Case cases[] = {
-      {"Space", {Key(SDLK_SPACE)}, 1, true},
-      {"Enter", {Key(SDLK_RETURN)}, 1, true},
-      {"keypad Enter", {Key(SDLK_KP_ENTER)}, 1, true},
-      {"S", {Key(SDLK_s)}, 1, true},
-      {"Escape", {Key(SDLK_ESCAPE)}, 1, false},
-      {"another key", {Key(SDLK_a)}, 0, false},
-      {"controller A", {ControllerUp(SDL_CONTROLLER_BUTTON_A)}, 1, true},
-      {"controller B", {ControllerUp(SDL_CONTROLLER_BUTTON_B)}, 1, false},
-      {"controller X", {ControllerUp(SDL_CONTROLLER_BUTTON_X)}, 0, false},
+      {"Space", {KeyEvent(SDLK_SPACE)}, 1, true},
+      {"Enter", {KeyEvent(SDLK_RETURN)}, 1, true},
+      {"keypad Enter", {KeyEvent(SDLK_KP_ENTER)}, 1, true},
+      {"S", {KeyEvent(SDLK_s)}, 1, true},
+      {"Escape", {KeyEvent(SDLK_ESCAPE)}, 1, false},
+      {"another key", {KeyEvent(SDLK_a)}, 0, false},
+      {"controller A", {PadUpEvent(SDL_CONTROLLER_BUTTON_A)}, 1, true},
+      {"controller B", {PadUpEvent(SDL_CONTROLLER_BUTTON_B)}, 1, false},
+      {"controller X", {PadUpEvent(SDL_CONTROLLER_BUTTON_X)}, 0, false},
       {"save button", {onSave, down, up}, 1, true},
       {"save button pressed, released away", {onSave, down, away, up}, 0, false},
-      {"save button, right button", {onSave, Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)}, 0,
+      {"save button, right button", {onSave, ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)}, 0,
        false},
-      {"save button's corner", {Motion(695, 665), up}, 1, true},
-      {"just outside it", {Motion(609, 650), up}, 0, false},
+      {"save button's corner", {MotionEvent(695, 665), up}, 1, true},
+      {"just outside it", {MotionEvent(609, 650), up}, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -362,7 +317,7 @@ TEST_F(OptionsEditor, SavingAndClosingBindings) {
 }
 
 TEST_F(OptionsEditor, SaveButtonShowsPressedWhileHeld) {
-  SDL_Event onSave = Motion(650, 650), down = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  SDL_Event onSave = MotionEvent(650, 650), down = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   EXEEvent(&onSave);
   EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[1]));
   EXEEvent(&down);
@@ -373,7 +328,7 @@ TEST_F(OptionsEditor, SaveButtonShowsPressedWhileHeld) {
 TEST_F(OptionsEditor, StatusBarAnimatesUnlessStatic) {
   for (int still : {1, 0}) {
     iNoAnim = still;
-    Push({Key(SDLK_ESCAPE)});
+    Push({KeyEvent(SDLK_ESCAPE)});
     EXE();
     EXPECT_EQ(iStatusBarFrame, still ? 1 : 2);
   }

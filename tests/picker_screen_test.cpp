@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "editors/editors.h"
 #include "level/level.h"
+#include "media/media.h"
 #include "screen/screen.h"
-#include "support/editor_env.h"
+#include "support/events.h"
+#include "support/screenenv.h"
+#include "support/sounds.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -18,7 +23,7 @@ constexpr uint32_t kStartBack = 0x04;  // tile 20
 class Picker : public testing::Test {
  protected:
   void SetUp() override {
-    OpenEditorTestScreen();
+    OpenTestScreenForBothScales();
     WriteTestWav("wav/ok_close.wav");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     iNoAudio = 0;
@@ -102,7 +107,7 @@ TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
   for (const auto& c : cases) {
     SetUp();
     c.push();
-    CloseGuard guard;
+    Closer guard(SDLK_ESCAPE, 3000);
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
@@ -131,8 +136,8 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
   for (const auto& c : cases) {
     SetUp();
     for (const auto& [x, y] : c.moves) PushMotion(x, y);
-    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-    CloseGuard guard;
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    Closer guard(SDLK_ESCAPE, 3000);
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
@@ -146,10 +151,10 @@ TEST_F(Picker, CloseStripPressAndRelease) {
   for (int pressX : {690, TileX(5)}) {
     SetUp();
     PushMotion(pressX, 300);
-    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     PushMotion(700, 650);
-    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-    CloseGuard guard;
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    Closer guard(SDLK_ESCAPE, 3000);
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << pressX;
     EXPECT_EQ(Cell(), kStartBack);
@@ -161,7 +166,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
   // Pressed over the strip: the pressed look stays until a release.
   SetUp();
   PushMotion(674, 2);
-  PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushKey(SDLK_ESCAPE);
   ChangeBack();
   EXPECT_EQ(iCloseOn, 1);
@@ -172,8 +177,8 @@ TEST_F(Picker, CloseStripPressAndRelease) {
   for (const auto& [x, button] : releases) {
     iCloseOn = 1;
     PushMotion(x, 620);
-    PushMouseButton(SDL_MOUSEBUTTONUP, button);
-    CloseGuard guard(300);
+    PushButton(SDL_MOUSEBUTTONUP, button);
+    Closer guard(SDLK_ESCAPE, 300);
     ChangeBack();
     EXPECT_TRUE(guard.fired()) << "the release must not close the picker";
     EXPECT_EQ(iCloseOn, 0);
@@ -187,7 +192,7 @@ TEST_F(Picker, LeavingWithoutAChoiceKeepsTheCell) {
     SetUp();
     PushKey(SDLK_RIGHT);
     PushKey(key);
-    CloseGuard guard;
+    Closer guard(SDLK_ESCAPE, 3000);
     ChangeBack();
     EXPECT_FALSE(guard.fired());
     EXPECT_EQ(Cell(), kStartBack);
@@ -211,7 +216,7 @@ TEST_F(Picker, ControllerBLeavesWithoutAChoice) {
     SDL_JoystickSetVirtualButton(stick, button, SDL_RELEASED);
     SDL_PumpEvents();
   }
-  CloseGuard guard;
+  Closer guard(SDLK_ESCAPE, 3000);
   ChangeBack();
   EXPECT_FALSE(guard.fired());
   EXPECT_EQ(iOnTile, 11);
@@ -248,11 +253,11 @@ TEST_F(Picker, EventsQueuedBeforeClosingAreStillHandled) {
 }
 
 TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
-  imgbacktiles = SolidTexture(kLayoutWidth, kLayoutHeight, 255, 255, 255);
-  imghoverbackllive = SolidTexture(70, 102, 0, 0, 255);
-  imghoverbackl = SolidTexture(70, 102, 255, 0, 0);
-  imgclose[1] = SolidTexture(36, 40, 0, 255, 0);
-  imgclose[2] = SolidTexture(36, 40, 255, 255, 0);
+  imgbacktiles = SolidTexture(kLayoutWidth, kLayoutHeight, kWhite);
+  imghoverbackllive = SolidTexture(70, 102, kBlue);
+  imghoverbackl = SolidTexture(70, 102, kRed);
+  imgclose[1] = SolidTexture(36, 40, kGreen);
+  imgclose[2] = SolidTexture(36, 40, kYellow);
   const struct {
     int scale;
     int cursor;

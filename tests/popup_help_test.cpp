@@ -4,7 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "media/media.h"
+#include "screen/screen.h"
 #include "support/dialog_screen.h"
 
 namespace {
@@ -92,17 +95,17 @@ TEST_F(Informing, WhatClosesBothScreens) {
       {"press elsewhere, release on OK",
        [](const Screen& s) {
          PushMotion(10, 10);
-         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(s.okX, s.okY);
-         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        true},
       {"press on OK, release elsewhere",
        [](const Screen& s) {
          PushMotion(s.okX, s.okY);
-         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(10, 10);
-         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        false},
       {"right click on OK",
@@ -122,7 +125,7 @@ TEST_F(Informing, WhatClosesBothScreens) {
       screen.run();
       EXPECT_EQ(closer.fired(), !c.closes);
       EXPECT_EQ(*screen.held, 0);
-      EXPECT_EQ(SoundsPlayed(), "popup popup_close");
+      EXPECT_EQ(SoundNamesPlayed(), "popup popup_close");
     }
   }
 }
@@ -174,7 +177,7 @@ TEST_F(Informing, HeldOKIsShownPressedUntilTheScreenOpensAgain) {
     SCOPED_TRACE(screen.name);
     // Held on OK, then closed by the Escape key while still held.
     PushMotion(screen.okX, screen.okY);
-    PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     for (int expected : {1, 0}) {
       Look look;
       look.held = screen.held;

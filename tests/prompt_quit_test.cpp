@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
 #include "support/dialog_screen.h"
 #include "support/mounts.h"
 
@@ -74,17 +77,17 @@ TEST_F(Prompt, Answers) {
       {"press on No, release on Yes",
        [] {
          PushMotion(kNoX, kButtonY);
-         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(kYesX, kButtonY);
-         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        true, false},
       {"press on Yes, release outside",
        [] {
          PushMotion(kYesX, kButtonY);
-         PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
          PushMotion(356, 300);
-         PushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
        false, true},
       {"right click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_RIGHT); }, false, true},
@@ -111,7 +114,7 @@ TEST_F(Prompt, Answers) {
     EXPECT_EQ(iChanged != 0, !c.saved);
     EXPECT_EQ(iAnsweredYes, c.saved ? 1 : 0);
     EXPECT_EQ(iYesOn + iNoOn, 0);
-    EXPECT_EQ(SoundsPlayed(), c.saved ? "popup_yn save popup_close" : "popup_yn popup_close");
+    EXPECT_EQ(SoundNamesPlayed(), c.saved ? "popup_yn save popup_close" : "popup_yn popup_close");
   }
 }
 
@@ -140,7 +143,7 @@ Uint32 LookAtHeld(Uint32, void* seen) {
 TEST_F(Prompt, HeldButtonShowsPressedUntilThePromptOpensAgain) {
   // No is held, then Escape answers while it is still held.
   PushMotion(kNoX, kButtonY);
-  PushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   for (int expected : {1, 0}) {
     std::atomic<int> seen{-1};
     SDL_TimerID look = SDL_AddTimer(150, LookAtHeld, &seen);
@@ -163,7 +166,7 @@ TEST_F(Prompt, FailedSaveInTheNestedPromptKeepsTheFirstOpen) {
   EXPECT_TRUE(closer.fired());
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(iAnsweredYes, 0);
-  EXPECT_EQ(SoundsPlayed(), "popup_yn popup_yn popup_close popup_close");
+  EXPECT_EQ(SoundNamesPlayed(), "popup_yn popup_yn popup_close popup_close");
 }
 
 }  // namespace

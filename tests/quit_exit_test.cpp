@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "media/media.h"
 #include "support/dialog_screen.h"
 #include "support/mounts.h"
 
@@ -24,7 +26,7 @@ using Quitting = SavePrompt;
 // match, and guards against a loop that never ends.
 void ReportSoundsAtExit() {
   alarm(20);
-  atexit([] { fprintf(stderr, "played: %s.\n", SoundsPlayed().c_str()); });
+  atexit([] { fprintf(stderr, "played: %s.\n", SoundNamesPlayed().c_str()); });
 }
 
 TEST_F(Quitting, WithoutChangesEndsAtOnce) {

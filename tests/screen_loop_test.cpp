@@ -14,58 +14,12 @@
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "support/events.h"
 #include "support/screenenv.h"
+#include "support/sounds.h"
 #include "support/testenv.h"
 
 namespace {
-
-void Push(const SDL_Event& event) {
-  SDL_Event copy = event;
-  ASSERT_EQ(SDL_PushEvent(&copy), 1);
-}
-void Motion(int x, int y) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = x;
-  e.motion.y = y;
-  Push(e);
-}
-void Button(Uint32 type, Uint8 button) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.button = button;
-  Push(e);
-}
-void Click(Uint8 button) {
-  Button(SDL_MOUSEBUTTONDOWN, button);
-  Button(SDL_MOUSEBUTTONUP, button);
-}
-void Key(SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = key;
-  Push(e);
-}
-void Wheel(int amount) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEWHEEL;
-  e.wheel.y = amount;
-  Push(e);
-}
-
-int SoundsPlayed() {
-  int played = 0;
-  for (const sound& slot : sounds) played += (slot.length != 0) ? 1 : 0;
-  return played;
-}
-void ResetSounds() {
-  SDL_LockAudio();
-  for (sound& slot : sounds) {
-    SDL_free(slot.samples);
-    slot = sound{nullptr, 0, 0};
-  }
-  SDL_UnlockAudio();
-}
 
 class MainLoopDispatch : public ::testing::Test {
  protected:
@@ -107,7 +61,7 @@ class MainLoopDispatch : public ::testing::Test {
 
   // Moves the pointer and redraws, so that the hovered cell is known.
   static void PointAt(int x, int y) {
-    Motion(x, y);
+    PushMotion(x, y);
     Pass();
   }
 
@@ -123,16 +77,16 @@ TEST_F(MainLoopDispatch, ZoomKeysAndWheel) {
     int zoomAfter, sounds;
   };
   const Case kCases[] = {
-      {"4 at zoom 4", 4, [] { Key(SDLK_4); }, 4, 0},
-      {"7", 4, [] { Key(SDLK_7); }, 7, 1},
-      {"keypad 2", 4, [] { Key(SDLK_KP_2); }, 2, 1},
-      {"8 is no zoom key", 4, [] { Key(SDLK_8); }, 4, 0},
-      {"wheel up", 3, [] { Wheel(1); }, 4, 1},
-      {"wheel up, any amount is one step", 3, [] { Wheel(9); }, 4, 1},
-      {"wheel up at 7", 7, [] { Wheel(1); }, 7, 0},
-      {"wheel down", 5, [] { Wheel(-3); }, 4, 1},
-      {"wheel down at 1", 1, [] { Wheel(-1); }, 1, 0},
-      {"two wheel steps", 2, [] { Wheel(1); Wheel(1); }, 4, 2},
+      {"4 at zoom 4", 4, [] { PushKey(SDLK_4); }, 4, 0},
+      {"7", 4, [] { PushKey(SDLK_7); }, 7, 1},
+      {"keypad 2", 4, [] { PushKey(SDLK_KP_2); }, 2, 1},
+      {"8 is no zoom key", 4, [] { PushKey(SDLK_8); }, 4, 0},
+      {"wheel up", 3, [] { PushWheel(1); }, 4, 1},
+      {"wheel up, any amount is one step", 3, [] { PushWheel(9); }, 4, 1},
+      {"wheel up at 7", 7, [] { PushWheel(1); }, 7, 0},
+      {"wheel down", 5, [] { PushWheel(-3); }, 4, 1},
+      {"wheel down at 1", 1, [] { PushWheel(-1); }, 1, 0},
+      {"two wheel steps", 2, [] { PushWheel(1); PushWheel(1); }, 4, 2},
   };
   for (const Case& c : kCases) {
     ResetSounds();
@@ -152,17 +106,17 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     int after;
   };
   const Case kCases[] = {
-      {"equals", 3, [] { Key(SDLK_EQUALS); }, 4},
-      {"keypad plus", 3, [] { Key(SDLK_KP_PLUS); }, 4},
-      {"minus", 3, [] { Key(SDLK_MINUS); }, 2},
-      {"keypad minus", 3, [] { Key(SDLK_KP_MINUS); }, 2},
-      {"minus at 0", 0, [] { Key(SDLK_MINUS); }, 0},
-      {"equals at 6", 6, [] { Key(SDLK_EQUALS); }, 6},
-      {"key repeat", 1, [] { Key(SDLK_EQUALS); Key(SDLK_EQUALS); Key(SDLK_EQUALS); }, 4},
-      {"next button", 3, [] { Motion(60, 10); Click(SDL_BUTTON_LEFT); }, 4},
-      {"previous button edge", 3, [] { Motion(27, 27); Click(SDL_BUTTON_LEFT); }, 2},
-      {"right button on next", 3, [] { Motion(60, 10); Click(SDL_BUTTON_RIGHT); }, 3},
-      {"between the buttons", 3, [] { Motion(40, 10); Click(SDL_BUTTON_LEFT); }, 3},
+      {"equals", 3, [] { PushKey(SDLK_EQUALS); }, 4},
+      {"keypad plus", 3, [] { PushKey(SDLK_KP_PLUS); }, 4},
+      {"minus", 3, [] { PushKey(SDLK_MINUS); }, 2},
+      {"keypad minus", 3, [] { PushKey(SDLK_KP_MINUS); }, 2},
+      {"minus at 0", 0, [] { PushKey(SDLK_MINUS); }, 0},
+      {"equals at 6", 6, [] { PushKey(SDLK_EQUALS); }, 6},
+      {"key repeat", 1, [] { PushKey(SDLK_EQUALS); PushKey(SDLK_EQUALS); PushKey(SDLK_EQUALS); }, 4},
+      {"next button", 3, [] { PushMotion(60, 10); PushClick(SDL_BUTTON_LEFT); }, 4},
+      {"previous button edge", 3, [] { PushMotion(27, 27); PushClick(SDL_BUTTON_LEFT); }, 2},
+      {"right button on next", 3, [] { PushMotion(60, 10); PushClick(SDL_BUTTON_RIGHT); }, 3},
+      {"between the buttons", 3, [] { PushMotion(40, 10); PushClick(SDL_BUTTON_LEFT); }, 3},
   };
   auto fingerprint = [] {
     return std::to_string(ulWidth) + " " + std::to_string(ulHeight) + " " +
@@ -195,11 +149,11 @@ TEST_F(MainLoopDispatch, PressMarksTheButtonReleaseClearsIt) {
                              {660, 27, 5},  {700, 2, 6},  {2, 680, 7},  {710, 655, 8},
                              {300, 300, 0}, {28, 10, 0}};
   for (const Case& c : kCases) {
-    Motion(c.x, c.y);
-    Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    PushMotion(c.x, c.y);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
     Pass();
     EXPECT_EQ(iDownAt, c.downAt) << c.x << "," << c.y;
-    Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
     Pass();
     EXPECT_EQ(iDownAt, 0);
   }
@@ -213,7 +167,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   iLastBack = 0x21;
 
   SDL_SetModState(KMOD_LSHIFT);
-  Click(SDL_BUTTON_LEFT);
+  PushClick(SDL_BUTTON_LEFT);
   Pass();
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 1);
@@ -221,7 +175,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
 
   SDL_SetModState(KMOD_NONE);
   ulBack[row][column] = 0x10;
-  Key(SDLK_QUOTE);
+  PushKey(SDLK_QUOTE);
   Pass();
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 2);
@@ -230,7 +184,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   ulWidth = ulHeight = 1;
   PointAt(10, 400);
   EXPECT_EQ(iHoverRow, 0);
-  Key(SDLK_QUOTE);
+  PushKey(SDLK_QUOTE);
   Pass();
   EXPECT_EQ(iChanged, 2);
 }
@@ -245,28 +199,28 @@ TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
     int sounds;
   };
   const Case kCases[] = {
-      {"left click: tile picker", [] { Click(SDL_BUTTON_LEFT); }, 1},
-      {"right click: object editor", [] { Click(SDL_BUTTON_RIGHT); }, 1},
-      {"Return: tile picker", [] { Key(SDLK_RETURN); }, 1},
-      {"Insert: object editor", [] { Key(SDLK_INSERT); }, 1},
+      {"left click: tile picker", [] { PushClick(SDL_BUTTON_LEFT); }, 1},
+      {"right click: object editor", [] { PushClick(SDL_BUTTON_RIGHT); }, 1},
+      {"Return: tile picker", [] { PushKey(SDLK_RETURN); }, 1},
+      {"Insert: object editor", [] { PushKey(SDLK_INSERT); }, 1},
       {"left drag", [] {
-         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-         Motion(301, 300);
-         Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(301, 300);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        }, 0},
       {"right after a drag", [] {
-         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-         Motion(301, 300);
-         Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-         Click(SDL_BUTTON_MIDDLE);  // a press starts a new drag and clears the moved flag
-         Motion(302, 300);
-         Click(SDL_BUTTON_RIGHT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(301, 300);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushClick(SDL_BUTTON_MIDDLE);  // a press starts a new drag and clears the moved flag
+         PushMotion(302, 300);
+         PushClick(SDL_BUTTON_RIGHT);
        }, 1},
       {"Insert after a drag", [] {
-         Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-         Motion(301, 300);
-         Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-         Key(SDLK_INSERT);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(301, 300);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         PushKey(SDLK_INSERT);
        }, 0},
   };
   for (const Case& c : kCases) {
@@ -275,7 +229,7 @@ TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
     PointAt(300, 300);
     ResetSounds();
     c.events();
-    Key(SDLK_c);
+    PushKey(SDLK_c);
     Pass();
     EXPECT_EQ(SoundsPlayed(), c.sounds) << c.what;
   }
@@ -285,9 +239,9 @@ TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   iXPosDragOffset = iYPosDragOffset = 0;
   PointAt(300, 300);
   const int startX = MapStartX(), startY = MapStartY();
-  Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  Motion(290, 310);
-  Motion(280, 330);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushMotion(290, 310);
+  PushMotion(280, 330);
   Pass();
   EXPECT_EQ(iDraggingMap, 1);
   EXPECT_EQ(iDraggingMoved, 1);
@@ -295,13 +249,13 @@ TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   EXPECT_EQ(iYPosDragOffset, 30);
   EXPECT_EQ(MapStartX(), std::max(708 - static_cast<int>(ulWidth) * 64, std::min(4, startX - 20)));
   EXPECT_EQ(MapStartY(), std::max(653 - static_cast<int>(ulHeight) * 96, std::min(29, startY + 30)));
-  Motion(280, 10);  // over the frame: the drag ends
-  Motion(280, 300);
+  PushMotion(280, 10);  // over the frame: the drag ends
+  PushMotion(280, 300);
   Pass();
   EXPECT_EQ(iDraggingMap, 0);
   EXPECT_EQ(iYPosDragOffset, 30);
-  Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  Key(SDLK_c);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  PushKey(SDLK_c);
   Pass();
   EXPECT_EQ(SoundsPlayed(), 0) << "a release after a drag opens nothing";
 }
@@ -315,7 +269,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   ulGateX[1] = static_cast<uint32_t>(400 - MapStartX());
   ulGateY[1] = static_cast<uint32_t>(400 - MapStartY());
   PointAt(x, y);
-  Key(SDLK_DELETE);
+  PushKey(SDLK_DELETE);
   Pass();
   ASSERT_EQ(iDelX, static_cast<int>(ulChomperX[1]));
   ASSERT_EQ(iDelY, static_cast<int>(ulChomperY[1]));
@@ -323,10 +277,10 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   const uint32_t chompers = ulNrChompers;
   // Moving one pixel marks again instead of deleting.
   PointAt(x + 1, y);
-  Key(SDLK_DELETE);
+  PushKey(SDLK_DELETE);
   Pass();
   EXPECT_NE(iDelX, -1);
-  Click(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
+  PushClick(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
   Pass();
   EXPECT_EQ(iDelX, -1);
   EXPECT_EQ(iChanged, 1);
@@ -335,11 +289,11 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   // The only gate of a level cannot go.
   ulNrGates = 1;
   PointAt(400, 400);
-  Key(SDLK_DELETE);
+  PushKey(SDLK_DELETE);
   Pass();
   ASSERT_EQ(iDelWhat, 4);
   testing::internal::CaptureStdout();
-  Key(SDLK_DELETE);
+  PushKey(SDLK_DELETE);
   Pass();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("Cannot remove: each level must have 1+ gates."), std::string::npos) << out;
@@ -350,7 +304,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   // With nothing marked, a search that finds nothing new deletes nothing.
   ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
       ulNrLoose = 0;
-  Key(SDLK_DELETE);
+  PushKey(SDLK_DELETE);
   Pass();
   EXPECT_EQ(iDelX, -1);
   EXPECT_EQ(iChanged, 1);
@@ -358,7 +312,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
 
 TEST_F(MainLoopDispatch, SlashClearsTheLevelAtOnce) {
   ASSERT_GT(ulNrGuards, 0u);
-  Key(SDLK_SLASH);
+  PushKey(SDLK_SLASH);
   Pass();
   EXPECT_EQ(ulNrGuards, 0u);
   EXPECT_GT(iChanged, 0);

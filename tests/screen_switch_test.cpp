@@ -9,17 +9,11 @@
 #include "level/level.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
 
 namespace {
-
-void PushKey(SDL_Keycode key) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = key;
-  SDL_PushEvent(&event);
-}
 
 class LevelSwitch : public testing::Test {
  protected:

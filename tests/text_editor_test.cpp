@@ -15,7 +15,9 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "support/events.h"
 #include "support/screenenv.h"
+#include "support/sounds.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -28,60 +30,10 @@ constexpr int kLineX = 200;
 constexpr int kOutsideX = 600, kOutsideY = 300;
 constexpr int kOKX = 650, kOKY = 650;
 
-SDL_Event Motion(int x, int y) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.x = x;
-  event.motion.y = y;
-  return event;
-}
-
-SDL_Event Typed(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  snprintf(event.text.text, sizeof(event.text.text), "%s", text);
-  return event;
-}
-
-SDL_Event Key(SDL_Keycode key) {
-  SDL_Event event{};
-  event.type = SDL_KEYDOWN;
-  event.key.keysym.sym = key;
-  return event;
-}
-
-SDL_Event Button(Uint32 type, Uint8 button) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.button = button;
-  return event;
-}
-
-SDL_Event ControllerUp(Uint8 button) {
-  SDL_Event event{};
-  event.type = SDL_CONTROLLERBUTTONUP;
-  event.cbutton.button = button;
-  return event;
-}
-
-void ResetSounds() {
-  for (sound& slot : sounds) {
-    SDL_free(slot.samples);
-    slot = sound{nullptr, 0, 0};
-  }
-}
-
-// Without an audio device nothing plays the slots: each sound keeps one busy.
-int SoundsPlayed() {
-  int busy = 0;
-  for (const sound& slot : sounds) busy += slot.length != slot.played ? 1 : 0;
-  return busy;
-}
-
 // Runs the editor over the events, then Escape to close it.
 void RunText(std::vector<SDL_Event> events) {
-  events.push_back(Key(SDLK_ESCAPE));
-  for (SDL_Event& event : events) ASSERT_EQ(SDL_PushEvent(&event), 1);
+  events.push_back(KeyEvent(SDLK_ESCAPE));
+  Push(events);
   Text();
 }
 
@@ -104,10 +56,10 @@ class TextEditor : public testing::Test {
 
 TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
   snprintf(arTextLine[3], kTextLineSize, "Go");
-  RunText({Motion(kLineX, LineY(3)), Typed("H"), Typed("i"), Typed("!"), Typed("'"), Typed("."),
-           Typed(" "), Typed("z"), Typed("Q"),
+  RunText({MotionEvent(kLineX, LineY(3)), TextEvent("H"), TextEvent("i"), TextEvent("!"), TextEvent("'"), TextEvent("."),
+           TextEvent(" "), TextEvent("z"), TextEvent("Q"),
            // refused: digits, comma, other marks, non-ASCII letters
-           Typed("7"), Typed(","), Typed("?"), Typed("-"), Typed("\xC3\xA9"), Typed("\xE2\x82\xAC")});
+           TextEvent("7"), TextEvent(","), TextEvent("?"), TextEvent("-"), TextEvent("\xC3\xA9"), TextEvent("\xE2\x82\xAC")});
   EXPECT_STREQ(arTextLine[3], "GoHi!'. zQ");
   EXPECT_EQ(iChanged, 8);
   EXPECT_EQ(iLine, 3);
@@ -117,7 +69,7 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
 }
 
 TEST_F(TextEditor, OnlyTheFirstCharacterOfATypedTextCounts) {
-  RunText({Motion(kLineX, LineY(1)), Typed("ab"), Typed("1a")});
+  RunText({MotionEvent(kLineX, LineY(1)), TextEvent("ab"), TextEvent("1a")});
   EXPECT_STREQ(arTextLine[1], "a");
   EXPECT_EQ(iChanged, 1);
 }
@@ -126,9 +78,9 @@ TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
   snprintf(arTextLine[5], kTextLineSize, "%s", std::string(21, 'a').c_str());
   // A longer line, as a level file may hold, takes nothing until shortened.
   snprintf(arTextLine[6], kTextLineSize, "%s", std::string(24, 'b').c_str());
-  RunText({Motion(kLineX, LineY(5)), Typed("c"), Typed("d"), Motion(kLineX, LineY(6)),
-           Typed("e"), Key(SDLK_BACKSPACE), Typed("f"), Key(SDLK_BACKSPACE), Typed("g"),
-           Key(SDLK_BACKSPACE), Typed("h")});
+  RunText({MotionEvent(kLineX, LineY(5)), TextEvent("c"), TextEvent("d"), MotionEvent(kLineX, LineY(6)),
+           TextEvent("e"), KeyEvent(SDLK_BACKSPACE), TextEvent("f"), KeyEvent(SDLK_BACKSPACE), TextEvent("g"),
+           KeyEvent(SDLK_BACKSPACE), TextEvent("h")});
   EXPECT_EQ(std::string(arTextLine[5]), std::string(21, 'a') + "c");
   EXPECT_EQ(std::string(arTextLine[6]), std::string(21, 'b') + "h");
   EXPECT_EQ(iChanged, 5);
@@ -137,17 +89,17 @@ TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
 TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
   snprintf(arTextLine[2], kTextLineSize, "ab");
   snprintf(arTextLine[4], kTextLineSize, "keep");
-  RunText({Motion(kLineX, LineY(2)), Key(SDLK_BACKSPACE), Key(SDLK_BACKSPACE),
-           Key(SDLK_BACKSPACE),  // empty now: nothing more
-           Motion(kOutsideX, kOutsideY), Key(SDLK_BACKSPACE)});
+  RunText({MotionEvent(kLineX, LineY(2)), KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_BACKSPACE),
+           KeyEvent(SDLK_BACKSPACE),  // empty now: nothing more
+           MotionEvent(kOutsideX, kOutsideY), KeyEvent(SDLK_BACKSPACE)});
   EXPECT_STREQ(arTextLine[2], "");
   EXPECT_STREQ(arTextLine[4], "keep");
   EXPECT_EQ(iChanged, 2);
 }
 
 TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
-  RunText({Motion(kLineX, LineY(1)), Typed("A"), Motion(kLineX, LineY(12)), Typed("B"),
-           Motion(kLineX, LineY(7)), Typed("D")});
+  RunText({MotionEvent(kLineX, LineY(1)), TextEvent("A"), MotionEvent(kLineX, LineY(12)), TextEvent("B"),
+           MotionEvent(kLineX, LineY(7)), TextEvent("D")});
   EXPECT_STREQ(arTextLine[1], "A");
   EXPECT_STREQ(arTextLine[12], "B");
   EXPECT_STREQ(arTextLine[7], "D");
@@ -166,7 +118,7 @@ TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    SDL_Event motion = Motion(c.x, c.y);
+    SDL_Event motion = MotionEvent(c.x, c.y);
     EXPECT_EQ(TextEvent(&motion), 0);
     EXPECT_EQ(iXPos, c.x);
     EXPECT_EQ(iYPos, c.y);
@@ -174,7 +126,7 @@ TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
     EXPECT_EQ(SDL_IsTextInputActive(), c.line != 0 ? SDL_TRUE : SDL_FALSE);
   }
   // With no line under the pointer, typed text is ignored.
-  SDL_Event typed = Typed("a");
+  SDL_Event typed = TextEvent("a");
   TextEvent(&typed);
   for (int line = 1; line <= 12; line++) EXPECT_STREQ(arTextLine[line], "");
   EXPECT_EQ(iChanged, 0);
@@ -188,30 +140,30 @@ TEST_F(TextEditor, ClosingKeysAndButtons) {
     int closes;
   };
   const Case cases[] = {
-      {"Escape", true, Key(SDLK_ESCAPE), 1},
-      {"Enter", true, Key(SDLK_RETURN), 1},
-      {"keypad Enter", true, Key(SDLK_KP_ENTER), 1},
-      {"O off a line", false, Key(SDLK_o), 1},
-      {"Space off a line", false, Key(SDLK_SPACE), 1},
-      {"O on a line", true, Key(SDLK_o), 0},
-      {"Space on a line", true, Key(SDLK_SPACE), 0},
-      {"another key", false, Key(SDLK_a), 0},
-      {"controller A", true, ControllerUp(SDL_CONTROLLER_BUTTON_A), 1},
-      {"controller B", false, ControllerUp(SDL_CONTROLLER_BUTTON_B), 0},
+      {"Escape", true, KeyEvent(SDLK_ESCAPE), 1},
+      {"Enter", true, KeyEvent(SDLK_RETURN), 1},
+      {"keypad Enter", true, KeyEvent(SDLK_KP_ENTER), 1},
+      {"O off a line", false, KeyEvent(SDLK_o), 1},
+      {"Space off a line", false, KeyEvent(SDLK_SPACE), 1},
+      {"O on a line", true, KeyEvent(SDLK_o), 0},
+      {"Space on a line", true, KeyEvent(SDLK_SPACE), 0},
+      {"another key", false, KeyEvent(SDLK_a), 0},
+      {"controller A", true, PadUpEvent(SDL_CONTROLLER_BUTTON_A), 1},
+      {"controller B", false, PadUpEvent(SDL_CONTROLLER_BUTTON_B), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SDL_Event motion = c.overLine ? Motion(kLineX, LineY(4)) : Motion(kOutsideX, kOutsideY);
+    SDL_Event motion = c.overLine ? MotionEvent(kLineX, LineY(4)) : MotionEvent(kOutsideX, kOutsideY);
     TextEvent(&motion);
     EXPECT_EQ(TextEvent(&c.event), c.closes);
   }
 }
 
 TEST_F(TextEditor, OKClosesOnlyWhenTheLeftButtonIsReleasedOverIt) {
-  SDL_Event onOK = Motion(kOKX, kOKY), away = Motion(kOutsideX, kOutsideY);
-  SDL_Event down = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  SDL_Event up = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  SDL_Event rightUp = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
+  SDL_Event onOK = MotionEvent(kOKX, kOKY), away = MotionEvent(kOutsideX, kOutsideY);
+  SDL_Event down = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  SDL_Event up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  SDL_Event rightUp = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
 
   TextEvent(&onOK);
   EXPECT_EQ(TextEvent(&down), 0);
@@ -224,17 +176,17 @@ TEST_F(TextEditor, OKClosesOnlyWhenTheLeftButtonIsReleasedOverIt) {
   EXPECT_EQ(TextEvent(&rightUp), 0);
   EXPECT_EQ(TextEvent(&up), 1);
   // The OK button's edges belong to it.
-  for (const SDL_Event& edge : {Motion(610, 633), Motion(695, 665)}) {
+  for (const SDL_Event& edge : {MotionEvent(610, 633), MotionEvent(695, 665)}) {
     TextEvent(&edge);
     EXPECT_EQ(TextEvent(&up), 1);
   }
-  SDL_Event outside = Motion(609, 650);
+  SDL_Event outside = MotionEvent(609, 650);
   TextEvent(&outside);
   EXPECT_EQ(TextEvent(&up), 0);
 }
 
 TEST_F(TextEditor, ClosingTurnsTextInputOffAndShowsTheMainScreen) {
-  RunText({Motion(kLineX, LineY(2))});
+  RunText({MotionEvent(kLineX, LineY(2))});
   EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
   std::vector<uint32_t> shown = ReadScreen();
   ShowScreen();
@@ -243,7 +195,7 @@ TEST_F(TextEditor, ClosingTurnsTextInputOffAndShowsTheMainScreen) {
 
 TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
   snprintf(arTextLine[2], kTextLineSize, "Wall");
-  SDL_Event motion = Motion(kLineX, LineY(5));
+  SDL_Event motion = MotionEvent(kLineX, LineY(5));
   TextEvent(&motion);
   // Black text on white at line 2's text position; the line's own
   // background elsewhere.
@@ -268,11 +220,11 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
     int sounds;  // played so far
   };
   const Step steps[] = {
-      {Motion(kLineX, LineY(3)), 0}, {Typed("H"), 1},  {Typed("i"), 2},
-      {Typed("!"), 3},               {Typed("4"), 3},  {Key(SDLK_BACKSPACE), 4},
-      {Key(SDLK_BACKSPACE), 5},      {Key(SDLK_BACKSPACE), 6},
-      {Key(SDLK_BACKSPACE), 6},  // the line is empty
-      {Motion(kLineX, LineY(9)), 6}, {Typed("y"), 6},  // the line is full
+      {MotionEvent(kLineX, LineY(3)), 0}, {TextEvent("H"), 1},  {TextEvent("i"), 2},
+      {TextEvent("!"), 3},               {TextEvent("4"), 3},  {KeyEvent(SDLK_BACKSPACE), 4},
+      {KeyEvent(SDLK_BACKSPACE), 5},      {KeyEvent(SDLK_BACKSPACE), 6},
+      {KeyEvent(SDLK_BACKSPACE), 6},  // the line is empty
+      {MotionEvent(kLineX, LineY(9)), 6}, {TextEvent("y"), 6},  // the line is full
   };
   for (const Step& step : steps) {
     TextEvent(&step.event);
@@ -302,8 +254,8 @@ TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
   snprintf(arTextLine[4], kTextLineSize, "Last");
   iChanged = 0;
 
-  RunText({Motion(kLineX, LineY(2)), Key(SDLK_BACKSPACE), Key(SDLK_BACKSPACE),
-           Key(SDLK_BACKSPACE)});
+  RunText({MotionEvent(kLineX, LineY(2)), KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_BACKSPACE),
+           KeyEvent(SDLK_BACKSPACE)});
   ASSERT_STREQ(arTextLine[2], "");
   EXPECT_EQ(iChanged, 3);  // so the level can be saved
   LevelSave();

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "app/app.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "support/testenv.h"
@@ -79,14 +80,21 @@ void DestroyPicture(SDL_Texture** slot) {
   *slot = nullptr;
 }
 
+// The window at windowScale, the fonts and cursors at the current iScale.
+void OpenScreen(int windowScale) {
+  if (window != nullptr) return;
+  const int scale = iScale;
+  iScale = windowScale;
+  InitVideo();
+  iScale = scale;
+  InAssetFolder("ttf", [] { InitFonts(); });
+  InitCursors();
+}
+
 }  // namespace
 
 void OpenTestScreen(bool pictures) {
-  if (window == nullptr) {
-    InitVideo();
-    InAssetFolder("ttf", [] { InitFonts(); });
-    InitCursors();
-  }
+  OpenScreen(iScale);
   if (pictures && !picturesLoaded) {
     InAssetFolder("png", [] { LoadPictures(); });
     picturesLoaded = true;
@@ -103,6 +111,11 @@ void CloseTestScreen() {
   if (window != nullptr) SDL_DestroyWindow(window);
   ascreen = nullptr;
   window = nullptr;
+}
+
+void OpenTestScreenForBothScales() {
+  iScale = 1;
+  OpenScreen(2);
 }
 
 void MakePlainPictures() {
@@ -135,6 +148,15 @@ uint32_t PlainColour(SDL_Texture* texture) {
   return found == plainColours.end() ? 0 : found->second;
 }
 
+SDL_Texture* SolidTexture(int w, int h, uint32_t colour) {
+  return PlainTexture(w, h, colour, false);
+}
+
+void ClearScreen(uint32_t colour) {
+  SDL_SetRenderDrawColor(ascreen, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF, 255);
+  SDL_RenderClear(ascreen);
+}
+
 std::vector<uint32_t> ReadScreen() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(ascreen, &w, &h);
@@ -149,4 +171,11 @@ uint32_t PixelAt(int x, int y) {
   uint32_t pixel = 0;
   SDL_RenderReadPixels(ascreen, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4);
   return pixel & 0xFFFFFF;
+}
+
+Frame ReadFrame() {
+  Frame frame;
+  SDL_GetRendererOutputSize(ascreen, &frame.width, &frame.height);
+  frame.pixels = ReadScreen();
+  return frame;
 }

@@ -22,6 +22,11 @@ void OpenTestScreen(bool pictures);
 // can open them again (for instance at another scale).
 void CloseTestScreen();
 
+// OpenTestScreen(false) for tests that draw at scale 1 and at scale 2 without
+// reopening: the window is opened at the size of scale 2 (when it is not open
+// yet), and iScale is 1 afterwards.
+void OpenTestScreenForBothScales();
+
 // Puts a plain texture of one opaque colour into every picture global, at the
 // size the drawing code expects (back tiles 16x24, buttons 26x26, the torch
 // strip 5 frames of 34x40, the status-bar strip 18 frames of 20x20, the
@@ -32,6 +37,23 @@ void MakePlainPictures();
 // The colour (0xRRGGBB) of a texture made by MakePlainPictures; 0 for others.
 uint32_t PlainColour(SDL_Texture* texture);
 
+// A texture of one opaque colour (0xRRGGBB), standing in for a picture whose
+// place or look a test checks. Needs OpenTestScreen first.
+SDL_Texture* SolidTexture(int w, int h, uint32_t colour);
+constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF,
+                   kYellow = 0xFFFF00;
+
+// Fills the whole renderer with one colour, under what a test draws next.
+void ClearScreen(uint32_t colour);
+
 // The renderer's pixels as 0xRRGGBB, row by row, and one of them.
 std::vector<uint32_t> ReadScreen();
 uint32_t PixelAt(int x, int y);
+
+// What the renderer shows, with its size, as 0xRRGGBB pixels.
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+Frame ReadFrame();

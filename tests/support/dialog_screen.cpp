@@ -1,0 +1,94 @@
+// Fixtures of the dialog tests (see dialog_screen.h).
+#include "support/dialog_screen.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "jarwriter.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "package/package.h"
+#include "screen/screen.h"
+
+namespace dialogtest {
+
+namespace {
+
+// The dialog sounds, with the number of device frames of each file.
+struct SoundFile {
+  const char* name;
+  int frames;
+};
+constexpr SoundFile kSoundFiles[] = {
+    {"popup", 10}, {"popup_close", 20}, {"popup_yn", 30}, {"save", 40}, {"ok_close", 50}};
+
+}  // namespace
+
+std::string SoundNamesPlayed() {
+  std::string played;
+  for (const sound& slot : sounds) {
+    if (slot.length == 0) continue;
+    const char* name = "?";
+    for (const SoundFile& file : kSoundFiles) {
+      if (slot.length == static_cast<Uint32>(file.frames) * 4) name = file.name;
+    }
+    if (!played.empty()) played += ' ';
+    played += name;
+  }
+  return played;
+}
+
+void DialogScreen::SetUpTestSuite() {
+  OpenTestScreenForBothScales();
+  ASSERT_NE(ascreen, nullptr);
+  imgfaded = SolidTexture(kLayoutWidth, kLayoutHeight, 0x404040);
+  imgpopup_yn = SolidTexture(392, 278, 0xF0F0F0);
+  imgpopup = SolidTexture(494, 446, 0xF0F0F0);
+  imghelp = SolidTexture(kLayoutWidth, kLayoutHeight, 0xE0E0E0);
+  for (SDL_Texture** pair : {imgyes, imgno, imgok}) {
+    pair[1] = SolidTexture(85, 32, kNormal);
+    pair[2] = SolidTexture(85, 32, kPressed);
+  }
+}
+
+void DialogScreen::SetUp() {
+  ASSERT_EQ(mkdir("wav", 0700), 0);
+  for (const SoundFile& file : kSoundFiles) {
+    WriteTestWav(std::string("wav/") + file.name + ".wav", file.frames);
+  }
+  iNoAudio = 0;
+  iNoAnim = 1;
+  iScale = 1;
+  iXPos = 0;
+  iYPos = 0;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ResetSounds();
+}
+
+void DialogScreen::TearDown() {
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ResetSounds();
+}
+
+void SavePrompt::SetUp() {
+  DialogScreen::SetUp();
+  ASSERT_EQ(mkdir("jar", 0700), 0);
+  ASSERT_EQ(mkdir("uncomp", 0700), 0);
+  // As unpacked from the game's JAR: the manifest is there.
+  ASSERT_EQ(mkdir("uncomp/META-INF", 0700), 0);
+  ASSERT_TRUE(WriteFile("uncomp/META-INF/MANIFEST.MF", "Manifest-Version: 1.0\n"));
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""}, {"a.txt", "a"}}));
+  snprintf(sPathFile, sizeof(sPathFile), "jar/game.jar");
+  iCurLevel = 0;
+  iChanged = 2;
+  iYesOn = 0;
+  iNoOn = 0;
+}
+
+bool SavePrompt::Saved() { return iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }
+
+}  // namespace dialogtest

@@ -1,0 +1,17 @@
+// Sounds for the tests: small WAV files for the sounds a screen plays, and
+// the sound slots read back. The tests open no audio device, so nothing mixes
+// the slots: every sound that PlaySound starts keeps its slot busy.
+#pragma once
+
+#include <string>
+
+// Writes a silent WAV file of the given number of frames at the device's own
+// format (44100 Hz, stereo, 16 bits, so nothing is converted and a slot holds
+// frames * 4 bytes), making its folder when that is missing.
+void WriteTestWav(const std::string& path, int frames = 64);
+
+// Empties every sound slot.
+void ResetSounds();
+
+// How many slots PlaySound has filled since ResetSounds.
+int SoundsPlayed();
