@@ -390,9 +390,7 @@ TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
 TEST_F(ObjectEditor, WindowCloseQuits) {
   EXPECT_EXIT(
       {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        PushType(SDL_QUIT);
         PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
         ChangeFront();
         exit(3);  // the editor returned instead of quitting

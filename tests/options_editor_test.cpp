@@ -17,6 +17,7 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/mounts.h"
+#include "support/package_jar.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -45,24 +46,6 @@ void Click(int x, int y) {
   SDL_Event motion = MotionEvent(x, y), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
   EXEEvent(&motion);
   EXEEvent(&up);
-}
-
-std::string EntryOf(const std::string& jar, const char* name) {
-  int error = 0;
-  zip_t* archive = zip_open(jar.c_str(), ZIP_RDONLY, &error);
-  if (archive == nullptr) return "";
-  std::string bytes;
-  zip_stat_t stat;
-  if (zip_stat(archive, name, 0, &stat) == 0) {
-    zip_file_t* file = zip_fopen(archive, name, 0);
-    bytes.resize(stat.size);
-    if (file == nullptr || zip_fread(file, bytes.data(), stat.size) != static_cast<zip_int64_t>(stat.size)) {
-      bytes = "unreadable";
-    }
-    if (file != nullptr) zip_fclose(file);
-  }
-  zip_close(archive);
-  return bytes;
 }
 
 class OptionsEditor : public testing::Test {
@@ -272,8 +255,8 @@ TEST_F(OptionsEditor, SaveRewritesTheThreeBytesOnlyAndRebuildsTheJar) {
   // A value the editor never changed goes back as the same byte.
   expected[kLinesOffset] = static_cast<char>(0xFF);
   EXPECT_EQ(ReadFile("uncomp/F.class"), expected);
-  EXPECT_EQ(EntryOf(sPathFile, "F.class"), expected);
-  EXPECT_EQ(EntryOf(sPathFile, "marker.txt"), "new");
+  EXPECT_EQ(JarContent(sPathFile, "F.class"), expected);
+  EXPECT_EQ(JarContent(sPathFile, "marker.txt"), "new");
 }
 
 TEST_F(OptionsEditor, SavingAndClosingBindings) {

@@ -21,17 +21,6 @@ namespace {
 
 const char kGameManifest[] = "Manifest-Version: 1.0\r\nMIDlet-Name: the game's own\r\n";
 
-const char kFixedManifest[] =
-    "Manifest-Version: 1.0\n"
-    "MicroEdition-Configuration: CLDC-1.0\n"
-    "MicroEdition-Profile: MIDP-2.0\n"
-    "MIDlet-Name: Prince of Persia: Harem Adventures\n"
-    "MIDlet-1: Prince of Persia: Harem Adventures, popicon.png, PrinceOfPersia\n"
-    "MIDlet-Icon: popicon.png\n"
-    "MIDlet-Version: 1.0.9\n"
-    "MIDlet-Vendor: Gameloft\n"
-    "Nokia-MIDlet-Category: Game\n";
-
 // Bytes that no compression shrinks, so that they really fill a disk.
 std::string Noise(size_t size) {
   std::string bytes(size, '\0');

@@ -292,9 +292,7 @@ TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
 TEST_F(Picker, WindowCloseQuits) {
   EXPECT_EXIT(
       {
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
+        PushType(SDL_QUIT);
         PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
         ChangeBack();
         exit(3);  // the picker returned instead of quitting

@@ -13,6 +13,7 @@
 
 #include "level/level.h"
 #include "sample.h"
+#include "support/package_jar.h"
 #include "support/testenv.h"
 
 namespace {
@@ -56,16 +57,7 @@ TEST(SamplePackage, EntriesAndTheirContent) {
                                                       "0.lvl", "1.lvl", "2.lvl", "3.lvl", "4.lvl", "5.lvl", "6.lvl",
                                                       "res/", "res/readme.txt"}));
   ASSERT_EQ(entries.size(), 13u);
-  EXPECT_EQ(entries[1].bytes,
-            "Manifest-Version: 1.0\n"
-            "MicroEdition-Configuration: CLDC-1.0\n"
-            "MicroEdition-Profile: MIDP-2.0\n"
-            "MIDlet-Name: Prince of Persia: Harem Adventures\n"
-            "MIDlet-1: Prince of Persia: Harem Adventures, popicon.png, PrinceOfPersia\n"
-            "MIDlet-Icon: popicon.png\n"
-            "MIDlet-Version: 1.0.9\n"
-            "MIDlet-Vendor: Gameloft\n"
-            "Nokia-MIDlet-Category: Game\n");
+  EXPECT_EQ(entries[1].bytes, kFixedManifest);
   EXPECT_EQ(entries[1].bytes.size(), 311u);
 
   const std::string& game = entries[3].bytes;

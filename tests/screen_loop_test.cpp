@@ -325,16 +325,10 @@ TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {
   EXPECT_FALSE(MainEvent(e));
   e.window.event = SDL_WINDOWEVENT_EXPOSED;
   EXPECT_TRUE(MainEvent(e));
-  e = SDL_Event{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.x = 100;
-  e.motion.y = 100;
-  EXPECT_TRUE(MainEvent(e));
-  EXPECT_FALSE(MainEvent(e));
-  e = SDL_Event{};
-  e.type = SDL_KEYDOWN;
-  e.key.keysym.sym = SDLK_k;
-  EXPECT_TRUE(MainEvent(e)) << "every key redraws";
+  const SDL_Event motion = MotionEvent(100, 100);
+  EXPECT_TRUE(MainEvent(motion));
+  EXPECT_FALSE(MainEvent(motion));
+  EXPECT_TRUE(MainEvent(KeyEvent(SDLK_k))) << "every key redraws";
 }
 
 // A virtual game controller: its shoulders switch levels, its triggers zoom at

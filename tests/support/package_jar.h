@@ -1,9 +1,22 @@
-// Reading JARs back in the tests of the game package, and the order in which
-// the system lists a folder (the order the editor walks it in).
+// Reading JARs back in the tests of the game package, the manifest they
+// expect, and the order in which the system lists a folder (the order the
+// editor walks it in).
 #pragma once
 
 #include <string>
 #include <vector>
+
+// The manifest the editor writes in place of the game's own, byte by byte.
+inline constexpr char kFixedManifest[] =
+    "Manifest-Version: 1.0\n"
+    "MicroEdition-Configuration: CLDC-1.0\n"
+    "MicroEdition-Profile: MIDP-2.0\n"
+    "MIDlet-Name: Prince of Persia: Harem Adventures\n"
+    "MIDlet-1: Prince of Persia: Harem Adventures, popicon.png, PrinceOfPersia\n"
+    "MIDlet-Icon: popicon.png\n"
+    "MIDlet-Version: 1.0.9\n"
+    "MIDlet-Vendor: Gameloft\n"
+    "Nokia-MIDlet-Category: Game\n";
 
 // Entry names in index order; empty when the archive cannot be opened.
 std::vector<std::string> JarNames(const std::string& path);
