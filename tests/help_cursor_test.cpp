@@ -88,15 +88,10 @@ Uint32 WalkOn(Uint32 interval, void* param) {
   auto* walk = static_cast<Walk*>(param);
   int now = walk->step.load();
   walk->hand[now].store(SDL_GetCursor() == curHand);
-  SDL_Event event{};
-  if (walk->steps[now].x < 0) {
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = SDLK_ESCAPE;
-  } else {
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = walk->steps[now].x;
-    event.motion.y = walk->steps[now].y;
-  }
+  const Walk::Step& next = walk->steps[now];
+  SDL_Event event = next.x < 0 ? KeyEvent(SDLK_ESCAPE) : MotionEvent(next.x, next.y);
+  // On the timer's thread a failed push cannot end the test; the steps
+  // counted by the test show it instead.
   SDL_PushEvent(&event);
   walk->step.store(now + 1);
   return now + 1 < Walk::kSteps ? interval : 0;

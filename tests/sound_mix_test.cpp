@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "media/media.h"
+#include "support/sounds.h"
 #include "support/testenv.h"
 
 namespace {
@@ -22,29 +23,6 @@ constexpr int kBuffer = 2048;  // one callback: 512 frames of 16-bit stereo
 void Put16(std::string& out, uint16_t v) {
   out += static_cast<char>(v & 0xFF);
   out += static_cast<char>(v >> 8);
-}
-void Put32(std::string& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v & 0xFFFF));
-  Put16(out, static_cast<uint16_t>(v >> 16));
-}
-
-// A PCM WAV file with the given sample bytes.
-void WriteWav(const std::string& path, int rate, int channels, int bits,
-              const std::string& data) {
-  std::string out = "RIFF";
-  Put32(out, static_cast<uint32_t>(36 + data.size()));
-  out += "WAVEfmt ";
-  Put32(out, 16);
-  Put16(out, 1);
-  Put16(out, static_cast<uint16_t>(channels));
-  Put32(out, static_cast<uint32_t>(rate));
-  Put32(out, static_cast<uint32_t>(rate * channels * bits / 8));
-  Put16(out, static_cast<uint16_t>(channels * bits / 8));
-  Put16(out, static_cast<uint16_t>(bits));
-  out += "data";
-  Put32(out, static_cast<uint32_t>(data.size()));
-  out += data;
-  ASSERT_TRUE(WriteFile(path, out));
 }
 
 // A device-format file (44100 Hz, 16-bit stereo) holding one value throughout.
@@ -68,15 +46,9 @@ class Sound : public testing::Test {
  protected:
   void SetUp() override {
     iNoAudio = 0;
-    ResetSlots();
+    ResetSounds();
   }
-  void TearDown() override { ResetSlots(); }
-  static void ResetSlots() {
-    for (sound& slot : sounds) {
-      SDL_free(slot.samples);
-      slot = sound{};
-    }
-  }
+  void TearDown() override { ResetSounds(); }
   int Busy() const {
     int busy = 0;
     for (const sound& slot : sounds) busy += slot.played != slot.length ? 1 : 0;
@@ -91,7 +63,7 @@ TEST_F(Sound, OverlappingSoundsAddAndClip) {
   } cases[] = {{1000, 2000, 3000}, {-1500, 500, -1000}, {30000, 10000, 32767}, {-30000, -10000, -32768}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
-    ResetSlots();
+    ResetSounds();
     WriteConstant("a.wav", 2000, c.a);
     WriteConstant("b.wav", 2000, c.b);
     PlaySound("a.wav");

@@ -64,7 +64,9 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
   EXPECT_EQ(iChanged, 8);
   EXPECT_EQ(iLine, 3);
   for (int line = 1; line <= 12; line++) {
-    if (line != 3) EXPECT_STREQ(arTextLine[line], "") << line;
+    if (line != 3) {
+      EXPECT_STREQ(arTextLine[line], "") << line;
+    }
   }
 }
 

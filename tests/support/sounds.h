@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Writes a PCM WAV file holding the given sample bytes.
+void WriteWav(const std::string& path, int rate, int channels, int bits, const std::string& data);
+
 // Writes a silent WAV file of the given number of frames at the device's own
 // format (44100 Hz, stereo, 16 bits, so nothing is converted and a slot holds
 // frames * 4 bytes), making its folder when that is missing.
