@@ -20,41 +20,6 @@
 # replays it. Scratch folders go to $TMPDIR, by default /dev/shm: the level
 # target writes every field with a system call of its own.
 set -uo pipefail
-cd "$(dirname "$0")/.."
-
-all_targets=(level unpack options)
-seconds=60
-workers=1
-regress=0
-targets=()
-while [ $# -gt 0 ]; do
-  case "$1" in
-    -t) seconds="${2:?-t needs a number of seconds}"; shift 2 ;;
-    -w) workers="${2:?-w needs a number of processes}"; shift 2 ;;
-    --regress) regress=1; shift ;;
-    -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    level|unpack|options) targets+=("$1"); shift ;;
-    *) echo "Unknown argument: $1 (see tools/fuzz.sh --help)" >&2; exit 2 ;;
-  esac
-done
-[ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
-case "$seconds$workers" in *[!0-9]*) echo "Not a number: -t $seconds -w $workers" >&2; exit 2 ;; esac
-[ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
-
-build="${KELVORA_FUZZ_BUILD:-build-fuzzers}"
-# The targets work in scratch folders of their own: every path they are
-# given must be absolute.
-mkdir -p "$build" && build="$(cd "$build" && pwd)"
-regressions="$PWD/tests/fuzz/regressions"
-cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
-  cmake --build "$build" -j "$(nproc)" >/dev/null || {
-  echo "Could not build the fuzz targets in $build." >&2
-  exit 1
-}
-
-# UndefinedBehaviorSanitizer findings end the input like a crash.
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export ASAN_OPTIONS=abort_on_error=0
 
 # The largest input each target makes up: level files past every count,
 # archives a few times the sample package, class files past the last option byte.
@@ -66,47 +31,93 @@ MaxLen() {
   esac
 }
 
-if [ "$regress" -eq 1 ]; then
-  status=0
+Regress() {
+  local status=0 target folders
   for target in "${targets[@]}"; do
     folders=("$build/corpus/$target")
     [ -d "$regressions/$target" ] && folders+=("$regressions/$target")
     if "$build/${target}_fuzzer" -runs=0 "${folders[@]}" >"$build/regress-$target.log" 2>&1; then
-      echo "Fuzz regression $target: $(grep -c . < <(find "${folders[@]}" -type f)) inputs passed"
+      echo "Fuzz regression $target: $(find "${folders[@]}" -type f -size +0 | wc -l) inputs passed"
     else
       echo "Fuzz regression $target FAILED:" >&2
       tail -n 40 "$build/regress-$target.log" >&2
       status=1
     fi
   done
-  exit "$status"
-fi
+  return "$status"
+}
 
-pids=()
-for target in "${targets[@]}"; do
-  mkdir -p "$build/fuzz-corpus/$target" "$build/findings/$target"
-  folders=("$build/fuzz-corpus/$target" "$build/corpus/$target")
-  [ -d "$regressions/$target" ] && folders+=("$regressions/$target")
-  parallel=()
-  [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
-  "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len="$(MaxLen "$target")" \
-    "${parallel[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/findings/$target/" "${folders[@]}" \
-    >"$build/findings/$target/fuzz.log" 2>&1 &
-  pids+=($!)
-done
+Fuzz() {
+  local pids=() target folders parallel i runs status=0
+  for target in "${targets[@]}"; do
+    mkdir -p "$build/fuzz-corpus/$target" "$build/findings/$target"
+    folders=("$build/fuzz-corpus/$target" "$build/corpus/$target")
+    [ -d "$regressions/$target" ] && folders+=("$regressions/$target")
+    parallel=()
+    [ "$workers" -gt 1 ] && parallel=(-fork="$workers")
+    "$build/${target}_fuzzer" -max_total_time="$seconds" -max_len="$(MaxLen "$target")" \
+      "${parallel[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$build/findings/$target/" "${folders[@]}" \
+      >"$build/findings/$target/fuzz.log" 2>&1 &
+    pids+=($!)
+  done
+  for i in "${!targets[@]}"; do
+    target="${targets[$i]}"
+    if wait "${pids[$i]}"; then
+      # The last progress line: "#N ..." from one process, "#N: ..." from workers.
+      runs=$(grep -oE '^#[0-9]+' "$build/findings/$target/fuzz.log" | tail -n 1 | tr -d '#')
+      echo "Fuzz $target: ${runs:-?} inputs in $seconds s, no finding"
+    else
+      echo "Fuzz $target: FINDING, see $build/findings/$target/ and its fuzz.log" >&2
+      grep -E 'FUZZ FAILURE|ERROR:|SUMMARY|Test unit written' "$build/findings/$target/fuzz.log" >&2
+      status=1
+    fi
+  done
+  return "$status"
+}
 
-status=0
-for i in "${!targets[@]}"; do
-  target="${targets[$i]}"
-  if wait "${pids[$i]}"; then
-    # The last progress line: "#N ..." from one process, "#N: ..." from workers.
-    runs=$(grep -oE '^#[0-9]+' "$build/findings/$target/fuzz.log" | tail -n 1 | tr -d '#')
-    echo "Fuzz $target: ${runs:-?} inputs in ${seconds} s, no finding"
-  else
-    echo "Fuzz $target: FINDING, see $build/findings/$target/ (log: fuzz.log)" >&2
-    grep -E 'FUZZ FAILURE|ERROR:|SUMMARY|Test unit written' "$build/findings/$target/fuzz.log" >&2
-    status=1
-  fi
-done
-exit "$status"
+# Everything runs from Main, which bash reads whole before it starts: editing
+# this script during a long run does not disturb the run.
+Main() {
+  cd "$(dirname "$0")/.." || exit 1
+  seconds=60
+  workers=1
+  targets=()
+  local regress=0
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      -t) seconds="${2:?-t needs a number of seconds}"; shift 2 ;;
+      -w) workers="${2:?-w needs a number of processes}"; shift 2 ;;
+      --regress) regress=1; shift ;;
+      -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+      level|unpack|options) targets+=("$1"); shift ;;
+      *) echo "Unknown argument: $1 (see tools/fuzz.sh --help)" >&2; exit 2 ;;
+    esac
+  done
+  [ ${#targets[@]} -eq 0 ] && targets=(level unpack options)
+  case "$seconds$workers" in *[!0-9]*) echo "Not a number: -t $seconds -w $workers" >&2; exit 2 ;; esac
+  if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+  source tools/setup.sh
+  EnsurePackages test
+
+  # The targets work in scratch folders of their own: every path they are
+  # given is absolute.
+  build="${KELVORA_FUZZ_BUILD:-build-fuzzers}"
+  mkdir -p "$build" && build="$(cd "$build" && pwd)"
+  regressions="$PWD/tests/fuzz/regressions"
+  cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+    cmake --build "$build" -j "$(nproc)" >/dev/null || {
+    echo "Could not build the fuzz targets in $build." >&2
+    exit 1
+  }
+
+  # UndefinedBehaviorSanitizer findings end the input like a crash.
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export ASAN_OPTIONS=abort_on_error=0
+
+  if [ "$regress" -eq 1 ]; then Regress; else Fuzz; fi
+}
+
+Main "$@"
+exit $?

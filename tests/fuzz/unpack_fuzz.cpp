@@ -95,6 +95,11 @@ Expected Expect(const std::string& path) {
       expected.folderEntries.insert(inside);
       continue;
     }
+    // "a/." names a folder: no file can be made there.
+    if (name.size() >= 2 && name.compare(name.size() - 2, 2, "/.") == 0) {
+      expected.mustReport = true;
+      continue;
+    }
     Target& target = expected.files[inside];
     target.bytes.clear();
     target.whole = ReadEntry(archive, static_cast<zip_uint64_t>(index), stat.size, &target.bytes);
