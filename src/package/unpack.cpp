@@ -3,6 +3,7 @@
 // the editor's bound are refused with a console warning. An entry that
 // cannot be read or written is reported and the next one is unpacked.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -114,7 +115,16 @@ void UnpackEntry(zip_uint64_t index) {
   }
   if (!MakeFolders(target)) return;
   size_t length = strlen(stat.name);
-  if (stat.name[length - 1] != '/') UnpackFile(index, stat, target);
+  if (stat.name[length - 1] != '/') {
+    UnpackFile(index, stat, target);
+    return;
+  }
+  // MakeFolders leaves a file of the folder's name (from an earlier entry) in
+  // place; the folder entry then did not arrive, which must not go unsaid.
+  struct stat folder;
+  if (::stat(target, &folder) == -1) {
+    ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
+  }
 }
 
 }  // namespace
