@@ -65,7 +65,7 @@ void FuzzSetUp() {
 const std::string& ScratchDir() { return scratch; }
 
 FreshWorkDir::FreshWorkDir() {
-  std::string work = scratch + "/work";
+  std::string work = scratch + "/run";
   std::error_code error;
   fs::current_path(scratch, error);
   if (error) FuzzFailure("cannot enter %s: %s", scratch.c_str(), error.message().c_str());

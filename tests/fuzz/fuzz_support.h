@@ -18,7 +18,7 @@
 void FuzzSetUp();
 // The scratch folder of this process (absolute path).
 const std::string& ScratchDir();
-// Removes and remakes ScratchDir()/work and makes it the current folder for
+// Removes and remakes ScratchDir()/run and makes it the current folder for
 // the lifetime of the object; the folder the process started in is the
 // current one again afterwards (libFuzzer reads its inputs relative to it).
 struct FreshWorkDir {

@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (result != 0) FUZZ_CHECK(sError[0] != '\0', "a refused archive without a message");
 
   for (const std::string& name : FolderNames(ScratchDir())) {
-    FUZZ_CHECK(name == "work" || name == "input.jar" || name == "console.txt",
+    FUZZ_CHECK(name == "run" || name == "input.jar" || name == "console.txt",
                "\"%s\" appeared beside the working folder", name.c_str());
   }
   std::string jarAfter;
