@@ -207,10 +207,10 @@ int LevelReadFile(const char* path) {
     snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", sPath, strerror(errno));
     return -1;
   }
-  bool read = ReadFields();
+  bool whole = ReadFields();
   close(fd);
   fd = -1;
-  return read ? 0 : -1;
+  return whole ? 0 : -1;
 }
 
 void LevelLoad(int level) {
