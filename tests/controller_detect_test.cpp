@@ -116,8 +116,12 @@ TEST(Controller, Detection) {
       EXPECT_EQ(joystick, SDL_GameControllerGetJoystick(controller));
     }
     EXPECT_EQ(OpenedControllers(), c.opened);
-    for (const std::string& line : c.lines) EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
-    if (c.controllerFound == 1) EXPECT_EQ(out.find("No controller found"), std::string::npos) << out;
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(out.find(line), std::string::npos) << line << " in\n" << out;
+    }
+    if (c.controllerFound == 1) {
+      EXPECT_EQ(out.find("No controller found"), std::string::npos) << out;
+    }
     SDL_QuitSubSystem(kSubsystems);
     controller = nullptr;
     joystick = nullptr;
