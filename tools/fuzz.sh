@@ -106,7 +106,7 @@ Main() {
   build="${KELVORA_FUZZ_BUILD:-build-fuzzers}"
   mkdir -p "$build" && build="$(cd "$build" && pwd)"
   regressions="$PWD/tests/fuzz/regressions"
-  cmake -S tests/fuzz -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
+  cmake -S . -B "$build" -DKELVORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null &&
     cmake --build "$build" -j "$(nproc)" >/dev/null || {
     echo "Could not build the fuzz targets in $build." >&2
     exit 1
