@@ -1,0 +1,478 @@
+// The editor driven by a game controller alone: a virtual controller gives
+// real SDL controller events, queued before a screen's loop runs, on the main
+// screen and on every screen that it opens. Each screen runs its real loop
+// over the real sample package; the sounds that played tell which screens
+// opened and closed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "package/package.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "support/events.h"
+#include "support/package_jar.h"
+#include "support/screenenv.h"
+#include "support/sounds.h"
+#include "support/testenv.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Buttons = std::vector<int>;
+constexpr int kA = SDL_CONTROLLER_BUTTON_A, kB = SDL_CONTROLLER_BUTTON_B,
+              kX = SDL_CONTROLLER_BUTTON_X, kY = SDL_CONTROLLER_BUTTON_Y,
+              kBack = SDL_CONTROLLER_BUTTON_BACK, kGuide = SDL_CONTROLLER_BUTTON_GUIDE,
+              kStart = SDL_CONTROLLER_BUTTON_START, kUp = SDL_CONTROLLER_BUTTON_DPAD_UP,
+              kDown = SDL_CONTROLLER_BUTTON_DPAD_DOWN, kLeft = SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+              kRight = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+
+// Every sound of the editor, each of its own length, so that the busy slots
+// tell which sounds played and in what order.
+struct SoundFile {
+  const char* name;
+  int frames;
+};
+constexpr SoundFile kSoundFiles[] = {
+    {"popup", 10},      {"popup_close", 20}, {"popup_yn", 30},   {"save", 40},
+    {"ok_close", 50},   {"emulator", 60},    {"level_change", 70}, {"screen2or3", 80},
+    {"plus_minus", 90}, {"hum_adj", 100},    {"extras", 110}};
+
+std::string SoundsHeard() {
+  std::string heard;
+  for (const sound& slot : sounds) {
+    if (slot.length == 0) continue;
+    const char* name = "?";
+    for (const SoundFile& file : kSoundFiles) {
+      if (slot.length == static_cast<Uint32>(file.frames) * 4) name = file.name;
+    }
+    if (!heard.empty()) heard += ' ';
+    heard += name;
+  }
+  return heard;
+}
+
+std::string Join(const Buttons& buttons) {
+  std::string text;
+  for (int b : buttons) text += std::string(text.empty() ? "" : " ") + SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+  return text;
+}
+
+// The counts of every object list and the single positions: what an object
+// editor that closes without a choice must leave as it was.
+std::vector<uint32_t> LevelObjects() {
+  return {ulNrFront,     ulNrChompers, ulNrSpikes,    ulNrGates,        ulNrRaise,
+          ulNrGuards,    ulNrPotions,  ulNrLoose,     ulPrinceX,        ulPrinceY,
+          ulExitTriggerX, ulExitTriggerY, ulSaveTriggerX, ulSaveTriggerY, ulEntranceImageX,
+          ulEntranceImageY, ulExitImageX, ulExitImageY};
+}
+
+class ControllerBindings : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    iScale = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+    index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(index_, 0) << SDL_GetError();
+    pad_ = SDL_GameControllerOpen(index_);
+    ASSERT_NE(pad_, nullptr) << SDL_GetError();
+    stick_ = SDL_GameControllerGetJoystick(pad_);
+  }
+  static void TearDownTestSuite() {
+    SDL_GameControllerClose(pad_);
+    SDL_JoystickDetachVirtual(index_);
+  }
+
+  void SetUp() override {
+    ASSERT_NE(stick_, nullptr);
+    for (const SoundFile& file : kSoundFiles) {
+      WriteTestWav(std::string("wav/") + file.name + ".wav", file.frames);
+    }
+    iDebug = 0;
+    iNoAudio = 0;
+    iNoAnim = 1;
+    ASSERT_EQ(mkdir("jar", 0700), 0);
+    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+    ASSERT_EQ(SetPathFile(), 1);
+    Decompress();
+    iCurLevel = 3;
+    LevelLoad(3);
+    iChanged = 0;
+    iZoom = 4;
+    iDelX = iDelY = -1;
+    iDraggingMap = iDraggingMoved = 0;
+    iDownAt = 0;
+    iLastBack = 4;
+    iCloseOn = 0;
+    iYesOn = iNoOn = iOKOn = iHelpOK = iTextOK = iEXESave = 0;
+    SDL_SetModState(KMOD_NONE);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // The pointer rests over a cell of the map, as A on the main screen needs.
+    PushMotion(356, 341);
+    MainPass();
+    ASSERT_NE(iHoverRow, 0);
+    ASSERT_NE(iHoverColumn, 0);
+    ResetSounds();
+  }
+  void TearDown() override {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    ResetSounds();
+    iChanged = 0;
+  }
+
+  // One press and release of a button, as the pad delivers it: both events
+  // wait in the queue until a loop takes them. SDL holds back a release of
+  // the guide button that comes within 250 ms of its press, so that one is
+  // held down a little longer, as a hand would.
+  static void Press(int button) {
+    SDL_JoystickSetVirtualButton(stick_, button, 1);
+    SDL_PumpEvents();
+    if (button == kGuide) SDL_Delay(300);
+    SDL_JoystickSetVirtualButton(stick_, button, 0);
+    SDL_PumpEvents();
+  }
+  static void Press(const Buttons& buttons) {
+    for (int b : buttons) Press(b);
+  }
+
+  // Runs a screen over the queued events. A modal screen that the pad
+  // failed to close is closed after a while by Escape, which every modal
+  // screen takes as close (or no); returns false then. The Escape never
+  // reaches the main screen, where it would quit.
+  template <typename Run>
+  static bool ClosedByPad(Run run) {
+    bool fired;
+    {
+      Closer closer(SDLK_ESCAPE, 5000);
+      run();
+      fired = closer.fired();
+    }
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_KEYUP);
+    return !fired;
+  }
+  static bool MainPassClosedByPad() { return ClosedByPad([] { MainPass(); }); }
+
+  uint32_t& HoveredCell() { return ulBack[iHoverRow][iHoverColumn]; }
+
+  TempWorkDir dir_;
+  static int index_;
+  static SDL_GameController* pad_;
+  static SDL_Joystick* stick_;
+};
+int ControllerBindings::index_ = -1;
+SDL_GameController* ControllerBindings::pad_ = nullptr;
+SDL_Joystick* ControllerBindings::stick_ = nullptr;
+
+// X opens the level text, Back the help screen, A the picker; each closes by
+// its own pad button and leaves the level as it was.
+TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
+  const struct {
+    Buttons buttons;
+    const char* sounds;
+  } cases[] = {
+      {{kX, kA}, "popup popup_close"},
+      {{kBack, kA}, "popup popup_close"},
+      {{kA, kB}, "ok_close"},
+  };
+  const std::string level = ReadFile("uncomp/3.lvl");
+  const uint32_t cell = HoveredCell();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Join(c.buttons));
+    ResetSounds();
+    Press(c.buttons);
+    EXPECT_TRUE(MainPassClosedByPad());
+    EXPECT_EQ(SoundsHeard(), c.sounds);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(HoveredCell(), cell);
+    EXPECT_EQ(iCurLevel, 3);
+  }
+  EXPECT_EQ(ReadFile("uncomp/3.lvl"), level);
+}
+
+// Buttons without a binding on the main screen, and A while no cell is under
+// the pointer or right after a drag, do nothing: no screen opens, nothing
+// sounds, nothing changes.
+TEST_F(ControllerBindings, MainScreenIgnoresUnboundButtons) {
+  const struct {
+    const char* what;
+    void (*before)();
+    int button;
+  } cases[] = {
+      {"left stick", nullptr, SDL_CONTROLLER_BUTTON_LEFTSTICK},
+      {"right stick", nullptr, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
+      {"d-pad up", nullptr, kUp},
+      {"d-pad right", nullptr, kRight},
+      {"misc", nullptr, SDL_CONTROLLER_BUTTON_MISC1},
+      {"A beside the level", [] {
+         iZoom = 1;
+         PushMotion(kMapAreaLeft + 2, kMapAreaTop + 2);  // the map lies at the bottom right
+         MainPass();
+       }, kA},
+      {"A after a drag", [] {
+         iZoom = 4;
+         PushMotion(356, 341);
+         PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+         PushMotion(360, 345);
+         PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+         MainPass();
+       }, kA},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.before != nullptr) c.before();
+    if (c.button == kA) {
+      ASSERT_EQ(iDraggingMoved != 0, iHoverRow != 0) << "a cell is under the pointer only after the drag";
+    }
+    ResetSounds();
+    const int zoom = iZoom;
+    Press(c.button);
+    EXPECT_TRUE(MainPassClosedByPad());
+    EXPECT_EQ(SoundsHeard(), "");
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(iCurLevel, 3);
+    EXPECT_EQ(iZoom, zoom);
+  }
+}
+
+// B quits at once, without a prompt, when nothing is unsaved.
+TEST_F(ControllerBindings, MainScreenBQuits) {
+  Press(kB);
+  // An alarm ends a child that waits for input that never comes.
+  EXPECT_EXIT((alarm(20), MainPass()), testing::ExitedWithCode(0), "");
+}
+
+// With unsaved changes B asks first; A in the prompt saves, then the editor
+// ends.
+TEST_F(ControllerBindings, MainScreenBWithChangesAsksAndAYesSavesBeforeQuitting) {
+  const std::string level = ReadFile("uncomp/3.lvl");
+  ulPrinceX += 16;
+  iChanged = 1;
+  Press({kB, kA});
+  EXPECT_EXIT((alarm(20), MainPass()), testing::ExitedWithCode(0), "");
+  // The child saved into the shared working folder.
+  EXPECT_NE(ReadFile("uncomp/3.lvl"), level);
+  EXPECT_TRUE(fs::exists("jar/backup.bak"));
+}
+
+// The picker's cursor follows the d-pad, wrapping in its row or column and
+// stepping over the empty places; A chooses the cursor's tile.
+TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
+  const struct {
+    int from;
+    Buttons moves;
+    int to;
+  } cases[] = {
+      {20, {}, 20},          {1, {kUp}, 11},        {11, {kDown}, 1},
+      {2, {kUp}, 52},        {52, {kDown}, 2},      {1, {kLeft}, 10},
+      {10, {kRight}, 1},     {22, {kLeft}, 30},     {30, {kRight}, 22},
+      {37, {kDown, kRight, kRight}, 49},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("from " + std::to_string(c.from) + " " + Join(c.moves));
+    ResetSounds();
+    HoveredCell() = static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.from)));
+    iChanged = 0;
+    iLastBack = TileNrToHex(60);
+    Press(kA);
+    Press(c.moves);
+    Press(kA);
+    EXPECT_TRUE(MainPassClosedByPad());
+    EXPECT_EQ(iOnTile, c.to);
+    EXPECT_EQ(HoveredCell(), static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.to))));
+    EXPECT_EQ(iLastBack, TileNrToHex(static_cast<unsigned>(c.to)));
+    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(SoundsHeard(), "ok_close");
+  }
+}
+
+TEST_F(ControllerBindings, PickerBClosesWithoutAChange) {
+  const uint32_t cell = HoveredCell();
+  Press({kA, kRight, kDown, kB});
+  EXPECT_TRUE(MainPassClosedByPad());
+  EXPECT_EQ(HoveredCell(), cell);
+  EXPECT_EQ(iLastBack, 4);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(SoundsHeard(), "ok_close");
+}
+
+// The object editor opens on tile 1; the d-pad walks its three columns and A
+// adds the object of the cursor's tile.
+TEST_F(ControllerBindings, ObjectEditorDpadMovesAndAAdds) {
+  const struct {
+    Buttons moves;
+    int tile;
+    uint32_t* count;
+  } cases[] = {
+      {{}, 1, &ulNrFront},
+      {{kRight, kUp}, 14, &ulNrSpikes},
+      {{kDown, kLeft}, 16, &ulNrRaise},
+      {{kUp, kUp, kRight}, 13, &ulNrChompers},
+      {{kLeft, kDown, kDown}, 17, &ulNrGuards},
+      {{kLeft, kUp}, 19, &ulNrLoose},
+      {{kLeft, kLeft, kLeft}, 1, &ulNrFront},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Join(c.moves));
+    ResetSounds();
+    iChanged = 0;
+    const uint32_t before = *c.count;
+    Press(c.moves);
+    Press(kA);
+    EXPECT_TRUE(ClosedByPad(ChangeFront));
+    EXPECT_EQ(iOnTile, c.tile);
+    EXPECT_EQ(*c.count, before + 1);
+    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(SoundsHeard(), "ok_close");
+  }
+}
+
+TEST_F(ControllerBindings, ObjectEditorBClosesWithoutAChange) {
+  const std::vector<uint32_t> objects = LevelObjects();
+  Press({kRight, kDown, kB});
+  EXPECT_TRUE(ClosedByPad(ChangeFront));
+  EXPECT_EQ(LevelObjects(), objects);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(SoundsHeard(), "ok_close");
+}
+
+// Y opens the game options. A click raises the menu selection by one; A then
+// writes the three bytes into the class file and rebuilds the JAR, B drops
+// the change.
+TEST_F(ControllerBindings, OptionsEditorASavesAndBCloses) {
+  const struct {
+    int button;
+    bool saved;
+    const char* sounds;
+  } cases[] = {
+      {kB, false, "popup plus_minus popup_close"},
+      {kA, true, "popup plus_minus save popup_close"},
+  };
+  const std::string original = ReadFile("uncomp/F.class");
+  ASSERT_EQ(original, SampleClassFile());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved ? "A" : "B");
+    ResetSounds();
+    Press(kY);
+    PushMotion(656, 44);  // +1 of the menu selection
+    PushClick(SDL_BUTTON_LEFT);
+    Press(c.button);
+    EXPECT_TRUE(MainPassClosedByPad());
+    EXPECT_EQ(SoundsHeard(), c.sounds);
+    std::string expected = original;
+    if (c.saved) expected[kMenuSelectionOffset] = static_cast<char>(kSampleMenuSelection + 1);
+    EXPECT_EQ(ReadFile("uncomp/F.class"), expected);
+    EXPECT_EQ(JarContent("jar/game.jar", "F.class"), expected);
+    EXPECT_EQ(iChanged, 0);
+  }
+}
+
+// Guide saves the level, and only when something is unsaved.
+TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
+  const std::string level = ReadFile("uncomp/3.lvl");
+  const std::string jar = ReadFile("jar/game.jar");
+
+  Press(kGuide);
+  EXPECT_TRUE(MainPassClosedByPad());
+  EXPECT_EQ(SoundsHeard(), "");
+  EXPECT_FALSE(fs::exists("jar/backup.bak"));
+  EXPECT_EQ(ReadFile("jar/game.jar"), jar);
+
+  ulPrinceX += 16;
+  iChanged = 2;
+  Press(kGuide);
+  EXPECT_TRUE(MainPassClosedByPad());
+  EXPECT_EQ(SoundsHeard(), "save");
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ReadFile("jar/backup.bak"), jar);
+  const std::string saved = ReadFile("uncomp/3.lvl");
+  EXPECT_NE(saved, level);
+  EXPECT_EQ(JarContent("jar/game.jar", "3.lvl"), saved);
+}
+
+// Start runs the play-test on its own thread; without java on the search path
+// that thread reports it on the console while the editor carries on.
+TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
+  const char* saved = getenv("PATH");
+  const std::string path = saved != nullptr ? saved : "";
+  fs::create_directory("empty");
+  setenv("PATH", (dir_.path() + "/empty").c_str(), 1);
+  fflush(stdout);
+  const int console = dup(STDOUT_FILENO);
+  const int log = open("console.txt", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(log, 0);
+  dup2(log, STDOUT_FILENO);
+  close(log);
+
+  Press(kStart);
+  const bool passed = MainPassClosedByPad();
+  const std::string line = "[ WARN ] Could not execute emulator! Is Java installed?\n";
+  std::string written;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (written.find(line) == std::string::npos && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    written = ReadFile("console.txt");
+  }
+
+  fflush(stdout);
+  dup2(console, STDOUT_FILENO);
+  close(console);
+  setenv("PATH", path.c_str(), 1);
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(written, line);
+  EXPECT_EQ(SoundsHeard(), "emulator");
+  EXPECT_EQ(iCurLevel, 3);
+}
+
+// The save prompt of a level switch (the right shoulder with unsaved
+// changes): A saves the level before the switch, B leaves it unsaved.
+TEST_F(ControllerBindings, SavePromptAYesBNo) {
+  const struct {
+    int button;
+    bool saved;
+    const char* sounds;
+  } cases[] = {
+      {kB, false, "popup_yn popup_close level_change"},
+      {kA, true, "popup_yn save popup_close level_change"},
+  };
+  const std::string level = ReadFile("uncomp/3.lvl");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.saved ? "A" : "B");
+    iCurLevel = 3;
+    LevelLoad(3);
+    ResetSounds();
+    ulPrinceX += 16;
+    iChanged = 1;
+    Press({SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, c.button});
+    EXPECT_TRUE(MainPassClosedByPad());
+    EXPECT_EQ(SoundsHeard(), c.sounds);
+    EXPECT_EQ(iCurLevel, 4);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ReadFile("uncomp/3.lvl") != level, c.saved);
+    EXPECT_EQ(fs::exists("jar/backup.bak"), c.saved);
+  }
+}
+
+// The start-up pop-up closes by A; other pad buttons leave it open.
+TEST_F(ControllerBindings, StartupPopUpAClosesIt) {
+  Press({kB, kX, kStart, kA});
+  EXPECT_TRUE(ClosedByPad(InitPopUp));
+  EXPECT_EQ(SoundsHeard(), "popup popup_close");
+}
+
+}  // namespace
