@@ -69,7 +69,10 @@ std::string SoundsHeard() {
 
 std::string Join(const Buttons& buttons) {
   std::string text;
-  for (int b : buttons) text += std::string(text.empty() ? "" : " ") + SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+  for (int b : buttons) {
+    if (!text.empty()) text += ' ';
+    text += SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(b));
+  }
   return text;
 }
 
@@ -180,26 +183,39 @@ SDL_GameController* ControllerBindings::pad_ = nullptr;
 SDL_Joystick* ControllerBindings::stick_ = nullptr;
 
 // X opens the level text, Back the help screen, A the picker; each closes by
-// its own pad button and leaves the level as it was.
+// its own pad button and leaves the level as it was. Between the two
+// presses the left mouse button goes down at a point that lies on the OK
+// button of the text and help screens and on the picker's close strip: the
+// pressed look that stays set tells which screen took the press.
 TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
   const struct {
-    Buttons buttons;
+    int open, close;
+    int* pressed;
     const char* sounds;
   } cases[] = {
-      {{kX, kA}, "popup popup_close"},
-      {{kBack, kA}, "popup popup_close"},
-      {{kA, kB}, "ok_close"},
+      {kX, kA, &iTextOK, "popup popup_close"},
+      {kBack, kA, &iHelpOK, "popup popup_close"},
+      {kA, kB, &iCloseOn, "ok_close"},
   };
   const std::string level = ReadFile("uncomp/3.lvl");
-  const uint32_t cell = HoveredCell();
+  const int row = iHoverRow, column = iHoverColumn;
+  const uint32_t cell = ulBack[row][column];
   for (const auto& c : cases) {
-    SCOPED_TRACE(Join(c.buttons));
+    SCOPED_TRACE(Join({c.open, c.close}));
+    PushMotion(356, 341);
+    MainPass();
+    iTextOK = iHelpOK = iCloseOn = 0;
     ResetSounds();
-    Press(c.buttons);
+    Press(c.open);
+    PushMotion(680, 640);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    Press(c.close);
     EXPECT_TRUE(MainPassClosedByPad());
     EXPECT_EQ(SoundsHeard(), c.sounds);
+    EXPECT_EQ(iTextOK + iHelpOK + iCloseOn, 1);
+    EXPECT_EQ(*c.pressed, 1);
     EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(HoveredCell(), cell);
+    EXPECT_EQ(ulBack[row][column], cell);
     EXPECT_EQ(iCurLevel, 3);
   }
   EXPECT_EQ(ReadFile("uncomp/3.lvl"), level);
