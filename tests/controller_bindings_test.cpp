@@ -159,10 +159,10 @@ class ControllerBindings : public testing::Test {
   // screen takes as close (or no); returns false then. The Escape never
   // reaches the main screen, where it would quit.
   template <typename Run>
-  static bool ClosedByPad(Run run) {
+  static bool ClosedByPad(Run run, Uint32 ms = 5000) {
     bool fired;
     {
-      Closer closer(SDLK_ESCAPE, 5000);
+      Closer closer(SDLK_ESCAPE, ms);
       run();
       fired = closer.fired();
     }
@@ -484,9 +484,15 @@ TEST_F(ControllerBindings, SavePromptAYesBNo) {
   }
 }
 
-// The start-up pop-up closes by A; other pad buttons leave it open.
+// The start-up pop-up closes by A; the other bound buttons of the main screen
+// leave it open (the events are all waiting when it opens, so a pop-up that
+// took one of them as close would be gone at once).
 TEST_F(ControllerBindings, StartupPopUpAClosesIt) {
-  Press({kB, kX, kStart, kA});
+  Press({kB, kX, kY, kBack, kStart});
+  EXPECT_FALSE(ClosedByPad(InitPopUp, 300));
+  EXPECT_EQ(SoundsHeard(), "popup popup_close");
+  ResetSounds();
+  Press(kA);
   EXPECT_TRUE(ClosedByPad(InitPopUp));
   EXPECT_EQ(SoundsHeard(), "popup popup_close");
 }
