@@ -1,7 +1,13 @@
-// Key and controller bindings of the two tile screens. Both screens choose
-// with Return, Space, keypad Enter or A, leave with Escape, c or B, and move
+// The event table of the two tile screens. Both choose with Return, Space,
+// keypad Enter or A, leave with Escape, c, B or the close strip, and move
 // their cursor with the arrows or the d-pad.
 #include "editors/modal_input.h"
+
+#include <cstring>
+
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -41,4 +47,54 @@ const char* ModalPadAction(Uint8 button) {
     if (binding.button == button) return binding.action;
   }
   return nullptr;
+}
+
+namespace {
+
+bool OnCloseStrip() { return InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom); }
+
+void RunCommand(const char* action, const TileScreen& screen) {
+  if (action == nullptr) return;
+  if (strcmp(action, kCloseAction) == 0) {
+    *screen.open = 0;
+  } else {
+    screen.action(action);
+  }
+}
+
+}  // namespace
+
+bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit();
+      return true;
+    case SDL_WINDOWEVENT:
+      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_KEYDOWN:
+      RunCommand(ModalKeyAction(event.key.keysym.sym), screen);
+      return true;
+    case SDL_MOUSEMOTION:
+      if (event.motion.x == iXPos && event.motion.y == iYPos) return false;
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
+      screen.pointerMoved();
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && OnCloseStrip()) iCloseOn = 1;
+      return true;
+    case SDL_MOUSEBUTTONUP:
+      iCloseOn = 0;
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        // A release over the strip closes, wherever the press was.
+        if (OnCloseStrip()) *screen.open = 0;
+        screen.leftReleased();
+      }
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      RunCommand(ModalPadAction(event.cbutton.button), screen);
+      return true;
+    default:
+      return false;
+  }
 }

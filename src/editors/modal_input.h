@@ -1,12 +1,29 @@
-// The keys and controller buttons that the picker and the object editor
-// share: each maps to the name of an action, or to kCloseAction.
+// The two tile screens, the back-tile picker and the object editor, share
+// their event table: the same keys and controller buttons, the same close
+// strip at the right edge, the same redraw rules. Each screen brings only
+// its flag, its actions, and what the pointer does over its own tiles.
 #pragma once
 
 #include <SDL.h>
 
 constexpr const char kCloseAction[] = "close";
 
+// The close strip, in layout units; the control is drawn at its top-left.
+constexpr int kCloseX = 674, kCloseY = 2;
+constexpr int kCloseRight = 710, kCloseBottom = 680;
+
 // The action of a key-down, or nullptr for a key that does nothing.
 const char* ModalKeyAction(SDL_Keycode key);
 // The action of a controller button release, or nullptr.
 const char* ModalPadAction(Uint8 button);
+
+// What one tile screen does with the events of the shared table.
+struct TileScreen {
+  int* open;                       // the screen's open flag; 0 closes it
+  void (*action)(const char*);     // "select", "left", "right", "up", "down"
+  void (*pointerMoved)();          // the pointer moved to a new place
+  void (*leftReleased)();          // the left button came up off the close strip
+};
+
+// Handles one event; returns whether the screen must be redrawn.
+bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen);

@@ -1,10 +1,7 @@
 // The object editor: a modal screen over the whole window with the 19 object
 // tiles and the values the new object gets; choosing a tile adds the object
 // at the map point that was under the pointer when the editor opened.
-#include <cstring>
-
 #include "app/app.h"
-#include "dialogs/dialogs.h"
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "editors/object_tiles.h"
@@ -14,8 +11,6 @@
 namespace {
 
 // Layout units.
-constexpr int kCloseX = 674, kCloseY = 2;
-constexpr int kCloseRight = 710, kCloseBottom = 680;
 constexpr int kBoxSize = 96;
 constexpr int kColumnX[] = {2, 226, 450};
 constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
@@ -83,17 +78,7 @@ int TileUnderPointer() {
   return 0;
 }
 
-void RunCommand(const char* action) {
-  if (action == nullptr) return;
-  if (strcmp(action, kCloseAction) == 0) {
-    iChangeFront = 0;
-  } else {
-    ChangeFrontAction(action);
-  }
-}
-
 void LeftReleased() {
-  if (InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) iChangeFront = 0;
   for (const EditorValue& entry : kValues) {
     for (const ValueButton& button : kButtons) {
       PlusMinus(entry.value, NumberX(entry) + button.offset, entry.y, 0, entry.maximum,
@@ -103,42 +88,13 @@ void LeftReleased() {
   if (TileUnderPointer() != 0) ChangeFrontAction("select");
 }
 
-// Returns whether the editor must be redrawn.
-bool HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      Quit();
-      return true;
-    case SDL_WINDOWEVENT:
-      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
-    case SDL_KEYDOWN:
-      RunCommand(ModalKeyAction(event.key.keysym.sym));
-      return true;
-    case SDL_MOUSEMOTION: {
-      if (event.motion.x == iXPos && event.motion.y == iYPos) return false;
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      int tile = TileUnderPointer();
-      if (tile != 0) iOnTile = tile;
-      return true;
-    }
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT &&
-          InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) {
-        iCloseOn = 1;
-      }
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      iCloseOn = 0;
-      if (event.button.button == SDL_BUTTON_LEFT) LeftReleased();
-      return true;
-    case SDL_CONTROLLERBUTTONUP:
-      RunCommand(ModalPadAction(event.cbutton.button));
-      return true;
-    default:
-      return false;
-  }
+// Outside every box the cursor stays where it was.
+void PointerMoved() {
+  int tile = TileUnderPointer();
+  if (tile != 0) iOnTile = tile;
 }
+
+constexpr TileScreen kEditor = {&iChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
 
 }  // namespace
 
@@ -150,7 +106,7 @@ void ChangeFront() {
   for (const EditorValue& entry : kValues) *entry.value = entry.opening;
   ShowChangeFront();
   RunModalLoop([](const SDL_Event& event) {
-    if (HandleEvent(event)) ShowChangeFront();
+    if (TileScreenEvent(event, kEditor)) ShowChangeFront();
     return iChangeFront == 0;
   });
   PlaySound("wav/ok_close.wav");

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "dialogs/dialogs.h"
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "editors/tiles.h"
@@ -14,8 +13,6 @@
 namespace {
 
 // Layout units.
-constexpr int kCloseX = 674, kCloseY = 2;
-constexpr int kCloseRight = 710, kCloseBottom = 680;
 constexpr int kTileStepX = 67, kTileStepY = 99;
 constexpr int kTileLeft = 4, kTileTop = 4;
 constexpr int kTileWidth = 64, kTileHeight = 96;
@@ -61,15 +58,6 @@ void SelectTile() {
   iChangeBack = 0;
 }
 
-void RunCommand(const char* action) {
-  if (action == nullptr) return;
-  if (strcmp(action, kCloseAction) == 0) {
-    iChangeBack = 0;
-  } else {
-    ChangeBackAction(action);
-  }
-}
-
 // A pointer in a gap or on an empty place leaves the cursor where it was.
 void PointerMoved() {
   for (int tile = 1; tile <= kSheetTiles; tile++) {
@@ -77,43 +65,11 @@ void PointerMoved() {
   }
 }
 
-// Returns whether the picker must be redrawn.
-bool HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      Quit();
-      return true;
-    case SDL_WINDOWEVENT:
-      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
-    case SDL_KEYDOWN:
-      RunCommand(ModalKeyAction(event.key.keysym.sym));
-      return true;
-    case SDL_MOUSEMOTION:
-      if (event.motion.x == iXPos && event.motion.y == iYPos) return false;
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      PointerMoved();
-      return true;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT &&
-          InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) {
-        iCloseOn = 1;
-      }
-      return true;
-    case SDL_MOUSEBUTTONUP:
-      iCloseOn = 0;
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        if (InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom)) iChangeBack = 0;
-        if (InArea(kTileLeft, kTileTop, kClickRight, kClickBottom)) ChangeBackAction("select");
-      }
-      return true;
-    case SDL_CONTROLLERBUTTONUP:
-      RunCommand(ModalPadAction(event.cbutton.button));
-      return true;
-    default:
-      return false;
-  }
+void LeftReleased() {
+  if (InArea(kTileLeft, kTileTop, kClickRight, kClickBottom)) ChangeBackAction("select");
 }
+
+constexpr TileScreen kPicker = {&iChangeBack, ChangeBackAction, PointerMoved, LeftReleased};
 
 }  // namespace
 
@@ -122,7 +78,7 @@ void ChangeBack() {
   iOnTile = TileHexToNr(ulBack[iHoverRow][iHoverColumn]);
   ShowChangeBack();
   RunModalLoop([](const SDL_Event& event) {
-    if (HandleEvent(event)) ShowChangeBack();
+    if (TileScreenEvent(event, kPicker)) ShowChangeBack();
     return iChangeBack == 0;
   });
   PlaySound("wav/ok_close.wav");
