@@ -104,8 +104,10 @@ int TextEvent(const SDL_Event* event) {
   bool redraw = true;
   switch (event->type) {
     case SDL_QUIT:
+      // Quit comes back only when the user wanted to save and the save
+      // failed; its prompt has drawn the main screen, and the editor is
+      // still open, so it is drawn again.
       Quit();
-      redraw = false;
       break;
     case SDL_MOUSEMOTION:
       iXPos = event->motion.x;
