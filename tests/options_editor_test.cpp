@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
+#include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"
@@ -359,6 +360,25 @@ TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
             "[ WARN ] Could not open \"uncomp/F.class\": Read-only file system!\n");
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
   EXPECT_EQ(ReadFile(sPathFile), jar);
+}
+
+TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn) {
+  ReadOnlyFolder locked("jar");  // the rebuilt JAR cannot be written
+  ASSERT_TRUE(locked.ok());
+  SetValues(7, 2, 4);
+  iChanged = 1;
+  SDL_Event motion = MotionEvent(655, kMenuY + 10);
+  EXEEvent(&motion);
+  const std::vector<uint32_t> editor = ReadScreen();
+  PushKey(SDLK_y);  // answers the save prompt that the close request opens
+  testing::internal::CaptureStdout();
+  SDL_Event quit = TypeEvent(SDL_QUIT);
+  int closes = EXEEvent(&quit);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(closes, 0);
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ReadScreen(), editor);
+  iChanged = 0;
 }
 
 TEST(OptionsClass, UnknownModeIsFatal) {

@@ -121,8 +121,10 @@ int EXEEvent(const SDL_Event* event) {
   bool redraw = true;
   switch (event->type) {
     case SDL_QUIT:
+      // Quit comes back only when the user wanted to save the level and the
+      // save failed; its prompt has drawn the main screen, and the editor is
+      // still open, so it is drawn again.
       Quit();
-      redraw = false;
       break;
     case SDL_KEYDOWN:
       close = EXEKey(event->key.keysym.sym);
