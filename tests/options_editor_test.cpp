@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,24 @@ TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
             "[ WARN ] Could not open \"uncomp/F.class\": Read-only file system!\n");
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
   EXPECT_EQ(ReadFile(sPathFile), jar);
+}
+
+TEST_F(OptionsEditor, SaveSoundPlaysOnlyWhenTheJarWasRebuilt) {
+  SetValues(7, 7, 5);
+  for (bool jarWritable : {true, false}) {
+    SCOPED_TRACE(jarWritable ? "JAR writable" : "JAR refuses writes");
+    ResetSounds();
+    std::unique_ptr<ReadOnlyFolder> locked;
+    if (!jarWritable) {
+      locked = std::make_unique<ReadOnlyFolder>("jar");
+      ASSERT_TRUE(locked->ok());
+    }
+    testing::internal::CaptureStdout();
+    EXESave();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kLinesOffset], 5);  // the class file is written either way
+    EXPECT_EQ(SoundsPlayed(), jarWritable ? 1 : 0);
+  }
 }
 
 TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn) {

@@ -102,11 +102,14 @@ int EXELoad() {
 void EXESave() {
   int fd = OpenOptionsClass('w');
   if (fd == -1) return;
+  // A byte that fails is reported by WriteByte; the others and the repacking
+  // still go ahead, but the save sound is kept for a save that fully worked.
+  bool written = true;
   for (const OptionByte& option : kOptionBytes) {
-    if (lseek(fd, option.offset, SEEK_SET) != option.offset) continue;
-    WriteByte(fd, *option.value);
+    if (lseek(fd, option.offset, SEEK_SET) != option.offset || WriteByte(fd, *option.value) != 0) {
+      written = false;
+    }
   }
   close(fd);
-  Compress();
-  PlaySound("wav/save.wav");
+  if (Compress() == 0 && written) PlaySound("wav/save.wav");
 }
