@@ -9,8 +9,11 @@
 #include "app/app.h"
 #include "editors/editors.h"
 #include "level/level.h"
+#include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "support/sounds.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -50,6 +53,39 @@ void Chomper(uint32_t x, uint32_t y) {
   ulChomperX[i] = x;
   ulChomperY[i] = y;
   ulChomperA[i] = 1;
+}
+
+// The bytes each busy sound slot holds, in slot order: every test sound has
+// a length of its own, so this tells which sounds played.
+std::vector<Uint32> SlotsPlayed() {
+  std::vector<Uint32> lengths;
+  for (const sound& slot : sounds) {
+    if (slot.length != 0) lengths.push_back(slot.length);
+  }
+  return lengths;
+}
+
+TEST_F(LevelLists, ClearingAndDeletingPlayTheirSounds) {
+  TempWorkDir work;
+  // Frames of 4 bytes at the device's own format.
+  WriteTestWav("wav/ok_close.wav", 10);
+  WriteTestWav("wav/hum_adj.wav", 20);
+  iNoAudio = 0;
+  ResetSounds();
+  ClearLevel();
+  EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40}));
+  Chomper(16, 24);
+  Chomper(32, 48);
+  iDelWhat = 2;
+  iDelX = 32;
+  iDelY = 48;
+  Del();
+  EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40, 80}));
+  Del();  // the chomper is gone: nothing removed, nothing heard
+  EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40, 80}));
+  EXPECT_EQ(ulNrChompers, 1u);
+  ResetSounds();
+  iNoAudio = 1;
 }
 
 TEST_F(LevelLists, ClearLevelKeepsTheFirstOfTheKindsALevelNeeds) {

@@ -14,7 +14,9 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "media/media.h"
 #include "support/mounts.h"
+#include "support/sounds.h"
 #include "support/testenv.h"
 
 namespace {
@@ -94,6 +96,32 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   EXPECT_EQ(iChanged, 0);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == afterFirst);
   EXPECT_FALSE(afterFirst == originalJar_);
+}
+
+// The save sound is heard for a save that went through, and for nothing else.
+TEST_F(LevelSaveTest, TheSaveSoundPlaysOnlyForASave) {
+  WriteTestWav("wav/save.wav", 30);  // 120 bytes in a slot
+  iNoAudio = 0;
+  ResetSounds();
+  StartEditing();
+  LevelSave();  // nothing changed
+  EXPECT_EQ(SoundsPlayed(), 0);
+  Edit(100);
+  LevelSave();
+  EXPECT_EQ(SoundsPlayed(), 1);
+  EXPECT_EQ(sounds[0].length, 120u);
+  {
+    ReadOnlyFolder readOnly("uncomp");
+    ASSERT_TRUE(readOnly.ok());
+    Edit(120);
+    testing::internal::CaptureStdout();
+    LevelSave();
+    testing::internal::GetCapturedStdout();
+  }
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(SoundsPlayed(), 1);
+  ResetSounds();
+  iNoAudio = 1;
 }
 
 TEST_F(LevelSaveTest, NothingChangedWritesNothing) {
