@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "app/app.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -96,6 +98,76 @@ TEST(Zoom, ZoomOptionWindowAndFullScreenStart) {
 // Console lines go to standard output; the children send it to standard
 // error, where the death test looks.
 void ConsoleToStderr() { dup2(STDERR_FILENO, STDOUT_FILENO); }
+
+// The loading screen at the --zoom scale: every counted picture loaded, the
+// trough at (10, 10) sized 20 by 662 and the bar growing up from y 670 inside
+// it, all in layout units doubled.
+TEST(LoadingScreen, BarGrowsUpInsideItsTroughAtTheZoomScale) {
+  TempWorkDir work;
+  LinkAssets();
+  iNoAudio = 1;
+  iController = 0;
+  CloseTestScreen();
+  iScale = 2;
+  iFullscreen = 0;
+  OpenTestScreen(false);
+  iNrToPreLoad = 0;  // the loading picture itself draws no bar
+  LoadPictures();
+  EXPECT_EQ(iPreLoaded, kPicturesToPreLoad);
+  EXPECT_EQ(iNrToPreLoad, kPicturesToPreLoad);
+  const int bar = iCurrentBarHeight;
+  EXPECT_GT(bar, 648);
+  EXPECT_LE(bar, 658);
+  const Frame frame = ReadFrame();
+  constexpr uint32_t kTrough = 0x222222, kBar = 0x444444;
+  struct Spot {
+    int x, y;
+    uint32_t colour;
+  };
+  const int top = (670 - bar) * 2;
+  const Spot kSpots[] = {
+      {20, 20, kTrough},   {59, 1343, kTrough}, {23, 1339, kTrough},    {56, 1339, kTrough},
+      {40, 1340, kTrough}, {24, 1339, kBar},    {55, 1339, kBar},       {40, top, kBar},
+      {24, top, kBar},     {40, top - 1, kTrough},
+  };
+  for (const Spot& spot : kSpots) {
+    EXPECT_EQ(frame.At(spot.x, spot.y), spot.colour) << spot.x << "," << spot.y;
+  }
+  CloseTestScreen();
+  iScale = 1;
+}
+
+// The button pictures come from gamepad/ with a controller and from buttons/
+// without one: a picture tree without buttons/ loads only with a controller.
+TEST(LoadingScreen, ButtonFolderFollowsTheController) {
+  TempWorkDir work;
+  LinkAssets();
+  unlink("png");
+  mkdir("png", 0700);
+  for (const char* folder : {"back", "various", "front", "gamepad"}) {
+    const std::string real = SourceDir() + "/png/" + folder;
+    ASSERT_EQ(symlink(real.c_str(), (std::string("png/") + folder).c_str()), 0);
+  }
+  iNoAudio = 1;
+  iScale = 1;
+  iFullscreen = 0;
+  CloseTestScreen();
+  OpenTestScreen(false);
+  iNrToPreLoad = 0;
+  iController = 1;
+  LoadPictures();
+  EXPECT_EQ(iPreLoaded, kPicturesToPreLoad);
+  CloseTestScreen();
+  iController = 0;
+  EXPECT_EXIT(
+      {
+        ConsoleToStderr();
+        OpenTestScreen(false);
+        iNrToPreLoad = 0;
+        LoadPictures();
+      },
+      testing::ExitedWithCode(1), "\\[FAILED\\] IMG_LoadTexture: .*previous_off.png");
+}
 
 TEST(StartUpFailure, MissingPictureEndsWithStatusOne) {
   TempWorkDir work;
