@@ -146,6 +146,21 @@ TEST_F(LevelSaveTest, BackupFailureDoesNotStopTheSave) {
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
+// Without a JAR to copy, the backup of the save before stays as it was.
+TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
+  StartEditing();
+  ASSERT_TRUE(WriteFile("jar/backup.bak", "the JAR before an earlier save"));
+  ASSERT_EQ(unlink("jar/game.jar"), 0);
+  Edit(64);
+  testing::internal::CaptureStdout();
+  LevelSave();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[FAILED] Could not open jar/game.jar: No such file or directory!\n");
+  EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
+}
+
 // Every failed save: the old level file as it was, no temporary file left,
 // the JAR not rebuilt, the changes still counted.
 void ExpectNothingLost(const std::string& level, const std::string& jar) {
