@@ -217,6 +217,23 @@ TEST(Compress, FailuresKeepTheOldJarByteForByte) {
   }
 }
 
+// An archive that cannot even be started is reported with the JAR's path and
+// the archive library's reason, and nothing is written.
+TEST(Compress, AJarThatCannotBeCreatedIsReported) {
+  TempWorkDir dir;
+  MakeGame();
+  ASSERT_EQ(unlink("jar/game.jar"), 0);
+  ASSERT_EQ(CreateDir("jar/game.jar"), 0);  // a folder where the JAR belongs
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, -1);
+  const std::string start = "[ WARN ] Cannot create \"jar/game.jar\": ";
+  EXPECT_EQ(result.output.substr(0, start.size()), start) << result.output;
+  EXPECT_EQ(result.output.substr(result.output.size() - 2), "!\n") << result.output;
+  EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+  EXPECT_EQ(ListingOrder("jar/game.jar"), std::vector<std::string>{});
+  EXPECT_EQ(zip, nullptr);
+}
+
 TEST(Compress, AFullDiskKeepsTheOldJarByteForByte) {
   TempWorkDir dir;
   ScopedMount disk("jar", 64);
