@@ -4,11 +4,13 @@
 // bindings open.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "dialogs/dialogs.h"
 #include "editors/editors.h"
 #include "level/level.h"
 #include "media/media.h"
@@ -308,6 +310,96 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   Pass();
   EXPECT_EQ(iDelX, -1);
   EXPECT_EQ(iChanged, 1);
+}
+
+// The keys that open the level text, help and options screens. Inside the
+// screen the left button goes down on the OK (or Save) button, which all
+// three place alike; the pressed flag that stays set tells which screen took
+// it. Escape, pushed after a while, closes the screen; a key that opened
+// nothing leaves the flags clear and the Escape unread.
+TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
+  ASSERT_TRUE(WriteFile("uncomp/F.class", SampleClassFile()));
+  struct Case {
+    const char* what;
+    SDL_Keycode key;
+    SDL_Keymod mod;
+    int* pressed;
+  };
+  const Case kCases[] = {
+      {"T: level text", SDLK_t, KMOD_NONE, &iTextOK},
+      {"F1: help", SDLK_F1, KMOD_NONE, &iHelpOK},
+      {"Shift+slash: help", SDLK_SLASH, KMOD_RSHIFT, &iHelpOK},
+      {"E: options", SDLK_e, KMOD_NONE, &iEXESave},
+      {"F2: options", SDLK_F2, KMOD_NONE, &iEXESave},
+  };
+  const uint32_t guards = ulNrGuards;
+  for (const Case& c : kCases) {
+    iTextOK = iHelpOK = iEXESave = 0;
+    SDL_SetModState(c.mod);
+    {
+      Closer closer(SDLK_ESCAPE, 300);
+      PushKey(c.key);
+      PushMotion(680, 640);
+      PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+      Pass();
+      EXPECT_TRUE(closer.fired()) << c.what;
+    }
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_EQ(*c.pressed, 1) << c.what;
+    EXPECT_EQ(iTextOK + iHelpOK + iEXESave, 1) << c.what;
+    EXPECT_EQ(ulNrGuards, guards) << c.what << ": the level is not cleared";
+  }
+  SDL_SetModState(KMOD_NONE);
+}
+
+// F and Alt+Return toggle full screen, Z steps the window size; Return
+// without Alt does not touch the window.
+TEST_F(MainLoopDispatch, WindowKeys) {
+  struct Case {
+    const char* what;
+    SDL_Keycode key;
+    SDL_Keymod mod;
+    int scale, fullscreen;
+  };
+  const Case kCases[] = {
+      {"F", SDLK_f, KMOD_NONE, 1, kFullscreenFlag},
+      {"F again", SDLK_f, KMOD_NONE, 1, 0},
+      {"Alt+Return", SDLK_RETURN, KMOD_LALT, 1, kFullscreenFlag},
+      {"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, 1, 0},
+      {"Z", SDLK_z, KMOD_NONE, 2, 0},
+      {"Z again", SDLK_z, KMOD_NONE, 2, kFullscreenFlag},
+      {"Z back to the start", SDLK_z, KMOD_NONE, 1, 0},
+  };
+  iScale = 1;
+  iFullscreen = 0;
+  PointAt(10, 400);  // over the frame: Return without Alt would open nothing here
+  for (const Case& c : kCases) {
+    SDL_SetModState(c.mod);
+    PushKey(c.key);
+    Pass();
+    EXPECT_EQ(iScale, c.scale) << c.what;
+    EXPECT_EQ(iFullscreen, c.fullscreen) << c.what;
+  }
+  SDL_SetModState(KMOD_NONE);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 712);
+  EXPECT_EQ(h, 682);
+}
+
+// Q and Escape quit; with nothing unsaved the program ends at once. A key
+// that opened a screen instead would wait there: the alarm ends that child.
+TEST_F(MainLoopDispatch, QAndEscapeQuit) {
+  for (SDL_Keycode key : {SDLK_q, SDLK_ESCAPE}) {
+    EXPECT_EXIT(
+        {
+          alarm(10);
+          PushKey(key);
+          Pass();
+        },
+        testing::ExitedWithCode(0), "")
+        << SDL_GetKeyName(key);
+  }
 }
 
 TEST_F(MainLoopDispatch, SlashClearsTheLevelAtOnce) {
