@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,40 @@
 
 namespace {
 
+// The sounds of the main screen's own actions. Each file is of its own
+// length, so the busy slots tell which of them played, in slot order.
+constexpr const char* kSoundNames[] = {"screen2or3", "extras", "ok_close", "level_change"};
+Uint32 soundLengths[std::size(kSoundNames)];
+
+void LearnSoundLengths() {
+  for (size_t n = 0; n < std::size(kSoundNames); n++) {
+    ResetSounds();
+    PlaySound(("wav/" + std::string(kSoundNames[n]) + ".wav").c_str());
+    soundLengths[n] = sounds[0].length;
+  }
+  ResetSounds();
+}
+
+std::string SoundsHeard() {
+  std::string heard;
+  for (const sound& slot : sounds) {
+    if (slot.length == 0) continue;
+    const char* name = "?";
+    for (size_t n = 0; n < std::size(kSoundNames); n++) {
+      if (slot.length == soundLengths[n]) name = kSoundNames[n];
+    }
+    if (!heard.empty()) heard += ' ';
+    heard += name;
+  }
+  return heard;
+}
+
+std::string Times(const char* name, int count) {
+  std::string all;
+  for (int n = 0; n < count; n++) all += (n == 0 ? "" : " ") + std::string(name);
+  return all;
+}
+
 class MainLoopDispatch : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -35,6 +71,8 @@ class MainLoopDispatch : public ::testing::Test {
     iScale = 1;
     OpenTestScreen(false);
     MakePlainPictures();
+    iNoAudio = 0;
+    LearnSoundLengths();
   }
   static void TearDownTestSuite() {
     delete work;
@@ -97,6 +135,7 @@ TEST_F(MainLoopDispatch, ZoomKeysAndWheel) {
     Pass();
     EXPECT_EQ(iZoom, c.zoomAfter) << c.what;
     EXPECT_EQ(SoundsPlayed(), c.sounds) << c.what;
+    EXPECT_EQ(SoundsHeard(), Times("screen2or3", c.sounds)) << c.what;
   }
 }
 
@@ -131,9 +170,11 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     iCurLevel = c.before;
     LevelLoad(c.before);
     iDelX = iDelY = 5;
+    ResetSounds();
     c.events();
     Pass();
     EXPECT_EQ(iCurLevel, c.after) << c.what;
+    EXPECT_EQ(SoundsHeard(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
       EXPECT_EQ(iDelX, -1) << c.what;
       EXPECT_EQ(iChanged, 0) << c.what;
@@ -174,6 +215,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
+  EXPECT_EQ(SoundsHeard(), "ok_close");
 
   SDL_SetModState(KMOD_NONE);
   ulBack[row][column] = 0x10;
@@ -381,6 +423,7 @@ TEST_F(MainLoopDispatch, WindowKeys) {
     EXPECT_EQ(iFullscreen, c.fullscreen) << c.what;
   }
   SDL_SetModState(KMOD_NONE);
+  EXPECT_EQ(SoundsHeard(), Times("extras", static_cast<int>(std::size(kCases))));
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, 712);
