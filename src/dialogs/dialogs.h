@@ -22,9 +22,6 @@ void ShowPopUp();
 void Help();
 void ShowHelp();
 void OpenURL(const char* address);
-// The keys that close the pop-up and the help screen: Space, Enter, keypad
-// Enter, Escape and O.
-bool IsCloseKey(SDL_Keycode key);
 
 // ---- Play-test -------------------------------------------------------------
 

@@ -3,53 +3,23 @@
 // desktop's browser.
 #include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/info_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
 namespace {
 
-bool OnOK() { return InArea(610, 633, 695, 665); }
 bool OnLink() { return InArea(90, 567, 622, 590); }
 
-// Does what the event asks of the screen; true when it closes the screen.
-bool HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      // Quit comes back only when the user wanted to save and the save
-      // failed; the help screen is then still open.
-      Quit();
-      ShowHelp();
-      return false;
-    case SDL_KEYDOWN:
-      return IsCloseKey(event.key.keysym.sym);
-    case SDL_CONTROLLERBUTTONUP:
-      return event.cbutton.button == SDL_CONTROLLER_BUTTON_A;
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      SDL_SetCursor(OnLink() ? curHand : curArrow);
-      return false;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT && OnOK()) iHelpOK = 1;
-      ShowHelp();
-      return false;
-    case SDL_MOUSEBUTTONUP: {
-      iHelpOK = 0;
-      bool close = false;
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        if (OnOK()) close = true;
-        if (OnLink()) OpenURL(kProjectURL);
-      }
-      ShowHelp();
-      return close;
-    }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) ShowHelp();
-      return false;
-    default:
-      return false;
-  }
+void PointerMoved() { SDL_SetCursor(OnLink() ? curHand : curArrow); }
+
+// A release on the link opens the page, wherever the press was.
+void LeftReleased() {
+  if (OnLink()) OpenURL(kProjectURL);
 }
+
+constexpr InfoScreen kHelp = {&iHelpOK, 610, 633, 695, 665, ShowHelp, PointerMoved, LeftReleased,
+                              false};
 
 }  // namespace
 
@@ -58,7 +28,7 @@ void Help() {
   iHelpOK = 0;
   PlaySound("wav/popup.wav");
   ShowHelp();
-  RunModalLoop(HandleEvent);
+  RunModalLoop([](const SDL_Event& event) { return InfoScreenEvent(event, kHelp); });
   SDL_SetCursor(curArrow);
   PlaySound("wav/popup_close.wav");
   ShowScreen();

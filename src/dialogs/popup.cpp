@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "dialogs/info_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -12,45 +13,7 @@ namespace {
 
 constexpr int kPopUpLines = 6;
 
-bool OnOK() { return InArea(450, 430, 535, 462); }
-
-// Does what the event asks of the screen; true when it closes the pop-up.
-bool HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      // Quit comes back only when the user wanted to save and the save
-      // failed; the pop-up is then still open.
-      Quit();
-      ShowPopUp();
-      return false;
-    case SDL_KEYDOWN:
-      return IsCloseKey(event.key.keysym.sym);
-    case SDL_CONTROLLERBUTTONUP:
-      return event.cbutton.button == SDL_CONTROLLER_BUTTON_A;
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      return false;
-    case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT && OnOK()) iOKOn = 1;
-      ShowPopUp();
-      return false;
-    case SDL_MOUSEBUTTONUP: {
-      iOKOn = 0;
-      bool close = event.button.button == SDL_BUTTON_LEFT && OnOK();
-      ShowPopUp();
-      return close;
-    }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        ShowScreen();
-        ShowPopUp();
-      }
-      return false;
-    default:
-      return false;
-  }
-}
+constexpr InfoScreen kPopUp = {&iOKOn, 450, 430, 535, 462, ShowPopUp, nullptr, nullptr, true};
 
 }  // namespace
 
@@ -59,7 +22,7 @@ void InitPopUp() {
   iOKOn = 0;
   PlaySound("wav/popup.wav");
   ShowPopUp();
-  RunModalLoop(HandleEvent);
+  RunModalLoop([](const SDL_Event& event) { return InfoScreenEvent(event, kPopUp); });
   PlaySound("wav/popup_close.wav");
   ShowScreen();
 }
