@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -124,7 +125,10 @@ void Measure(int zoom, bool drag) {
 
 }  // namespace
 
+void BenchUndo();  // undo.cpp
+
 int main(int argc, char* argv[]) {
+  if (argc > 1 && strcmp(argv[1], "undo") == 0) return BenchUndo(), 0;
   if (argc > 1) iBlocks = std::max(1, atoi(argv[1]));
   iScale = 1;
   iNoAnim = 0;

@@ -1,0 +1,408 @@
+// The undo history: the level tables cut into sections (the grid's size, bands
+// of grid rows, each list, the single positions, the raw text, the text rows),
+// each kept as a compact copy of its used part. A state of the tables is one
+// copy per section; a section that did not change is shared with the state
+// before it, so a step costs only what it changed. Undo and redo write every
+// section of the state they go to, so the tables end up exactly as recorded
+// even when something changed them outside an edit (a save recounts the text).
+#include "level/history.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "level/level.h"
+
+namespace {
+
+// ---- The tables a state holds ------------------------------------------------
+
+constexpr int kMaxFields = 10;
+
+// One list: its count, its capacity and its field arrays (entries 1 to count).
+// Without a count, each field is one value of its own (the single positions).
+struct TableList {
+  uint32_t* count;
+  uint32_t capacity;
+  uint32_t* fields[kMaxFields];
+};
+
+constexpr uint32_t kEntries = kListSlots - 1;
+constexpr uint32_t kSmallEntries = kSmallListSlots - 1;
+
+constexpr TableList kTableLists[] = {
+    {&ulNrUnknown, kSmallEntries, {ulUnknownA, ulUnknownB, ulUnknownC, ulUnknownD}},
+    {&ulFrontTypes, kSmallEntries, {ulFrontTypeA, ulFrontTypeB, ulFrontTypeNr}},
+    {&ulNrFront, kEntries, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
+    {nullptr,
+     1,
+     {&ulPrinceX, &ulPrinceY, &ulExitTriggerX, &ulExitTriggerY, &ulSaveTriggerX, &ulSaveTriggerY,
+      &ulEntranceImageX, &ulEntranceImageY, &ulExitImageX, &ulExitImageY}},
+    {&ulNrChompers, kEntries, {ulChomperX, ulChomperY, ulChomperA}},
+    {&ulNrSpikes, kEntries, {ulSpikeX, ulSpikeY, ulSpikeRight}},
+    {&ulNrGates, kEntries, {ulGateX, ulGateY, ulGateTimeOpen}},
+    {&ulNrRaise, kEntries, {ulRaiseGate, ulRaiseX, ulRaiseY}},
+    {&ulNrGuards,
+     kEntries,
+     {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
+      ulGuardF}},
+    {&ulNrPotions, kEntries, {ulPotionType, ulPotionX, ulPotionY}},
+    {&ulNrLoose, kEntries, {ulLooseX, ulLooseY, ulLooseRight}},
+};
+constexpr int kTableListCount = sizeof kTableLists / sizeof kTableLists[0];
+
+// Grid rows go in bands, so that painting a few cells copies one band.
+constexpr uint32_t kGridRows = kBackSlots - 1;
+constexpr uint32_t kBandRows = 16;
+constexpr int kBands = static_cast<int>((kGridRows + kBandRows - 1) / kBandRows);
+
+// ---- Compact copies ------------------------------------------------------------
+//
+// A copy is a sequence of chunks, each a header (a variable-length number:
+// the number of values times 4 plus the chunk's kind) and its values: a run
+// of one repeated value, or literal values at the smallest width (1, 2 or 4
+// bytes) that holds every one of them. Chunks never cross from one Put to
+// the next, so that a field keeps its own width.
+
+enum ChunkKind : uint32_t { kRun = 0, kLiteral1 = 1, kLiteral2 = 2, kLiteral4 = 3 };
+constexpr size_t kMinRun = 4;
+
+uint32_t AsValue(uint32_t v) { return v; }
+uint32_t AsValue(int v) { return static_cast<uint32_t>(v); }
+uint32_t AsValue(char v) { return static_cast<unsigned char>(v); }
+void FromValue(uint32_t v, uint32_t* out) { *out = v; }
+void FromValue(uint32_t v, int* out) { *out = static_cast<int>(v); }
+void FromValue(uint32_t v, char* out) { *out = static_cast<char>(v); }
+
+class Encoder {
+ public:
+  std::vector<uint8_t> bytes;
+
+  template <typename T>
+  void Put(const T* values, size_t n) {
+    size_t i = 0;
+    while (i < n) {
+      size_t run = RunAt(values, i, n);
+      if (run >= kMinRun) {
+        Number(run << 2 | kRun);
+        Number(AsValue(values[i]));
+        i += run;
+        continue;
+      }
+      size_t end = i + run;
+      while (end < n && (run = RunAt(values, end, n)) < kMinRun) end += run;
+      Literal(values + i, end - i);
+      i = end;
+    }
+  }
+
+ private:
+  template <typename T>
+  static size_t RunAt(const T* values, size_t i, size_t n) {
+    size_t j = i + 1;
+    while (j < n && values[j] == values[i]) j++;
+    return j - i;
+  }
+
+  template <typename T>
+  void Literal(const T* values, size_t n) {
+    uint32_t widest = 0;
+    for (size_t i = 0; i < n; i++) widest |= AsValue(values[i]);
+    const uint32_t kind = widest <= 0xFF ? kLiteral1 : widest <= 0xFFFF ? kLiteral2 : kLiteral4;
+    const int width = kind == kLiteral4 ? 4 : static_cast<int>(kind);
+    Number(n << 2 | kind);
+    for (size_t i = 0; i < n; i++) {
+      uint32_t v = AsValue(values[i]);
+      for (int b = 0; b < width; b++) bytes.push_back(static_cast<uint8_t>(v >> (8 * b)));
+    }
+  }
+
+  void Number(uint64_t v) {
+    while (v >= 0x80) {
+      bytes.push_back(static_cast<uint8_t>(v | 0x80));
+      v >>= 7;
+    }
+    bytes.push_back(static_cast<uint8_t>(v));
+  }
+};
+
+class Decoder {
+ public:
+  explicit Decoder(const std::vector<uint8_t>& bytes) : at_(bytes.data()) {}
+
+  template <typename T>
+  void Get(T* out, size_t n) {
+    size_t done = 0;
+    while (done < n) {
+      const uint64_t header = Number();
+      const size_t count = static_cast<size_t>(header >> 2);
+      const uint32_t kind = static_cast<uint32_t>(header & 3);
+      if (kind == kRun) {
+        const uint32_t v = static_cast<uint32_t>(Number());
+        for (size_t i = 0; i < count; i++) FromValue(v, out + done + i);
+      } else {
+        const int width = kind == kLiteral4 ? 4 : static_cast<int>(kind);
+        for (size_t i = 0; i < count; i++) {
+          uint32_t v = 0;
+          for (int b = 0; b < width; b++) v |= static_cast<uint32_t>(*at_++) << (8 * b);
+          FromValue(v, out + done + i);
+        }
+      }
+      done += count;
+    }
+  }
+
+ private:
+  uint64_t Number() {
+    uint64_t v = 0;
+    for (int shift = 0;; shift += 7) {
+      const uint8_t b = *at_++;
+      v |= static_cast<uint64_t>(b & 0x7F) << shift;
+      if (b < 0x80) return v;
+    }
+  }
+  const uint8_t* at_;
+};
+
+// ---- Sections ---------------------------------------------------------------------
+
+uint32_t UsedRows() { return std::min(ulHeight, kGridRows); }
+uint32_t UsedColumns() { return std::min(ulWidth, kGridRows); }
+
+// Rows first to last of band b that the grid uses (none when first > last).
+uint32_t BandFirst(int b) { return static_cast<uint32_t>(b) * kBandRows + 1; }
+uint32_t BandLast(int b) { return std::min(BandFirst(b) + kBandRows - 1, UsedRows()); }
+
+void PutSize(int, Encoder& e) {
+  e.Put(&ulWidth, 1);
+  e.Put(&ulHeight, 1);
+}
+void GetSize(int, Decoder& d) {
+  d.Get(&ulWidth, 1);
+  d.Get(&ulHeight, 1);
+}
+
+// Bands are restored after the size, so the rows and columns they cover are
+// those they were copied with.
+void PutBand(int b, Encoder& e) {
+  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++) e.Put(&ulBack[row][1], UsedColumns());
+}
+void GetBand(int b, Decoder& d) {
+  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++) d.Get(&ulBack[row][1], UsedColumns());
+}
+
+uint32_t UsedEntries(const TableList& list) { return std::min(*list.count, list.capacity); }
+
+void PutList(int i, Encoder& e) {
+  const TableList& list = kTableLists[i];
+  if (list.count == nullptr) {
+    for (uint32_t* field : list.fields) {
+      if (field != nullptr) e.Put(field, 1);
+    }
+    return;
+  }
+  e.Put(list.count, 1);
+  for (uint32_t* field : list.fields) {
+    if (field != nullptr) e.Put(field + 1, UsedEntries(list));
+  }
+}
+void GetList(int i, Decoder& d) {
+  const TableList& list = kTableLists[i];
+  if (list.count == nullptr) {
+    for (uint32_t* field : list.fields) {
+      if (field != nullptr) d.Get(field, 1);
+    }
+    return;
+  }
+  d.Get(list.count, 1);
+  for (uint32_t* field : list.fields) {
+    if (field != nullptr) d.Get(field + 1, UsedEntries(list));
+  }
+}
+
+uint32_t UsedText() { return std::min<uint32_t>(ulNrText, kTextSlots); }
+
+void PutRawText(int, Encoder& e) {
+  e.Put(&ulNrText, 1);
+  e.Put(sText, UsedText());
+}
+void GetRawText(int, Decoder& d) {
+  d.Get(&ulNrText, 1);
+  d.Get(sText, UsedText());
+}
+
+// The rows are small: each is copied whole, bytes after its end included.
+void PutTextRows(int, Encoder& e) {
+  e.Put(&iNrLines, 1);
+  for (char* row : arTextLine) e.Put(row, kTextLineSize);
+}
+void GetTextRows(int, Decoder& d) {
+  d.Get(&iNrLines, 1);
+  for (char* row : arTextLine) d.Get(row, kTextLineSize);
+}
+
+struct SectionKind {
+  int copies;
+  void (*put)(int copy, Encoder& e);
+  void (*get)(int copy, Decoder& d);
+};
+
+// In the order of restoring: the grid's size before its bands.
+constexpr SectionKind kSectionKinds[] = {
+    {1, PutSize, GetSize},
+    {kBands, PutBand, GetBand},
+    {kTableListCount, PutList, GetList},
+    {1, PutRawText, GetRawText},
+    {1, PutTextRows, GetTextRows},
+};
+
+constexpr int SectionCount() {
+  int n = 0;
+  for (const SectionKind& kind : kSectionKinds) n += kind.copies;
+  return n;
+}
+
+// ---- States and steps ---------------------------------------------------------------
+
+// Live bytes of every section copy, counted as they are made and freed.
+size_t iSectionBytes = 0;
+
+// The allocation of a shared section holds its reference counts besides it.
+constexpr size_t kSharedCountBytes = 16;
+
+struct Section {
+  explicit Section(const std::vector<uint8_t>& from)
+      : bytes(from), cost(sizeof(Section) + kSharedCountBytes + bytes.capacity()) {
+    iSectionBytes += cost;
+  }
+  ~Section() { iSectionBytes -= cost; }
+  Section(const Section&) = delete;
+  Section& operator=(const Section&) = delete;
+  const std::vector<uint8_t> bytes;
+  const size_t cost;
+};
+
+using State = std::array<std::shared_ptr<const Section>, SectionCount()>;
+
+constexpr size_t kStepNameSize = 48;
+
+struct Step {
+  char name[kStepNameSize];
+  State before, after;
+};
+
+// Step k (1-based) leads from state k - 1 to state k; iStep steps are applied.
+std::deque<Step> arSteps;
+int iStep = 0;
+int iSavedStep = 0;  // the state the level file matches; -1 when no longer kept
+State arNow;         // the state the tables were last recorded or restored in
+State arPending;     // the tables at the open edit's EditBegin
+int iDepth = 0;
+char sPendingName[kStepNameSize];
+Encoder encoder;  // kept between captures for its buffer
+
+// The tables now; a section equal to the one of reference is shared with it.
+State Capture(const State& reference) {
+  State state;
+  int s = 0;
+  for (const SectionKind& kind : kSectionKinds) {
+    for (int copy = 0; copy < kind.copies; copy++, s++) {
+      encoder.bytes.clear();
+      kind.put(copy, encoder);
+      const std::shared_ptr<const Section>& old = reference[s];
+      state[s] = old != nullptr && old->bytes == encoder.bytes
+                     ? old
+                     : std::make_shared<const Section>(encoder.bytes);
+    }
+  }
+  return state;
+}
+
+void Restore(const State& state) {
+  int s = 0;
+  for (const SectionKind& kind : kSectionKinds) {
+    for (int copy = 0; copy < kind.copies; copy++, s++) {
+      Decoder decoder(state[s]->bytes);
+      kind.get(copy, decoder);
+    }
+  }
+  arNow = state;
+}
+
+void DropOldest() {
+  arSteps.pop_front();
+  iStep--;
+  iSavedStep = iSavedStep > 0 ? iSavedStep - 1 : -1;
+}
+
+void Record(const State& after) {
+  if (iSavedStep > iStep) iSavedStep = -1;
+  arSteps.erase(arSteps.begin() + iStep, arSteps.end());
+  Step step;
+  snprintf(step.name, sizeof step.name, "%s", sPendingName);
+  step.before = arPending;
+  step.after = after;
+  arSteps.push_back(std::move(step));
+  iStep++;
+  arNow = after;
+  while (arSteps.size() > 1 && (arSteps.size() > static_cast<size_t>(kHistorySteps) ||
+                                HistoryBytes() > kHistoryBudget)) {
+    DropOldest();
+  }
+}
+
+}  // namespace
+
+void HistoryReset() {
+  arSteps.clear();
+  arPending = State();
+  iDepth = 0;
+  iStep = 0;
+  iSavedStep = 0;
+  arNow = Capture(State());
+}
+
+void EditBegin(const char* name) {
+  if (iDepth++ > 0) return;
+  snprintf(sPendingName, sizeof sPendingName, "%s", name);
+  arPending = Capture(arNow);
+}
+
+bool EditEnd() {
+  if (iDepth == 0 || --iDepth > 0) return false;
+  const State after = Capture(arPending);
+  const bool changed = after != arPending;
+  if (changed) Record(after);
+  arPending = State();
+  return changed;
+}
+
+bool Undo() {
+  if (iDepth > 0 || iStep == 0) return false;
+  iStep--;
+  Restore(arSteps[iStep].before);
+  return true;
+}
+
+bool Redo() {
+  if (iDepth > 0 || iStep == static_cast<int>(arSteps.size())) return false;
+  Restore(arSteps[iStep].after);
+  iStep++;
+  return true;
+}
+
+const char* UndoName() { return iDepth > 0 || iStep == 0 ? nullptr : arSteps[iStep - 1].name; }
+
+const char* RedoName() {
+  return iDepth > 0 || iStep == static_cast<int>(arSteps.size()) ? nullptr : arSteps[iStep].name;
+}
+
+void HistoryMarkSaved() { iSavedStep = iStep; }
+
+bool HistoryAtSaved() { return iSavedStep == iStep; }
+
+size_t HistoryBytes() { return iSectionBytes + arSteps.size() * sizeof(Step); }

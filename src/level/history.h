@@ -1,0 +1,45 @@
+// The undo history of the level in the tables: a line of steps, each the
+// tables as they were before and after one edit, and the step that the level
+// file on disk matches.
+//
+// Usage: HistoryReset() after every load of the tables; EditBegin(name)
+// before an edit and EditEnd() after it; Undo() and Redo() on the keys;
+// HistoryMarkSaved() after a successful save, and iChanged set from
+// HistoryAtSaved() after each of these.
+//
+// Brackets: EditBegin while an edit is open joins the outer edit (its name is
+// ignored) and its EditEnd returns false; only the outermost EditEnd records
+// the step and reports the change. EditEnd without an open edit does nothing
+// and returns false. Undo and Redo refuse (return false) while an edit is
+// open; HistoryReset drops an open edit.
+#pragma once
+
+#include <cstddef>
+
+// Steps kept at most; beyond it (or beyond the byte budget) the oldest go.
+constexpr int kHistorySteps = 1000;
+// What the history may hold, counted as HistoryBytes counts it.
+constexpr size_t kHistoryBudget = size_t{60} << 20;
+
+// A new, empty history of the tables as they are now; that state is the saved one.
+void HistoryReset();
+
+void EditBegin(const char* name);
+// Returns true when the tables changed since EditBegin and one step was recorded.
+bool EditEnd();
+
+// Restore the tables as they were before the last step / after the next one;
+// false when there is nothing to undo / redo.
+bool Undo();
+bool Redo();
+// The name of the step Undo / Redo would take, or nullptr.
+const char* UndoName();
+const char* RedoName();
+
+// The tables now match the level file (after a save).
+void HistoryMarkSaved();
+// True when the tables are at the step the level file matches.
+bool HistoryAtSaved();
+
+// Memory the history holds: its table copies and its bookkeeping.
+size_t HistoryBytes();

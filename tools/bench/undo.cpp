@@ -1,0 +1,93 @@
+// Times undo and redo of a full clear of the largest level (255 by 255 cells,
+// every list full), and prints what the history holds after 300 full clears,
+// each followed by a refill, so that every step changes the whole level.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "app/app.h"
+#include "level/history.h"
+#include "level/level.h"
+
+namespace {
+
+constexpr uint32_t kSide = 255;
+constexpr int kRepeats = 200;
+constexpr int kClears = 300;
+
+// Values of the widths the level file gives them: cells and flags are bytes,
+// positions and counters words.
+void FillLargest(std::mt19937& random) {
+  ulWidth = ulHeight = kSide;
+  for (uint32_t r = 1; r <= kSide; r++)
+    for (uint32_t c = 1; c <= kSide; c++) ulBack[r][c] = random() % 256;
+  uint32_t* words[] = {ulFrontX,   ulFrontY,   ulChomperX, ulChomperY, ulSpikeX, ulSpikeY,
+                       ulGateX,    ulGateY,    ulGateTimeOpen, ulRaiseGate, ulRaiseX,
+                       ulRaiseY,   ulGuardX,   ulGuardY,   ulPotionX, ulPotionY, ulLooseX,
+                       ulLooseY};
+  uint32_t* bytes[] = {ulFrontType, ulFrontA, ulFrontB, ulChomperA, ulSpikeRight, ulGuardDir,
+                       ulGuardHP,   ulGuardA, ulGuardB, ulGuardC,   ulGuardD,     ulGuardE,
+                       ulGuardF,    ulPotionType, ulLooseRight};
+  const uint32_t full = kListSlots - 1;
+  for (uint32_t i = 1; i <= full; i++) {
+    for (uint32_t* field : words) field[i] = random() % 65536;
+    for (uint32_t* field : bytes) field[i] = random() % 256;
+  }
+  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+      ulNrLoose = full;
+}
+
+double Median(std::vector<double>& times) {
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+template <typename F>
+double Ms(F f) {
+  const auto start = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
+}  // namespace
+
+void BenchUndo() {
+  iNoAudio = 1;
+  std::mt19937 random(1);
+  FillLargest(random);
+  HistoryReset();
+  std::vector<double> begin, end, undo, redo;
+  begin.push_back(Ms([] { EditBegin("clear level"); }));
+  ClearLevel();
+  end.push_back(Ms([] { EditEnd(); }));
+  for (int n = 0; n < kRepeats; n++) {
+    undo.push_back(Ms([] { Undo(); }));
+    redo.push_back(Ms([] { Redo(); }));
+  }
+  printf("largest level, full clear: undo %.3f ms, redo %.3f ms (median of %d)\n", Median(undo),
+         Median(redo), kRepeats);
+  printf("largest level, recording an edit: EditBegin %.3f ms, EditEnd %.3f ms\n", begin[0],
+         end[0]);
+
+  FillLargest(random);
+  HistoryReset();
+  int kept = 0;
+  for (int n = 0; n < kClears; n++) {
+    EditBegin("clear level");
+    ClearLevel();
+    kept += EditEnd();
+    EditBegin("refill");
+    FillLargest(random);
+    kept += EditEnd();
+  }
+  int undoable = 0;
+  while (UndoName() != nullptr && undoable < 2 * kClears) {
+    undoable++;
+    Undo();
+  }
+  printf("largest level, %d full clears and %d refills: history %.1f MB, %d of %d steps kept\n",
+         kClears, kClears, static_cast<double>(HistoryBytes()) / (1 << 20), undoable, kept);
+}
