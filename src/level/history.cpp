@@ -115,9 +115,12 @@ class Encoder {
     const uint32_t kind = widest <= 0xFF ? kLiteral1 : widest <= 0xFFFF ? kLiteral2 : kLiteral4;
     const int width = kind == kLiteral4 ? 4 : static_cast<int>(kind);
     Number(n << 2 | kind);
+    const size_t start = bytes.size();
+    bytes.resize(start + n * static_cast<size_t>(width));
+    uint8_t* out = bytes.data() + start;
     for (size_t i = 0; i < n; i++) {
       uint32_t v = AsValue(values[i]);
-      for (int b = 0; b < width; b++) bytes.push_back(static_cast<uint8_t>(v >> (8 * b)));
+      for (int b = 0; b < width; b++) *out++ = static_cast<uint8_t>(v >> (8 * b));
     }
   }
 

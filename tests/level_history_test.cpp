@@ -1,0 +1,413 @@
+// The undo history of the level tables: random edits through the editor's own
+// edit functions undone and redone exactly, the saved step, brackets that are
+// nested or unmatched, and the bounds on the largest level.
+#include "level/history.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "sample.h"
+#include "support/events.h"
+#include "support/screenenv.h"
+#include "support/testenv.h"
+
+namespace {
+
+// Levels are filled with millions of values; this generator is a cheap one.
+using Random = std::minstd_rand;
+
+// ---- The used part of every table, as the test reads it -----------------------
+
+using Tables = std::vector<std::pair<std::string, std::vector<uint32_t>>>;
+
+std::vector<uint32_t> Entries(uint32_t count, std::initializer_list<const uint32_t*> fields) {
+  std::vector<uint32_t> values{count};
+  for (const uint32_t* field : fields) values.insert(values.end(), field + 1, field + 1 + count);
+  return values;
+}
+
+Tables Snapshot() {
+  std::vector<uint32_t> grid{ulWidth, ulHeight};
+  for (uint32_t r = 1; r <= ulHeight; r++) grid.insert(grid.end(), ulBack[r] + 1, ulBack[r] + 1 + ulWidth);
+  std::vector<uint32_t> raw{ulNrText};
+  raw.insert(raw.end(), sText, sText + ulNrText);
+  std::vector<uint32_t> rows{static_cast<uint32_t>(iNrLines)};
+  for (const char* row : arTextLine) rows.insert(rows.end(), row, row + kTextLineSize);
+  return {
+      {"back grid", grid},
+      {"unknown records", Entries(ulNrUnknown, {ulUnknownA, ulUnknownB, ulUnknownC, ulUnknownD})},
+      {"front types", Entries(ulFrontTypes, {ulFrontTypeA, ulFrontTypeB, ulFrontTypeNr})},
+      {"fronts", Entries(ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB})},
+      {"single positions",
+       {ulPrinceX, ulPrinceY, ulExitTriggerX, ulExitTriggerY, ulSaveTriggerX, ulSaveTriggerY,
+        ulEntranceImageX, ulEntranceImageY, ulExitImageX, ulExitImageY}},
+      {"chompers", Entries(ulNrChompers, {ulChomperX, ulChomperY, ulChomperA})},
+      {"spikes", Entries(ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight})},
+      {"gates", Entries(ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen})},
+      {"raise buttons", Entries(ulNrRaise, {ulRaiseGate, ulRaiseX, ulRaiseY})},
+      {"guards", Entries(ulNrGuards, {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA,
+                                      ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF})},
+      {"potions", Entries(ulNrPotions, {ulPotionType, ulPotionX, ulPotionY})},
+      {"loose floors", Entries(ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight})},
+      {"raw text", raw},
+      {"text rows", rows},
+  };
+}
+
+// The name of the first table that differs, or "" when all are equal.
+std::string Difference(const Tables& got, const Tables& want) {
+  for (size_t i = 0; i < want.size(); i++) {
+    if (got[i] != want[i]) return want[i].first;
+  }
+  return "";
+}
+
+uint32_t Pick(Random& random, uint32_t n) { return random() % n; }
+
+// Every field array of every list, with the largest value the level file
+// gives it (words for positions and counters, bytes for the rest).
+struct Field {
+  uint32_t* values;
+  uint32_t limit;
+};
+constexpr uint32_t kWord = 65536, kByte = 256;
+const Field kFields[] = {
+    {ulFrontX, kWord},     {ulFrontY, kWord},       {ulFrontType, 7},     {ulFrontA, kByte},
+    {ulFrontB, kByte},     {ulChomperX, kWord},     {ulChomperY, kWord},  {ulChomperA, kByte},
+    {ulSpikeX, kWord},     {ulSpikeY, kWord},       {ulSpikeRight, 2},    {ulGateX, kWord},
+    {ulGateY, kWord},      {ulGateTimeOpen, kWord}, {ulRaiseGate, kWord}, {ulRaiseX, kWord},
+    {ulRaiseY, kWord},     {ulGuardX, kWord},       {ulGuardY, kWord},    {ulGuardDir, 2},
+    {ulGuardHP, kByte},    {ulGuardA, kByte},       {ulGuardB, kByte},    {ulGuardC, kByte},
+    {ulGuardD, kByte},     {ulGuardE, kByte},       {ulGuardF, kByte},    {ulPotionType, 4},
+    {ulPotionX, kWord},    {ulPotionY, kWord},      {ulLooseX, kWord},    {ulLooseY, kWord},
+    {ulLooseRight, 2},
+};
+uint32_t* const kCounts[] = {&ulNrFront,  &ulNrChompers, &ulNrSpikes,  &ulNrGates,
+                             &ulNrRaise,  &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+
+// Cells of a width by height grid and count entries in every list, at random.
+void RandomContent(Random& random, uint32_t width, uint32_t height, uint32_t count) {
+  ulWidth = width;
+  ulHeight = height;
+  for (uint32_t r = 1; r <= height; r++)
+    for (uint32_t c = 1; c <= width; c++) ulBack[r][c] = Pick(random, kByte);
+  for (uint32_t* n : kCounts) *n = count;
+  for (const Field& field : kFields)
+    for (uint32_t i = 1; i <= count; i++) field.values[i] = Pick(random, field.limit);
+}
+
+// A sample level (it has every kind of object, front types, unknown records
+// and text) with a random grid and random objects added to its lists.
+void RandomLevel(Random& random) {
+  FillSampleLevel(static_cast<int>(Pick(random, kSampleLevels)));
+  RandomContent(random, 1 + Pick(random, 40), 1 + Pick(random, 30), 2 + Pick(random, 12));
+}
+
+// The largest level: 255 by 255 cells, every list full.
+void LargestLevel(Random& random) {
+  FillLevelToCapacity();
+  RandomContent(random, 255, 255, kListSlots - 1);
+}
+
+// ---- Edits through the editor's own functions -----------------------------------
+
+struct Edit {
+  const char* name;
+  std::function<void(Random&)> run;
+};
+
+int RandomX(Random& random) { return static_cast<int>(Pick(random, ulWidth * 16 + 40)) - 20; }
+int RandomY(Random& random) { return static_cast<int>(Pick(random, ulHeight * 24 + 40)) - 20; }
+
+// A paste writes ulBack cells as the main screen does; half of them get the
+// tile they hold already.
+void Paste(Random& random) {
+  for (uint32_t n = 1 + Pick(random, 4); n > 0; n--) {
+    uint32_t& cell = ulBack[1 + Pick(random, ulHeight)][1 + Pick(random, ulWidth)];
+    if (Pick(random, 2) == 0) cell = Pick(random, kByte);
+  }
+}
+
+// The main screen's Delete: the nearest object of every kind, then delete it.
+void Delete(Random& random) {
+  iXYNear = 10000;
+  iDelWhat = 0;
+  const int x = RandomX(random), y = RandomY(random);
+  for (int kind = 1; kind <= 8; kind++) DelWhat(kind, x, y);
+  Del();
+}
+
+void ObjectEditor(Random& random) {
+  iCFX = RandomX(random);
+  iCFY = RandomY(random);
+  iOnTile = 1 + static_cast<int>(Pick(random, 19));
+  ChangeFrontAction("select");
+}
+
+// A visit to the text editor: the pointer over a line, then letters typed and
+// taken back (a full line or an empty one takes nothing).
+void TextVisit(Random& random) {
+  constexpr int kLineX = 200;
+  SDL_Event over = MotionEvent(kLineX, 51 + 42 * static_cast<int>(1 + Pick(random, 12)) + 15);
+  TextEvent(&over);
+  for (uint32_t n = Pick(random, 4); n > 0; n--) {
+    const char letter[] = {static_cast<char>('a' + Pick(random, 26)), '\0'};
+    SDL_Event event = Pick(random, 3) == 0 ? KeyEvent(SDLK_BACKSPACE) : TextEvent(letter);
+    TextEvent(&event);
+  }
+}
+
+const Edit kEdits[] = {
+    {"clear level", [](Random&) { ClearLevel(); }},
+    {"add front",
+     [](Random& random) {
+       AddFront(RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)));
+     }},
+    {"delete", Delete},
+    {"paste", Paste},
+    {"object editor", ObjectEditor},
+    {"edit text", TextVisit},
+};
+
+class LevelHistory : public testing::Test {
+ protected:
+  void SetUp() override {
+    iDebug = 0;
+    iNoAudio = 1;
+    iScale = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+    iLine = 0;
+    iChanged = 0;
+  }
+  void TearDown() override {
+    HistoryReset();
+    iChanged = 0;
+  }
+};
+
+// One cell changed to a value it does not hold, as one edit.
+void ChangeACell(const char* name) {
+  EditBegin(name);
+  ulBack[1][1] = (ulBack[1][1] + 1) % kByte;
+  EXPECT_TRUE(EditEnd());
+}
+
+TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
+  for (unsigned seed = 1; seed <= 8; seed++) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Random random(seed);
+    RandomLevel(random);
+    HistoryReset();
+    // states[k] is the tables after step k; names[k] the name of step k + 1.
+    std::vector<Tables> states{Snapshot()};
+    std::vector<std::string> names;
+    for (int n = 0; n < 40; n++) {
+      const Edit& edit = kEdits[Pick(random, sizeof kEdits / sizeof kEdits[0])];
+      EditBegin(edit.name);
+      edit.run(random);
+      Tables now = Snapshot();
+      const bool changed = Difference(now, states.back()) != "";
+      ASSERT_EQ(EditEnd(), changed) << edit.name;
+      if (changed) {
+        states.push_back(std::move(now));
+        names.push_back(edit.name);
+      }
+    }
+    const size_t steps = names.size();
+    ASSERT_GT(steps, 10u);
+
+    for (size_t k = steps; k > 0; k--) {
+      ASSERT_STREQ(UndoName(), names[k - 1].c_str());
+      ASSERT_TRUE(Undo());
+      ASSERT_EQ(Difference(Snapshot(), states[k - 1]), "") << "undo of step " << k;
+    }
+    EXPECT_EQ(UndoName(), nullptr);
+    EXPECT_FALSE(Undo());
+    EXPECT_EQ(Difference(Snapshot(), states[0]), "");
+
+    for (size_t k = 1; k <= steps; k++) {
+      ASSERT_STREQ(RedoName(), names[k - 1].c_str());
+      ASSERT_TRUE(Redo());
+      ASSERT_EQ(Difference(Snapshot(), states[k]), "") << "redo of step " << k;
+    }
+    EXPECT_EQ(RedoName(), nullptr);
+    EXPECT_FALSE(Redo());
+
+    // Undo part, edit: the steps that could have been redone are gone, and
+    // undo goes back through the new step to the older ones.
+    const size_t kept = 1 + Pick(random, static_cast<uint32_t>(steps - 1));
+    while (states.size() > kept + 1) {
+      ASSERT_TRUE(Undo());
+      states.pop_back();
+    }
+    ChangeACell("paste");
+    EXPECT_EQ(RedoName(), nullptr);
+    EXPECT_FALSE(Redo());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Difference(Snapshot(), states[kept]), "");
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Difference(Snapshot(), states[kept - 1]), "");
+  }
+}
+
+TEST_F(LevelHistory, UndoAfterASaveGivesTheTablesOfBeforeTheEdit) {
+  TempWorkDir work;
+  Random random(3);
+  RandomLevel(random);
+  HistoryReset();
+  const Tables before = Snapshot();
+  EditBegin("edit text");
+  arTextLine[2][0] = arTextLine[2][0] == 'Q' ? 'R' : 'Q';
+  ASSERT_TRUE(EditEnd());
+  const Tables after = Snapshot();
+  // The writer counts the text afresh into ulNrText, outside any edit.
+  ASSERT_EQ(LevelWriteFile("level.lvl"), 0);
+  ulNrText += 1;
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Difference(Snapshot(), before), "");
+  ASSERT_TRUE(Redo());
+  EXPECT_EQ(Difference(Snapshot(), after), "");
+}
+
+TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
+  // e and o: two different edits; s: a save; u: undo; r: redo.
+  const struct {
+    const char* actions;
+    bool saved;
+  } cases[] = {
+      {"", true},         {"e", false},      {"eu", true},        {"es", true},
+      {"esu", false},     {"esur", true},    {"euo", false},      {"eus", true},
+      {"eusr", false},    {"esuo", false},   // the saved step was dropped by the new edit
+      {"esuou", false},   {"eeseu", true},   {"eesuuruo", false},
+  };
+  Random random(5);
+  for (const auto& c : cases) {
+    RandomLevel(random);
+    HistoryReset();
+    for (const char* a = c.actions; *a != '\0'; a++) {
+      switch (*a) {
+        case 'e': ChangeACell("paste"); break;
+        case 'o': ChangeACell("other paste"); break;
+        case 's': HistoryMarkSaved(); break;
+        case 'u': ASSERT_TRUE(Undo()) << c.actions; break;
+        case 'r': ASSERT_TRUE(Redo()) << c.actions; break;
+      }
+    }
+    EXPECT_EQ(HistoryAtSaved(), c.saved) << c.actions;
+  }
+}
+
+TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
+  Random random(7);
+  RandomLevel(random);
+  HistoryReset();
+  const Tables start = Snapshot();
+
+  EXPECT_FALSE(EditEnd());  // no edit open
+  EXPECT_EQ(UndoName(), nullptr);
+
+  // An inner bracket joins the outer edit: one step, named by the outer one.
+  EditBegin("clear level");
+  ClearLevel();
+  EditBegin("paste");
+  ulBack[1][1] = 200;
+  EXPECT_FALSE(EditEnd());
+  EXPECT_FALSE(Undo());  // refused while the edit is open
+  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_EQ(ulBack[1][1], 200u);
+  EXPECT_TRUE(EditEnd());
+  EXPECT_STREQ(UndoName(), "clear level");
+  ASSERT_TRUE(Undo());
+  EXPECT_EQ(Difference(Snapshot(), start), "");
+  EXPECT_FALSE(Undo());
+
+  // A reset drops the open edit.
+  EditBegin("paste");
+  ulBack[1][1] = 201;
+  HistoryReset();
+  EXPECT_FALSE(EditEnd());
+  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_TRUE(HistoryAtSaved());
+}
+
+TEST_F(LevelHistory, OldestStepsGoBeyondTheStepLimit) {
+  Random random(9);
+  RandomLevel(random);
+  HistoryReset();
+  constexpr int kExtra = 5;
+  Tables oldestKept;
+  for (int n = 1; n <= kHistorySteps + kExtra; n++) {
+    ChangeACell("paste");
+    if (n == kExtra) oldestKept = Snapshot();
+  }
+  int undone = 0;
+  while (Undo()) undone++;
+  EXPECT_EQ(undone, kHistorySteps);
+  EXPECT_EQ(Difference(Snapshot(), oldestKept), "");
+  // The loaded state is gone from the history: the level stays changed.
+  EXPECT_FALSE(HistoryAtSaved());
+}
+
+TEST_F(LevelHistory, ThreeHundredFullClearsOfTheLargestLevelStayUnderTheBound) {
+  constexpr size_t kBound = size_t{64} << 20;
+  Random random(11);
+  LargestLevel(random);
+  HistoryReset();
+  Tables afterHundred;
+  for (int n = 1; n <= 300; n++) {
+    EditBegin(n % 2 == 1 ? "clear level" : "refill");
+    if (n % 2 == 1) {
+      ClearLevel();
+    } else {
+      RandomContent(random, 255, 255, kListSlots - 1);
+    }
+    ASSERT_TRUE(EditEnd()) << n;
+    ASSERT_LT(HistoryBytes(), kBound) << n;
+    if (n == 100) afterHundred = Snapshot();
+  }
+  for (int n = 0; n < 200; n++) ASSERT_TRUE(Undo()) << n;
+  EXPECT_EQ(Difference(Snapshot(), afterHundred), "");
+  // What a reset frees is no longer counted.
+  HistoryReset();
+  EXPECT_LT(HistoryBytes(), size_t{1} << 20);
+}
+
+TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
+  // Every step replaces the whole largest level, its raw text included, so
+  // each one costs as much as a step can.
+  constexpr int kSteps = 400;
+  auto fill = [](int n) {
+    Random random(static_cast<unsigned>(n) + 1);  // seeds 0 and 1 give the same values
+    LargestLevel(random);
+    ulNrText = kTextSlots - 1;
+    for (uint32_t i = 0; i < ulNrText; i++) sText[i] = static_cast<char>(Pick(random, kByte));
+  };
+  fill(0);
+  HistoryReset();
+  for (int n = 1; n <= kSteps; n++) {
+    EditBegin("refill");
+    fill(n);
+    ASSERT_TRUE(EditEnd());
+    ASSERT_LE(HistoryBytes(), kHistoryBudget) << n;
+  }
+  int undone = 0;
+  while (Undo()) undone++;
+  EXPECT_GE(undone, 200);
+  EXPECT_LT(undone, kSteps);
+  const Tables oldest = Snapshot();
+  fill(kSteps - undone);
+  EXPECT_EQ(Difference(oldest, Snapshot()), "");
+}
+
+}  // namespace
