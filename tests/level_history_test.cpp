@@ -1,8 +1,6 @@
 // The undo history of the level tables: random edits through the editor's own
 // edit functions undone and redone exactly, the saved step, brackets that are
 // nested or unmatched, and the bounds on the largest level.
-#include "level/history.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -15,6 +13,7 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "sample.h"
 #include "support/events.h"
@@ -38,7 +37,8 @@ std::vector<uint32_t> Entries(uint32_t count, std::initializer_list<const uint32
 
 Tables Snapshot() {
   std::vector<uint32_t> grid{ulWidth, ulHeight};
-  for (uint32_t r = 1; r <= ulHeight; r++) grid.insert(grid.end(), ulBack[r] + 1, ulBack[r] + 1 + ulWidth);
+  for (uint32_t r = 1; r <= ulHeight; r++)
+    grid.insert(grid.end(), ulBack[r] + 1, ulBack[r] + 1 + ulWidth);
   std::vector<uint32_t> raw{ulNrText};
   raw.insert(raw.end(), sText, sText + ulNrText);
   std::vector<uint32_t> rows{static_cast<uint32_t>(iNrLines)};
@@ -55,8 +55,8 @@ Tables Snapshot() {
       {"spikes", Entries(ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight})},
       {"gates", Entries(ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen})},
       {"raise buttons", Entries(ulNrRaise, {ulRaiseGate, ulRaiseX, ulRaiseY})},
-      {"guards", Entries(ulNrGuards, {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA,
-                                      ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF})},
+      {"guards", Entries(ulNrGuards, {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB,
+                                      ulGuardC, ulGuardD, ulGuardE, ulGuardF})},
       {"potions", Entries(ulNrPotions, {ulPotionType, ulPotionX, ulPotionY})},
       {"loose floors", Entries(ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight})},
       {"raw text", raw},
@@ -82,18 +82,18 @@ struct Field {
 };
 constexpr uint32_t kWord = 65536, kByte = 256;
 const Field kFields[] = {
-    {ulFrontX, kWord},     {ulFrontY, kWord},       {ulFrontType, 7},     {ulFrontA, kByte},
-    {ulFrontB, kByte},     {ulChomperX, kWord},     {ulChomperY, kWord},  {ulChomperA, kByte},
-    {ulSpikeX, kWord},     {ulSpikeY, kWord},       {ulSpikeRight, 2},    {ulGateX, kWord},
-    {ulGateY, kWord},      {ulGateTimeOpen, kWord}, {ulRaiseGate, kWord}, {ulRaiseX, kWord},
-    {ulRaiseY, kWord},     {ulGuardX, kWord},       {ulGuardY, kWord},    {ulGuardDir, 2},
-    {ulGuardHP, kByte},    {ulGuardA, kByte},       {ulGuardB, kByte},    {ulGuardC, kByte},
-    {ulGuardD, kByte},     {ulGuardE, kByte},       {ulGuardF, kByte},    {ulPotionType, 4},
-    {ulPotionX, kWord},    {ulPotionY, kWord},      {ulLooseX, kWord},    {ulLooseY, kWord},
+    {ulFrontX, kWord},  {ulFrontY, kWord},       {ulFrontType, 7},     {ulFrontA, kByte},
+    {ulFrontB, kByte},  {ulChomperX, kWord},     {ulChomperY, kWord},  {ulChomperA, kByte},
+    {ulSpikeX, kWord},  {ulSpikeY, kWord},       {ulSpikeRight, 2},    {ulGateX, kWord},
+    {ulGateY, kWord},   {ulGateTimeOpen, kWord}, {ulRaiseGate, kWord}, {ulRaiseX, kWord},
+    {ulRaiseY, kWord},  {ulGuardX, kWord},       {ulGuardY, kWord},    {ulGuardDir, 2},
+    {ulGuardHP, kByte}, {ulGuardA, kByte},       {ulGuardB, kByte},    {ulGuardC, kByte},
+    {ulGuardD, kByte},  {ulGuardE, kByte},       {ulGuardF, kByte},    {ulPotionType, 4},
+    {ulPotionX, kWord}, {ulPotionY, kWord},      {ulLooseX, kWord},    {ulLooseY, kWord},
     {ulLooseRight, 2},
 };
-uint32_t* const kCounts[] = {&ulNrFront,  &ulNrChompers, &ulNrSpikes,  &ulNrGates,
-                             &ulNrRaise,  &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+uint32_t* const kCounts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes,  &ulNrGates,
+                             &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
 
 // Cells of a width by height grid and count entries in every list, at random.
 void RandomContent(Random& random, uint32_t width, uint32_t height, uint32_t count) {
@@ -286,10 +286,19 @@ TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
     const char* actions;
     bool saved;
   } cases[] = {
-      {"", true},         {"e", false},      {"eu", true},        {"es", true},
-      {"esu", false},     {"esur", true},    {"euo", false},      {"eus", true},
-      {"eusr", false},    {"esuo", false},   // the saved step was dropped by the new edit
-      {"esuou", false},   {"eeseu", true},   {"eesuuruo", false},
+      {"", true},
+      {"e", false},
+      {"eu", true},
+      {"es", true},
+      {"esu", false},
+      {"esur", true},
+      {"euo", false},
+      {"eus", true},
+      {"eusr", false},
+      {"esuo", false},   // the saved step is dropped by the new edit...
+      {"esuou", false},  // ...so even the loaded state is not what the file holds
+      {"eeseu", true},
+      {"eesuuruo", false},
   };
   Random random(5);
   for (const auto& c : cases) {
@@ -297,11 +306,21 @@ TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
     HistoryReset();
     for (const char* a = c.actions; *a != '\0'; a++) {
       switch (*a) {
-        case 'e': ChangeACell("paste"); break;
-        case 'o': ChangeACell("other paste"); break;
-        case 's': HistoryMarkSaved(); break;
-        case 'u': ASSERT_TRUE(Undo()) << c.actions; break;
-        case 'r': ASSERT_TRUE(Redo()) << c.actions; break;
+        case 'e':
+          ChangeACell("paste");
+          break;
+        case 'o':
+          ChangeACell("other paste");
+          break;
+        case 's':
+          HistoryMarkSaved();
+          break;
+        case 'u':
+          ASSERT_TRUE(Undo()) << c.actions;
+          break;
+        case 'r':
+          ASSERT_TRUE(Redo()) << c.actions;
+          break;
       }
     }
     EXPECT_EQ(HistoryAtSaved(), c.saved) << c.actions;
@@ -312,10 +331,10 @@ TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
   Random random(7);
   RandomLevel(random);
   HistoryReset();
-  const Tables start = Snapshot();
-
   EXPECT_FALSE(EditEnd());  // no edit open
   EXPECT_EQ(UndoName(), nullptr);
+  ChangeACell("paste");
+  const Tables start = Snapshot();
 
   // An inner bracket joins the outer edit: one step, named by the outer one.
   EditBegin("clear level");
@@ -330,7 +349,7 @@ TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
   EXPECT_STREQ(UndoName(), "clear level");
   ASSERT_TRUE(Undo());
   EXPECT_EQ(Difference(Snapshot(), start), "");
-  EXPECT_FALSE(Undo());
+  EXPECT_STREQ(UndoName(), "paste");
 
   // A reset drops the open edit.
   EditBegin("paste");

@@ -65,8 +65,8 @@ constexpr int kBands = static_cast<int>((kGridRows + kBandRows - 1) / kBandRows)
 // A copy is a sequence of chunks, each a header (a variable-length number:
 // the number of values times 4 plus the chunk's kind) and its values: a run
 // of one repeated value, or literal values at the smallest width (1, 2 or 4
-// bytes) that holds every one of them. Chunks never cross from one Put to
-// the next, so that a field keeps its own width.
+// bytes) that holds every one of them. Chunks never cross from one call of
+// Values to the next, so that a field keeps its own width.
 
 enum ChunkKind : uint32_t { kRun = 0, kLiteral1 = 1, kLiteral2 = 2, kLiteral4 = 3 };
 constexpr size_t kMinRun = 4;
@@ -83,7 +83,7 @@ class Encoder {
   std::vector<uint8_t> bytes;
 
   template <typename T>
-  void Put(const T* values, size_t n) {
+  void Values(const T* values, size_t n) {
     size_t i = 0;
     while (i < n) {
       size_t run = RunAt(values, i, n);
@@ -138,7 +138,7 @@ class Decoder {
   explicit Decoder(const std::vector<uint8_t>& bytes) : at_(bytes.data()) {}
 
   template <typename T>
-  void Get(T* out, size_t n) {
+  void Values(T* out, size_t n) {
     size_t done = 0;
     while (done < n) {
       const uint64_t header = Number();
@@ -180,72 +180,52 @@ uint32_t UsedColumns() { return std::min(ulWidth, kGridRows); }
 uint32_t BandFirst(int b) { return static_cast<uint32_t>(b) * kBandRows + 1; }
 uint32_t BandLast(int b) { return std::min(BandFirst(b) + kBandRows - 1, UsedRows()); }
 
-void PutSize(int, Encoder& e) {
-  e.Put(&ulWidth, 1);
-  e.Put(&ulHeight, 1);
-}
-void GetSize(int, Decoder& d) {
-  d.Get(&ulWidth, 1);
-  d.Get(&ulHeight, 1);
+// Each section is one function over the tables, run with an Encoder to copy
+// them and with a Decoder to restore them: both pass the same values in the
+// same order, and a count is restored before the values it counts.
+template <typename Coder>
+void Size(int, Coder& c) {
+  c.Values(&ulWidth, 1);
+  c.Values(&ulHeight, 1);
 }
 
 // Bands are restored after the size, so the rows and columns they cover are
 // those they were copied with.
-void PutBand(int b, Encoder& e) {
-  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++) e.Put(&ulBack[row][1], UsedColumns());
-}
-void GetBand(int b, Decoder& d) {
-  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++) d.Get(&ulBack[row][1], UsedColumns());
+template <typename Coder>
+void Band(int b, Coder& c) {
+  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++)
+    c.Values(&ulBack[row][1], UsedColumns());
 }
 
 uint32_t UsedEntries(const TableList& list) { return std::min(*list.count, list.capacity); }
 
-void PutList(int i, Encoder& e) {
+template <typename Coder>
+void List(int i, Coder& c) {
   const TableList& list = kTableLists[i];
-  if (list.count == nullptr) {
-    for (uint32_t* field : list.fields) {
-      if (field != nullptr) e.Put(field, 1);
-    }
-    return;
-  }
-  e.Put(list.count, 1);
+  if (list.count != nullptr) c.Values(list.count, 1);
   for (uint32_t* field : list.fields) {
-    if (field != nullptr) e.Put(field + 1, UsedEntries(list));
-  }
-}
-void GetList(int i, Decoder& d) {
-  const TableList& list = kTableLists[i];
-  if (list.count == nullptr) {
-    for (uint32_t* field : list.fields) {
-      if (field != nullptr) d.Get(field, 1);
+    if (field == nullptr) break;
+    if (list.count == nullptr) {
+      c.Values(field, 1);
+    } else {
+      c.Values(field + 1, UsedEntries(list));
     }
-    return;
-  }
-  d.Get(list.count, 1);
-  for (uint32_t* field : list.fields) {
-    if (field != nullptr) d.Get(field + 1, UsedEntries(list));
   }
 }
 
 uint32_t UsedText() { return std::min<uint32_t>(ulNrText, kTextSlots); }
 
-void PutRawText(int, Encoder& e) {
-  e.Put(&ulNrText, 1);
-  e.Put(sText, UsedText());
-}
-void GetRawText(int, Decoder& d) {
-  d.Get(&ulNrText, 1);
-  d.Get(sText, UsedText());
+template <typename Coder>
+void RawText(int, Coder& c) {
+  c.Values(&ulNrText, 1);
+  c.Values(sText, UsedText());
 }
 
 // The rows are small: each is copied whole, bytes after its end included.
-void PutTextRows(int, Encoder& e) {
-  e.Put(&iNrLines, 1);
-  for (char* row : arTextLine) e.Put(row, kTextLineSize);
-}
-void GetTextRows(int, Decoder& d) {
-  d.Get(&iNrLines, 1);
-  for (char* row : arTextLine) d.Get(row, kTextLineSize);
+template <typename Coder>
+void TextRows(int, Coder& c) {
+  c.Values(&iNrLines, 1);
+  for (char* row : arTextLine) c.Values(row, kTextLineSize);
 }
 
 struct SectionKind {
@@ -256,11 +236,11 @@ struct SectionKind {
 
 // In the order of restoring: the grid's size before its bands.
 constexpr SectionKind kSectionKinds[] = {
-    {1, PutSize, GetSize},
-    {kBands, PutBand, GetBand},
-    {kTableListCount, PutList, GetList},
-    {1, PutRawText, GetRawText},
-    {1, PutTextRows, GetTextRows},
+    {1, Size<Encoder>, Size<Decoder>},
+    {kBands, Band<Encoder>, Band<Decoder>},
+    {kTableListCount, List<Encoder>, List<Decoder>},
+    {1, RawText<Encoder>, RawText<Decoder>},
+    {1, TextRows<Encoder>, TextRows<Decoder>},
 };
 
 constexpr int SectionCount() {
@@ -352,8 +332,8 @@ void Record(const State& after) {
   arSteps.push_back(std::move(step));
   iStep++;
   arNow = after;
-  while (arSteps.size() > 1 && (arSteps.size() > static_cast<size_t>(kHistorySteps) ||
-                                HistoryBytes() > kHistoryBudget)) {
+  while (arSteps.size() > 1 &&
+         (arSteps.size() > static_cast<size_t>(kHistorySteps) || HistoryBytes() > kHistoryBudget)) {
     DropOldest();
   }
 }

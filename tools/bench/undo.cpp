@@ -23,13 +23,12 @@ void FillLargest(std::mt19937& random) {
   ulWidth = ulHeight = kSide;
   for (uint32_t r = 1; r <= kSide; r++)
     for (uint32_t c = 1; c <= kSide; c++) ulBack[r][c] = random() % 256;
-  uint32_t* words[] = {ulFrontX,   ulFrontY,   ulChomperX, ulChomperY, ulSpikeX, ulSpikeY,
-                       ulGateX,    ulGateY,    ulGateTimeOpen, ulRaiseGate, ulRaiseX,
-                       ulRaiseY,   ulGuardX,   ulGuardY,   ulPotionX, ulPotionY, ulLooseX,
-                       ulLooseY};
-  uint32_t* bytes[] = {ulFrontType, ulFrontA, ulFrontB, ulChomperA, ulSpikeRight, ulGuardDir,
-                       ulGuardHP,   ulGuardA, ulGuardB, ulGuardC,   ulGuardD,     ulGuardE,
-                       ulGuardF,    ulPotionType, ulLooseRight};
+  uint32_t* words[] = {ulFrontX, ulFrontY, ulChomperX,     ulChomperY,  ulSpikeX, ulSpikeY,
+                       ulGateX,  ulGateY,  ulGateTimeOpen, ulRaiseGate, ulRaiseX, ulRaiseY,
+                       ulGuardX, ulGuardY, ulPotionX,      ulPotionY,   ulLooseX, ulLooseY};
+  uint32_t* bytes[] = {ulFrontType, ulFrontA,  ulFrontB, ulChomperA,   ulSpikeRight,
+                       ulGuardDir,  ulGuardHP, ulGuardA, ulGuardB,     ulGuardC,
+                       ulGuardD,    ulGuardE,  ulGuardF, ulPotionType, ulLooseRight};
   const uint32_t full = kListSlots - 1;
   for (uint32_t i = 1; i <= full; i++) {
     for (uint32_t* field : words) field[i] = random() % 65536;
