@@ -7,30 +7,17 @@
 
 #include "level/level.h"
 #include "level/paint.h"
+#include "support/level_picture.h"
 
 namespace {
 
-using Picture = std::vector<std::string>;
+using Picture = LevelPicture;
 
 void SetLevel(const Picture& rows) {
-  ulHeight = static_cast<uint32_t>(rows.size());
-  ulWidth = static_cast<uint32_t>(rows[0].size());
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    for (uint32_t c = 1; c <= ulWidth; c++) ulBack[r][c] = static_cast<uint32_t>(rows[r - 1][c - 1] - '0');
-  }
+  SetLevelPicture(rows);
   // The cells around the level must never be touched.
   for (uint32_t i = 0; i <= ulWidth + 1; i++) ulBack[0][i] = ulBack[ulHeight + 1][i] = 9;
   for (uint32_t i = 0; i <= ulHeight + 1; i++) ulBack[i][0] = ulBack[i][ulWidth + 1] = 9;
-}
-
-Picture Level() {
-  Picture rows;
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    std::string row;
-    for (uint32_t c = 1; c <= ulWidth; c++) row += static_cast<char>('0' + ulBack[r][c]);
-    rows.push_back(row);
-  }
-  return rows;
 }
 
 void ExpectBorderUntouched() {
@@ -73,7 +60,7 @@ TEST(LevelPaint, LinesFillEveryCellBetweenTheEnds) {
     SCOPED_TRACE(c.what);
     SetLevel(c.before);
     EXPECT_EQ(PaintLine(c.row0, c.column0, c.row1, c.column1, 1), c.changed);
-    EXPECT_EQ(Level(), c.after);
+    EXPECT_EQ(CurrentPicture(), c.after);
     ExpectBorderUntouched();
   }
 }
@@ -84,7 +71,7 @@ TEST(LevelPaint, PaintCellChangesOnlyCellsOfTheLevel) {
   EXPECT_EQ(PaintCell(2, 3, 5), 0);
   EXPECT_EQ(PaintCell(3, 1, 5), 0);
   EXPECT_EQ(PaintCell(1, 0, 5), 0);
-  EXPECT_EQ(Level(), (Picture{"000", "005"}));
+  EXPECT_EQ(CurrentPicture(), (Picture{"000", "005"}));
   ExpectBorderUntouched();
 }
 
@@ -114,7 +101,7 @@ TEST(LevelPaint, FloodFillTakesTheFourConnectedRegion) {
     SCOPED_TRACE(c.what);
     SetLevel(c.before);
     EXPECT_EQ(FloodFill(c.row, c.column, c.tile), c.changed);
-    EXPECT_EQ(Level(), c.after);
+    EXPECT_EQ(CurrentPicture(), c.after);
     ExpectBorderUntouched();
   }
 }
@@ -140,13 +127,13 @@ TEST(LevelPaint, RectangleIsTheSameFromEachCornerAndClipped) {
     SCOPED_TRACE(testing::Message() << k[0] << "," << k[1] << " to " << k[2] << "," << k[3]);
     SetLevel(before);
     EXPECT_EQ(FillRect(k[0], k[1], k[2], k[3], 1), 6);
-    EXPECT_EQ(Level(), inner);
+    EXPECT_EQ(CurrentPicture(), inner);
   }
   SetLevel(before);
   EXPECT_EQ(FillRect(2, 3, 9, 40, 1), 9);
-  EXPECT_EQ(Level(), (Picture{"00000", "00111", "00111", "00111"}));
+  EXPECT_EQ(CurrentPicture(), (Picture{"00000", "00111", "00111", "00111"}));
   EXPECT_EQ(FillRect(0, -3, 1, 1, 1), 1);
-  EXPECT_EQ(Level(), (Picture{"10000", "00111", "00111", "00111"}));
+  EXPECT_EQ(CurrentPicture(), (Picture{"10000", "00111", "00111", "00111"}));
   EXPECT_EQ(FillRect(-5, -5, 0, 0, 1), 0);
   EXPECT_EQ(FillRect(1, 1, 4, 5, 1), 20 - 10);
   ExpectBorderUntouched();

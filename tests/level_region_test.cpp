@@ -10,34 +10,18 @@
 #include "level/level.h"
 #include "level/region.h"
 #include "sample.h"
+#include "support/level_picture.h"
 #include "support/testenv.h"
 
 namespace {
 
-using Picture = std::vector<std::string>;
+using Picture = LevelPicture;
 struct Pos {
   uint32_t x, y;
   bool operator==(const Pos& o) const { return x == o.x && y == o.y; }
 };
 std::ostream& operator<<(std::ostream& out, const Pos& p) { return out << "(" << p.x << "," << p.y << ")"; }
 
-void SetLevel(const Picture& rows) {
-  ulHeight = static_cast<uint32_t>(rows.size());
-  ulWidth = static_cast<uint32_t>(rows[0].size());
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    for (uint32_t c = 1; c <= ulWidth; c++) ulBack[r][c] = static_cast<uint32_t>(rows[r - 1][c - 1] - '0');
-  }
-}
-
-Picture Level() {
-  Picture rows;
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    std::string row;
-    for (uint32_t c = 1; c <= ulWidth; c++) row += static_cast<char>('0' + ulBack[r][c]);
-    rows.push_back(row);
-  }
-  return rows;
-}
 
 void EmptyLists() {
   ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions = ulNrLoose = 0;
@@ -103,7 +87,7 @@ class LevelRegion : public testing::Test {
  protected:
   void SetUp() override {
     iDebug = 0;
-    SetLevel({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
+    SetLevelPicture({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
               "0000000000", "0000000000", "0000000000"});  // 10 by 8 cells: 160 by 192 pixels
     EmptyLists();
     ulPrinceX = 40, ulPrinceY = 43;
@@ -210,7 +194,7 @@ TEST_F(LevelRegion, PasteMovesByWholeCellsAndDropsWhatLandsOutside) {
     const int changes = Paste(c.row, c.column);
     EXPECT_EQ((std::vector<int>{pasted_.row1, pasted_.column1, pasted_.row2, pasted_.column2}),
               (std::vector<int>{c.rect.row1, c.rect.column1, c.rect.row2, c.rect.column2}));
-    EXPECT_EQ(Level(), c.level);
+    EXPECT_EQ(CurrentPicture(), c.level);
     EXPECT_EQ(Chompers(), c.chompers);
     EXPECT_EQ(changes, static_cast<int>(2 * c.chompers.size()));  // each pasted cell differs
   }
@@ -296,9 +280,9 @@ TEST_F(LevelRegion, CutKeepsTheKindsALevelMustHave) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(RegionCut({1, 1, 2, 2}), 4 + 1 + 1 + 2);  // cells, a spikes, a gate, chompers
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(Level()[0], "4400000000");
-  EXPECT_EQ(Level()[1], "4400000000");
-  EXPECT_EQ(Level()[2], "0070000000");
+  EXPECT_EQ(CurrentPicture()[0], "4400000000");
+  EXPECT_EQ(CurrentPicture()[1], "4400000000");
+  EXPECT_EQ(CurrentPicture()[2], "0070000000");
   EXPECT_EQ(ulNrFront, 1u);
   ASSERT_EQ(ulNrSpikes, 1u);
   EXPECT_EQ((std::vector<uint32_t>{ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]}), (std::vector<uint32_t>{9, 0, 1}));
@@ -315,8 +299,8 @@ TEST_F(LevelRegion, CutKeepsTheKindsALevelMustHave) {
   Paste(5, 5);
   EXPECT_EQ((std::vector<uint32_t>{ulNrFront, ulNrSpikes, ulNrGates, ulNrPotions, ulNrChompers}),
             (std::vector<uint32_t>{1, 2, 1, 0, 2}));
-  EXPECT_EQ(Level()[4], "0000700000");
-  EXPECT_EQ(Level()[5], "0000070000");
+  EXPECT_EQ(CurrentPicture()[4], "0000700000");
+  EXPECT_EQ(CurrentPicture()[5], "0000070000");
 }
 
 TEST_F(LevelRegion, TheClipboardSurvivesLoadingAnotherLevel) {
@@ -365,7 +349,7 @@ TEST_F(LevelRegion, ResizeAtEachEdge) {
   };
   for (const ResizeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SetLevel({"1234", "5678", "9012"});
+    SetLevelPicture({"1234", "5678", "9012"});
     EmptyLists();
     Chomper(4, 6);
     Chomper(52, 54);
@@ -373,10 +357,10 @@ TEST_F(LevelRegion, ResizeAtEachEdge) {
     const ResizeEffect effect = ResizeOutcome(c.change);
     EXPECT_EQ(effect.removed, c.removed);
     EXPECT_EQ(effect.moved, 0);
-    EXPECT_EQ(Level(), (Picture{"1234", "5678", "9012"}));  // the outcome changes nothing
+    EXPECT_EQ(CurrentPicture(), (Picture{"1234", "5678", "9012"}));  // the outcome changes nothing
     EXPECT_EQ(ulNrChompers, 2u);
     ASSERT_EQ(ResizeLevel(c.change), 0);
-    EXPECT_EQ(Level(), c.level);
+    EXPECT_EQ(CurrentPicture(), c.level);
     EXPECT_EQ(Chompers(), c.chompers);
     EXPECT_EQ((Pos{ulPrinceX, ulPrinceY}), c.prince);
   }
@@ -396,15 +380,15 @@ TEST_F(LevelRegion, ResizeKeepsWidthAndHeightWithinOneTo255) {
   for (const Limit& limit : limits) {
     const LevelResize& c = limit.change;
     SCOPED_TRACE(testing::Message() << c.left << " " << c.top << " " << c.right << " " << c.bottom);
-    SetLevel({"1234", "5678", "9012"});
+    SetLevelPicture({"1234", "5678", "9012"});
     EXPECT_EQ(ResizeLevel(c), limit.result);
     EXPECT_EQ(ulWidth, limit.width);
     EXPECT_EQ(ulHeight, limit.height);
     if (limit.result != 0) {
-      EXPECT_EQ(Level(), (Picture{"1234", "5678", "9012"}));
+      EXPECT_EQ(CurrentPicture(), (Picture{"1234", "5678", "9012"}));
     }
   }
-  SetLevel({"1234", "5678", "9012"});
+  SetLevelPicture({"1234", "5678", "9012"});
   ASSERT_EQ(ResizeLevel({0, 200, 251, 52}), 0);
   EXPECT_EQ(ulBack[255][255], 4u);
   EXPECT_EQ(ulBack[201][1], 1u);
@@ -413,7 +397,7 @@ TEST_F(LevelRegion, ResizeKeepsWidthAndHeightWithinOneTo255) {
 }
 
 TEST_F(LevelRegion, ResizeMovesTheLastOfAKindInsteadOfRemovingIt) {
-  SetLevel({"0000", "0000", "0000"});  // 64 by 72 pixels
+  SetLevelPicture({"0000", "0000", "0000"});  // 64 by 72 pixels
   EmptyLists();
   Gate(54, 70);        // the only gate, in column 4
   ulNrSpikes = 2;      // both in column 4: the first moves, the second goes
