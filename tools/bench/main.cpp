@@ -5,7 +5,8 @@
 // dragged, which changes the whole grid on every redraw. The two levels take
 // turns in short blocks, so that a busy machine slows both alike. Pictures
 // come from png/ when it is there, else plain textures of the sizes the
-// drawing expects stand in. An optional argument sets the number of blocks.
+// drawing expects stand in. An optional argument sets the number of blocks;
+// the argument "paint" times the painting tools instead (tools/bench/paint.cpp).
 #include <unistd.h>
 
 #include <algorithm>
@@ -125,10 +126,12 @@ void Measure(int zoom, bool drag) {
 
 }  // namespace
 
-void BenchUndo();  // undo.cpp
+void BenchUndo();   // tools/bench/undo.cpp
+int BenchPaint();   // tools/bench/paint.cpp
 
 int main(int argc, char* argv[]) {
   if (argc > 1 && strcmp(argv[1], "undo") == 0) return BenchUndo(), 0;
+  if (argc > 1 && strcmp(argv[1], "paint") == 0) return BenchPaint();
   if (argc > 1) iBlocks = std::max(1, atoi(argv[1]));
   iScale = 1;
   iNoAnim = 0;

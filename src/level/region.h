@@ -1,0 +1,60 @@
+// Regions of a level and its size: the editor's clipboard of cells and
+// objects (copy, cut, paste, within a level and across levels), and growing
+// or shrinking a level at any of its four edges.
+//
+// A region is a rectangle of cells (level/paint.h) with every object of the
+// eight lists whose position lies inside the rectangle's pixels: columns
+// c1..c2 cover x from (c1 - 1) * 16 to c2 * 16 - 1, rows r1..r2 cover y from
+// (r1 - 1) * 24 to r2 * 24 - 1, a position being the signed value of its low
+// 16 bits. The prince's start, the two triggers and the two images are one
+// of each per level and never belong to a region.
+//
+// None of these functions counts an unsaved change or plays a sound; they
+// return what changed so that the caller does.
+#pragma once
+
+#include "level/paint.h"
+
+// The largest width and height a level file can hold.
+constexpr int kMaxLevelSide = 255;
+
+// Whether the clipboard holds a region (it lives for the whole session,
+// whatever level is loaded).
+bool RegionHeld();
+// Copies the region of rect (clipped to the level) into the clipboard.
+// Returns false, keeping the clipboard, when the clipped rectangle is empty.
+bool RegionCopy(const CellRect& rect);
+// Copies the region, then sets its cells to tile 4 and removes its objects.
+// A level keeps one front, spikes, gate and potion: when the region holds
+// the last of one of them, the first of those stays, with one Warning.
+// Returns the number of cells and objects changed.
+int RegionCut(const CellRect& rect);
+// Pastes the clipboard with its top-left cell at (row, column). Cells and
+// objects that land outside the level are dropped; objects are appended to
+// their lists, moved by whole cells. Returns the rectangle pasted (empty when
+// nothing landed in the level) and stores the number of cells and objects
+// changed in *changes.
+CellRect RegionPaste(int row, int column, int* changes);
+
+// A change of the level's size: columns added (positive) or removed
+// (negative) at the left and right edges, rows at the top and bottom.
+// Objects and the single positions move with the left and top edges.
+struct LevelResize {
+  int left, top, right, bottom;
+};
+// What a resize does to objects that lie inside the level now and would lie
+// outside it after the change: removed, or (the last of a kind the level
+// must keep) moved to the nearest cell inside.
+struct ResizeEffect {
+  int removed, moved;
+};
+// The size after the change.
+int ResizedWidth(const LevelResize& change);
+int ResizedHeight(const LevelResize& change);
+// The effect of the change, without changing anything.
+ResizeEffect ResizeOutcome(const LevelResize& change);
+// Applies the change: new cells get tile 4, objects that fall outside are
+// removed or moved as ResizeOutcome tells, single positions outside the
+// new level move to its nearest cell. Returns -1 and changes nothing when
+// the new width or height lies outside 1 to kMaxLevelSide, else 0.
+int ResizeLevel(const LevelResize& change);

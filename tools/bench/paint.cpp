@@ -1,0 +1,48 @@
+// Times the painting tools on the largest level (255 by 255 cells): a flood
+// fill of the whole level, one region of one tile, and a stroke from one
+// corner to the other. Prints the median of many runs of each.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "level/level.h"
+#include "level/paint.h"
+
+namespace {
+
+constexpr int kSide = 255;
+constexpr int kRuns = 200;
+
+void PlainLevel(uint32_t tile) {
+  ulWidth = ulHeight = kSide;
+  for (int r = 1; r <= kSide; r++) {
+    for (int c = 1; c <= kSide; c++) ulBack[r][c] = tile;
+  }
+}
+
+// The median time of kRuns runs of work on a fresh plain level, in ms.
+template <typename Work>
+double MedianMs(Work work) {
+  std::vector<double> times;
+  for (int run = 0; run < kRuns; run++) {
+    PlainLevel(4);
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    const auto end = std::chrono::steady_clock::now();
+    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
+  return times[kRuns / 2];
+}
+
+}  // namespace
+
+int BenchPaint() {
+  int filled = 0, stroked = 0;
+  const double fillMs = MedianMs([&] { filled = FloodFill(1, 1, 7); });
+  const double strokeMs = MedianMs([&] { stroked = PaintLine(1, 1, kSide, kSide, 7); });
+  printf("fill of the whole %dx%d level: %d cells, %.3f ms\n", kSide, kSide, filled, fillMs);
+  printf("stroke across it: %d cells, %.4f ms\n", stroked, strokeMs);
+  return 0;
+}
