@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kEditLines = 12;
 // A line takes typed characters while it is shorter than this.
 constexpr int kTypedLineLimit = 22;
 constexpr int kLineLeft = 51, kLineRight = 451;
@@ -34,7 +33,7 @@ constexpr bool IsLineCharacter(char c) {
 constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
 
 int LineUnderPointer() {
-  for (int line = 1; line <= kEditLines; line++) {
+  for (int line = 1; line <= kLevelLines; line++) {
     if (InArea(kLineLeft, LineTop(line), kLineRight, LineTop(line) + kLineHeight)) return line;
   }
   return 0;
@@ -163,7 +162,7 @@ void ShowText() {
   } else {
     ShowImage(imgok[1], kOKLeft, kOKTop, "imgok[1]", ascreen, iScale, 1);
   }
-  for (int line = 1; line <= kEditLines; line++) {
+  for (int line = 1; line <= kLevelLines; line++) {
     if (arTextLine[line][0] == '\0') continue;
     snprintf(arText[0], kScratchTextBound, "%s", arTextLine[line]);
     DisplayText(kTextX, LineTop(line) + kTextTopOffset, kTextFontSize, 1, color_wh, 1);
