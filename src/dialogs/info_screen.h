@@ -2,6 +2,8 @@
 // their event table: the same closing keys, controller button and OK button,
 // and the same redraw rules. Each brings its OK area and flag, its drawing,
 // and what it does beyond that.
+//
+// Layer rule: as dialogs/dialogs.h (above screen/, below editors/).
 #pragma once
 
 #include <SDL.h>

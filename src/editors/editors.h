@@ -1,6 +1,10 @@
 // The four editing screens: the back-tile picker, the object editor with its
 // actions, the level text editor and the game options editor. Each is a modal
 // loop that the main screen calls and that returns when it is closed.
+//
+// Layer rule: a folder includes only folders below it. editors/ sits above
+// dialogs/ and below main_screen/ and start/; a window closed in an editor is
+// handed to the quit dialog below it.
 #pragma once
 
 #include <SDL.h>

@@ -2,6 +2,8 @@
 // their event table: the same keys and controller buttons, the same close
 // strip at the right edge, the same redraw rules. Each screen brings only
 // its flag, its actions, and what the pointer does over its own tiles.
+//
+// Layer rule: as editors/editors.h (above dialogs/, below main_screen/).
 #pragma once
 
 #include <SDL.h>
