@@ -96,12 +96,11 @@ int TextKey(SDL_Keycode key) {
   }
 }
 
-}  // namespace
-
-int TextEvent(const SDL_Event* event) {
+// The text editor's part of one event.
+bool TextHandle(const SDL_Event& event) {
   int close = 0;
   bool redraw = true;
-  switch (event->type) {
+  switch (event.type) {
     case SDL_QUIT:
       // Quit comes back only when the user wanted to save and the save
       // failed; its prompt has drawn the main screen, and the editor is
@@ -109,45 +108,45 @@ int TextEvent(const SDL_Event* event) {
       Quit();
       break;
     case SDL_MOUSEMOTION:
-      iXPos = event->motion.x;
-      iYPos = event->motion.y;
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
       FollowPointer();
       break;
     case SDL_TEXTINPUT:
-      TypeCharacter(event->text.text);
+      TypeCharacter(event.text.text);
       break;
     case SDL_KEYDOWN:
-      close = TextKey(event->key.keysym.sym);
+      close = TextKey(event.key.keysym.sym);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event->button.button == SDL_BUTTON_LEFT && OnOK()) iTextOK = 1;
       break;
     case SDL_MOUSEBUTTONUP:
-      iTextOK = 0;
-      if (event->button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
+      if (event.button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
       break;
     case SDL_CONTROLLERBUTTONUP:
-      if (event->cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
       redraw = false;
-      break;
-    case SDL_WINDOWEVENT:
-      redraw = event->window.event == SDL_WINDOWEVENT_EXPOSED;
       break;
     default:
       redraw = false;
       break;
   }
   if (redraw) ShowText();
-  return close;
+  return close != 0;
 }
+
+constexpr ModalScreen kTextScreen = {
+    ShowText, TextHandle, nullptr, false, {{&iTextOK, kOKLeft, kOKTop, kOKRight, kOKBottom}}};
+
+}  // namespace
+
+bool TextEvent(const SDL_Event* event) { return ModalEvent(kTextScreen, *event); }
 
 void Text() {
   iLine = 0;
   iTextOK = 0;
   PlaySound("wav/popup.wav");
-  ShowText();
-
-  RunModalLoop([](const SDL_Event& event) { return TextEvent(&event) != 0; });
+  RunModalLoop(kTextScreen);
 
   PlaySound("wav/popup_close.wav");
   SDL_SetCursor(curArrow);

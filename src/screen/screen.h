@@ -88,11 +88,39 @@ void ClearTextCache();
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
-// The loop of every modal screen: each pass runs everyPass (when given), then
-// hands every waiting event to handle, which returns true when that event
-// closes the screen, then paces. The screen closes at the end of such a pass,
-// so the events already waiting are still handled.
-void RunModalLoop(bool (*handle)(const SDL_Event& event), void (*everyPass)() = nullptr);
+// ---- Modal screens -------------------------------------------------------
+
+// A button of a modal screen, shown pressed while the left button is held
+// after a press on it. A null flag is no button.
+struct ModalButton {
+  int* pressed;
+  int left, top, right, bottom;  // layout units, edges included
+};
+constexpr int kModalButtons = 2;
+
+// Every modal screen (the tile screens, the editors, the informing screens,
+// the save prompt) is one of these, run by RunModalLoop.
+struct ModalScreen {
+  void (*show)();  // draws the screen and presents it
+  // The screen's own part of one event; draws what the event changed and
+  // returns true when the event closes the screen.
+  bool (*handle)(const SDL_Event& event);
+  void (*everyPass)();  // at the start of every pass, or nullptr
+  bool overMain;        // drawn over the main screen, which an expose redraws first
+  ModalButton buttons[kModalButtons];
+};
+
+bool OnButton(const ModalButton& button);
+// One event of a modal screen: a left press on one of its buttons marks that
+// button pressed and any release lets go of them all; an expose redraws the
+// screen (and the main screen beneath it first); every other event goes to the
+// screen's handler. Returns true when the event closes the screen.
+bool ModalEvent(const ModalScreen& screen, const SDL_Event& event);
+// The loop of every modal screen: it shows the screen, then each pass runs
+// everyPass (when given), hands every waiting event to ModalEvent, and paces.
+// The screen closes at the end of a pass in which an event closed it, so the
+// events already waiting are still handled.
+void RunModalLoop(const ModalScreen& screen);
 
 // The window size steps (F and Z): mode 1 toggles full screen, 0 steps from
 // the window at scale 1 to scale 2 to full screen and back. The fonts are
