@@ -1,6 +1,9 @@
 // The level file layout: every record in file order, each as its fields with
-// their width and the table they fill. The reader, the writer and the debug
-// dump all walk this one table, so a change to the format is made here.
+// their width and the table they fill. The reader, the writer, the debug dump
+// and the sample generator all walk this one table, so a change to the format
+// is made here.
+#include <initializer_list>
+
 #include "level/level.h"
 
 namespace {

@@ -12,7 +12,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
