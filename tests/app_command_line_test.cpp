@@ -11,6 +11,7 @@
 #include "editors/editors.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "start/start.h"
 #include "support/package_child.h"
 #include "support/testenv.h"
 

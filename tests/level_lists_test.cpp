@@ -37,7 +37,7 @@ class LevelLists : public testing::Test {
   // The main loop's search: every kind, nearest first, from the pointer.
   void Search(int x, int y) {
     iXYNear = 10000;
-    for (int kind = 1; kind <= 8; kind++) DelWhat(kind, x, y);
+    for (int kind = 1; kind <= 8; kind++) DelWhat(kind, x, y, iXPos, iYPos);
   }
 };
 
@@ -156,8 +156,8 @@ TEST_F(LevelLists, NearestObjectByManhattanDistance) {
 }
 
 TEST(LevelListsDeathTest, UnknownKindEndsTheProgram) {
-  EXPECT_EXIT((dup2(2, 1), DelWhat(9, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 9");
-  EXPECT_EXIT((dup2(2, 1), DelWhat(0, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 0");
+  EXPECT_EXIT((dup2(2, 1), DelWhat(9, 0, 0, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 9");
+  EXPECT_EXIT((dup2(2, 1), DelWhat(0, 0, 0, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 0");
 }
 
 TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
@@ -251,7 +251,7 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
   iFront0502 = 0;
   iDebug = 1;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(137, 72, 51), 0);
+  EXPECT_EQ(AddFront(137, 72, 51, iFront0401, iFront0402), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ INFO ] Will add front type 0x33 to x:137, y:72.\n[ INFO ] Front type 0x33 found as 1.\n");
   EXPECT_EQ(ulFrontTypes, 2u);
@@ -260,7 +260,7 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
             (std::vector<uint32_t>{137, 72, 1, 3, 1}));
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(169, 96, 52), 0);
+  EXPECT_EQ(AddFront(169, 96, 52, iFront0501, iFront0502), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ INFO ] Will add front type 0x34 to x:169, y:96.\n[  OK  ] Added front type 0x34 as 2.\n");
   iDebug = 0;
@@ -271,14 +271,14 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
 
   // The last entry of a kind listed twice is the one used.
   ulFrontTypeNr[3] = 48;
-  EXPECT_EQ(AddFront(0, 0, 48), 0);
+  EXPECT_EQ(AddFront(0, 0, 48, 0, 0), 0);
   EXPECT_EQ(ulFrontType[3], 2u);
   // The caller counts the change, not AddFront.
   EXPECT_EQ(iChanged, 0);
 
   // An empty type table gets its first kind.
   ulFrontTypes = 0;
-  EXPECT_EQ(AddFront(5, 5, 54), 0);
+  EXPECT_EQ(AddFront(5, 5, 54, 0, 0), 0);
   EXPECT_EQ(ulFrontTypes, 1u);
   EXPECT_EQ(ulFrontType[4], 0u);
 }
@@ -287,7 +287,7 @@ TEST_F(LevelLists, FullListsRefuseAdditions) {
   FillLevelToCapacity();
   const uint32_t last = ulFrontX[1001];
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(1, 2, 48), -1);
+  EXPECT_EQ(AddFront(1, 2, 48, 0, 0), -1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ WARN ] Cannot add: the level holds 1001 fronts already!\n");
   EXPECT_EQ(ulNrFront, 1001u);
   EXPECT_EQ(ulFrontX[1001], last);
@@ -297,12 +297,12 @@ TEST_F(LevelLists, FullListsRefuseAdditions) {
   for (uint32_t i = 1; i <= ulFrontTypes; i++) ulFrontTypeNr[i] = 100 + i;
   ulFrontTypeNr[7] = 50;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(1, 2, 48), -1);
+  EXPECT_EQ(AddFront(1, 2, 48, 0, 0), -1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ WARN ] Cannot add: the level holds 101 front types already!\n");
   EXPECT_EQ(ulNrFront, 10u);
   EXPECT_EQ(ulFrontTypes, 101u);
-  EXPECT_EQ(AddFront(1, 2, 50), 0);
+  EXPECT_EQ(AddFront(1, 2, 50, 0, 0), 0);
   EXPECT_EQ(ulNrFront, 11u);
   EXPECT_EQ(ulFrontType[11], 6u);
 }

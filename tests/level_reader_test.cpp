@@ -222,14 +222,10 @@ TEST_F(LevelReader, TextAfterTwelfthLineIsDroppedWithOneWarning) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
-TEST_F(LevelReader, LoadResetsTheDragOffsetsOnly) {
-  iXPosDragOffset = 40;
-  iYPosDragOffset = -12;
+TEST_F(LevelReader, LoadLeavesTheEditingStateAlone) {
   iCurLevel = 5;
   iChanged = 3;
   Load(LevelBytes({}), 2);
-  EXPECT_EQ(iXPosDragOffset, 0);
-  EXPECT_EQ(iYPosDragOffset, 0);
   EXPECT_EQ(iCurLevel, 5);
   EXPECT_EQ(iChanged, 3);
   iCurLevel = 0;

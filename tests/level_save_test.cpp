@@ -170,8 +170,8 @@ void ExpectNothingLost(const std::string& level, const std::string& jar) {
   EXPECT_EQ(iChanged, 1);
 }
 
-TEST_F(LevelSaveTest, FullDiskKeepsTheOldLevel) {
-  ASSERT_TRUE(RunningAsRoot()) << "the full disk is a tmpfs, which needs root";
+TEST_F(LevelSaveTest, FullDiskWarnsOnceAndKeepsTheOldLevel) {
+  if (!RunningAsRoot()) GTEST_SKIP() << "the full disk is a tmpfs, which needs root";
   ScopedMount disk("uncomp", 256);
   ASSERT_TRUE(disk.ok());
   StartEditing();
@@ -190,9 +190,8 @@ TEST_F(LevelSaveTest, FullDiskKeepsTheOldLevel) {
   LevelSave();
   std::string log = testing::internal::GetCapturedStdout();
   ExpectNothingLost(originalLevel_, originalJar_);
-  const std::string warning = "[ WARN ] Could not write: No space left on device!\n";
-  EXPECT_EQ(log.find("[ WARN ] "), log.find(warning)) << log.substr(0, 300);
-  EXPECT_NE(log.find(warning), std::string::npos);
+  // The file goes out in one piece, so the full disk is reported once.
+  EXPECT_EQ(log, "[ WARN ] Could not write: No space left on device!\n");
   unlink("uncomp/filler");
 }
 

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "main_screen/main_screen.h"
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/events.h"
@@ -49,10 +50,15 @@ TEST_F(LevelSwitch, AnsweringNoDropsTheEditsAndSwitches) {
   FillSampleLevel(2);
   iCurLevel = 2;
   iChanged = 1;
+  iXPosDragOffset = 40;
+  iYPosDragOffset = -12;
   PushKey(SDLK_n);
   NextLevel();
   EXPECT_EQ(iCurLevel, 3);
   EXPECT_EQ(iChanged, 0);
+  // The new level is shown from its origin.
+  EXPECT_EQ(iXPosDragOffset, 0);
+  EXPECT_EQ(iYPosDragOffset, 0);
 }
 
 }  // namespace

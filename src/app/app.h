@@ -1,11 +1,13 @@
-// Start-up, command line, console log and the two report functions.
+// The base of every folder: the command-line settings and their parsing, the
+// console log, the two report functions and the folder helper.
 //
-// The program's entry reads the command line into the globals below and runs
-// the start-up chain: find the JAR, unpack it, check the build, load the start
-// level, then hand over to the window and the main loop. Every other folder
-// reports through ErrorAndExit (fatal) and Warning (carry on), and logs console
-// lines through the four Console* helpers, which add the prefix and the line
-// feed and print "[  OK  ]" and "[ INFO ]" lines only with --debug.
+// Every other folder reports through ErrorAndExit (fatal) and Warning (carry
+// on), and logs console lines through the four Console* helpers, which add the
+// prefix and the line feed and print "[  OK  ]" and "[ INFO ]" lines only with
+// --debug.
+//
+// Layer rule: a folder includes only folders below it. app/ is the lowest
+// and includes no other folder.
 #pragma once
 
 constexpr const char kProgramName[] = "kelvora";
@@ -34,16 +36,11 @@ extern int iNoController;
 extern char sError[kMessageSize + 1];
 extern char sWarning[kMessageSize + 1];
 
-// The entry proper; main() only calls it. Never returns normally.
-extern "C" int SDL_main(int argc, char* argv[]);
-
 // Bound of the value of a "-l=NR" style option.
 constexpr int kOptionValueSize = 100;
 
-// The two halves of start-up before the chain: every default of the settings
-// (also those owned by other folders), then the options in the order given.
-// Help, version and an unrecognised argument end the program with status 0.
-void SetDefaults();
+// The options in the order given (after SetDefaults). Help, version and an
+// unrecognised argument end the program with status 0.
 void ParseCommandLine(int argc, char* argv[]);
 
 void ShowUsage();

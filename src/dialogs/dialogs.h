@@ -1,5 +1,8 @@
 // Dialogs: the save prompt and the one way out of the program, the start-up
 // pop-up and the help screen, and the play-test in the phone emulator.
+//
+// Layer rule: a folder includes only folders below it. dialogs/ sits above
+// screen/ and below editors/, main_screen/ and start/.
 #pragma once
 
 #include <SDL.h>

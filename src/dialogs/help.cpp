@@ -18,8 +18,13 @@ void LeftReleased() {
   if (OnLink()) OpenURL(kProjectURL);
 }
 
-constexpr InfoScreen kHelp = {&iHelpOK, 610, 633, 695, 665, ShowHelp, PointerMoved, LeftReleased,
-                              false};
+bool HelpEvent(const SDL_Event& event);
+
+constexpr InfoScreen kHelp = {
+    {ShowHelp, HelpEvent, nullptr, false, {{&iHelpOK, 610, 633, 695, 665}}}, PointerMoved,
+    LeftReleased};
+
+bool HelpEvent(const SDL_Event& event) { return InfoScreenEvent(event, kHelp); }
 
 }  // namespace
 
@@ -27,8 +32,7 @@ void Help() {
   // A screen closed by a key while OK was held must not open pressed.
   iHelpOK = 0;
   PlaySound("wav/popup.wav");
-  ShowHelp();
-  RunModalLoop([](const SDL_Event& event) { return InfoScreenEvent(event, kHelp); });
+  RunModalLoop(kHelp.modal);
   SDL_SetCursor(curArrow);
   PlaySound("wav/popup_close.wav");
   ShowScreen();

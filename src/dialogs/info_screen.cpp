@@ -17,9 +17,7 @@ bool IsCloseKey(SDL_Keycode key) {
   return false;
 }
 
-bool OnOK(const InfoScreen& screen) {
-  return InArea(screen.okLeft, screen.okTop, screen.okRight, screen.okBottom);
-}
+bool OnOK(const InfoScreen& screen) { return OnButton(screen.modal.buttons[0]); }
 
 }  // namespace
 
@@ -29,7 +27,7 @@ bool InfoScreenEvent(const SDL_Event& event, const InfoScreen& screen) {
       // Quit comes back only when the user wanted to save and the save
       // failed; the screen is then still open.
       Quit();
-      screen.show();
+      screen.modal.show();
       return false;
     case SDL_KEYDOWN:
       return IsCloseKey(event.key.keysym.sym);
@@ -41,25 +39,17 @@ bool InfoScreenEvent(const SDL_Event& event, const InfoScreen& screen) {
       if (screen.pointerMoved != nullptr) screen.pointerMoved();
       return false;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT && OnOK(screen)) *screen.okOn = 1;
-      screen.show();
+      screen.modal.show();
       return false;
     case SDL_MOUSEBUTTONUP: {
-      *screen.okOn = 0;
       bool close = false;
       if (event.button.button == SDL_BUTTON_LEFT) {
         close = OnOK(screen);
         if (screen.leftReleased != nullptr) screen.leftReleased();
       }
-      screen.show();
+      screen.modal.show();
       return close;
     }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        if (screen.exposeRedrawsMain) ShowScreen();
-        screen.show();
-      }
-      return false;
     default:
       return false;
   }

@@ -13,7 +13,12 @@ namespace {
 
 constexpr int kPopUpLines = 6;
 
-constexpr InfoScreen kPopUp = {&iOKOn, 450, 430, 535, 462, ShowPopUp, nullptr, nullptr, true};
+bool PopUpEvent(const SDL_Event& event);
+
+constexpr InfoScreen kPopUp = {
+    {ShowPopUp, PopUpEvent, nullptr, true, {{&iOKOn, 450, 430, 535, 462}}}, nullptr, nullptr};
+
+bool PopUpEvent(const SDL_Event& event) { return InfoScreenEvent(event, kPopUp); }
 
 }  // namespace
 
@@ -21,8 +26,7 @@ void InitPopUp() {
   // A screen closed by a key while OK was held must not open pressed.
   iOKOn = 0;
   PlaySound("wav/popup.wav");
-  ShowPopUp();
-  RunModalLoop([](const SDL_Event& event) { return InfoScreenEvent(event, kPopUp); });
+  RunModalLoop(kPopUp.modal);
   PlaySound("wav/popup_close.wav");
   ShowScreen();
 }

@@ -29,8 +29,8 @@ struct ButtonAnswer {
 constexpr ButtonAnswer kButtons[] = {{SDL_CONTROLLER_BUTTON_A, kYes},
                                      {SDL_CONTROLLER_BUTTON_B, kNo}};
 
-bool OnYes() { return InArea(450, 428, 535, 460); }
-bool OnNo() { return InArea(177, 428, 262, 460); }
+constexpr ModalButton kYesButton = {&iYesOn, 450, 428, 535, 460};
+constexpr ModalButton kNoButton = {&iNoOn, 177, 428, 262, 460};
 
 Answer KeyToAnswer(SDL_Keycode key) {
   for (const KeyAnswer& entry : kKeys) {
@@ -48,8 +48,8 @@ Answer ButtonToAnswer(Uint8 button) {
 
 Answer ReleaseToAnswer(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return kNone;
-  if (OnYes()) return kYes;
-  if (OnNo()) return kNo;
+  if (OnButton(kYesButton)) return kYes;
+  if (OnButton(kNoButton)) return kNo;
   return kNone;
 }
 
@@ -72,29 +72,33 @@ Answer HandleEvent(const SDL_Event& event) {
       iYPos = event.motion.y;
       return kNone;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT) {
-        if (OnYes()) iYesOn = 1;
-        if (OnNo()) iNoOn = 1;
-      }
       ShowPopUpSave();
       return kNone;
     case SDL_MOUSEBUTTONUP: {
-      iYesOn = 0;
-      iNoOn = 0;
       Answer answer = ReleaseToAnswer(event.button);
       ShowPopUpSave();
       return answer;
     }
-    case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-        ShowScreen();
-        ShowPopUpSave();
-      }
-      return kNone;
     default:
       return kNone;
   }
 }
+
+int iYesInPass = 0;  // 1 once an answer of the open prompt was yes
+
+// Every answer counts, also several in the closing pass: a yes after a no
+// still saves.
+bool PromptEvent(const SDL_Event& event) {
+  Answer answer = HandleEvent(event);
+  if (answer == kNone) return false;
+  if (answer == kYes) {
+    iYesInPass = 1;
+    if (iChanged != 0) LevelSave();
+  }
+  return true;
+}
+
+constexpr ModalScreen kPrompt = {ShowPopUpSave, PromptEvent, nullptr, true, {kYesButton, kNoButton}};
 
 }  // namespace
 
@@ -103,24 +107,12 @@ void PopUpSave() {
   iYesOn = 0;
   iNoOn = 0;
   PlaySound("wav/popup_yn.wav");
-  ShowPopUpSave();
-  bool answered = false;
-  int yes = 0;
-  while (!answered) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) == 1) {
-      Answer answer = HandleEvent(event);
-      if (answer == kNone) continue;
-      answered = true;
-      // Every answer of the pass counts: a yes after a no still saves.
-      if (answer == kYes) {
-        yes = 1;
-        if (iChanged != 0) LevelSave();
-      }
-    }
-    WaitForNextPass();
-  }
-  iAnsweredYes = yes;
+  // Quit may open a second prompt over this one: each keeps its own answer.
+  const int outer = iYesInPass;
+  iYesInPass = 0;
+  RunModalLoop(kPrompt);
+  iAnsweredYes = iYesInPass;
+  iYesInPass = outer;
   PlaySound("wav/popup_close.wav");
   ShowScreen();
 }

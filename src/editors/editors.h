@@ -1,6 +1,10 @@
 // The four editing screens: the back-tile picker, the object editor with its
 // actions, the level text editor and the game options editor. Each is a modal
 // loop that the main screen calls and that returns when it is closed.
+//
+// Layer rule: a folder includes only folders below it. editors/ sits above
+// dialogs/ and below main_screen/ and start/; a window closed in an editor is
+// handed to the quit dialog below it.
 #pragma once
 
 #include <SDL.h>
@@ -46,8 +50,9 @@ extern int iTextOK;  // 1 while the left button is held after a press on OK
 
 void Text();
 void ShowText();
-// Handles one event of the text editor; returns 1 when it closes the editor.
-int TextEvent(const SDL_Event* event);
+// Handles one event of the text editor as its modal loop does; returns true
+// when it closes the editor.
+bool TextEvent(const SDL_Event* event);
 
 // ---- Game options editor -------------------------------------------------
 
@@ -67,5 +72,7 @@ void EXESave();
 int OpenClass(const char* file, char mode);
 void UpdateStatusBar();
 void ShowEXE();
-// Handles one event of the options editor; returns 1 when it closes the editor.
-int EXEEvent(const SDL_Event* event);
+// Handles one event of the options editor as its modal loop does; returns
+// true when it closes the editor.
+bool EXEEvent(const SDL_Event* event);
+

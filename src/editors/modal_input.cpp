@@ -51,8 +51,6 @@ const char* ModalPadAction(Uint8 button) {
 
 namespace {
 
-bool OnCloseStrip() { return InArea(kCloseX, kCloseY, kCloseRight, kCloseBottom); }
-
 void RunCommand(const char* action, const TileScreen& screen) {
   if (action == nullptr) return;
   if (strcmp(action, kCloseAction) == 0) {
@@ -62,15 +60,12 @@ void RunCommand(const char* action, const TileScreen& screen) {
   }
 }
 
-}  // namespace
-
-bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen) {
+// Whether the event changed what the screen shows.
+bool Changed(const SDL_Event& event, const TileScreen& screen) {
   switch (event.type) {
     case SDL_QUIT:
       Quit();
       return true;
-    case SDL_WINDOWEVENT:
-      return event.window.event == SDL_WINDOWEVENT_EXPOSED;
     case SDL_KEYDOWN:
       RunCommand(ModalKeyAction(event.key.keysym.sym), screen);
       return true;
@@ -81,13 +76,11 @@ bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen) {
       screen.pointerMoved();
       return true;
     case SDL_MOUSEBUTTONDOWN:
-      if (event.button.button == SDL_BUTTON_LEFT && OnCloseStrip()) iCloseOn = 1;
       return true;
     case SDL_MOUSEBUTTONUP:
-      iCloseOn = 0;
       if (event.button.button == SDL_BUTTON_LEFT) {
         // A release over the strip closes, wherever the press was.
-        if (OnCloseStrip()) *screen.open = 0;
+        if (OnButton(kCloseStrip)) *screen.open = 0;
         screen.leftReleased();
       }
       return true;
@@ -97,4 +90,11 @@ bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen) {
+  if (Changed(event, screen)) screen.show();
+  return *screen.open == 0;
 }

@@ -46,6 +46,12 @@ constexpr int kFirstFrontCode = 0x30;
 constexpr Snap kFrontSnaps[] = {
     {kAsIs, kAsIs}, {4, 21}, {kAsIs, 13}, {9, 0}, {9, 0}, {11, 22}, {3, 3}};
 constexpr int kFronts = sizeof(kFrontSnaps) / sizeof(kFrontSnaps[0]);
+// The editor values a new front of each kind gets as its A and B.
+constexpr int* kFrontValues[kFronts][2] = {
+    {&iFront0101, &iFront0102}, {&iFront0201, &iFront0202}, {&iFront0301, &iFront0302},
+    {&iFront0401, &iFront0402}, {&iFront0501, &iFront0502}, {&iFront0601, &iFront0602},
+    {&iFront0701, &iFront0702},
+};
 
 // ---- Tiles 8 to 12: single positions, moved -------------------------------
 
@@ -154,7 +160,8 @@ bool AddObject(int tile, int x, int y) {
   int index = tile - 1;
   if (index < kFronts) {
     const Snap& snap = kFrontSnaps[index];
-    return AddFront(SnapX(x, snap), SnapY(y, snap), kFirstFrontCode + index) != -1;
+    return AddFront(SnapX(x, snap), SnapY(y, snap), kFirstFrontCode + index,
+                    Stored(*kFrontValues[index][0]), Stored(*kFrontValues[index][1])) != -1;
   }
   index -= kFronts;
   if (index < kPositionTiles) {

@@ -94,7 +94,9 @@ void PointerMoved() {
   if (tile != 0) iOnTile = tile;
 }
 
-constexpr TileScreen kEditor = {&iChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
+constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
+bool EditorEvent(const SDL_Event& event) { return TileScreenEvent(event, kEditor); }
+constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
 
 }  // namespace
 
@@ -104,11 +106,7 @@ void ChangeFront() {
   iCFX = (iXPos - MapStartX()) / iZoom;
   iCFY = (iYPos - MapStartY()) / iZoom;
   for (const EditorValue& entry : kValues) *entry.value = entry.opening;
-  ShowChangeFront();
-  RunModalLoop([](const SDL_Event& event) {
-    if (TileScreenEvent(event, kEditor)) ShowChangeFront();
-    return iChangeFront == 0;
-  });
+  RunModalLoop(kScreen);
   PlaySound("wav/ok_close.wav");
   ShowScreen();
 }

@@ -116,10 +116,13 @@ void UpdateStatusBar() {
   if (strcmp(sStatus, sStatusOld) != 0) ShowEXE();
 }
 
-int EXEEvent(const SDL_Event* event) {
+namespace {
+
+// The options editor's part of one event.
+bool EXEHandle(const SDL_Event& event) {
   int close = 0;
   bool redraw = true;
-  switch (event->type) {
+  switch (event.type) {
     case SDL_QUIT:
       // Quit comes back only when the user wanted to save the level and the
       // save failed; its prompt has drawn the main screen, and the editor is
@@ -127,43 +130,51 @@ int EXEEvent(const SDL_Event* event) {
       Quit();
       break;
     case SDL_KEYDOWN:
-      close = EXEKey(event->key.keysym.sym);
+      close = EXEKey(event.key.keysym.sym);
       break;
     case SDL_CONTROLLERBUTTONUP:
-      if (event->cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
         EXESave();
         close = 1;
-      } else if (event->cbutton.button == SDL_CONTROLLER_BUTTON_B) {
+      } else if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
         close = 1;
       }
       redraw = false;
       break;
     case SDL_MOUSEMOTION:
-      if (event->motion.x == iXPos && event->motion.y == iYPos) {
+      if (event.motion.x == iXPos && event.motion.y == iYPos) {
         redraw = false;
         break;
       }
-      iXPos = event->motion.x;
-      iYPos = event->motion.y;
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
       UpdateStatusBar();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event->button.button == SDL_BUTTON_LEFT && OnSave()) iEXESave = 1;
       break;
     case SDL_MOUSEBUTTONUP:
-      iEXESave = 0;
-      if (event->button.button == SDL_BUTTON_LEFT) close = StepAndSave();
-      break;
-    case SDL_WINDOWEVENT:
-      redraw = event->window.event == SDL_WINDOWEVENT_EXPOSED;
+      if (event.button.button == SDL_BUTTON_LEFT) close = StepAndSave();
       break;
     default:
       redraw = false;
       break;
   }
   if (redraw) ShowEXE();
-  return close;
+  return close != 0;
 }
+
+void StatusBarStep() {
+  if (iNoAnim != 0) return;
+  iStatusBarFrame = iStatusBarFrame % kStatusBarFrames + 1;
+  ShowEXE();
+}
+
+constexpr ModalScreen kScreen = {
+    ShowEXE, EXEHandle, StatusBarStep, false, {{&iEXESave, kSaveLeft, kSaveTop, kSaveRight, kSaveBottom}}};
+
+}  // namespace
+
+bool EXEEvent(const SDL_Event* event) { return ModalEvent(kScreen, *event); }
 
 void EXE() {
   iStatusBarFrame = 1;
@@ -171,14 +182,7 @@ void EXE() {
   if (EXELoad() != 0) return;
   iEXESave = 0;
   PlaySound("wav/popup.wav");
-  ShowEXE();
-
-  RunModalLoop([](const SDL_Event& event) { return EXEEvent(&event) != 0; },
-               [] {
-                 if (iNoAnim != 0) return;
-                 iStatusBarFrame = iStatusBarFrame % kStatusBarFrames + 1;
-                 ShowEXE();
-               });
+  RunModalLoop(kScreen);
 
   PlaySound("wav/popup_close.wav");
   ShowScreen();

@@ -69,18 +69,16 @@ void LeftReleased() {
   if (InArea(kTileLeft, kTileTop, kClickRight, kClickBottom)) ChangeBackAction("select");
 }
 
-constexpr TileScreen kPicker = {&iChangeBack, ChangeBackAction, PointerMoved, LeftReleased};
+constexpr TileScreen kPicker = {&iChangeBack, ShowChangeBack, ChangeBackAction, PointerMoved, LeftReleased};
+bool PickerEvent(const SDL_Event& event) { return TileScreenEvent(event, kPicker); }
+constexpr ModalScreen kScreen = {ShowChangeBack, PickerEvent, nullptr, false, {kCloseStrip}};
 
 }  // namespace
 
 void ChangeBack() {
   iChangeBack = 1;
   iOnTile = TileHexToNr(ulBack[iHoverRow][iHoverColumn]);
-  ShowChangeBack();
-  RunModalLoop([](const SDL_Event& event) {
-    if (TileScreenEvent(event, kPicker)) ShowChangeBack();
-    return iChangeBack == 0;
-  });
+  RunModalLoop(kScreen);
   PlaySound("wav/ok_close.wav");
   ShowScreen();
 }

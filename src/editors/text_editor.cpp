@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kEditLines = 12;
 // A line takes typed characters while it is shorter than this.
 constexpr int kTypedLineLimit = 22;
 constexpr int kLineLeft = 51, kLineRight = 451;
@@ -34,7 +33,7 @@ constexpr bool IsLineCharacter(char c) {
 constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
 
 int LineUnderPointer() {
-  for (int line = 1; line <= kEditLines; line++) {
+  for (int line = 1; line <= kLevelLines; line++) {
     if (InArea(kLineLeft, LineTop(line), kLineRight, LineTop(line) + kLineHeight)) return line;
   }
   return 0;
@@ -97,12 +96,11 @@ int TextKey(SDL_Keycode key) {
   }
 }
 
-}  // namespace
-
-int TextEvent(const SDL_Event* event) {
+// The text editor's part of one event.
+bool TextHandle(const SDL_Event& event) {
   int close = 0;
   bool redraw = true;
-  switch (event->type) {
+  switch (event.type) {
     case SDL_QUIT:
       // Quit comes back only when the user wanted to save and the save
       // failed; its prompt has drawn the main screen, and the editor is
@@ -110,45 +108,45 @@ int TextEvent(const SDL_Event* event) {
       Quit();
       break;
     case SDL_MOUSEMOTION:
-      iXPos = event->motion.x;
-      iYPos = event->motion.y;
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
       FollowPointer();
       break;
     case SDL_TEXTINPUT:
-      TypeCharacter(event->text.text);
+      TypeCharacter(event.text.text);
       break;
     case SDL_KEYDOWN:
-      close = TextKey(event->key.keysym.sym);
+      close = TextKey(event.key.keysym.sym);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (event->button.button == SDL_BUTTON_LEFT && OnOK()) iTextOK = 1;
       break;
     case SDL_MOUSEBUTTONUP:
-      iTextOK = 0;
-      if (event->button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
+      if (event.button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
       break;
     case SDL_CONTROLLERBUTTONUP:
-      if (event->cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
+      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
       redraw = false;
-      break;
-    case SDL_WINDOWEVENT:
-      redraw = event->window.event == SDL_WINDOWEVENT_EXPOSED;
       break;
     default:
       redraw = false;
       break;
   }
   if (redraw) ShowText();
-  return close;
+  return close != 0;
 }
+
+constexpr ModalScreen kTextScreen = {
+    ShowText, TextHandle, nullptr, false, {{&iTextOK, kOKLeft, kOKTop, kOKRight, kOKBottom}}};
+
+}  // namespace
+
+bool TextEvent(const SDL_Event* event) { return ModalEvent(kTextScreen, *event); }
 
 void Text() {
   iLine = 0;
   iTextOK = 0;
   PlaySound("wav/popup.wav");
-  ShowText();
-
-  RunModalLoop([](const SDL_Event& event) { return TextEvent(&event) != 0; });
+  RunModalLoop(kTextScreen);
 
   PlaySound("wav/popup_close.wav");
   SDL_SetCursor(curArrow);
@@ -163,7 +161,7 @@ void ShowText() {
   } else {
     ShowImage(imgok[1], kOKLeft, kOKTop, "imgok[1]", ascreen, iScale, 1);
   }
-  for (int line = 1; line <= kEditLines; line++) {
+  for (int line = 1; line <= kLevelLines; line++) {
     if (arTextLine[line][0] == '\0') continue;
     snprintf(arText[0], kScratchTextBound, "%s", arTextLine[line]);
     DisplayText(kTextX, LineTop(line) + kTextTopOffset, kTextFontSize, 1, color_wh, 1);

@@ -1,5 +1,5 @@
 // The debug dump of the level tables, printed after a level is read with
-// --debug: every field in the order of the level file.
+// --debug: every field in the order of the level file, as its layout says.
 #include <cstdio>
 
 #include "app/app.h"
@@ -13,7 +13,6 @@ constexpr const char* kFrontKindNames[] = {
     "Wall Top Left Dot", "Wall Bottom Left", "Floor Climbable",
 };
 constexpr uint32_t kFrontKinds = sizeof kFrontKindNames / sizeof kFrontKindNames[0];
-constexpr int kLevelLines = 12;
 
 unsigned long LU(uint32_t value) { return value; }
 
@@ -25,104 +24,70 @@ void PrintFrontKind(uint32_t code) {
   }
 }
 
-}  // namespace
+// "X: 1, Y: 2": the fields of entry i of the record.
+void FormatEntry(const LevelRecord& record, uint32_t i, char* text, size_t size) {
+  size_t used = 0;
+  text[0] = '\0';
+  for (int f = 0; f < record.fields && used < size; f++) {
+    int n = snprintf(text + used, size - used, "%s%s: %lu", f == 0 ? "" : ", ",
+                     record.field[f].label, LU(record.field[f].column[i]));
+    if (n > 0) used += static_cast<size_t>(n);
+  }
+}
 
-void LevelDump() {
-  ConsoleInfo("# Back: %lux%lu", LU(ulWidth), LU(ulHeight));
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    for (uint32_t column = 1; column <= ulWidth; column++) {
-      printf("%02X ", static_cast<unsigned>(ulBack[row][column]));
+void DumpList(const LevelRecord& record) {
+  ConsoleInfo("%s: %lu", record.heading, LU(*record.count));
+  char text[kMessageSize + 1];
+  for (uint32_t i = 1; i <= *record.count; i++) {
+    FormatEntry(record, i, text, sizeof text);
+    if (record.entry != nullptr) {
+      printf("%s %s\n", record.entry, text);
+      continue;
     }
-    putchar('\n');
-  }
-  fflush(stdout);
-
-  ConsoleInfo("# Unknown: %lu", LU(ulNrUnknown));
-  for (uint32_t i = 1; i <= ulNrUnknown; i++) {
-    printf("(Unknown) A: %lu, B: %lu, C: %lu, D: %lu\n", LU(ulUnknownA[i]), LU(ulUnknownB[i]),
-           LU(ulUnknownC[i]), LU(ulUnknownD[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("Front types: %lu", LU(ulFrontTypes));
-  for (uint32_t i = 1; i <= ulFrontTypes; i++) {
-    printf("(Front type) A: %lu, B: %lu, Nr: %lu\n", LU(ulFrontTypeA[i]), LU(ulFrontTypeB[i]),
-           LU(ulFrontTypeNr[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("# Front: %lu", LU(ulNrFront));
-  for (uint32_t i = 1; i <= ulNrFront; i++) {
     // A type past the table has no kind; it shows as code 0 rather than
     // reading a slot that does not exist.
     uint32_t slot = ulFrontType[i] + 1;
     putchar('(');
     PrintFrontKind(slot < kSmallListSlots ? ulFrontTypeNr[slot] : 0);
-    printf(") X: %lu, Y: %lu, type: %lu, A: %lu, B: %lu\n", LU(ulFrontX[i]), LU(ulFrontY[i]),
-           LU(ulFrontType[i]), LU(ulFrontA[i]), LU(ulFrontB[i]));
+    printf(") %s\n", text);
   }
   fflush(stdout);
+}
 
-  ConsoleInfo("Prince X: %lu, Y: %lu", LU(ulPrinceX), LU(ulPrinceY));
-  ConsoleInfo("Exit trigger X: %lu, Y: %lu", LU(ulExitTriggerX), LU(ulExitTriggerY));
-  ConsoleInfo("Save trigger X: %lu, Y: %lu", LU(ulSaveTriggerX), LU(ulSaveTriggerY));
-  ConsoleInfo("Entrance image X: %lu, Y: %lu", LU(ulEntranceImageX), LU(ulEntranceImageY));
-  ConsoleInfo("Exit image X: %lu, Y: %lu", LU(ulExitImageX), LU(ulExitImageY));
-
-  ConsoleInfo("# Chompers: %lu", LU(ulNrChompers));
-  for (uint32_t i = 1; i <= ulNrChompers; i++) {
-    printf("(Chomper) X: %lu, Y: %lu, A: %lu\n", LU(ulChomperX[i]), LU(ulChomperY[i]),
-           LU(ulChomperA[i]));
+void DumpRecord(const LevelRecord& record) {
+  char text[kMessageSize + 1];
+  switch (record.shape) {
+    case kBackGrid:
+      ConsoleInfo("%s: %lux%lu", record.heading, LU(ulWidth), LU(ulHeight));
+      for (uint32_t row = 1; row <= ulHeight; row++) {
+        for (uint32_t column = 1; column <= ulWidth; column++) {
+          printf("%02X ", static_cast<unsigned>(ulBack[row][column]));
+        }
+        putchar('\n');
+      }
+      fflush(stdout);
+      break;
+    case kCountedList:
+      DumpList(record);
+      break;
+    case kPair:
+      FormatEntry(record, 0, text, sizeof text);
+      ConsoleInfo("%s %s", record.name, text);
+      break;
+    case kZeroWord:
+      break;
+    case kTextBlock: {
+      ConsoleInfo("%s: %lu chars; %i lines", record.heading, LU(*record.count), iNrLines);
+      int stored = iNrLines < kLevelLines ? iNrLines : kLevelLines;
+      for (int line = 1; line <= stored; line++) printf("(Text) >%s<\n", arTextLine[line]);
+      fflush(stdout);
+      break;
+    }
   }
-  fflush(stdout);
+}
 
-  ConsoleInfo("# Spikes: %lu", LU(ulNrSpikes));
-  for (uint32_t i = 1; i <= ulNrSpikes; i++) {
-    printf("(Spikes) X: %lu, Y: %lu, right: %lu\n", LU(ulSpikeX[i]), LU(ulSpikeY[i]),
-           LU(ulSpikeRight[i]));
-  }
-  fflush(stdout);
+}  // namespace
 
-  ConsoleInfo("# Gates: %lu", LU(ulNrGates));
-  for (uint32_t i = 1; i <= ulNrGates; i++) {
-    printf("(Gate) X: %lu, Y: %lu, time open: %lu\n", LU(ulGateX[i]), LU(ulGateY[i]),
-           LU(ulGateTimeOpen[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("# Raise: %lu", LU(ulNrRaise));
-  for (uint32_t i = 1; i <= ulNrRaise; i++) {
-    printf("(Raise) Gate: %lu, X: %lu, Y: %lu\n", LU(ulRaiseGate[i]), LU(ulRaiseX[i]),
-           LU(ulRaiseY[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("# Guards: %lu", LU(ulNrGuards));
-  for (uint32_t i = 1; i <= ulNrGuards; i++) {
-    printf(
-        "(Guard) X: %lu, Y: %lu, dir: %lu, HP: %lu, A: %lu, B: %lu, C: %lu, D: %lu, E: %lu, F: "
-        "%lu\n",
-        LU(ulGuardX[i]), LU(ulGuardY[i]), LU(ulGuardDir[i]), LU(ulGuardHP[i]), LU(ulGuardA[i]),
-        LU(ulGuardB[i]), LU(ulGuardC[i]), LU(ulGuardD[i]), LU(ulGuardE[i]), LU(ulGuardF[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("# Potions (inc. save lamp anim.): %lu", LU(ulNrPotions));
-  for (uint32_t i = 1; i <= ulNrPotions; i++) {
-    printf("(Potion) Type: %lu, X: %lu, Y: %lu\n", LU(ulPotionType[i]), LU(ulPotionX[i]),
-           LU(ulPotionY[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("# Loose: %lu", LU(ulNrLoose));
-  for (uint32_t i = 1; i <= ulNrLoose; i++) {
-    printf("(Loose) X: %lu, Y: %lu, right: %lu\n", LU(ulLooseX[i]), LU(ulLooseY[i]),
-           LU(ulLooseRight[i]));
-  }
-  fflush(stdout);
-
-  ConsoleInfo("Text: %lu chars; %i lines", LU(ulNrText), iNrLines);
-  int stored = iNrLines < kLevelLines ? iNrLines : kLevelLines;
-  for (int line = 1; line <= stored; line++) printf("(Text) >%s<\n", arTextLine[line]);
-  fflush(stdout);
+void LevelDump() {
+  for (const LevelRecord& record : kLevelFormat) DumpRecord(record);
 }

@@ -2,12 +2,17 @@
 // writer, and the operations on whole object lists (clear, add a decoration,
 // find and delete the nearest object).
 //
+// Layer rule: a folder includes only folders below it. level/ sits above
+// app/, package/ and media/ and knows nothing of any screen: callers pass in
+// what it needs.
+//
 // Every value is an unsigned 32-bit number, whatever its width in the file.
 // Object lists are 1-based: entry i of a list is at index i for i from 1 to its
 // count; index 0 is never used.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
 constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
@@ -16,6 +21,20 @@ constexpr int kTextSlots = 65002;      // raw text: 65,001 bytes and a terminato
 constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
 constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
 constexpr int kMaxTextLine = 24;
+constexpr int kLevelLines = 12;        // the lines of a level's text
+
+// The object kinds, in the order the nearest-object search takes them.
+enum ObjectKind {
+  kKindFront = 1,
+  kKindChomper,
+  kKindSpikes,
+  kKindGate,
+  kKindRaise,
+  kKindGuard,
+  kKindPotion,
+  kKindLoose,
+};
+constexpr int kObjectKinds = kKindLoose;
 
 // Back grid.
 extern uint32_t ulWidth;
@@ -80,6 +99,37 @@ extern int iChanged;   // unsaved changes; 0 means none
 // Delete mark (positions in map pixels; -1 means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
 
+// ---- The level file layout (level/format.cpp) ----------------------------
+
+// One field of a record: its width in the file (1 or 2 bytes, little-endian)
+// and the table it fills; entry i of a list is column[i], a single value is
+// column[0]. The label names it in the debug dump.
+struct LevelField {
+  const char* label;
+  int width;
+  uint32_t* column;
+};
+// The shapes of record: the back grid (width and height bytes, then the
+// rows of cell bytes), a list (a 2-byte count, then its entries), a pair of
+// single 2-byte positions, an ignored 2-byte word (written as 0), and the
+// text block (a 2-byte length, then the lines, each ended by a backslash).
+enum RecordShape { kBackGrid, kCountedList, kPair, kZeroWord, kTextBlock };
+constexpr int kMaxRecordFields = 10;
+struct LevelRecord {
+  RecordShape shape;
+  const char* name;     // list, text: its name in a refusal; pair: in the dump
+  const char* heading;  // dump line before the count; nullptr for none
+  const char* entry;    // dump label of a list entry; nullptr: the front's kind
+  uint32_t* count;      // list, text: its count
+  uint32_t capacity;    // list, text: the most the table holds
+  int fields;
+  LevelField field[kMaxRecordFields];
+};
+constexpr int kLevelRecords = 19;
+extern const LevelRecord kLevelFormat[kLevelRecords];
+// The bytes of one entry of a list or of a pair.
+uint32_t EntryBytes(const LevelRecord& record);
+
 // Reader.
 void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, or -1
@@ -92,21 +142,27 @@ uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
 void LevelDump();
 
-// Writer. WriteByte and WriteWord return 0, or -1 when the write failed.
+// Writer. WriteByte and WriteWord write one field each and warn when it
+// fails; they return 0, or -1 when the write failed.
 void LevelSave();
 void CreateBAK();
 int WriteByte(int fd, int value);
 int WriteWord(int fd, int value);
+// The level file of the tables as they are now; also sets ulNrText to the
+// length of the text block.
+std::vector<unsigned char> LevelFileImage();
 // Writes the tables in the level file layout to path. The file at path is
 // replaced only once the new one has been written whole (through a temporary
 // file beside it); on any failure it stays as it was. Reports through
-// Warning: one message box per call, further failed fields as console lines.
-// Returns 0 when written, -1 otherwise.
+// Warning, one message box at most. Returns 0 when written, -1 otherwise.
 int LevelWriteFile(const char* path);
 
 // Object list operations.
 void ClearLevel();
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
-int AddFront(int x, int y, int code);
-void DelWhat(int kind, int x, int y);
+// a and b are the new front's values.
+int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
+// Marks the object of the kind nearest to map point (x, y) when it is nearer
+// than iXYNear, noting the pointer's screen position with the mark.
+void DelWhat(int kind, int x, int y, int pointerX, int pointerY);
 void Del();

@@ -4,10 +4,8 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "editors/editors.h"
 #include "level/level.h"
 #include "media/media.h"
-#include "screen/screen.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ struct ObjectList {
   uint32_t* fields[kMaxFields];
 };
 
-// Kind numbers 1 to 8, in the order the nearest-object search takes them.
+// The object kinds 1 to 8 (ObjectKind), in their order.
 constexpr ObjectList kLists[] = {
     {&ulNrFront, ulFrontX, ulFrontY, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
     {&ulNrChompers, ulChomperX, ulChomperY, {ulChomperX, ulChomperY, ulChomperA}},
@@ -36,16 +34,7 @@ constexpr ObjectList kLists[] = {
     {&ulNrLoose, ulLooseX, ulLooseY, {ulLooseX, ulLooseY, ulLooseRight}},
 };
 constexpr int kKinds = sizeof kLists / sizeof kLists[0];
-
-// The object editor's values that a new front of each kind (codes 48 to 54)
-// gets as its A and B.
-constexpr int kFirstFrontCode = 48;
-constexpr int* kFrontValues[][2] = {
-    {&iFront0101, &iFront0102}, {&iFront0201, &iFront0202}, {&iFront0301, &iFront0302},
-    {&iFront0401, &iFront0402}, {&iFront0501, &iFront0502}, {&iFront0601, &iFront0602},
-    {&iFront0701, &iFront0702},
-};
-constexpr int kFrontCodes = sizeof kFrontValues / sizeof kFrontValues[0];
+static_assert(kKinds == kObjectKinds, "one list for every object kind");
 
 constexpr uint32_t kMaxEntries = kListSlots - 1;
 constexpr uint32_t kMaxFrontTypes = kSmallListSlots - 1;
@@ -70,7 +59,7 @@ void ClearLevel() {
   iChanged++;
 }
 
-int AddFront(int x, int y, int code) {
+int AddFront(int x, int y, int code, uint32_t a, uint32_t b) {
   ConsoleInfo("Will add front type 0x%02X to x:%i, y:%i.", static_cast<unsigned>(code), x, y);
   int type = -1;
   for (uint32_t i = 1; i <= ulFrontTypes; i++) {
@@ -102,14 +91,12 @@ int AddFront(int x, int y, int code) {
   ulFrontX[ulNrFront] = static_cast<uint32_t>(x);
   ulFrontY[ulNrFront] = static_cast<uint32_t>(y);
   ulFrontType[ulNrFront] = static_cast<uint32_t>(type);
-  int slot = code - kFirstFrontCode;
-  bool known = slot >= 0 && slot < kFrontCodes;
-  ulFrontA[ulNrFront] = known ? static_cast<uint32_t>(*kFrontValues[slot][0]) : 0;
-  ulFrontB[ulNrFront] = known ? static_cast<uint32_t>(*kFrontValues[slot][1]) : 0;
+  ulFrontA[ulNrFront] = a;
+  ulFrontB[ulNrFront] = b;
   return 0;
 }
 
-void DelWhat(int kind, int x, int y) {
+void DelWhat(int kind, int x, int y, int pointerX, int pointerY) {
   if (kind < 1 || kind > kKinds) {
     snprintf(sError, sizeof sError, "Unknown type: %i", kind);
     ErrorAndExit();
@@ -123,8 +110,8 @@ void DelWhat(int kind, int x, int y) {
       iDelX = static_cast<int>(list.x[i]);
       iDelY = static_cast<int>(list.y[i]);
       iDelWhat = kind;
-      iDelXPos = iXPos;
-      iDelYPos = iYPos;
+      iDelXPos = pointerX;
+      iDelYPos = pointerY;
     }
   }
 }

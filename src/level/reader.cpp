@@ -15,7 +15,6 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "package/package.h"
-#include "screen/screen.h"
 
 uint32_t BytesAsLU(const unsigned char* buffer, int count) {
   uint32_t value = 0;
@@ -62,11 +61,6 @@ bool Count(uint32_t capacity, const char* list, uint32_t* count) {
   return false;
 }
 
-constexpr uint32_t kMaxEntries = kListSlots - 1;
-constexpr uint32_t kMaxSmall = kSmallListSlots - 1;
-constexpr uint32_t kMaxText = kTextSlots - 1;
-constexpr int kLevelLines = 12;
-
 // Splits sText into rows 1 to 12 of arTextLine: a backslash ends a line,
 // other bytes fill the line up to 24 characters, zero bytes add nothing.
 void SplitText() {
@@ -89,112 +83,45 @@ void SplitText() {
   if (dropped) ConsoleWarn("Text after line %i of \"%s\" is dropped.", kLevelLines, sPath);
 }
 
-// Reads the whole file into the tables; false once a count was refused.
+uint32_t Field(int width) { return width == 1 ? Byte() : Word(); }
+
+// Reads the whole file into the tables, record by record as the layout
+// says; false once a count was refused.
 bool ReadFields() {
-  ulWidth = Byte();
-  ulHeight = Byte();
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    unsigned char cells[kBackSlots];
-    ReadFromFile(fd, static_cast<int>(ulWidth), cells);
-    for (uint32_t column = 1; column <= ulWidth; column++) ulBack[row][column] = cells[column - 1];
+  for (const LevelRecord& record : kLevelFormat) {
+    switch (record.shape) {
+      case kBackGrid:
+        ulWidth = Byte();
+        ulHeight = Byte();
+        for (uint32_t row = 1; row <= ulHeight; row++) {
+          unsigned char cells[kBackSlots];
+          ReadFromFile(fd, static_cast<int>(ulWidth), cells);
+          for (uint32_t column = 1; column <= ulWidth; column++) {
+            ulBack[row][column] = cells[column - 1];
+          }
+        }
+        break;
+      case kCountedList:
+        if (!Count(record.capacity, record.name, record.count)) return false;
+        for (uint32_t i = 1; i <= *record.count; i++) {
+          for (int f = 0; f < record.fields; f++) {
+            record.field[f].column[i] = Field(record.field[f].width);
+          }
+        }
+        break;
+      case kPair:
+        for (int f = 0; f < record.fields; f++) record.field[f].column[0] = Field(record.field[f].width);
+        break;
+      case kZeroWord:
+        Word();
+        break;
+      case kTextBlock:
+        if (!Count(record.capacity, record.name, record.count)) return false;
+        ReadFromFile(fd, static_cast<int>(*record.count), reinterpret_cast<unsigned char*>(sText));
+        SplitText();
+        break;
+    }
   }
-
-  if (!Count(kMaxSmall, "unknown records", &ulNrUnknown)) return false;
-  for (uint32_t i = 1; i <= ulNrUnknown; i++) {
-    ulUnknownA[i] = Byte();
-    ulUnknownB[i] = Byte();
-    ulUnknownC[i] = Byte();
-    ulUnknownD[i] = Byte();
-  }
-  Word();
-
-  if (!Count(kMaxSmall, "front types", &ulFrontTypes)) return false;
-  for (uint32_t i = 1; i <= ulFrontTypes; i++) {
-    ulFrontTypeA[i] = Byte();
-    ulFrontTypeB[i] = Byte();
-    ulFrontTypeNr[i] = Byte();
-  }
-
-  if (!Count(kMaxEntries, "fronts", &ulNrFront)) return false;
-  for (uint32_t i = 1; i <= ulNrFront; i++) {
-    ulFrontX[i] = Word();
-    ulFrontY[i] = Word();
-    ulFrontType[i] = Byte();
-    ulFrontA[i] = Byte();
-    ulFrontB[i] = Byte();
-  }
-
-  ulPrinceX = Word();
-  ulPrinceY = Word();
-  ulExitTriggerX = Word();
-  ulExitTriggerY = Word();
-  ulSaveTriggerX = Word();
-  ulSaveTriggerY = Word();
-  ulEntranceImageX = Word();
-  ulEntranceImageY = Word();
-  ulExitImageX = Word();
-  ulExitImageY = Word();
-
-  if (!Count(kMaxEntries, "chompers", &ulNrChompers)) return false;
-  for (uint32_t i = 1; i <= ulNrChompers; i++) {
-    ulChomperX[i] = Word();
-    ulChomperY[i] = Word();
-    ulChomperA[i] = Byte();
-  }
-
-  if (!Count(kMaxEntries, "spikes", &ulNrSpikes)) return false;
-  for (uint32_t i = 1; i <= ulNrSpikes; i++) {
-    ulSpikeX[i] = Word();
-    ulSpikeY[i] = Word();
-    ulSpikeRight[i] = Byte();
-  }
-
-  if (!Count(kMaxEntries, "gates", &ulNrGates)) return false;
-  for (uint32_t i = 1; i <= ulNrGates; i++) {
-    ulGateX[i] = Word();
-    ulGateY[i] = Word();
-    ulGateTimeOpen[i] = Word();
-  }
-
-  if (!Count(kMaxEntries, "raise buttons", &ulNrRaise)) return false;
-  for (uint32_t i = 1; i <= ulNrRaise; i++) {
-    ulRaiseGate[i] = Word();
-    ulRaiseX[i] = Word();
-    ulRaiseY[i] = Word();
-  }
-
-  if (!Count(kMaxEntries, "guards", &ulNrGuards)) return false;
-  for (uint32_t i = 1; i <= ulNrGuards; i++) {
-    ulGuardX[i] = Word();
-    ulGuardY[i] = Word();
-    ulGuardDir[i] = Byte();
-    ulGuardHP[i] = Byte();
-    ulGuardA[i] = Byte();
-    ulGuardB[i] = Byte();
-    ulGuardC[i] = Byte();
-    ulGuardD[i] = Byte();
-    ulGuardE[i] = Byte();
-    ulGuardF[i] = Byte();
-  }
-
-  if (!Count(kMaxEntries, "potions", &ulNrPotions)) return false;
-  for (uint32_t i = 1; i <= ulNrPotions; i++) {
-    ulPotionType[i] = Byte();
-    ulPotionX[i] = Word();
-    ulPotionY[i] = Word();
-  }
-
-  if (!Count(kMaxEntries, "loose floors", &ulNrLoose)) return false;
-  for (uint32_t i = 1; i <= ulNrLoose; i++) {
-    ulLooseX[i] = Word();
-    ulLooseY[i] = Word();
-    ulLooseRight[i] = Byte();
-  }
-  Word();
-
-  if (!Count(kMaxText, "text bytes", &ulNrText)) return false;
-  ReadFromFile(fd, static_cast<int>(ulNrText), reinterpret_cast<unsigned char*>(sText));
-  SplitText();
   return true;
 }
 
@@ -218,6 +145,4 @@ void LevelLoad(int level) {
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
   if (LevelReadFile(path) != 0) ErrorAndExit();
   if (iDebug == 1) LevelDump();
-  iXPosDragOffset = 0;
-  iYPosDragOffset = 0;
 }

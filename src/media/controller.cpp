@@ -7,6 +7,13 @@
 #include "app/app.h"
 #include "media/media.h"
 
+// The game controller in use, if any.
+int iController = 0;
+SDL_GameController* controller = nullptr;
+SDL_Joystick* joystick = nullptr;
+SDL_Haptic* haptic = nullptr;
+char sControllerName[kControllerNameSize];
+
 namespace {
 
 constexpr float kRumbleStrength = 1.0f;

@@ -1,8 +1,8 @@
 // The font table: one font file opened at every layout size from 1 to 70,
-// rasterised for the current interface scale.
+// rasterised for the current interface scale. Whoever keeps texts rendered
+// with them forgets those when the fonts are reopened.
 #include "app/app.h"
 #include "media/media.h"
-#include "screen/screen.h"
 
 namespace {
 constexpr const char kFontFile[] = "ttf/Bitstream-Vera-Sans-Bold.ttf";
@@ -16,8 +16,6 @@ void LoadFonts() {
       ErrorAndExit();
     }
   }
-  // Texts rendered with the old fonts no longer match.
-  ClearTextCache();
 }
 
 void CloseFonts() {
@@ -25,5 +23,4 @@ void CloseFonts() {
     if (font[n] != nullptr) TTF_CloseFont(font[n]);
     font[n] = nullptr;
   }
-  ClearTextCache();
 }

@@ -1,6 +1,9 @@
 // Media: the window and its renderer, fonts, cursors and every picture of the
 // editor (loaded once at start), the one routine that draws a picture, the
 // window size steps, the sound effects and the game controller.
+//
+// Layer rule: a folder includes only folders below it. media/ sits above
+// app/ and package/ and knows nothing of the level or of any screen.
 #pragma once
 
 #include <SDL.h>
@@ -59,7 +62,7 @@ extern SDL_Texture *imgfaded, *imgpopup_yn, *imgemulator, *imgdelete, *imgstatus
 extern SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltopleftslash,
     *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 
-[[noreturn]] void InitScreen();
+void InitScreen();
 
 // The set-up steps of InitScreen, in the order it runs them; the test screens
 // reuse them so that they open exactly what the editor opens.
@@ -86,7 +89,9 @@ void PreLoad(const char* folder, const char* file, SDL_Texture** slot);
 void LoadingBar(int height);
 void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Renderer* renderer,
                float scale, int scalepos);
-void Zoom(int mode);
+// Steps the window state (mode 1 toggles full screen, 0 steps the size) and
+// reopens the fonts for the new scale.
+void StepWindowState(int mode);
 
 // ---- Sound effects --------------------------------------------------------
 

@@ -14,6 +14,10 @@
 #include "app/app.h"
 #include "media/media.h"
 
+// The twenty playback slots that PlaySound fills and MixAudio reads.
+sound sounds[kSoundSlots];
+SDL_AudioDeviceID iAudioDevice = 1;
+
 namespace {
 
 constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16LSB;

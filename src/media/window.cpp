@@ -1,6 +1,6 @@
 // Start of the screen: SDL, the window and its renderer, fonts, cursors, the
-// audio device, the icon and the game controller, then the pictures and the
-// main loop. Also the switch between the four window states.
+// audio device, the icon and the game controller, then the pictures. Also the
+// step between the four window states.
 #include <SDL_image.h>
 
 #include <cerrno>
@@ -9,7 +9,6 @@
 
 #include "app/app.h"
 #include "media/media.h"
-#include "screen/screen.h"
 
 namespace {
 
@@ -100,10 +99,9 @@ void InitScreen() {
   LoadPictures();
   ConsoleInfo("Preloaded images: %i", iPreLoaded);
   SDL_SetCursor(curArrow);
-  MainLoop();
 }
 
-void Zoom(int mode) {
+void StepWindowState(int mode) {
   if (mode == 1) {
     iFullscreen = (iFullscreen != 0) ? 0 : kFullscreenFlag;
   } else if (iFullscreen == kFullscreenFlag) {
@@ -119,5 +117,4 @@ void Zoom(int mode) {
   ApplyWindowState();
   CloseFonts();
   LoadFonts();
-  PlaySound("wav/extras.wav");
 }

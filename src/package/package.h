@@ -1,6 +1,9 @@
 // The game package: finding the JAR in jar/, unpacking it into uncomp/,
 // checking that it is the supported build, and rebuilding it from uncomp/
 // after every save.
+//
+// Layer rule: a folder includes only folders below it. package/ sits just
+// above app/.
 #pragma once
 
 #include <zip.h>

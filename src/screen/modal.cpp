@@ -1,6 +1,7 @@
 // The loop shape every screen shares: take every waiting event, then sleep
 // in 10 ms steps until 25 ms have passed since the previous pass, so that no
-// screen spins and none lags behind the input.
+// screen spins and none lags behind the input. Also the part of the events
+// that every modal screen handles alike: its held buttons and the expose.
 #include "screen/screen.h"
 
 namespace {
@@ -14,13 +15,44 @@ void WaitForNextPass() {
   looptime = SDL_GetTicks();
 }
 
-void RunModalLoop(bool (*handle)(const SDL_Event& event), void (*everyPass)()) {
+bool OnButton(const ModalButton& button) {
+  return InArea(button.left, button.top, button.right, button.bottom);
+}
+
+bool ModalEvent(const ModalScreen& screen, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+        if (screen.overMain) ShowScreen();
+        screen.show();
+      }
+      return false;
+    case SDL_MOUSEBUTTONDOWN:
+      for (const ModalButton& button : screen.buttons) {
+        if (button.pressed != nullptr && event.button.button == SDL_BUTTON_LEFT && OnButton(button)) {
+          *button.pressed = 1;
+        }
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      for (const ModalButton& button : screen.buttons) {
+        if (button.pressed != nullptr) *button.pressed = 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return screen.handle(event);
+}
+
+void RunModalLoop(const ModalScreen& screen) {
+  screen.show();
   bool close = false;
   while (!close) {
-    if (everyPass != nullptr) everyPass();
+    if (screen.everyPass != nullptr) screen.everyPass();
     SDL_Event event;
     while (SDL_PollEvent(&event) == 1) {
-      if (handle(event)) close = true;
+      if (ModalEvent(screen, event)) close = true;
     }
     WaitForNextPass();
   }

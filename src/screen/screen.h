@@ -1,6 +1,10 @@
-// The main screen: its loop with every input binding, and the map view with
-// the geometry that every screen shares (layout units, the map origin, the
-// hit test of buttons, the one way text is drawn).
+// The part every screen shares: the map view with its drawing and state, the
+// geometry (layout units, the map origin, the hit test of buttons), the one
+// way text is drawn, the window size steps and the modal loop.
+//
+// Layer rule: a folder includes only folders below it. screen/ sits above
+// app/, package/, media/ and level/, and below dialogs/, editors/,
+// main_screen/ and start/.
 #pragma once
 
 #include <SDL.h>
@@ -81,32 +85,44 @@ const PictureCoverage& CoverageOf(SDL_Texture* texture);
 // reopened and before the renderer is destroyed.
 void ClearTextCache();
 
-// The loop part of InitScreen: the start of the main screen, then the loop.
-[[noreturn]] void MainLoop();
-// One pass of the main loop: the timed redraw, every waiting event (each
-// followed by a redraw where MainEvent asks for one), then the pacing.
-void MainPass();
-// Handles one event of the main screen as its dispatch table says; returns
-// whether the screen must be redrawn after it.
-bool MainEvent(const SDL_Event& event);
-// The handlers MainEvent dispatches to. MainMotion and MainRelease return
-// whether a redraw follows.
-void MainKey(SDL_Keycode key);
-bool MainMotion(int x, int y);
-void MainPress();
-bool MainRelease(Uint8 button);
-void MainTrigger(Uint8 axis);
-void MainControllerButton(Uint8 button);
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
-// The loop of every modal screen: each pass runs everyPass (when given), then
-// hands every waiting event to handle, which returns true when that event
-// closes the screen, then paces. The screen closes at the end of such a pass,
-// so the events already waiting are still handled.
-void RunModalLoop(bool (*handle)(const SDL_Event& event), void (*everyPass)() = nullptr);
+// ---- Modal screens -------------------------------------------------------
 
-void InitScreenAction(const char* action);
-void PrevLevel();
-void NextLevel();
-void SetZoom(int zoom);
+// A button of a modal screen, shown pressed while the left button is held
+// after a press on it. A null flag is no button.
+struct ModalButton {
+  int* pressed;
+  int left, top, right, bottom;  // layout units, edges included
+};
+constexpr int kModalButtons = 2;
+
+// Every modal screen (the tile screens, the editors, the informing screens,
+// the save prompt) is one of these, run by RunModalLoop.
+struct ModalScreen {
+  void (*show)();  // draws the screen and presents it
+  // The screen's own part of one event; draws what the event changed and
+  // returns true when the event closes the screen.
+  bool (*handle)(const SDL_Event& event);
+  void (*everyPass)();  // at the start of every pass, or nullptr
+  bool overMain;        // drawn over the main screen, which an expose redraws first
+  ModalButton buttons[kModalButtons];
+};
+
+bool OnButton(const ModalButton& button);
+// One event of a modal screen: a left press on one of its buttons marks that
+// button pressed and any release lets go of them all; an expose redraws the
+// screen (and the main screen beneath it first); every other event goes to the
+// screen's handler. Returns true when the event closes the screen.
+bool ModalEvent(const ModalScreen& screen, const SDL_Event& event);
+// The loop of every modal screen: it shows the screen, then each pass runs
+// everyPass (when given), hands every waiting event to ModalEvent, and paces.
+// The screen closes at the end of a pass in which an event closed it, so the
+// events already waiting are still handled.
+void RunModalLoop(const ModalScreen& screen);
+
+// The window size steps (F and Z): mode 1 toggles full screen, 0 steps from
+// the window at scale 1 to scale 2 to full screen and back. The fonts are
+// reopened for the new scale and the texts drawn with the old ones forgotten.
+void Zoom(int mode);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "start/start.h"
 
 ChildRun RunInChild(const std::function<void()>& body) {
   int pipeEnds[2];

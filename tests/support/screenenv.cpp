@@ -103,6 +103,7 @@ void OpenTestScreen(bool pictures) {
 
 void CloseTestScreen() {
   CloseFonts();
+  ClearTextCache();
   for (const PictureFile& picture : kPictureTable) DestroyPicture(picture.slot);
   for (SDL_Texture*& back : imgback) DestroyPicture(&back);
   DestroyPicture(&imgloading);

@@ -1,10 +1,12 @@
-// The seven sample levels, filled straight into the level tables.
+// The seven sample levels, filled into the level tables through the level
+// file's layout.
 //
 // Positions follow the game's grid offsets (cells of 16 by 24 map pixels), so
 // the objects sit where the object editor would put them. Every level loads
 // and saves to the same bytes: both ignored words are 0, and the text lines
 // are short, non-empty and end with a backslash in the file.
 #include <cstring>
+#include <initializer_list>
 
 #include "level/level.h"
 #include "sample.h"
@@ -16,90 +18,41 @@ constexpr int kCellH = 24;
 
 void ClearTables() {
   ulWidth = ulHeight = 0;
-  ulNrUnknown = ulFrontTypes = ulNrFront = 0;
-  ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = 0;
-  ulNrGuards = ulNrPotions = ulNrLoose = 0;
-  ulNrText = 0;
+  for (const LevelRecord& record : kLevelFormat) {
+    if (record.count != nullptr) *record.count = 0;
+  }
   iNrLines = 0;
   memset(sText, 0, sizeof sText);
   memset(arTextLine, 0, sizeof arTextLine);
 }
 
-void Unknown(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-  uint32_t i = ++ulNrUnknown;
-  ulUnknownA[i] = a;
-  ulUnknownB[i] = b;
-  ulUnknownC[i] = c;
-  ulUnknownD[i] = d;
+// Adds an entry to the list of the level file that count counts, with its
+// values in the order of the file.
+void Add(uint32_t* count, std::initializer_list<uint32_t> values) {
+  for (const LevelRecord& record : kLevelFormat) {
+    if (record.shape != kCountedList || record.count != count) continue;
+    uint32_t i = ++*count;
+    int field = 0;
+    for (uint32_t value : values) record.field[field++].column[i] = value;
+  }
 }
 
-void FrontType(uint32_t a, uint32_t b, uint32_t code) {
-  uint32_t i = ++ulFrontTypes;
-  ulFrontTypeA[i] = a;
-  ulFrontTypeB[i] = b;
-  ulFrontTypeNr[i] = code;
-}
-
+void Unknown(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { Add(&ulNrUnknown, {a, b, c, d}); }
+void FrontType(uint32_t a, uint32_t b, uint32_t code) { Add(&ulFrontTypes, {a, b, code}); }
 void Front(uint32_t x, uint32_t y, uint32_t type, uint32_t a, uint32_t b) {
-  uint32_t i = ++ulNrFront;
-  ulFrontX[i] = x;
-  ulFrontY[i] = y;
-  ulFrontType[i] = type;
-  ulFrontA[i] = a;
-  ulFrontB[i] = b;
+  Add(&ulNrFront, {x, y, type, a, b});
 }
-
-void Chomper(uint32_t x, uint32_t y, uint32_t a) {
-  uint32_t i = ++ulNrChompers;
-  ulChomperX[i] = x;
-  ulChomperY[i] = y;
-  ulChomperA[i] = a;
-}
-
-void Spikes(uint32_t x, uint32_t y, uint32_t right) {
-  uint32_t i = ++ulNrSpikes;
-  ulSpikeX[i] = x;
-  ulSpikeY[i] = y;
-  ulSpikeRight[i] = right;
-}
-
-void Gate(uint32_t x, uint32_t y, uint32_t timeOpen) {
-  uint32_t i = ++ulNrGates;
-  ulGateX[i] = x;
-  ulGateY[i] = y;
-  ulGateTimeOpen[i] = timeOpen;
-}
-
-void Raise(uint32_t gate, uint32_t x, uint32_t y) {
-  uint32_t i = ++ulNrRaise;
-  ulRaiseGate[i] = gate;
-  ulRaiseX[i] = x;
-  ulRaiseY[i] = y;
-}
-
+void Chomper(uint32_t x, uint32_t y, uint32_t a) { Add(&ulNrChompers, {x, y, a}); }
+void Spikes(uint32_t x, uint32_t y, uint32_t right) { Add(&ulNrSpikes, {x, y, right}); }
+void Gate(uint32_t x, uint32_t y, uint32_t timeOpen) { Add(&ulNrGates, {x, y, timeOpen}); }
+void Raise(uint32_t gate, uint32_t x, uint32_t y) { Add(&ulNrRaise, {gate, x, y}); }
+// The six values after the hit points follow from the seed.
 void Guard(uint32_t x, uint32_t y, uint32_t dir, uint32_t hp, uint32_t seed) {
-  uint32_t i = ++ulNrGuards;
-  ulGuardX[i] = x;
-  ulGuardY[i] = y;
-  ulGuardDir[i] = dir;
-  ulGuardHP[i] = hp;
-  uint32_t* more[] = {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF};
-  for (int k = 0; k < 6; k++) more[k][i] = (seed + 3 * k) % 8;
+  Add(&ulNrGuards, {x, y, dir, hp, seed % 8, (seed + 3) % 8, (seed + 6) % 8, (seed + 9) % 8,
+                    (seed + 12) % 8, (seed + 15) % 8});
 }
-
-void Potion(uint32_t type, uint32_t x, uint32_t y) {
-  uint32_t i = ++ulNrPotions;
-  ulPotionType[i] = type;
-  ulPotionX[i] = x;
-  ulPotionY[i] = y;
-}
-
-void Loose(uint32_t x, uint32_t y, uint32_t right) {
-  uint32_t i = ++ulNrLoose;
-  ulLooseX[i] = x;
-  ulLooseY[i] = y;
-  ulLooseRight[i] = right;
-}
+void Potion(uint32_t type, uint32_t x, uint32_t y) { Add(&ulNrPotions, {type, x, y}); }
+void Loose(uint32_t x, uint32_t y, uint32_t right) { Add(&ulNrLoose, {x, y, right}); }
 
 void Text(const char* const* lines, int count) {
   for (int row = 1; row <= count; row++) {
@@ -272,7 +225,7 @@ void FillLevelToCapacity() {
     Potion(k % 4, k, 8 * k);
     Loose(k, 9 * k, k % 2);
   }
-  for (int row = 1; row <= 12; row++) {
+  for (int row = 1; row <= kLevelLines; row++) {
     for (int c = 0; c < kMaxTextLine; c++) arTextLine[row][c] = static_cast<char>('A' + (row + c) % 26);
   }
 }

@@ -1,6 +1,6 @@
 // The program's entry: everything happens in SDL_main.
 #include <SDL.h>
 
-#include "app/app.h"
+#include "start/start.h"
 
 int main(int argc, char* argv[]) { return SDL_main(argc, argv); }

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
-constexpr int kDeleteKinds = 8;
 constexpr int kFarAway = 10000;
 
 // Kinds a level must keep at least one of, with the refusal shown instead.
@@ -22,10 +22,10 @@ struct Minimum {
   const char* message;
 };
 const Minimum kMinimums[] = {
-    {1, &ulNrFront, "Cannot remove: each level must have 1+ front."},
-    {3, &ulNrSpikes, "Cannot remove: each level must have 1+ spikes."},
-    {4, &ulNrGates, "Cannot remove: each level must have 1+ gates."},
-    {7, &ulNrPotions, "Cannot remove: each level must have 1+ potions."},
+    {kKindFront, &ulNrFront, "Cannot remove: each level must have 1+ front."},
+    {kKindSpikes, &ulNrSpikes, "Cannot remove: each level must have 1+ spikes."},
+    {kKindGate, &ulNrGates, "Cannot remove: each level must have 1+ gates."},
+    {kKindPotion, &ulNrPotions, "Cannot remove: each level must have 1+ potions."},
 };
 
 void DeleteMarked() {
@@ -36,7 +36,7 @@ void DeleteMarked() {
       return;
     }
   }
-  if (iDelWhat >= 1 && iDelWhat <= kDeleteKinds) Del();
+  if (iDelWhat >= 1 && iDelWhat <= kObjectKinds) Del();
 }
 
 void DeleteStep() {
@@ -44,7 +44,7 @@ void DeleteStep() {
   iXYNear = kFarAway;
   const int x = (iXPos - MapStartX()) / iZoom;
   const int y = (iYPos - MapStartY()) / iZoom;
-  for (int kind = 1; kind <= kDeleteKinds; kind++) DelWhat(kind, x, y);
+  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
   if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) return;
   // Found again from the same place: confirmed. With nothing marked there is
   // nothing to confirm (the kind left from an earlier delete is stale).
@@ -63,6 +63,8 @@ void SwitchLevel(int target) {
   if (target < 0 || target > kLastLevel) return;
   iCurLevel = target;
   LevelLoad(target);
+  iXPosDragOffset = 0;
+  iYPosDragOffset = 0;
   iChanged = 0;
   iDelX = -1;
   iDelY = -1;

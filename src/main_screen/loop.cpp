@@ -1,10 +1,11 @@
 // The main screen's loop: the timed redraw that animates the torches and the
 // dispatch of every event.
 #include "app/app.h"
-#include "media/media.h"
-#include "screen/screen.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "main_screen/main_screen.h"
+#include "media/media.h"
+#include "screen/screen.h"
 
 namespace {
 constexpr Uint32 kRedrawMs = 33;

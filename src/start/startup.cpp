@@ -6,8 +6,10 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "start/start.h"
 
 extern "C" int SDL_main(int argc, char* argv[]) {
   // A log piped to a file stays complete line by line, even on a crash.
@@ -19,4 +21,5 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   VerifyVersion();
   LevelLoad(iStartLevel);
   InitScreen();
+  MainLoop();
 }
