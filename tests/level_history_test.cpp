@@ -143,7 +143,7 @@ void Delete(Random& random) {
   iXYNear = 10000;
   iDelWhat = 0;
   const int x = RandomX(random), y = RandomY(random);
-  for (int kind = 1; kind <= 8; kind++) DelWhat(kind, x, y);
+  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, x, y);
   Del();
 }
 
@@ -171,7 +171,8 @@ const Edit kEdits[] = {
     {"clear level", [](Random&) { ClearLevel(); }},
     {"add front",
      [](Random& random) {
-       AddFront(RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)));
+       AddFront(RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)),
+                Pick(random, kByte), Pick(random, kByte));
      }},
     {"delete", Delete},
     {"paste", Paste},
