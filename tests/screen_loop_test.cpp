@@ -379,7 +379,7 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
     iTextOK = iHelpOK = iEXESave = 0;
     SDL_SetModState(c.mod);
     {
-      Closer closer(SDLK_ESCAPE, 300);
+      Closer closer(SDLK_ESCAPE);
       PushKey(c.key);
       PushMotion(680, 640);
       PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);

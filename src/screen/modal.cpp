@@ -8,10 +8,12 @@ constexpr Uint32 kPassMs = 25;
 constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
 
+LoopClock loopClock = {SDL_GetTicks, SDL_Delay};
+
 void WaitForNextPass() {
   gamespeed = kPassMs;
-  while (SDL_GetTicks() - looptime < gamespeed) SDL_Delay(kSleepStepMs);
-  looptime = SDL_GetTicks();
+  while (loopClock.ticks() - looptime < gamespeed) loopClock.sleep(kSleepStepMs);
+  looptime = loopClock.ticks();
 }
 
 void RunModalLoop(bool (*handle)(const SDL_Event& event), void (*everyPass)()) {

@@ -97,6 +97,13 @@ void MainPress();
 bool MainRelease(Uint8 button);
 void MainTrigger(Uint8 axis);
 void MainControllerButton(Uint8 button);
+// The clock of every loop (the pacing, the timed torch redraw, the trigger
+// repeat): SDL's ticks and delay, replaced by tests with a clock they step.
+struct LoopClock {
+  Uint32 (*ticks)();
+  void (*sleep)(Uint32 ms);
+};
+extern LoopClock loopClock;
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
