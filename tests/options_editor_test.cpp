@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -355,6 +356,8 @@ TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
   const std::string jar = ReadFile(sPathFile);
   ReadOnlyFolder locked("uncomp");
   ASSERT_TRUE(locked.ok());
+  // Without the mount, the file's own permission refuses the write in place.
+  if (!RunningAsRoot()) ASSERT_EQ(chmod("uncomp/F.class", 0400), 0);
   SetValues(7, 7, 7);
   testing::internal::CaptureStdout();
   EXESave();

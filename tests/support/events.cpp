@@ -78,7 +78,7 @@ namespace {
 TestClock* running = nullptr;
 }  // namespace
 
-TestClock::TestClock(Uint32 start) : now(start), saved_(loopClock) {
+TestClock::TestClock(Uint32 start) : now(start), saved_(loopClock), outer_(running) {
   running = this;
   loopClock = {Ticks, Sleep};
   // The first pass paces from here.
@@ -87,7 +87,7 @@ TestClock::TestClock(Uint32 start) : now(start), saved_(loopClock) {
 
 TestClock::~TestClock() {
   loopClock = saved_;
-  running = nullptr;
+  running = outer_;
 }
 
 Uint32 TestClock::Ticks() { return running->now; }

@@ -53,6 +53,7 @@ class TestClock {
   static Uint32 Ticks();
   static void Sleep(Uint32 ms);
   LoopClock saved_;
+  TestClock* outer_;  // a clock of the fixture under one of the test
 };
 
 // Pushes a key at the end of the second pass of the loops a test runs, so
