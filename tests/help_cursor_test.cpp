@@ -31,7 +31,11 @@ void StartXServer() {
     close(report[0]);
     freopen("/dev/null", "w", stderr);
     std::string fd = std::to_string(report[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+    // Only the abstract socket: a socket file left in the X11 socket folder
+    // by another server (another user's, or one that was killed) would
+    // otherwise take the display number this server reports.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-nolisten", "unix",
+           "-screen", "0",
            "1600x1400x24", static_cast<char*>(nullptr));
     _exit(127);
   }
