@@ -156,14 +156,14 @@ class ControllerBindings : public testing::Test {
   }
 
   // Runs a screen over the queued events. A modal screen that the pad
-  // failed to close is closed after a while by Escape, which every modal
+  // failed to close is closed by Escape after its second pass, which every modal
   // screen takes as close (or no); returns false then. The Escape never
   // reaches the main screen, where it would quit.
   template <typename Run>
-  static bool ClosedByPad(Run run, Uint32 ms = 5000) {
+  static bool ClosedByPad(Run run) {
     bool fired;
     {
-      Closer closer(SDLK_ESCAPE, ms);
+      Closer closer(SDLK_ESCAPE);
       run();
       fired = closer.fired();
     }
@@ -490,7 +490,7 @@ TEST_F(ControllerBindings, SavePromptAYesBNo) {
 // took one of them as close would be gone at once).
 TEST_F(ControllerBindings, StartupPopUpAClosesIt) {
   Press({kB, kX, kY, kBack, kStart});
-  EXPECT_FALSE(ClosedByPad(InitPopUp, 300));
+  EXPECT_FALSE(ClosedByPad(InitPopUp));
   EXPECT_EQ(SoundsHeard(), "popup popup_close");
   ResetSounds();
   Press(kA);

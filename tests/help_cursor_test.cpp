@@ -5,9 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -30,7 +31,11 @@ void StartXServer() {
     close(report[0]);
     freopen("/dev/null", "w", stderr);
     std::string fd = std::to_string(report[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
+    // Only the abstract socket: a socket file left in the X11 socket folder
+    // by another server (another user's, or one that was killed) would
+    // otherwise take the display number this server reports.
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-nolisten", "unix",
+           "-screen", "0",
            "1600x1400x24", static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -73,43 +78,34 @@ class HelpCursor : public DialogScreen {
   }
 };
 
-// Every 100 ms: note the cursor, then move the pointer on as the script says.
-struct Walk {
-  static constexpr int kSteps = 3;
-  struct Step {
-    int x, y;  // where the pointer goes next; x < 0: press Escape instead
-  };
-  Step steps[kSteps] = {{356, 300}, {100, 580}, {-1, -1}};
-  std::atomic<int> step{0};
-  std::atomic<bool> hand[kSteps];
-};
-
-Uint32 WalkOn(Uint32 interval, void* param) {
-  auto* walk = static_cast<Walk*>(param);
-  int now = walk->step.load();
-  walk->hand[now].store(SDL_GetCursor() == curHand);
-  const Walk::Step& next = walk->steps[now];
-  SDL_Event event = next.x < 0 ? KeyEvent(SDLK_ESCAPE) : MotionEvent(next.x, next.y);
-  // On the timer's thread a failed push cannot end the test; the steps
-  // counted by the test show it instead.
-  SDL_PushEvent(&event);
-  walk->step.store(now + 1);
-  return now + 1 < Walk::kSteps ? interval : 0;
-}
-
 TEST_F(HelpCursor, HandOnlyOverTheLinkAndTheArrowAfterClosing) {
   ASSERT_NE(curArrow, nullptr) << SDL_GetError();
   ASSERT_NE(curHand, nullptr) << SDL_GetError();
   SDL_SetCursor(curArrow);
   PushMotion(356, 578);  // onto the link line
-  Walk walk;
-  SDL_TimerID timer = SDL_AddTimer(100, WalkOn, &walk);
+  // After each pass: note the cursor, then move the pointer on (x < 0: press
+  // Escape instead).
+  struct Step {
+    int x, y;
+  };
+  constexpr Step kSteps[] = {{356, 300}, {100, 580}, {-1, -1}};
+  std::vector<bool> hand;
+  TestClock clock;
+  clock.onPass = [&](int pass) {
+    if (pass > static_cast<int>(std::size(kSteps))) return;
+    hand.push_back(SDL_GetCursor() == curHand);
+    const Step& next = kSteps[pass - 1];
+    if (next.x < 0) {
+      PushKey(SDLK_ESCAPE);
+    } else {
+      PushMotion(next.x, next.y);
+    }
+  };
   Help();
-  SDL_RemoveTimer(timer);
-  ASSERT_EQ(walk.step.load(), Walk::kSteps);
-  EXPECT_TRUE(walk.hand[0].load()) << "on the link";
-  EXPECT_FALSE(walk.hand[1].load()) << "off the link";
-  EXPECT_TRUE(walk.hand[2].load()) << "back on the link";
+  ASSERT_EQ(hand.size(), std::size(kSteps));
+  EXPECT_TRUE(hand[0]) << "on the link";
+  EXPECT_FALSE(hand[1]) << "off the link";
+  EXPECT_TRUE(hand[2]) << "back on the link";
   // Closed with the pointer still on the link: the arrow is back.
   EXPECT_EQ(SDL_GetCursor(), curArrow);
 }

@@ -1,6 +1,8 @@
 // Reading level files: every record layout, short files, the text rules,
 // the refusal of counts that do not fit, and the debug dump.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,7 +240,7 @@ TEST_F(LevelReaderDeathTest, MissingFileEndsTheProgram) {
   // Reports go to standard output; the child sends them to standard error
   // where the death test can see them.
   EXPECT_EXIT((dup2(2, 1), LevelLoad(3)), testing::ExitedWithCode(1),
-              "\\[FAILED\\] Could not open \"uncomp/3.lvl\": No such file or directory!");
+              "\\[FAILED\\] Could not open \"uncomp/3.lvl\": " + ErrorText(ENOENT) + "!");
 }
 
 TEST_F(LevelReaderDeathTest, ReadErrorEndsTheProgramWithoutABox) {

@@ -1,6 +1,8 @@
 // Saving a level into the game package: backup, level file, rebuilt JAR,
 // and what a failed save leaves behind (nothing lost, nothing pretended).
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -155,7 +157,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
   testing::internal::CaptureStdout();
   LevelSave();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[FAILED] Could not open jar/game.jar: No such file or directory!\n");
+            "[FAILED] Could not open jar/game.jar: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
@@ -191,7 +193,7 @@ TEST_F(LevelSaveTest, FullDiskWarnsOnceAndKeepsTheOldLevel) {
   std::string log = testing::internal::GetCapturedStdout();
   ExpectNothingLost(originalLevel_, originalJar_);
   // The file goes out in one piece, so the full disk is reported once.
-  EXPECT_EQ(log, "[ WARN ] Could not write: No space left on device!\n");
+  EXPECT_EQ(log, "[ WARN ] Could not write: " + ErrorText(ENOSPC) + "!\n");
   unlink("uncomp/filler");
 }
 
@@ -204,7 +206,7 @@ TEST_F(LevelSaveTest, ReadOnlyLevelFolderKeepsTheOldLevel) {
   LevelSave();
   std::string log = testing::internal::GetCapturedStdout();
   ExpectNothingLost(originalLevel_, originalJar_);
-  std::string reason = RunningAsRoot() ? strerror(EROFS) : strerror(EACCES);
+  const std::string reason = ReadOnlyReason();
   EXPECT_NE(log.find("[ WARN ] Could not open \"uncomp/2.lvl\": " + reason + "!\n"), std::string::npos) << log;
 }
 

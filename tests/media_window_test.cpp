@@ -1,6 +1,8 @@
 // The window's four states through Zoom, the window of --zoom, and the
 // start-up failures that end the program (run in child processes).
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -213,7 +215,7 @@ TEST(StartUpFailure, MissingIconOnlyWarns) {
   testing::internal::CaptureStdout();
   LoadIcon();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[ WARN ] Could not load \"png/various/kelvora_icon.png\": No such file or directory!\n");
+            "[ WARN ] Could not load \"png/various/kelvora_icon.png\": " + ErrorText(ENOENT) + "!\n");
   CloseTestScreen();
 }
 

@@ -65,7 +65,7 @@ TEST_F(ObjectEditor, OpensFreshAtThePointerAndLeavesWithEscape) {
   iYPos = 200;
   const int startX = MapStartX(), startY = MapStartY();
   PushKey(SDLK_ESCAPE);
-  Closer guard(SDLK_ESCAPE, 3000);
+  Closer guard(SDLK_ESCAPE);
   ChangeFront();
   EXPECT_FALSE(guard.fired());
   EXPECT_EQ(iOnTile, 1);
@@ -165,7 +165,7 @@ TEST_F(ObjectEditor, KeysMoveTheCursorAndTheClickChoosesIt) {
   PushMotion(BoxX(1) + 48, BoxY(5) + 48);
   PushKey(SDLK_DOWN);
   PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  Closer guard(SDLK_ESCAPE, 3000);
+  Closer guard(SDLK_ESCAPE);
   ChangeFront();
   EXPECT_FALSE(guard.fired());
   ASSERT_EQ(ulNrFront, 1u);
@@ -214,7 +214,7 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
     ulPrinceX = 0;
     iXPos = iYPos = -1;  // the first motion always counts
     c.push();
-    Closer guard(SDLK_ESCAPE, 3000);
+    Closer guard(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_NE(*c.count, 0u) << "row " << row;
@@ -240,7 +240,7 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
   for (const auto& c : cases) {
     SetUp();
     c.push();
-    Closer guard(SDLK_ESCAPE, 3000);
+    Closer guard(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_FALSE(guard.fired());
     EXPECT_EQ(iChanged, 0);
@@ -257,7 +257,7 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
   EXPECT_EQ(iCloseOn, 1);
   PushMotion(673, 10);
   PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  Closer guard(SDLK_ESCAPE, 300);
+  Closer guard(SDLK_ESCAPE);
   ChangeFront();
   EXPECT_TRUE(guard.fired()) << "a release beside the strip must not close";
   EXPECT_EQ(iCloseOn, 0);

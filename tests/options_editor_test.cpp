@@ -2,6 +2,9 @@
 // with known bytes in uncomp/, the editor's real loop and drawing on a real
 // SDL screen, and the JAR rebuilt through the real archive code.
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -342,8 +345,8 @@ TEST_F(OptionsEditor, MissingClassFileWarnsAndTheEditorGoesOn) {
   int loaded = EXELoad();
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_EQ(console,
-            "[ WARN ] Could not open \"uncomp/F.class\": No such file or directory!\n"
-            "[ WARN ] Could not open \"uncomp/F.class\": No such file or directory!\n");
+            "[ WARN ] Could not open \"uncomp/F.class\": " + ErrorText(ENOENT) + "!\n"
+            "[ WARN ] Could not open \"uncomp/F.class\": " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(loaded, -1);
   EXPECT_EQ(iEXEMenuInitialSelection, 7);
   EXPECT_FALSE(fs::exists("uncomp/F.class"));
@@ -353,12 +356,14 @@ TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
   const std::string jar = ReadFile(sPathFile);
   ReadOnlyFolder locked("uncomp");
   ASSERT_TRUE(locked.ok());
+  // Without the mount, the file's own permission refuses the write in place.
+  if (!RunningAsRoot()) ASSERT_EQ(chmod("uncomp/F.class", 0400), 0);
   SetValues(7, 7, 7);
   testing::internal::CaptureStdout();
   EXESave();
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_EQ(console,
-            "[ WARN ] Could not open \"uncomp/F.class\": Read-only file system!\n");
+            "[ WARN ] Could not open \"uncomp/F.class\": " + ReadOnlyReason() + "!\n");
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
   EXPECT_EQ(ReadFile(sPathFile), jar);
 }

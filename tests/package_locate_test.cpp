@@ -2,6 +2,8 @@
 // program says and how it ends for each way the game package can be wrong.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 #include <functional>
@@ -80,7 +82,7 @@ TEST(StartUpChain, BrokenPackagesEndWithTheirMessage) {
   };
   const std::string longName = std::string(240, 'n') + ".jar";
   const Case cases[] = {
-      {"no jar folder", [] {}, "[FAILED] jar: No such file or directory!\n"},
+      {"no jar folder", [] {}, "[FAILED] jar: " + ErrorText(ENOENT) + "!\n"},
       {"jar is a file", [] { ASSERT_TRUE(WriteFile("jar", "")); },
        "[FAILED] jar: Not a directory!\n"},
       {"no JAR in the folder",
@@ -126,7 +128,7 @@ TEST(StartUpChain, ReadOnlyJarEndsWithThePermissionError) {
   ASSERT_TRUE(readOnly.ok());
   ChildRun run = RunProgram({});
   EXPECT_EQ(run.status, 1);
-  const char* reason = RunningAsRoot() ? "Read-only file system" : "Permission denied";
+  const std::string reason = ReadOnlyReason();
   EXPECT_EQ(run.output, std::string("[FAILED] jar/game.jar: ") + reason + "!\n");
 }
 

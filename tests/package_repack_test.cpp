@@ -3,6 +3,8 @@
 // and every failure that must leave the old JAR exactly as it was.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,15 +141,16 @@ TEST(Compress, AManifestThatCannotBeWrittenWholeIsLeftOut) {
   ASSERT_EQ(CreateDir("jar"), 0);
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  if (!RunningAsRoot()) GTEST_SKIP() << "a tmpfs needs root";
   ScopedMount disk("uncomp", 16);
-  ASSERT_TRUE(disk.ok()) << "a tmpfs needs root";
+  ASSERT_TRUE(disk.ok());
   ASSERT_EQ(CreateDir("uncomp/META-INF"), 0);
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", "edited level"));
   WriteFile("uncomp/filler", Noise(64 * 1024));  // fails once the disk is full
   Result result = RunCompress();
   EXPECT_EQ(result.status, -1);
   EXPECT_EQ(result.output,
-            "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: No such file or directory!\n");
+            "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), "<missing>");
   EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
 }
@@ -159,7 +162,7 @@ TEST(Compress, AnUnreadableFileGivesOneWarningAndTheRestIsPacked) {
   Result result = RunCompress();
   EXPECT_EQ(result.status, -1);
   EXPECT_EQ(result.output,
-            "[ WARN ] Could not read uncomp/broken.lvl: No such file or directory!\n");
+            "[ WARN ] Could not read uncomp/broken.lvl: " + ErrorText(ENOENT) + "!\n");
   std::vector<std::string> names = JarNames("jar/game.jar");
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
             (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "F.class"}));
@@ -192,8 +195,8 @@ TEST(Compress, FailuresKeepTheOldJarByteForByte) {
          readOnly = std::make_unique<ReadOnlyFolder>("jar");
          ASSERT_TRUE(readOnly->ok());
        },
-       "[ WARN ] Could not write \"jar/game.jar\": Failure to create temporary file: "
-       "Read-only file system!\n"},
+       "[ WARN ] Could not write \"jar/game.jar\": Failure to create temporary file: " +
+           ReadOnlyReason() + "!\n"},
       {"uncomp cannot be listed",
        [] {
          ASSERT_EQ(system("rm -r uncomp"), 0);
@@ -236,15 +239,16 @@ TEST(Compress, AJarThatCannotBeCreatedIsReported) {
 
 TEST(Compress, AFullDiskKeepsTheOldJarByteForByte) {
   TempWorkDir dir;
+  if (!RunningAsRoot()) GTEST_SKIP() << "a tmpfs needs root";
   ScopedMount disk("jar", 64);
-  ASSERT_TRUE(disk.ok()) << "a tmpfs needs root";
+  ASSERT_TRUE(disk.ok());
   MakeGame();
   ASSERT_TRUE(WriteFile("uncomp/big.bin", Noise(256 * 1024)));
   std::string before = ReadFile("jar/game.jar");
   Result result = RunCompress();
   EXPECT_EQ(result.status, -1);
   EXPECT_EQ(result.output,
-            "[ WARN ] Could not write \"jar/game.jar\": Write error: No space left on device!\n");
+            "[ WARN ] Could not write \"jar/game.jar\": Write error: " + ErrorText(ENOSPC) + "!\n");
   EXPECT_EQ(ReadFile("jar/game.jar"), before);
   EXPECT_EQ(ListingOrder("jar"), std::vector<std::string>{"game.jar"});
 }
@@ -265,7 +269,7 @@ TEST(Compress, EntriesTheArchiveRefusesAreReported) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ WARN ] Could not add res/: File already exists!\n"
             "[ WARN ] Could not add a.txt: File already exists!\n"
-            "[ WARN ] Could not read missing.txt: No such file or directory!\n");
+            "[ WARN ] Could not read missing.txt: " + ErrorText(ENOENT) + "!\n");
   zip_discard(zip);
   zip = nullptr;
 }

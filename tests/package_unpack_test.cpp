@@ -2,6 +2,8 @@
 // not land outside uncomp/, and entries that cannot be read or written.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <zip.h>
 
@@ -162,12 +164,13 @@ TEST(Decompress, ADamagedEntryIsReportedAndTheRestUnpacked) {
 
 TEST(Decompress, AFullDiskEndsTheCopyOfTheEntryThatDoesNotFit) {
   TempWorkDir dir;
+  if (!RunningAsRoot()) GTEST_SKIP() << "a tmpfs needs root";
   ScopedMount disk("uncomp", 16);
-  ASSERT_TRUE(disk.ok()) << "a tmpfs needs root";
+  ASSERT_TRUE(disk.ok());
   std::string big(64 * 1024, '\0');
   for (size_t i = 0; i < big.size(); i++) big[i] = static_cast<char>((i * 2654435761u) >> 13);
   std::string output = Unpack({{"small.txt", "fits"}, {"big.bin", big}});
-  EXPECT_EQ(output, "[ WARN ] Could not write uncomp/big.bin: No space left on device!\n");
+  EXPECT_EQ(output, "[ WARN ] Could not write uncomp/big.bin: " + ErrorText(ENOSPC) + "!\n");
   EXPECT_EQ(ReadFile("uncomp/small.txt"), "fits");
 }
 
@@ -177,7 +180,7 @@ TEST(Decompress, AFolderThatCannotBeMadeIsNamed) {
   ReadOnlyFolder readOnly("uncomp");
   ASSERT_TRUE(readOnly.ok());
   std::string output = Unpack({{"res/a.png", "picture"}, {"top.txt", "x"}});
-  const char* reason = RunningAsRoot() ? "Read-only file system" : "Permission denied";
+  const std::string reason = ReadOnlyReason();
   EXPECT_EQ(output, std::string("[ WARN ] Could not create uncomp/res: ") + reason +
                         "!\n[ WARN ] Could not create uncomp/top.txt: " + reason + "!\n");
 }

@@ -107,7 +107,7 @@ TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
   for (const auto& c : cases) {
     SetUp();
     c.push();
-    Closer guard(SDLK_ESCAPE, 3000);
+    Closer guard(SDLK_ESCAPE);
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
@@ -137,7 +137,7 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
     SetUp();
     for (const auto& [x, y] : c.moves) PushMotion(x, y);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-    Closer guard(SDLK_ESCAPE, 3000);
+    Closer guard(SDLK_ESCAPE);
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
@@ -154,7 +154,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     PushMotion(700, 650);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-    Closer guard(SDLK_ESCAPE, 3000);
+    Closer guard(SDLK_ESCAPE);
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << pressX;
     EXPECT_EQ(Cell(), kStartBack);
@@ -178,7 +178,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
     iCloseOn = 1;
     PushMotion(x, 620);
     PushButton(SDL_MOUSEBUTTONUP, button);
-    Closer guard(SDLK_ESCAPE, 300);
+    Closer guard(SDLK_ESCAPE);
     ChangeBack();
     EXPECT_TRUE(guard.fired()) << "the release must not close the picker";
     EXPECT_EQ(iCloseOn, 0);
@@ -192,7 +192,7 @@ TEST_F(Picker, LeavingWithoutAChoiceKeepsTheCell) {
     SetUp();
     PushKey(SDLK_RIGHT);
     PushKey(key);
-    Closer guard(SDLK_ESCAPE, 3000);
+    Closer guard(SDLK_ESCAPE);
     ChangeBack();
     EXPECT_FALSE(guard.fired());
     EXPECT_EQ(Cell(), kStartBack);
@@ -216,7 +216,7 @@ TEST_F(Picker, ControllerBLeavesWithoutAChoice) {
     SDL_JoystickSetVirtualButton(stick, button, SDL_RELEASED);
     SDL_PumpEvents();
   }
-  Closer guard(SDLK_ESCAPE, 3000);
+  Closer guard(SDLK_ESCAPE);
   ChangeBack();
   EXPECT_FALSE(guard.fired());
   EXPECT_EQ(iOnTile, 11);

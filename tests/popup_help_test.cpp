@@ -154,18 +154,6 @@ TEST_F(Informing, AtScaleTwoOKIsAtTwiceItsPlace) {
   iScale = 1;
 }
 
-// Samples a held-button flag while a screen runs.
-struct Look {
-  int* held;
-  std::atomic<int> seen{-1};
-};
-
-Uint32 LookAtHeld(Uint32, void* param) {
-  auto* look = static_cast<Look*>(param);
-  look->seen.store(*look->held);
-  return 0;
-}
-
 TEST_F(Informing, HeldOKIsShownPressedUntilTheScreenOpensAgain) {
   struct Screen {
     const char* name;
@@ -179,14 +167,17 @@ TEST_F(Informing, HeldOKIsShownPressedUntilTheScreenOpensAgain) {
     PushMotion(screen.okX, screen.okY);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     for (int expected : {1, 0}) {
-      Look look;
-      look.held = screen.held;
-      SDL_TimerID timer = SDL_AddTimer(150, LookAtHeld, &look);
-      Closer closer(SDLK_ESCAPE);
+      // The flag as the first pass leaves it, then Escape.
+      int seen = -1;
+      TestClock clock;
+      clock.onPass = [&](int pass) {
+        if (pass != 1) return;
+        seen = *screen.held;
+        PushKey(SDLK_ESCAPE);
+      };
       screen.run();
-      SDL_RemoveTimer(timer);
       // The second opening starts with OK not pressed.
-      EXPECT_EQ(look.seen.load(), expected);
+      EXPECT_EQ(seen, expected);
     }
   }
 }

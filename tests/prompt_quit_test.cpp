@@ -2,7 +2,6 @@
 // save in the prompt that a window close opens over the first one.
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
 
@@ -134,23 +133,21 @@ TEST_F(Prompt, AtScaleTwoEverythingDoubles) {
   iScale = 1;
 }
 
-// Samples the held-button flags while the prompt runs: 1 for No held alone.
-Uint32 LookAtHeld(Uint32, void* seen) {
-  static_cast<std::atomic<int>*>(seen)->store(iNoOn == 1 && iYesOn == 0 ? 1 : 0);
-  return 0;
-}
-
 TEST_F(Prompt, HeldButtonShowsPressedUntilThePromptOpensAgain) {
   // No is held, then Escape answers while it is still held.
   PushMotion(kNoX, kButtonY);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   for (int expected : {1, 0}) {
-    std::atomic<int> seen{-1};
-    SDL_TimerID look = SDL_AddTimer(150, LookAtHeld, &seen);
-    Closer closer(SDLK_ESCAPE);
+    // 1 for No held alone as the first pass leaves it, then Escape.
+    int seen = -1;
+    TestClock clock;
+    clock.onPass = [&](int pass) {
+      if (pass != 1) return;
+      seen = iNoOn == 1 && iYesOn == 0 ? 1 : 0;
+      PushKey(SDLK_ESCAPE);
+    };
     PopUpSave();
-    SDL_RemoveTimer(look);
-    EXPECT_EQ(seen.load(), expected);
+    EXPECT_EQ(seen, expected);
   }
   EXPECT_FALSE(Saved());
 }

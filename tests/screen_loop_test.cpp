@@ -107,8 +107,49 @@ class MainLoopDispatch : public ::testing::Test {
   }
 
   static TempWorkDir* work;
+  TestClock clock_;
 };
 TempWorkDir* MainLoopDispatch::work = nullptr;
+
+// The pacing at the end of a pass sleeps in 10 ms steps until 25 ms have
+// passed since the last pass ended.
+TEST_F(MainLoopDispatch, PacingSleepsUntilTwentyFiveMillisecondsHavePassed) {
+  const struct {
+    Uint32 elapsed;
+    size_t sleeps;
+  } cases[] = {{0, 3}, {5, 2}, {15, 1}, {24, 1}, {25, 0}, {400, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.elapsed);
+    clock_.sleeps.clear();
+    looptime = clock_.now - c.elapsed;
+    Pass();
+    EXPECT_EQ(clock_.sleeps, std::vector<Uint32>(c.sleeps, 10));
+    EXPECT_EQ(looptime, clock_.now);
+  }
+}
+
+// With animations on, a pass redraws by itself once more than 33 ms have
+// passed since the last timed redraw; without them, never.
+TEST_F(MainLoopDispatch, TimedRedrawForTheTorches) {
+  constexpr uint32_t kUntouched = 0x123456;
+  const struct {
+    int noAnim;
+    Uint32 sinceRedraw;
+    bool redraws;
+  } cases[] = {{0, 33, false}, {0, 34, true}, {0, 500, true}, {1, 500, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "no animation " << c.noAnim << ", " << c.sinceRedraw << " ms");
+    iNoAnim = c.noAnim;
+    const Uint32 before = clock_.now - c.sinceRedraw;
+    oldticks = before;
+    ClearScreen(kUntouched);
+    Pass();
+    EXPECT_EQ(PixelAt(2, 2) != kUntouched, c.redraws);
+    // A redraw notes when it ran (the torch drawing reads the ticks too).
+    EXPECT_EQ(oldticks != before, c.redraws);
+  }
+  iNoAnim = 1;
+}
 
 TEST_F(MainLoopDispatch, ZoomKeysAndWheel) {
   struct Case {
@@ -380,7 +421,7 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
     iTextOK = iHelpOK = iEXESave = 0;
     SDL_SetModState(c.mod);
     {
-      Closer closer(SDLK_ESCAPE, 300);
+      Closer closer(SDLK_ESCAPE);
       PushKey(c.key);
       PushMotion(680, 640);
       PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
@@ -501,14 +542,14 @@ TEST_F(MainLoopDispatch, ControllerShouldersAndTriggers) {
   EXPECT_EQ(iCurLevel, 2);
 
   iZoom = 4;
-  trigleft = trigright = SDL_GetTicks() - 1000;
+  trigleft = trigright = clock_.now - 1000;
   trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 30000);
   EXPECT_EQ(iZoom, 5);
-  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);  // within 300 ms: no step
+  trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);  // 30 ms later: no step
   EXPECT_EQ(iZoom, 5);
   trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 30000);
   EXPECT_EQ(iZoom, 4);
-  trigright = SDL_GetTicks() - 400;
+  trigright = clock_.now - 400;
   trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 12000);
   EXPECT_EQ(iZoom, 5);
   trigger(SDL_CONTROLLER_AXIS_LEFTX, 20000);  // sticks do nothing here

@@ -98,6 +98,11 @@ Main() {
   case "$seconds$workers" in *[!0-9]*) echo "Not a number: -t $seconds -w $workers" >&2; exit 2 ;; esac
   if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
+  # Run by ctest as an ordinary user without clang, the replay is skipped.
+  if [ "$regress" -eq 1 ] && [ "$(id -u)" -ne 0 ] && ! command -v clang++ >/dev/null 2>&1; then
+    echo "Skipped: the fuzz regressions need clang++ and libFuzzer (clang, libclang-rt-14-dev)."
+    exit 77
+  fi
   source tools/setup.sh
   EnsurePackages test
 

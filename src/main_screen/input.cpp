@@ -193,7 +193,7 @@ bool MainRelease(Uint8 button) {
 }
 
 void MainTrigger(Uint8 axis) {
-  const Uint32 now = SDL_GetTicks();
+  const Uint32 now = loopClock.ticks();
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT && now - trigleft > kTriggerStepMs) {
     InitScreenAction("out");
     trigleft = now;

@@ -45,7 +45,7 @@ bool MainEvent(const SDL_Event& event) {
 
 void MainPass() {
   if (iNoAnim == 0) {
-    newticks = SDL_GetTicks();
+    newticks = loopClock.ticks();
     if (newticks - oldticks > kRedrawMs) {
       ShowScreen();
       // ShowImage reads the ticks too: this keeps the last reading of the redraw.

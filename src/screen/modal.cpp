@@ -9,10 +9,12 @@ constexpr Uint32 kPassMs = 25;
 constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
 
+LoopClock loopClock = {SDL_GetTicks, SDL_Delay};
+
 void WaitForNextPass() {
   gamespeed = kPassMs;
-  while (SDL_GetTicks() - looptime < gamespeed) SDL_Delay(kSleepStepMs);
-  looptime = SDL_GetTicks();
+  while (loopClock.ticks() - looptime < gamespeed) loopClock.sleep(kSleepStepMs);
+  looptime = loopClock.ticks();
 }
 
 bool OnButton(const ModalButton& button) {

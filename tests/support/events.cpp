@@ -74,15 +74,48 @@ void PushClick(Uint8 button) {
   PushButton(SDL_MOUSEBUTTONUP, button);
 }
 
-Closer::Closer(SDL_Keycode key, Uint32 ms) : key_(key) { timer_ = SDL_AddTimer(ms, Fire, this); }
+namespace {
+TestClock* running = nullptr;
+}  // namespace
 
-Closer::~Closer() { SDL_RemoveTimer(timer_); }
+TestClock::TestClock(Uint32 start) : now(start), saved_(loopClock), outer_(running) {
+  running = this;
+  loopClock = {Ticks, Sleep};
+  // The first pass paces from here.
+  looptime = start;
+}
 
-// Runs on SDL's timer thread: only the atomic flag and the thread-safe push.
-Uint32 Closer::Fire(Uint32, void* param) {
-  auto* self = static_cast<Closer*>(param);
-  self->fired_.store(true);
-  SDL_Event event = KeyEvent(self->key_);
-  SDL_PushEvent(&event);
-  return 0;
+TestClock::~TestClock() {
+  loopClock = saved_;
+  running = outer_;
+}
+
+Uint32 TestClock::Ticks() { return running->now; }
+
+void TestClock::Sleep(Uint32 ms) {
+  TestClock& clock = *running;
+  clock.sleeps.push_back(ms);
+  const bool passEnds = clock.now == looptime;
+  clock.now += ms;
+  if (!passEnds) return;
+  clock.passes++;
+  if (clock.onPass) clock.onPass(clock.passes);
+}
+
+Closer::Closer(SDL_Keycode key) : key_(key) {
+  clock_.onPass = [this](int pass) {
+    if (pass != 2) return;
+    PushKey(key_);
+    pushed_ = true;
+  };
+}
+
+bool Closer::fired() const {
+  if (!pushed_) return false;
+  SDL_Event waiting[64];
+  const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  for (int n = 0; n < count; n++) {
+    if (waiting[n].key.keysym.sym == key_) return false;
+  }
+  return true;
 }

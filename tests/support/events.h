@@ -1,10 +1,13 @@
 // Input for the tests: SDL events built as the editor receives them, pushed
-// onto SDL's queue, and a timer that closes a screen that stays open.
+// onto SDL's queue, a loop clock the test steps, and a closer for a screen
+// that stays open.
 #pragma once
 
 #include <SDL.h>
 
-#include <atomic>
+#include "screen/screen.h"
+
+#include <functional>
 #include <vector>
 
 // The events themselves, for tests that hand them to a handler or push a
@@ -29,20 +32,42 @@ void PushPadRelease(Uint8 button);
 void PushWheel(int amount);
 void PushType(Uint32 type);
 
-// Pushes a key after a delay, so that a screen the test expects to close by
-// itself, or to stay open, still returns; fired() tells whether the screen
-// needed it.
-class Closer {
+// A loop clock the test steps (see LoopClock in screen/screen.h), in place
+// of SDL's for its lifetime: it stands still until a loop sleeps, and every
+// sleep moves it on by the time asked for. At the pacing of every pass of a
+// loop (its first sleep) it calls onPass with the number of that pass, 1 for
+// the first, so a test acts between passes on the main thread, however fast
+// the machine is.
+class TestClock {
  public:
-  explicit Closer(SDL_Keycode key = SDLK_ESCAPE, Uint32 ms = 300);
-  ~Closer();
-  Closer(const Closer&) = delete;
-  Closer& operator=(const Closer&) = delete;
-  bool fired() const { return fired_.load(); }
+  explicit TestClock(Uint32 start = 100000);
+  ~TestClock();
+  TestClock(const TestClock&) = delete;
+  TestClock& operator=(const TestClock&) = delete;
+  Uint32 now = 0;
+  int passes = 0;
+  std::function<void(int pass)> onPass;
+  std::vector<Uint32> sleeps;  // every sleep asked for, in order
 
  private:
-  static Uint32 Fire(Uint32 interval, void* param);
+  static Uint32 Ticks();
+  static void Sleep(Uint32 ms);
+  LoopClock saved_;
+  TestClock* outer_;  // a clock of the fixture under one of the test
+};
+
+// Pushes a key at the end of the second pass of the loops a test runs, so
+// that a screen the test expects to close by itself, or to stay open, still
+// returns; fired() tells whether a screen read it. A screen that closes by
+// itself does so in its first pass, and the loop that opened it (the main
+// pass) ends with the second, which leaves the key waiting.
+class Closer {
+ public:
+  explicit Closer(SDL_Keycode key = SDLK_ESCAPE);
+  bool fired() const;
+
+ private:
   SDL_Keycode key_;
-  SDL_TimerID timer_ = 0;
-  std::atomic<bool> fired_{false};
+  bool pushed_ = false;
+  TestClock clock_;
 };

@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 bool RunningAsRoot() { return geteuid() == 0; }
+
+std::string ReadOnlyReason() { return strerror(RunningAsRoot() ? EROFS : EACCES); }
 
 ScopedMount::ScopedMount(const std::string& path, int sizeKiB) : path_(path) {
   mkdir(path.c_str(), 0700);

@@ -40,3 +40,7 @@ class ReadOnlyFolder {
 };
 
 bool RunningAsRoot();
+// The reason a write into a ReadOnlyFolder fails, as strerror gives it: the
+// read-only file system of the mount as root, the missing permission
+// otherwise.
+std::string ReadOnlyReason();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -39,6 +40,8 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
   return static_cast<bool>(out);
 }
+
+std::string ErrorText(int error) { return strerror(error); }
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

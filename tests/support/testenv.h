@@ -25,5 +25,7 @@ std::string SourceDir();
 void LinkAssets();
 // Writes bytes to a file; returns false on failure.
 bool WriteFile(const std::string& path, const std::string& bytes);
+// The system's text for an errno value, as the editor reports it.
+std::string ErrorText(int error);
 // Reads a whole file; empty when it cannot be read.
 std::string ReadFile(const std::string& path);
