@@ -1,11 +1,45 @@
-// Loading every picture of the editor into a texture at start, behind a
-// loading screen whose bar grows as the pictures arrive.
+// Every picture of the editor, loaded into a texture at start behind a
+// loading screen whose bar grows as the pictures arrive. Worker threads decode
+// the files; the main thread, the only one that may use the renderer, turns
+// them into textures in the table's order, so the bar, its steps and the
+// first failure are those of loading one picture after another.
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "app/app.h"
 #include "media/media.h"
+
+int iPreLoaded = 0, iNrToPreLoad = 0, iCurrentBarHeight = 0;
+
+SDL_Texture* imgloading;
+SDL_Texture* imgback[kBackPictures];
+SDL_Texture *imgbacktiles, *imghoverbackl, *imghoverbackllive, *imgfront, *imghoverfront;
+SDL_Texture *imgprevoff, *imgprevon_0, *imgprevon_1;
+SDL_Texture *imgnextoff, *imgnexton_0, *imgnexton_1;
+SDL_Texture *imgexeoff, *imgexeon_0, *imgexeon_1;
+SDL_Texture* imgok[3];
+SDL_Texture* imgclose[3];
+SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
+SDL_Texture* imgyes[3];
+SDL_Texture* imgno[3];
+SDL_Texture *imgquit_0, *imgquit_1;
+SDL_Texture* imgsave[3];
+SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
+SDL_Texture *imgplayoff, *imgplayon_0, *imgplayon_1;
+SDL_Texture *imghelpoff, *imghelpon_0, *imghelpon_1;
+SDL_Texture *imgblack, *imginterface, *imgexe, *imgtext, *imghovertext, *imghelp;
+SDL_Texture *imghoverbacks, *imgentrance, *imgexit, *imgprincer, *imgexittrigger,
+    *imgsavetrigger, *imgchomper, *imgspikes0, *imgspikes1, *imggate, *imgraise, *imgguardr,
+    *imgguardl, *imgpotion0, *imgpotion1, *imgpotion2, *imgpotion3, *imgloose0, *imgloose1;
+SDL_Texture *imgfaded, *imgpopup_yn, *imgemulator, *imgdelete, *imgstatusbarsprite, *imgpopup;
+SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltopleftslash,
+    *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 
 namespace {
 
@@ -103,20 +137,161 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {"front", "wall_bottom_left.png", &imgwallbottomleft},
 };
 
-void PreLoad(const char* folder, const char* file, SDL_Texture** slot) {
+namespace {
+
+constexpr int kMaxDecoders = 8;
+
+// One picture file on its way to its texture.
+struct PictureJob {
   char path[kMessageSize + 1];
+  SDL_Texture** slot;
+  SDL_Surface* surface;
+  char error[kMessageSize + 1];  // the decoder's error text when surface is null
+  bool decoded;
+};
+
+// The pictures of one LoadPictures, shared by its decoders and the main
+// thread under one lock. A decoder takes the next picture only while it is
+// fewer than `ahead` places ahead of the textures made, so that few decoded
+// pictures wait at once however fast the decoders are. The decoders also
+// free the pictures already made into textures, which keeps the unmapping of
+// their memory off the main thread.
+struct DecodeQueue {
+  std::vector<PictureJob> jobs;
+  std::mutex lock;
+  std::condition_variable room;     // a decoder may take another picture
+  std::condition_variable arrived;  // a picture was decoded
+  size_t next = 0;     // the next picture a decoder takes
+  size_t created = 0;  // the pictures the main thread has made into textures
+  size_t freed = 0;    // the pictures whose decoded copy is freed
+  size_t ahead = 1;
+  bool stop = false;
+};
+
+void PicturePath(char (&path)[kMessageSize + 1], const char* folder, const char* file) {
   snprintf(path, sizeof(path), "png%s%s%s%s", kDirSep, folder, kDirSep, file);
-  *slot = IMG_LoadTexture(ascreen, path);
-  if (*slot == nullptr) {
-    ConsoleFailed("IMG_LoadTexture: %s!", IMG_GetError());
-    exit(EXIT_FAILURE);
+}
+
+void AddJob(DecodeQueue& queue, const char* folder, const char* file, SDL_Texture** slot) {
+  PictureJob job{};
+  PicturePath(job.path, folder, file);
+  job.slot = slot;
+  queue.jobs.push_back(job);
+}
+
+// Frees the decoded copies of the pictures made into textures; the caller
+// holds the lock, which is let go while freeing. Returns whether it freed any.
+bool FreeCreated(DecodeQueue& queue, std::unique_lock<std::mutex>& hold) {
+  const bool any = queue.freed < queue.created;
+  while (queue.freed < queue.created) {
+    SDL_Surface* surface = queue.jobs[queue.freed].surface;
+    queue.jobs[queue.freed++].surface = nullptr;
+    hold.unlock();
+    SDL_FreeSurface(surface);
+    hold.lock();
   }
+  return any;
+}
+
+void DecodeJobs(DecodeQueue* queue) {
+  std::unique_lock<std::mutex> hold(queue->lock);
+  for (;;) {
+    queue->room.wait(hold, [queue] {
+      return queue->stop || queue->next >= queue->jobs.size() ||
+             queue->next < queue->created + queue->ahead;
+    });
+    if (FreeCreated(*queue, hold)) continue;  // the lock was let go: look again
+    if (queue->stop || queue->next >= queue->jobs.size()) return;
+    PictureJob& job = queue->jobs[queue->next++];
+    hold.unlock();
+    SDL_Surface* surface = IMG_Load(job.path);
+    // SDL keeps its error text per thread: it is copied while it is this one's.
+    if (surface == nullptr) snprintf(job.error, sizeof(job.error), "%s", IMG_GetError());
+    hold.lock();
+    job.surface = surface;
+    job.decoded = true;
+    queue->arrived.notify_one();  // only the main thread waits for pictures
+  }
+}
+
+// Counts one picture in and grows the bar by whole steps.
+void CountPicture() {
   iPreLoaded++;
   if (iNrToPreLoad == 0) return;  // the loading screen itself
   int height = static_cast<int>(static_cast<float>(iPreLoaded) /
                                 static_cast<float>(iNrToPreLoad) * kBarFullHeight);
   if (height > iCurrentBarHeight + kBarStep) LoadingBar(height);
 }
+
+[[noreturn]] void PictureFailed(const char* error) {
+  ConsoleFailed("IMG_LoadTexture: %s!", error);
+  exit(EXIT_FAILURE);
+}
+
+// Makes the decoded pictures into textures in their order as they arrive.
+// Returns the error text of the first picture that failed, or null.
+const char* CreateTextures(DecodeQueue& queue) {
+  for (PictureJob& job : queue.jobs) {
+    {
+      std::unique_lock<std::mutex> hold(queue.lock);
+      queue.arrived.wait(hold, [&job] { return job.decoded; });
+    }
+    if (job.surface == nullptr) return job.error;
+    *job.slot = SDL_CreateTextureFromSurface(ascreen, job.surface);
+    if (*job.slot == nullptr) {
+      snprintf(job.error, sizeof(job.error), "%s", SDL_GetError());
+      return job.error;
+    }
+    {
+      std::lock_guard<std::mutex> hold(queue.lock);
+      queue.created++;
+    }
+    queue.room.notify_one();  // one more picture may be decoded
+    CountPicture();
+  }
+  return nullptr;
+}
+
+// Starts the decoders, as many as the machine has cores and at most
+// kMaxDecoders.
+void StartDecoders(DecodeQueue& queue, std::vector<std::thread>& threads) {
+  // The image library sets itself up on first use, which is not safe on
+  // several threads at once: it is set up here first.
+  IMG_Init(IMG_INIT_PNG);
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned decoders = std::min(cores, static_cast<unsigned>(kMaxDecoders));
+  queue.ahead = decoders;
+  for (unsigned n = 0; n < decoders; n++) threads.emplace_back(DecodeJobs, &queue);
+}
+
+void StopDecoders(DecodeQueue& queue, std::vector<std::thread>& threads) {
+  {
+    std::lock_guard<std::mutex> hold(queue.lock);
+    queue.stop = true;
+  }
+  queue.room.notify_all();
+  for (std::thread& thread : threads) thread.join();
+  for (PictureJob& job : queue.jobs) SDL_FreeSurface(job.surface);
+}
+
+// The loading screen: its picture and the empty trough. Returns the error
+// text (kept in error) when the picture failed, or null.
+const char* ShowLoadingScreen(char (&error)[kMessageSize + 1]) {
+  char path[kMessageSize + 1];
+  PicturePath(path, "various", "loading.png");
+  imgloading = IMG_LoadTexture(ascreen, path);
+  if (imgloading == nullptr) {
+    snprintf(error, sizeof(error), "%s", IMG_GetError());
+    return error;
+  }
+  CountPicture();
+  ShowImage(imgloading, 0, 0, "imgloading", ascreen, static_cast<float>(iScale), 1);
+  FillLayoutRect(10, 10, 20, 662, kTroughColour);
+  SDL_RenderPresent(ascreen);
+  return nullptr;
+}
+
+}  // namespace
 
 void LoadingBar(int height) {
   FillLayoutRect(12, 670 - height, 16, height, kBarColour);
@@ -125,23 +300,32 @@ void LoadingBar(int height) {
 }
 
 void LoadPictures() {
-  PreLoad("various", "loading.png", &imgloading);
-  ShowImage(imgloading, 0, 0, "imgloading", ascreen, static_cast<float>(iScale), 1);
-  FillLayoutRect(10, 10, 20, 662, kTroughColour);
-  SDL_RenderPresent(ascreen);
-
-  iPreLoaded = 0;
-  iCurrentBarHeight = 0;
-  iNrToPreLoad = kPicturesToPreLoad;
-  SDL_SetCursor(curWait);
-
+  DecodeQueue queue;
+  queue.jobs.reserve(kPicturesToPreLoad);
   for (int back = 0; back < kBackPictures; back++) {
-    char file[100];
+    char file[8];
     snprintf(file, sizeof(file), "%02X.png", back);
-    PreLoad("back", file, &imgback[back]);
+    AddJob(queue, "back", file, &imgback[back]);
   }
   const char* buttons = (iController == 1) ? "gamepad" : "buttons";
   for (const PictureFile& picture : kPictureTable) {
-    PreLoad(picture.folder != nullptr ? picture.folder : buttons, picture.file, picture.slot);
+    AddJob(queue, picture.folder != nullptr ? picture.folder : buttons, picture.file,
+           picture.slot);
   }
+  // The decoders start on the first pictures while the main thread shows
+  // the loading screen. A failed picture ends the program with its error
+  // once they have stopped.
+  std::vector<std::thread> threads;
+  StartDecoders(queue, threads);
+  char loadingError[kMessageSize + 1];
+  const char* error = ShowLoadingScreen(loadingError);
+  if (error == nullptr) {
+    iPreLoaded = 0;
+    iCurrentBarHeight = 0;
+    iNrToPreLoad = kPicturesToPreLoad;
+    SDL_SetCursor(curWait);
+    error = CreateTextures(queue);
+  }
+  StopDecoders(queue, threads);
+  if (error != nullptr) PictureFailed(error);
 }

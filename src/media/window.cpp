@@ -31,6 +31,13 @@ void ApplyWindowState() {
 
 }  // namespace
 
+SDL_Window* window = nullptr;
+SDL_Renderer* ascreen = nullptr;
+SDL_Cursor* curArrow = nullptr;
+SDL_Cursor* curWait = nullptr;
+SDL_Cursor* curHand = nullptr;
+SDL_Cursor* curText = nullptr;
+
 void InitVideo() {
   if (SDL_Init(kInitFlags) < 0) FailWith("Unable to init SDL: %s!", SDL_GetError());
   atexit(SDL_Quit);
