@@ -143,6 +143,18 @@ TEST(LoadingScreen, BarGrowsUpInsideItsTroughAtTheZoomScale) {
   iScale = 1;
 }
 
+// A fresh window at scale 1 with every picture loaded, as at start.
+void LoadPicturesOnFreshScreen(int controller) {
+  iNoAudio = 1;
+  iScale = 1;
+  iFullscreen = 0;
+  iController = controller;
+  CloseTestScreen();
+  OpenTestScreen(false);
+  iNrToPreLoad = 0;
+  LoadPictures();
+}
+
 // The button pictures come from gamepad/ with a controller and from buttons/
 // without one: a picture tree without buttons/ loads only with a controller.
 TEST(LoadingScreen, ButtonFolderFollowsTheController) {
@@ -154,14 +166,7 @@ TEST(LoadingScreen, ButtonFolderFollowsTheController) {
     const std::string real = SourceDir() + "/png/" + folder;
     ASSERT_EQ(symlink(real.c_str(), (std::string("png/") + folder).c_str()), 0);
   }
-  iNoAudio = 1;
-  iScale = 1;
-  iFullscreen = 0;
-  CloseTestScreen();
-  OpenTestScreen(false);
-  iNrToPreLoad = 0;
-  iController = 1;
-  LoadPictures();
+  LoadPicturesOnFreshScreen(1);
   EXPECT_EQ(iPreLoaded, kPicturesToPreLoad);
   CloseTestScreen();
   iController = 0;
@@ -222,14 +227,7 @@ std::vector<LoadedPicture> CountedPictures(const char* buttons) {
 TEST(LoadingScreen, PicturesDecodedInParallelEqualThoseLoadedOneByOne) {
   TempWorkDir work;
   LinkAssets();
-  iNoAudio = 1;
-  iController = 0;
-  iScale = 1;
-  iFullscreen = 0;
-  CloseTestScreen();
-  OpenTestScreen(false);
-  iNrToPreLoad = 0;
-  LoadPictures();
+  LoadPicturesOnFreshScreen(0);
   std::vector<LoadedPicture> pictures = CountedPictures("buttons");
   pictures.push_back({"png/various/loading.png", imgloading});
   for (const LoadedPicture& picture : pictures) {
