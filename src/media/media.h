@@ -68,7 +68,8 @@ void InitFonts();     // SDL_ttf and every font size
 void InitCursors();   // the four system cursors
 void InitAudio();     // the audio device, unless --noaudio
 void LoadIcon();      // the window icon; a missing icon only warns
-void LoadPictures();  // the loading screen, then every counted picture, decoded in parallel
+void StartPictureDecoding();  // starts decoding every picture on worker threads
+void LoadPictures();  // the loading screen, then every counted picture (starts decoding if needed)
 
 // The pictures loaded after the back tiles, in loading order. A null folder is
 // the button folder: "gamepad" with a game controller, else "buttons".

@@ -140,43 +140,63 @@ const PictureFile kPictureTable[kPictureFiles] = {
 namespace {
 
 constexpr int kMaxDecoders = 8;
+constexpr int kPictureNameSize = 32;  // the longest file name of the tables and a terminator
 
-// One picture file on its way to its texture.
+// One picture file on its way to its texture. A null folder is the button
+// folder, known only once the game controller is looked for.
 struct PictureJob {
-  char path[kMessageSize + 1];
+  const char* folder;
+  char file[kPictureNameSize];
   SDL_Texture** slot;
   SDL_Surface* surface;
   char error[kMessageSize + 1];  // the decoder's error text when surface is null
   bool decoded;
 };
 
-// The pictures of one LoadPictures, shared by its decoders and the main
-// thread under one lock. A decoder takes the next picture only while it is
-// fewer than `ahead` places ahead of the textures made, so that few decoded
-// pictures wait at once however fast the decoders are. The decoders also
-// free the pictures already made into textures, which keeps the unmapping of
-// their memory off the main thread.
+// The pictures of one start, shared by their decoders and the main thread
+// under one lock: first the loading screen, then every counted picture. A
+// decoder takes the next picture only while it is fewer than `ahead` places
+// ahead of the textures made, so that few decoded pictures wait at once
+// however fast the decoders are. The decoders also free the pictures already
+// made into textures, which keeps that work off the main thread.
 struct DecodeQueue {
   std::vector<PictureJob> jobs;
   std::mutex lock;
   std::condition_variable room;     // a decoder may take another picture
   std::condition_variable arrived;  // a picture was decoded
-  size_t next = 0;     // the next picture a decoder takes
-  size_t created = 0;  // the pictures the main thread has made into textures
-  size_t freed = 0;    // the pictures whose decoded copy is freed
+  const char* buttons = nullptr;    // the button folder, once known
+  size_t next = 0;                  // the next picture a decoder takes
+  size_t created = 0;               // the pictures made into textures
+  size_t freed = 0;                 // the pictures whose decoded copy is freed
   size_t ahead = 1;
   bool stop = false;
+  std::vector<std::thread> threads;
 };
 
-void PicturePath(char (&path)[kMessageSize + 1], const char* folder, const char* file) {
-  snprintf(path, sizeof(path), "png%s%s%s%s", kDirSep, folder, kDirSep, file);
-}
+// The decoding under way, from StartPictureDecoding to the end of
+// LoadPictures. Never destroyed while its decoders may run: a start-up step
+// that fails in between ends the program with them waiting.
+DecodeQueue* sDecoding = nullptr;
 
 void AddJob(DecodeQueue& queue, const char* folder, const char* file, SDL_Texture** slot) {
   PictureJob job{};
-  PicturePath(job.path, folder, file);
+  job.folder = folder;
+  snprintf(job.file, sizeof(job.file), "%s", file);
   job.slot = slot;
   queue.jobs.push_back(job);
+}
+
+void AddEveryPicture(DecodeQueue& queue) {
+  queue.jobs.reserve(kPicturesToPreLoad + 1);
+  AddJob(queue, "various", "loading.png", &imgloading);
+  for (int back = 0; back < kBackPictures; back++) {
+    char file[8];
+    snprintf(file, sizeof(file), "%02X.png", back);
+    AddJob(queue, "back", file, &imgback[back]);
+  }
+  for (const PictureFile& picture : kPictureTable) {
+    AddJob(queue, picture.folder, picture.file, picture.slot);
+  }
 }
 
 // Frees the decoded copies of the pictures made into textures; the caller
@@ -193,18 +213,24 @@ bool FreeCreated(DecodeQueue& queue, std::unique_lock<std::mutex>& hold) {
   return any;
 }
 
+bool MayTakeNext(const DecodeQueue& queue) {
+  if (queue.next >= queue.jobs.size()) return true;  // to end
+  return queue.next < queue.created + queue.ahead &&
+         (queue.jobs[queue.next].folder != nullptr || queue.buttons != nullptr);
+}
+
 void DecodeJobs(DecodeQueue* queue) {
   std::unique_lock<std::mutex> hold(queue->lock);
   for (;;) {
-    queue->room.wait(hold, [queue] {
-      return queue->stop || queue->next >= queue->jobs.size() ||
-             queue->next < queue->created + queue->ahead;
-    });
+    queue->room.wait(hold, [queue] { return queue->stop || MayTakeNext(*queue); });
     if (FreeCreated(*queue, hold)) continue;  // the lock was let go: look again
     if (queue->stop || queue->next >= queue->jobs.size()) return;
     PictureJob& job = queue->jobs[queue->next++];
+    char path[kMessageSize + 1];
+    snprintf(path, sizeof(path), "png%s%s%s%s", kDirSep,
+             job.folder != nullptr ? job.folder : queue->buttons, kDirSep, job.file);
     hold.unlock();
-    SDL_Surface* surface = IMG_Load(job.path);
+    SDL_Surface* surface = IMG_Load(path);
     // SDL keeps its error text per thread: it is copied while it is this one's.
     if (surface == nullptr) snprintf(job.error, sizeof(job.error), "%s", IMG_GetError());
     hold.lock();
@@ -223,75 +249,71 @@ void CountPicture() {
   if (height > iCurrentBarHeight + kBarStep) LoadingBar(height);
 }
 
-[[noreturn]] void PictureFailed(const char* error) {
-  ConsoleFailed("IMG_LoadTexture: %s!", error);
-  exit(EXIT_FAILURE);
+// Makes the next decoded picture into its texture once it has arrived.
+// Returns the error text when it failed, or null.
+const char* CreateNextTexture(DecodeQueue& queue) {
+  PictureJob& job = queue.jobs[queue.created];
+  {
+    std::unique_lock<std::mutex> hold(queue.lock);
+    queue.arrived.wait(hold, [&job] { return job.decoded; });
+  }
+  if (job.surface == nullptr) return job.error;
+  *job.slot = SDL_CreateTextureFromSurface(ascreen, job.surface);
+  if (*job.slot == nullptr) {
+    snprintf(job.error, sizeof(job.error), "%s", SDL_GetError());
+    return job.error;
+  }
+  {
+    std::lock_guard<std::mutex> hold(queue.lock);
+    queue.created++;
+  }
+  queue.room.notify_one();  // one more picture may be decoded
+  CountPicture();
+  return nullptr;
 }
 
-// Makes the decoded pictures into textures in their order as they arrive.
-// Returns the error text of the first picture that failed, or null.
+// The loading screen, then every counted picture in its order. Returns the
+// error text of the first picture that failed, or null.
 const char* CreateTextures(DecodeQueue& queue) {
-  for (PictureJob& job : queue.jobs) {
-    {
-      std::unique_lock<std::mutex> hold(queue.lock);
-      queue.arrived.wait(hold, [&job] { return job.decoded; });
-    }
-    if (job.surface == nullptr) return job.error;
-    *job.slot = SDL_CreateTextureFromSurface(ascreen, job.surface);
-    if (*job.slot == nullptr) {
-      snprintf(job.error, sizeof(job.error), "%s", SDL_GetError());
-      return job.error;
-    }
-    {
-      std::lock_guard<std::mutex> hold(queue.lock);
-      queue.created++;
-    }
-    queue.room.notify_one();  // one more picture may be decoded
-    CountPicture();
+  if (const char* error = CreateNextTexture(queue)) return error;
+  ShowImage(imgloading, 0, 0, "imgloading", ascreen, static_cast<float>(iScale), 1);
+  FillLayoutRect(10, 10, 20, 662, kTroughColour);
+  SDL_RenderPresent(ascreen);
+
+  iPreLoaded = 0;
+  iCurrentBarHeight = 0;
+  iNrToPreLoad = kPicturesToPreLoad;
+  SDL_SetCursor(curWait);
+  while (queue.created < queue.jobs.size()) {
+    if (const char* error = CreateNextTexture(queue)) return error;
   }
   return nullptr;
 }
 
-// Starts the decoders, as many as the machine has cores and at most
-// kMaxDecoders.
-void StartDecoders(DecodeQueue& queue, std::vector<std::thread>& threads) {
-  // The image library sets itself up on first use, which is not safe on
-  // several threads at once: it is set up here first.
-  IMG_Init(IMG_INIT_PNG);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const unsigned decoders = std::min(cores, static_cast<unsigned>(kMaxDecoders));
-  queue.ahead = decoders;
-  for (unsigned n = 0; n < decoders; n++) threads.emplace_back(DecodeJobs, &queue);
-}
-
-void StopDecoders(DecodeQueue& queue, std::vector<std::thread>& threads) {
+void StopDecoders(DecodeQueue& queue) {
   {
     std::lock_guard<std::mutex> hold(queue.lock);
     queue.stop = true;
   }
   queue.room.notify_all();
-  for (std::thread& thread : threads) thread.join();
+  for (std::thread& thread : queue.threads) thread.join();
   for (PictureJob& job : queue.jobs) SDL_FreeSurface(job.surface);
 }
 
-// The loading screen: its picture and the empty trough. Returns the error
-// text (kept in error) when the picture failed, or null.
-const char* ShowLoadingScreen(char (&error)[kMessageSize + 1]) {
-  char path[kMessageSize + 1];
-  PicturePath(path, "various", "loading.png");
-  imgloading = IMG_LoadTexture(ascreen, path);
-  if (imgloading == nullptr) {
-    snprintf(error, sizeof(error), "%s", IMG_GetError());
-    return error;
-  }
-  CountPicture();
-  ShowImage(imgloading, 0, 0, "imgloading", ascreen, static_cast<float>(iScale), 1);
-  FillLayoutRect(10, 10, 20, 662, kTroughColour);
-  SDL_RenderPresent(ascreen);
-  return nullptr;
-}
-
 }  // namespace
+
+void StartPictureDecoding() {
+  if (sDecoding != nullptr) return;
+  sDecoding = new DecodeQueue;
+  AddEveryPicture(*sDecoding);
+  // The image library sets itself up on first use, which is not safe on
+  // several threads at once: it is set up here first.
+  IMG_Init(IMG_INIT_PNG);
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned decoders = std::min(cores, static_cast<unsigned>(kMaxDecoders));
+  sDecoding->ahead = decoders;
+  for (unsigned n = 0; n < decoders; n++) sDecoding->threads.emplace_back(DecodeJobs, sDecoding);
+}
 
 void LoadingBar(int height) {
   FillLayoutRect(12, 670 - height, 16, height, kBarColour);
@@ -300,32 +322,21 @@ void LoadingBar(int height) {
 }
 
 void LoadPictures() {
-  DecodeQueue queue;
-  queue.jobs.reserve(kPicturesToPreLoad);
-  for (int back = 0; back < kBackPictures; back++) {
-    char file[8];
-    snprintf(file, sizeof(file), "%02X.png", back);
-    AddJob(queue, "back", file, &imgback[back]);
+  StartPictureDecoding();
+  DecodeQueue& queue = *sDecoding;
+  {
+    std::lock_guard<std::mutex> hold(queue.lock);
+    queue.buttons = (iController == 1) ? "gamepad" : "buttons";
   }
-  const char* buttons = (iController == 1) ? "gamepad" : "buttons";
-  for (const PictureFile& picture : kPictureTable) {
-    AddJob(queue, picture.folder != nullptr ? picture.folder : buttons, picture.file,
-           picture.slot);
+  queue.room.notify_all();
+  const char* error = CreateTextures(queue);
+  char failed[kMessageSize + 1] = "";
+  if (error != nullptr) snprintf(failed, sizeof(failed), "%s", error);
+  StopDecoders(queue);
+  delete sDecoding;
+  sDecoding = nullptr;
+  if (error != nullptr) {
+    ConsoleFailed("IMG_LoadTexture: %s!", failed);
+    exit(EXIT_FAILURE);
   }
-  // The decoders start on the first pictures while the main thread shows
-  // the loading screen. A failed picture ends the program with its error
-  // once they have stopped.
-  std::vector<std::thread> threads;
-  StartDecoders(queue, threads);
-  char loadingError[kMessageSize + 1];
-  const char* error = ShowLoadingScreen(loadingError);
-  if (error == nullptr) {
-    iPreLoaded = 0;
-    iCurrentBarHeight = 0;
-    iNrToPreLoad = kPicturesToPreLoad;
-    SDL_SetCursor(curWait);
-    error = CreateTextures(queue);
-  }
-  StopDecoders(queue, threads);
-  if (error != nullptr) PictureFailed(error);
 }

@@ -98,6 +98,8 @@ void LoadIcon() {
 }
 
 void InitScreen() {
+  // The pictures decode while SDL and the rest start; LoadPictures shows them.
+  StartPictureDecoding();
   InitVideo();
   InitFonts();
   InitCursors();
