@@ -4,6 +4,9 @@
 // them into textures in the table's order, so the bar, its steps and the
 // first failure are those of loading one picture after another.
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <condition_variable>
@@ -141,6 +144,10 @@ namespace {
 
 constexpr int kMaxDecoders = 8;
 constexpr int kPictureNameSize = 32;  // the longest file name of the tables and a terminator
+constexpr int kMapThreshold = 128 * 1024;  // the C library's default
+// The decoded pictures that wait for their texture hold at most about this
+// many bytes (four full-screen pictures) and what the decoders are at.
+constexpr size_t kWaitingBytes = 8u << 20;
 
 // One picture file on its way to its texture. A null folder is the button
 // folder, known only once the game controller is looked for.
@@ -155,10 +162,10 @@ struct PictureJob {
 
 // The pictures of one start, shared by their decoders and the main thread
 // under one lock: first the loading screen, then every counted picture. A
-// decoder takes the next picture only while it is fewer than `ahead` places
-// ahead of the textures made, so that few decoded pictures wait at once
-// however fast the decoders are. The decoders also free the pictures already
-// made into textures, which keeps that work off the main thread.
+// decoder takes the next picture only while the decoded ones hold fewer than
+// kWaitingBytes, so that the decoders may run far ahead while SDL starts but
+// never keep much memory. The decoders also free the pictures already made
+// into textures, which keeps that work off the main thread.
 struct DecodeQueue {
   std::vector<PictureJob> jobs;
   std::mutex lock;
@@ -168,7 +175,7 @@ struct DecodeQueue {
   size_t next = 0;                  // the next picture a decoder takes
   size_t created = 0;               // the pictures made into textures
   size_t freed = 0;                 // the pictures whose decoded copy is freed
-  size_t ahead = 1;
+  size_t held = 0;                  // the bytes of the decoded copies not yet freed
   bool stop = false;
   std::vector<std::thread> threads;
 };
@@ -199,6 +206,10 @@ void AddEveryPicture(DecodeQueue& queue) {
   }
 }
 
+size_t PictureBytes(const SDL_Surface* surface) {
+  return surface == nullptr ? 0 : static_cast<size_t>(surface->pitch) * surface->h;
+}
+
 // Frees the decoded copies of the pictures made into textures; the caller
 // holds the lock, which is let go while freeing. Returns whether it freed any.
 bool FreeCreated(DecodeQueue& queue, std::unique_lock<std::mutex>& hold) {
@@ -206,6 +217,7 @@ bool FreeCreated(DecodeQueue& queue, std::unique_lock<std::mutex>& hold) {
   while (queue.freed < queue.created) {
     SDL_Surface* surface = queue.jobs[queue.freed].surface;
     queue.jobs[queue.freed++].surface = nullptr;
+    queue.held -= PictureBytes(surface);
     hold.unlock();
     SDL_FreeSurface(surface);
     hold.lock();
@@ -213,16 +225,17 @@ bool FreeCreated(DecodeQueue& queue, std::unique_lock<std::mutex>& hold) {
   return any;
 }
 
-bool MayTakeNext(const DecodeQueue& queue) {
-  if (queue.next >= queue.jobs.size()) return true;  // to end
-  return queue.next < queue.created + queue.ahead &&
+// Whether a decoder has something to do: free, take the next picture or end.
+bool DecoderMayGoOn(const DecodeQueue& queue) {
+  if (queue.stop || queue.freed < queue.created || queue.next >= queue.jobs.size()) return true;
+  return queue.held < kWaitingBytes &&
          (queue.jobs[queue.next].folder != nullptr || queue.buttons != nullptr);
 }
 
 void DecodeJobs(DecodeQueue* queue) {
   std::unique_lock<std::mutex> hold(queue->lock);
   for (;;) {
-    queue->room.wait(hold, [queue] { return queue->stop || MayTakeNext(*queue); });
+    queue->room.wait(hold, [queue] { return DecoderMayGoOn(*queue); });
     if (FreeCreated(*queue, hold)) continue;  // the lock was let go: look again
     if (queue->stop || queue->next >= queue->jobs.size()) return;
     PictureJob& job = queue->jobs[queue->next++];
@@ -236,6 +249,7 @@ void DecodeJobs(DecodeQueue* queue) {
     hold.lock();
     job.surface = surface;
     job.decoded = true;
+    queue->held += PictureBytes(surface);
     queue->arrived.notify_one();  // only the main thread waits for pictures
   }
 }
@@ -309,9 +323,16 @@ void StartPictureDecoding() {
   // The image library sets itself up on first use, which is not safe on
   // several threads at once: it is set up here first.
   IMG_Init(IMG_INIT_PNG);
+#ifdef __GLIBC__
+  // Every decoder allocates from a memory arena of its own. Once a freed
+  // full-screen picture has raised the C library's threshold for mapping
+  // large blocks, each arena would keep such a picture after it is freed
+  // (about 10 MB with 8 decoders); with the threshold fixed, large pictures
+  // are mapped and given back when freed.
+  mallopt(M_MMAP_THRESHOLD, kMapThreshold);
+#endif
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const unsigned decoders = std::min(cores, static_cast<unsigned>(kMaxDecoders));
-  sDecoding->ahead = decoders;
   for (unsigned n = 0; n < decoders; n++) sDecoding->threads.emplace_back(DecodeJobs, sDecoding);
 }
 
