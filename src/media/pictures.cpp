@@ -146,8 +146,8 @@ constexpr int kMaxDecoders = 8;
 constexpr int kPictureNameSize = 32;  // the longest file name of the tables and a terminator
 constexpr int kMapThreshold = 128 * 1024;  // the C library's default
 // The decoded pictures that wait for their texture hold at most about this
-// many bytes (four full-screen pictures) and what the decoders are at.
-constexpr size_t kWaitingBytes = 8u << 20;
+// many bytes (three full-screen pictures) and what the decoders are at.
+constexpr size_t kWaitingBytes = 6u << 20;
 
 // One picture file on its way to its texture. A null folder is the button
 // folder, known only once the game controller is looked for.
