@@ -236,7 +236,12 @@ void DecodeJobs(DecodeQueue* queue) {
   std::unique_lock<std::mutex> hold(queue->lock);
   for (;;) {
     queue->room.wait(hold, [queue] { return DecoderMayGoOn(*queue); });
-    if (FreeCreated(*queue, hold)) continue;  // the lock was let go: look again
+    if (FreeCreated(*queue, hold)) {
+      // Memory was given back: the others may take pictures again. The lock
+      // was let go meanwhile, so this decoder looks again too.
+      queue->room.notify_all();
+      continue;
+    }
     if (queue->stop || queue->next >= queue->jobs.size()) return;
     PictureJob& job = queue->jobs[queue->next++];
     char path[kMessageSize + 1];
