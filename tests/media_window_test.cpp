@@ -1,18 +1,24 @@
-// The window's four states through Zoom, the window of --zoom, and the
-// start-up failures that end the program (run in child processes).
+// The window's four states through Zoom, the window of --zoom, the loading
+// screen and its parallel decoding, and the start-up failures that end the
+// program (run in child processes).
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -139,6 +145,18 @@ TEST(LoadingScreen, BarGrowsUpInsideItsTroughAtTheZoomScale) {
   iScale = 1;
 }
 
+// A fresh window at scale 1 with every picture loaded, as at start.
+void LoadPicturesOnFreshScreen(int controller) {
+  iNoAudio = 1;
+  iScale = 1;
+  iFullscreen = 0;
+  iController = controller;
+  CloseTestScreen();
+  OpenTestScreen(false);
+  iNrToPreLoad = 0;
+  LoadPictures();
+}
+
 // The button pictures come from gamepad/ with a controller and from buttons/
 // without one: a picture tree without buttons/ loads only with a controller.
 TEST(LoadingScreen, ButtonFolderFollowsTheController) {
@@ -150,14 +168,7 @@ TEST(LoadingScreen, ButtonFolderFollowsTheController) {
     const std::string real = SourceDir() + "/png/" + folder;
     ASSERT_EQ(symlink(real.c_str(), (std::string("png/") + folder).c_str()), 0);
   }
-  iNoAudio = 1;
-  iScale = 1;
-  iFullscreen = 0;
-  CloseTestScreen();
-  OpenTestScreen(false);
-  iNrToPreLoad = 0;
-  iController = 1;
-  LoadPictures();
+  LoadPicturesOnFreshScreen(1);
   EXPECT_EQ(iPreLoaded, kPicturesToPreLoad);
   CloseTestScreen();
   iController = 0;
@@ -169,6 +180,139 @@ TEST(LoadingScreen, ButtonFolderFollowsTheController) {
         LoadPictures();
       },
       testing::ExitedWithCode(1), "\\[FAILED\\] IMG_LoadTexture: .*previous_off.png");
+}
+
+// The pixels of a texture drawn unblended onto a target of its own size.
+std::vector<uint32_t> TexturePixels(SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_Texture* target =
+      SDL_CreateTexture(ascreen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_SetRenderTarget(ascreen, target);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 0);
+  SDL_RenderClear(ascreen);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(ascreen, texture, nullptr, nullptr);
+  SDL_SetTextureBlendMode(texture, blend);
+  std::vector<uint32_t> pixels(static_cast<size_t>(w) * h);
+  SDL_RenderReadPixels(ascreen, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+  SDL_SetRenderTarget(ascreen, nullptr);
+  SDL_DestroyTexture(target);
+  return pixels;
+}
+
+struct LoadedPicture {
+  std::string path;
+  SDL_Texture* texture;
+};
+
+// Every counted picture with the file it comes from, in loading order.
+std::vector<LoadedPicture> CountedPictures(const char* buttons) {
+  std::vector<LoadedPicture> pictures;
+  for (int back = 0; back < kBackPictures; back++) {
+    char file[32];
+    snprintf(file, sizeof file, "png/back/%02X.png", back);
+    pictures.push_back({file, imgback[back]});
+  }
+  for (const PictureFile& picture : kPictureTable) {
+    const std::string folder = picture.folder != nullptr ? picture.folder : buttons;
+    pictures.push_back({"png/" + folder + "/" + picture.file, *picture.slot});
+  }
+  return pictures;
+}
+
+// The textures made from pictures decoded on worker threads hold what the
+// image library makes of each file loaded on its own: format, size, blending
+// and every pixel, each in its own slot.
+TEST(LoadingScreen, PicturesDecodedInParallelEqualThoseLoadedOneByOne) {
+  TempWorkDir work;
+  LinkAssets();
+  LoadPicturesOnFreshScreen(0);
+  std::vector<LoadedPicture> pictures = CountedPictures("buttons");
+  pictures.push_back({"png/various/loading.png", imgloading});
+  for (const LoadedPicture& picture : pictures) {
+    ASSERT_NE(picture.texture, nullptr) << picture.path;
+    SDL_Texture* alone = IMG_LoadTexture(ascreen, picture.path.c_str());
+    ASSERT_NE(alone, nullptr) << picture.path;
+    Uint32 format[2];
+    int w[2], h[2];
+    SDL_BlendMode blend[2];
+    SDL_Texture* both[2] = {picture.texture, alone};
+    for (int n = 0; n < 2; n++) {
+      SDL_QueryTexture(both[n], &format[n], nullptr, &w[n], &h[n]);
+      SDL_GetTextureBlendMode(both[n], &blend[n]);
+    }
+    EXPECT_EQ(format[0], format[1]) << picture.path;
+    EXPECT_EQ(w[0], w[1]) << picture.path;
+    EXPECT_EQ(h[0], h[1]) << picture.path;
+    EXPECT_EQ(blend[0], blend[1]) << picture.path;
+    EXPECT_TRUE(TexturePixels(picture.texture) == TexturePixels(alone)) << picture.path;
+    SDL_DestroyTexture(alone);
+  }
+  CloseTestScreen();
+}
+
+// A picture tree like png/ in which one picture is missing or broken: its
+// folder is a real one holding links to every other file of the real folder,
+// the other folders are links.
+void PictureTreeWith(const std::string& changed, const std::string& bytes, bool missing) {
+  unlink("png");
+  mkdir("png", 0700);
+  const std::string real = SourceDir() + "/png/";
+  const std::string folder = changed.substr(0, changed.find('/'));
+  for (const char* name : {"back", "various", "front", "buttons", "gamepad"}) {
+    if (name == folder) continue;
+    ASSERT_EQ(symlink((real + name).c_str(), (std::string("png/") + name).c_str()), 0);
+  }
+  mkdir(("png/" + folder).c_str(), 0700);
+  for (const fs::directory_entry& entry : fs::directory_iterator(real + folder)) {
+    const std::string name = folder + "/" + entry.path().filename().string();
+    if (name == changed) continue;
+    ASSERT_EQ(symlink(entry.path().c_str(), ("png/" + name).c_str()), 0);
+  }
+  if (!missing) {
+    ASSERT_TRUE(WriteFile("png/" + changed, bytes));
+  }
+}
+
+// Wherever in the order a picture fails, while the decoders are ahead of it
+// or behind, start-up ends with that picture's one line and status 1.
+TEST(StartUpFailure, MissingOrBrokenPictureAnywhereEndsWithItsLine) {
+  const std::string black = ReadFile(SourceDir() + "/png/various/black.png");
+  struct Case {
+    const char* picture;
+    std::string bytes;
+    bool missing;
+    const char* line;
+  };
+  const Case kCases[] = {
+      {"front/wall_bottom_left.png", "", true,
+       "\\[FAILED\\] IMG_LoadTexture: [^\n]*png/front/wall_bottom_left.png!\n"},
+      {"back/2A.png", "not a picture", false, "\\[FAILED\\] IMG_LoadTexture: [^\n]+!\n"},
+      {"various/black.png", black.substr(0, black.size() / 2), false,
+       "\\[FAILED\\] IMG_LoadTexture: [^\n]+!\n"},
+  };
+  for (const Case& test : kCases) {
+    TempWorkDir work;
+    LinkAssets();
+    PictureTreeWith(test.picture, test.bytes, test.missing);
+    iScale = 1;
+    iFullscreen = 0;
+    iNoAudio = 1;
+    iController = 0;
+    CloseTestScreen();
+    EXPECT_EXIT(
+        {
+          ConsoleToStderr();
+          OpenTestScreen(false);
+          iNrToPreLoad = 0;
+          LoadPictures();
+        },
+        testing::ExitedWithCode(1), test.line)
+        << test.picture;
+  }
 }
 
 TEST(StartUpFailure, MissingPictureEndsWithStatusOne) {

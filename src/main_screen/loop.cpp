@@ -1,5 +1,7 @@
 // The main screen's loop: the timed redraw that animates the torches and the
 // dispatch of every event.
+#include <cstdlib>
+
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
@@ -66,7 +68,11 @@ void MainLoop() {
   oldticks = 0;
   oldticksf = 0;
   iCurLevel = iStartLevel;
+  // The start-up benchmark sets this to time the start to the first frame;
+  // the editor then ends right after drawing it.
+  const bool exitAfterFirstFrame = getenv("KELVORA_EXIT_AFTER_FIRST_FRAME") != nullptr;
   ShowScreen();
+  if (exitAfterFirstFrame) exit(EXIT_SUCCESS);
   InitPopUp();
   for (;;) MainPass();
 }

@@ -11,6 +11,11 @@ constexpr int kStatusFrames = 18, kStatusFrameStep = 20;
 constexpr Uint32 kTorchStepMs = 33;
 }  // namespace
 
+int iFlameFrame = 1;
+int iStatusBarFrame = 1;
+Uint32 oldticksf = 0;
+Uint32 newticks = 0;
+
 void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Renderer* renderer,
                float scale, int scalepos) {
   int w = 0, h = 0;

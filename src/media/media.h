@@ -71,7 +71,8 @@ void InitFonts();     // SDL_ttf and every font size
 void InitCursors();   // the four system cursors
 void InitAudio();     // the audio device, unless --noaudio
 void LoadIcon();      // the window icon; a missing icon only warns
-void LoadPictures();  // the loading screen, then every counted picture
+void StartPictureDecoding();  // starts decoding every picture on worker threads
+void LoadPictures();  // the loading screen, then every counted picture (starts decoding if needed)
 
 // The pictures loaded after the back tiles, in loading order. A null folder is
 // the button folder: "gamepad" with a game controller, else "buttons".
@@ -85,7 +86,6 @@ extern const PictureFile kPictureTable[kPictureFiles];
 
 void LoadFonts();
 void CloseFonts();
-void PreLoad(const char* folder, const char* file, SDL_Texture** slot);
 void LoadingBar(int height);
 void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Renderer* renderer,
                float scale, int scalepos);

@@ -30,6 +30,13 @@ void ApplyWindowState() {
 
 }  // namespace
 
+SDL_Window* window = nullptr;
+SDL_Renderer* ascreen = nullptr;
+SDL_Cursor* curArrow = nullptr;
+SDL_Cursor* curWait = nullptr;
+SDL_Cursor* curHand = nullptr;
+SDL_Cursor* curText = nullptr;
+
 void InitVideo() {
   if (SDL_Init(kInitFlags) < 0) FailWith("Unable to init SDL: %s!", SDL_GetError());
   atexit(SDL_Quit);
@@ -90,6 +97,8 @@ void LoadIcon() {
 }
 
 void InitScreen() {
+  // The pictures decode while SDL and the rest start; LoadPictures shows them.
+  StartPictureDecoding();
   InitVideo();
   InitFonts();
   InitCursors();

@@ -1,11 +1,10 @@
 // Times the painting tools on the largest level (255 by 255 cells): a flood
 // fill of the whole level, one region of one tile, and a stroke from one
 // corner to the other. Prints the median of many runs of each.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "bench.h"
 #include "level/level.h"
 #include "level/paint.h"
 
@@ -27,18 +26,16 @@ double MedianMs(Work work) {
   std::vector<double> times;
   for (int run = 0; run < kRuns; run++) {
     PlainLevel(4);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = BenchClock::now();
     work();
-    const auto end = std::chrono::steady_clock::now();
-    times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    times.push_back(MillisecondsSince(start));
   }
-  std::nth_element(times.begin(), times.begin() + kRuns / 2, times.end());
-  return times[kRuns / 2];
+  return Median(times);
 }
 
 }  // namespace
 
-int BenchPaint() {
+int BenchPaint(int, char*[]) {
   int filled = 0, stroked = 0;
   const double fillMs = MedianMs([&] { filled = FloodFill(1, 1, 7); });
   const double strokeMs = MedianMs([&] { stroked = PaintLine(1, 1, kSide, kSide, 7); });

@@ -1,13 +1,12 @@
 // Times undo and redo of a full clear of the largest level (255 by 255 cells,
 // every list full), and prints what the history holds after 300 full clears,
 // each followed by a refill, so that every step changes the whole level.
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
 
 #include "app/app.h"
+#include "bench.h"
 #include "level/history.h"
 #include "level/level.h"
 
@@ -38,22 +37,16 @@ void FillLargest(std::mt19937& random) {
       ulNrLoose = full;
 }
 
-double Median(std::vector<double>& times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
-
 template <typename F>
 double Ms(F f) {
-  const auto start = std::chrono::steady_clock::now();
+  const auto start = BenchClock::now();
   f();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
+  return MillisecondsSince(start);
 }
 
 }  // namespace
 
-void BenchUndo() {
+int BenchUndo(int, char*[]) {
   iNoAudio = 1;
   std::mt19937 random(1);
   FillLargest(random);
@@ -89,4 +82,5 @@ void BenchUndo() {
   }
   printf("largest level, %d full clears and %d refills: history %.1f MB, %d of %d steps kept\n",
          kClears, kClears, static_cast<double>(HistoryBytes()) / (1 << 20), undoable, kept);
+  return 0;
 }

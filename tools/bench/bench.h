@@ -1,0 +1,25 @@
+// Shared by the benchmark cases: the clock, the median, and each case's entry.
+// A case gets the arguments after its name and returns the program's status.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+using BenchClock = std::chrono::steady_clock;
+
+inline double MillisecondsSince(BenchClock::time_point start) {
+  return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
+
+// Reorders times.
+inline double Median(std::vector<double>& times) {
+  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+  return times[times.size() / 2];
+}
+
+int BenchRedraw(int argc, char* argv[]);
+int BenchSave(int argc, char* argv[]);
+int BenchStartup(int argc, char* argv[]);
+int BenchUndo(int argc, char* argv[]);
+int BenchPaint(int argc, char* argv[]);

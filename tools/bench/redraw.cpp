@@ -1,0 +1,140 @@
+// The redraw case: times the main screen's redraw on the software renderer
+// (run it with SDL_VIDEODRIVER=dummy from the editor's folder): the median of many redraws
+// of a small level and of the largest possible level full of objects, at map
+// zoom 1 and 4, while the pointer moves; then the same while the map is
+// dragged, which changes the whole grid on every redraw. The two levels take
+// turns in short blocks, so that a busy machine slows both alike. Pictures
+// come from png/ when it is there, else plain textures of the sizes the
+// drawing expects stand in. An optional argument sets the number of blocks.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "app/app.h"
+#include "bench.h"
+#include "level/level.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int kBlockRedraws = 10;
+int iBlocks = 40;
+
+SDL_Texture* Plain(int w, int h, Uint32 colour) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(surface, nullptr, colour);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(ascreen, surface);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+void PlainPictures() {
+  for (SDL_Texture*& back : imgback) back = Plain(16, 24, 0xFF336699);
+  for (const PictureFile& picture : kPictureTable) *picture.slot = Plain(20, 30, 0xFF996633);
+  imgblack = Plain(712, 682, 0xFF000000);
+  imginterface = Plain(712, 682, 0x00000000);
+  imgtorchsprite = Plain(170, 40, 0xFFFFAA00);
+}
+
+void SmallLevel() {
+  ulWidth = 10;
+  ulHeight = 10;
+  for (uint32_t r = 1; r <= 10; r++)
+    for (uint32_t c = 1; c <= 10; c++) ulBack[r][c] = (r * 10 + c) % kBackPictures;
+  ulPrinceX = 80;
+  ulPrinceY = 120;
+  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+      ulNrLoose = 2;
+  for (int i = 1; i <= 2; i++) {
+    ulFrontX[i] = ulChomperX[i] = ulSpikeX[i] = ulGateX[i] = ulRaiseX[i] = ulGuardX[i] =
+        ulPotionX[i] = ulLooseX[i] = 40 * i;
+    ulFrontY[i] = ulChomperY[i] = ulSpikeY[i] = ulGateY[i] = ulRaiseY[i] = ulGuardY[i] =
+        ulPotionY[i] = ulLooseY[i] = 60 * i;
+    ulFrontType[i] = 0;
+    ulSpikeRight[i] = ulGuardDir[i] = ulLooseRight[i] = ulPotionType[i] = 0;
+    ulRaiseGate[i] = 0;
+  }
+  ulFrontTypeNr[1] = '0';
+}
+
+void LargestLevel() {
+  std::mt19937 random(1);
+  ulWidth = 255;
+  ulHeight = 255;
+  for (uint32_t r = 1; r <= 255; r++)
+    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = random() % kBackPictures;
+  ulPrinceX = 2000;
+  ulPrinceY = 3000;
+  const uint32_t full = kListSlots - 1;
+  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+      ulNrLoose = full;
+  for (uint32_t i = 1; i <= full; i++) {
+    auto x = [&] { return static_cast<uint32_t>(random() % 4080); };
+    auto y = [&] { return static_cast<uint32_t>(random() % 6120); };
+    ulFrontX[i] = x(), ulFrontY[i] = y(), ulFrontType[i] = random() % 7;
+    ulChomperX[i] = x(), ulChomperY[i] = y();
+    ulSpikeX[i] = x(), ulSpikeY[i] = y(), ulSpikeRight[i] = random() % 2;
+    ulGateX[i] = x(), ulGateY[i] = y();
+    ulRaiseX[i] = x(), ulRaiseY[i] = y(), ulRaiseGate[i] = random() % full;
+    ulGuardX[i] = x(), ulGuardY[i] = y(), ulGuardDir[i] = random() % 2;
+    ulPotionX[i] = x(), ulPotionY[i] = y(), ulPotionType[i] = random() % 4;
+    ulLooseX[i] = x(), ulLooseY[i] = y(), ulLooseRight[i] = random() % 2;
+  }
+  for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = static_cast<uint32_t>('0' + t - 1);
+}
+
+// Adds the time of one block of redraws per redraw to times.
+void TimeBlock(bool drag, std::vector<double>& times) {
+  for (int n = 0; n < kBlockRedraws; n++) {
+    iXPos = 100 + (n * 37) % 500;  // the pointer moves, as it does while the user works
+    iYPos = 100 + (n * 53) % 400;
+    if (drag) iXPosDragOffset = iYPosDragOffset = -(n % 2);
+    const BenchClock::time_point start = BenchClock::now();
+    ShowScreen();
+    times.push_back(MillisecondsSince(start));
+  }
+  iXPosDragOffset = iYPosDragOffset = 0;
+}
+
+void Measure(int zoom, bool drag) {
+  iZoom = zoom;
+  std::vector<double> small, largest;
+  for (int block = 0; block < iBlocks; block++) {
+    SmallLevel();
+    TimeBlock(drag, small);
+    LargestLevel();
+    TimeBlock(drag, largest);
+  }
+  const double smallMs = Median(small), largestMs = Median(largest);
+  printf("zoom %d%s: small level %.3f ms, largest level %.3f ms per redraw, ratio %.2f\n", zoom,
+         drag ? ", dragging" : "", smallMs, largestMs, largestMs / smallMs);
+}
+
+}  // namespace
+
+int BenchRedraw(int argc, char* argv[]) {
+  if (argc > 0) iBlocks = std::max(1, atoi(argv[0]));
+  iScale = 1;
+  iNoAnim = 0;
+  InitVideo();
+  InitFonts();
+  InitCursors();
+  const bool artwork = access("png/various/loading.png", R_OK) == 0;
+  if (artwork) {
+    LoadPictures();
+  } else {
+    PlainPictures();
+  }
+  printf("pictures: %s\n", artwork ? "png/" : "plain stand-ins");
+  iDelX = iDelY = -1;
+  for (bool drag : {false, true}) {
+    for (int zoom : {1, 4}) Measure(zoom, drag);
+  }
+  return 0;
+}
