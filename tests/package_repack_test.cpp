@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -218,20 +219,39 @@ TEST(Compress, FailuresKeepTheOldJarByteForByte) {
 }
 
 // An archive that cannot even be started is reported with the JAR's path and
-// the archive library's reason, and nothing is written.
-TEST(Compress, AJarThatCannotBeCreatedIsReported) {
-  TempWorkDir dir;
-  MakeGame();
-  ASSERT_EQ(unlink("jar/game.jar"), 0);
-  ASSERT_EQ(CreateDir("jar/game.jar"), 0);  // a folder where the JAR belongs
-  Result result = RunCompress();
-  EXPECT_EQ(result.status, -1);
-  const std::string start = "[ WARN ] Cannot create \"jar/game.jar\": ";
-  EXPECT_EQ(result.output.substr(0, start.size()), start) << result.output;
-  EXPECT_EQ(result.output.substr(result.output.size() - 2), "!\n") << result.output;
-  EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
-  EXPECT_EQ(ListingOrder("jar/game.jar"), std::vector<std::string>{});
-  EXPECT_EQ(zip, nullptr);
+// the archive library's reason, and nothing is written; a new JAR that cannot
+// take the old one's place is reported with the system's reason, and its
+// temporary file goes.
+TEST(Compress, AJarThatCannotBeCreatedOrPutInPlaceIsReported) {
+  struct Case {
+    const char* folder;  // made where a file belongs
+    std::string start;   // of the one warning line
+    std::vector<std::string> jarFolder;
+  };
+  const Case cases[] = {
+      {"jar/game.jar.tmp", "[ WARN ] Cannot create \"jar/game.jar\": ", {"game.jar", "game.jar.tmp"}},
+      {"jar/game.jar", std::string("[ WARN ] Could not write \"jar/game.jar\": ") + strerror(EISDIR),
+       {"game.jar"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    TempWorkDir dir;
+    MakeGame();
+    ASSERT_EQ(unlink("jar/game.jar"), 0);
+    ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
+    if (strcmp(c.folder, "jar/game.jar") == 0) ASSERT_EQ(unlink("jar/game.jar"), 0);
+    ASSERT_EQ(CreateDir(c.folder), 0);
+    Result result = RunCompress();
+    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.output.substr(0, c.start.size()), c.start) << result.output;
+    EXPECT_EQ(result.output.substr(result.output.size() - 2), "!\n") << result.output;
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    std::vector<std::string> names = ListingOrder("jar");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, c.jarFolder);
+    EXPECT_EQ(ListingOrder(c.folder), std::vector<std::string>{});
+    EXPECT_EQ(zip, nullptr);
+  }
 }
 
 TEST(Compress, AFullDiskKeepsTheOldJarByteForByte) {

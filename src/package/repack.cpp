@@ -1,6 +1,8 @@
 // Rebuilding the game's JAR from uncomp/ after a save. The new archive is
-// written to a temporary file and only then replaces the JAR, so when any
-// step fails the old JAR stays exactly as it was. Order of the entries: the
+// written to the JAR's temporary file, flushed to the disk, and only then
+// renamed over the JAR, whose folder is flushed in turn: when any step fails
+// the old JAR stays exactly as it was, and a power cut finds the old JAR or
+// the whole new one. The editor's own temporary files are never packed. Order of the entries: the
 // folder META-INF/, the manifest, then everything else of uncomp/ in listing
 // order, folders followed by what lies inside them.
 #include <dirent.h>
@@ -40,6 +42,7 @@ int ZIPItem(const char* folder, const char* prefix, const char* name) {
   }
   struct stat status;
   if (stat(path, &status) == -1 || !S_ISDIR(status.st_mode)) {
+    if (IsTemporaryName(name)) return 0;
     return ZIPFile(path, entry) != 0 ? 1 : 0;
   }
   if (ZIPDir(entry) != 0) return 1;
@@ -99,12 +102,49 @@ int ZIPFile(const char* path, const char* name) {
   return 0;
 }
 
+namespace {
+
+// The new JAR could not be written, for the reason given; returns -1.
+int WarnUnwritten(const char* reason) {
+  snprintf(sWarning, sizeof sWarning, "Could not write \"%s\": %s!", sPathFile, reason);
+  Warning();
+  return -1;
+}
+
+// Gives up the archive being built; the old JAR stays.
+int DiscardArchive() {
+  zip_discard(zip);
+  zip = nullptr;
+  return -1;
+}
+
+// Makes the written temporary file the JAR: on the disk first, with the old
+// JAR's permissions, then renamed, then the rename itself on the disk.
+int CommitJar(const char* temporary, const struct stat* old) {
+  if (old != nullptr && chmod(temporary, old->st_mode & 07777) == -1) {
+    ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
+  }
+  if (SyncPath(temporary) == -1 || rename(temporary, sPathFile) == -1) {
+    int error = errno;
+    unlink(temporary);
+    return WarnUnwritten(strerror(error));
+  }
+  if (SyncFolderOf(sPathFile) == -1) return WarnUnwritten(strerror(errno));
+  return 0;
+}
+
+}  // namespace
+
 int Compress() {
   // The rebuilt JAR keeps the permissions the user gave the old one.
   struct stat old;
   bool hadOld = stat(sPathFile, &old) == 0;
-  int error = 0;
-  zip = zip_open(sPathFile, ZIP_CREATE | ZIP_TRUNCATE, &error);
+  char temporary[kTemporaryPathSize];
+  int error = ZIP_ER_OPEN;
+  zip = nullptr;
+  if (TemporaryPath(sPathFile, temporary, sizeof temporary) == 0) {
+    zip = zip_open(temporary, ZIP_CREATE | ZIP_TRUNCATE, &error);
+  }
   if (zip == nullptr) {
     zip_error_t details;
     zip_error_init_with_code(&details, error);
@@ -124,24 +164,16 @@ int Compress() {
   if (listing == nullptr) {
     // Without the listing the archive would lack the game's files: keep the old JAR.
     WarnUnlistable(kWorkFolder);
-    zip_discard(zip);
-    zip = nullptr;
-    return -1;
+    return DiscardArchive();
   }
   leftOut += ZIPListing(listing, kWorkFolder, "");
   ConsoleOK("Compressed JAR file.");
 
   if (zip_close(zip) == -1) {
-    snprintf(sWarning, sizeof sWarning, "Could not write \"%s\": %s!", sPathFile,
-             zip_strerror(zip));
-    Warning();
-    zip_discard(zip);
-    zip = nullptr;
-    return -1;
+    WarnUnwritten(zip_strerror(zip));
+    return DiscardArchive();
   }
   zip = nullptr;
-  if (hadOld && chmod(sPathFile, old.st_mode & 07777) == -1) {
-    ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
-  }
+  if (CommitJar(temporary, hadOld ? &old : nullptr) != 0) return -1;
   return leftOut == 0 ? 0 : -1;
 }
