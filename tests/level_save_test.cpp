@@ -4,13 +4,19 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/app.h"
 #include "level/level.h"
@@ -18,6 +24,7 @@
 #include "sample.h"
 #include "media/media.h"
 #include "support/mounts.h"
+#include "support/package_jar.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
 
@@ -223,6 +230,90 @@ TEST_F(LevelSaveTest, FailedRebuildKeepsTheChangesCounted) {
   EXPECT_EQ(ulPrinceX, 100u);
   EXPECT_EQ(iChanged, 1);
   EXPECT_TRUE(ReadFile("jar/game.jar") == originalJar_);
+}
+
+// The largest level: every list full and 255 by 255 back cells, whose
+// pattern the variant sets, so that two variants make two different files.
+void FillLargestLevel(int variant) {
+  FillLevelToCapacity();
+  ulWidth = ulHeight = 255;
+  for (uint32_t row = 1; row <= 255; row++) {
+    for (uint32_t column = 1; column <= 255; column++) {
+      ulBack[row][column] = (row * 7 + column * 3 + static_cast<uint32_t>(variant)) % 40;
+    }
+  }
+}
+
+// Every path below folder whose name ends in ".tmp" or holds ".tmp.".
+std::vector<std::string> TemporaryFilesBelow(const char* folder) {
+  std::vector<std::string> found;
+  for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string name = item.path().filename().string();
+    if (name.find(".tmp") != std::string::npos) found.push_back(item.path().string());
+  }
+  return found;
+}
+
+// A save killed with SIGKILL at a moment drawn at random across the time a
+// whole save takes, again and again: the JAR always opens and holds the old
+// level or the new one; the next start removes what the killed save left,
+// and the rebuild after it packs none of it.
+TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
+  StartEditing();
+  auto saveInChild = [](std::chrono::microseconds killAfter) {
+    pid_t child = fork();
+    if (child == 0) {
+      iChanged = 1;
+      LevelSave();
+      _exit(iChanged == 0 ? 0 : 1);
+    }
+    if (killAfter.count() >= 0) {
+      std::this_thread::sleep_for(killAfter);
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status;
+  };
+  // One whole save gives the span to draw the moments from.
+  FillLargestLevel(0);
+  std::string previous = LevelFileBytes();
+  auto start = std::chrono::steady_clock::now();
+  int status = saveInChild(std::chrono::microseconds(-1));
+  auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+      std::chrono::steady_clock::now() - start);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(JarEntry("jar/game.jar", "2.lvl"), previous);
+
+  std::mt19937 random(15);
+  std::uniform_int_distribution<long> moment(0, span.count() * 11 / 10);
+  for (int trial = 1; trial <= 12; trial++) {
+    SCOPED_TRACE(trial);
+    FillLargestLevel(trial);
+    std::string next = LevelFileBytes();
+    ASSERT_NE(next, previous);
+    saveInChild(std::chrono::microseconds(moment(random)));
+
+    int error = 0;
+    zip_t* archive = zip_open("jar/game.jar", ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    ASSERT_NE(archive, nullptr) << "libzip error " << error;
+    zip_discard(archive);
+    std::string held = JarEntry("jar/game.jar", "2.lvl");
+    ASSERT_TRUE(held == previous || held == next);
+
+    // The next start, then a save of what it unpacked.
+    testing::internal::CaptureStdout();
+    Decompress();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(TemporaryFilesBelow("uncomp"), std::vector<std::string>{});
+    EXPECT_EQ(TemporaryFilesBelow("jar"), std::vector<std::string>{});
+    EXPECT_TRUE(ReadFile("uncomp/2.lvl") == held);
+    ASSERT_EQ(Compress(), 0);
+    for (const std::string& name : JarNames("jar/game.jar")) {
+      EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+    previous = held;
+  }
 }
 
 }  // namespace

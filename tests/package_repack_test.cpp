@@ -1,6 +1,7 @@
 // Rebuilding the JAR from uncomp/, read back with the archive library: entry
 // order, the manifest, folders and their content, files that cannot be read,
-// and every failure that must leave the old JAR exactly as it was.
+// unchanged files copied over from the old JAR still compressed, and every
+// failure that must leave the old JAR exactly as it was.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -9,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -56,6 +59,114 @@ Result RunCompress() {
   testing::internal::CaptureStdout();
   int status = Compress();
   return {status, testing::internal::GetCapturedStdout()};
+}
+
+// Text of a few repeated words, which deflates to a different size at the
+// fastest level than at the archive library's default: an entry copied over
+// from a JAR written at the fastest level can be told from one compressed anew.
+std::string Words(size_t count, uint32_t seed) {
+  constexpr const char* kWords[] = {"tile ", "guard ", "torch ", "gate ", "spikes ", "potion "};
+  std::string text;
+  for (uint32_t state = seed; count > 0; count--) {
+    state = state * 1103515245u + 12345u;
+    text += kWords[(state >> 16) % 6];
+  }
+  return text;
+}
+
+// The JAR before the save (files deflated at the fastest level), and uncomp/
+// after it: 0.lvl changed in one byte, 1.lvl grown, the rest as it was.
+const std::vector<JarEntry>& Before() {
+  static const std::vector<JarEntry> entries = {
+      {"META-INF/", ""}, {"META-INF/MANIFEST.MF", kGameManifest}, {"0.lvl", Words(400, 1)},
+      {"1.lvl", Words(400, 2)}, {"F.class", Words(600, 3)}, {"res/", ""},
+      {"res/a.png", Words(300, 4)}};
+  return entries;
+}
+const std::vector<JarEntry>& After() {
+  static const std::vector<JarEntry> entries = [] {
+    std::vector<JarEntry> after = Before();
+    after[2].bytes[100] = 'X';
+    after[3].bytes = Words(500, 2);
+    return after;
+  }();
+  return entries;
+}
+
+void MakeSavedGame() {
+  ASSERT_EQ(CreateDir("jar"), 0);
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  int error = 0;
+  zip_t* archive = zip_open("jar/game.jar", ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  for (const JarEntry& entry : Before()) {
+    if (entry.name.back() == '/') {
+      ASSERT_GE(zip_dir_add(archive, entry.name.c_str(), 0), 0);
+      continue;
+    }
+    zip_source_t* source = zip_source_buffer(archive, entry.bytes.data(), entry.bytes.size(), 0);
+    zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 1), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+  ASSERT_EQ(CreateDir("uncomp"), 0);
+  for (const JarEntry& entry : After()) {
+    std::string path = "uncomp/" + entry.name;
+    if (path.back() == '/') {
+      ASSERT_EQ(CreateDir(path.c_str()), 0);
+    } else {
+      ASSERT_TRUE(WriteFile(path, entry.bytes));
+    }
+  }
+}
+
+// The stat of every entry of a JAR by name; empty when it cannot be opened.
+std::map<std::string, zip_stat_t> JarStats(const char* path) {
+  std::map<std::string, zip_stat_t> stats;
+  int error = 0;
+  zip_t* archive = zip_open(path, ZIP_RDONLY, &error);
+  if (archive == nullptr) return stats;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); i++) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat) == 0) {
+      stats[stat.name] = stat;
+    }
+  }
+  zip_discard(archive);
+  return stats;
+}
+
+// Checks the rebuilt JAR against uncomp/ after the save: it passes the
+// archive's consistency check, every file reads back whole (its checksum
+// included) with the bytes of uncomp/, and the entries come in the
+// rebuild's order: META-INF/, the manifest, then uncomp/ in listing order.
+void ExpectRebuiltFromUncomp() {
+  int error = 0;
+  zip_t* archive = zip_open("jar/game.jar", ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  ASSERT_NE(archive, nullptr) << "error " << error;
+  for (const JarEntry& entry : After()) {
+    if (entry.name.back() == '/') continue;
+    zip_file_t* file = zip_fopen(archive, entry.name.c_str(), 0);
+    ASSERT_NE(file, nullptr) << entry.name;
+    // Asking for more than there is reads to the end, where the checksum is checked.
+    std::string bytes(entry.bytes.size() + 1, '\0');
+    zip_int64_t read = zip_fread(file, bytes.data(), bytes.size());
+    zip_fclose(file);
+    ASSERT_EQ(read, static_cast<zip_int64_t>(entry.bytes.size())) << entry.name;
+    bytes.resize(entry.bytes.size());
+    EXPECT_EQ(bytes, ReadFile("uncomp/" + entry.name)) << entry.name;
+  }
+  zip_discard(archive);
+  std::vector<std::string> expected = {"META-INF/", "META-INF/MANIFEST.MF"};
+  for (const std::string& name : ListingOrder("uncomp")) {
+    if (name == "res") {
+      expected.insert(expected.end(), {"res/", "res/a.png"});
+    } else if (name != "META-INF") {
+      expected.push_back(name);
+    }
+  }
+  EXPECT_EQ(JarNames("jar/game.jar"), expected);
 }
 
 }  // namespace
@@ -221,20 +332,39 @@ TEST(Compress, FailuresKeepTheOldJarByteForByte) {
 }
 
 // An archive that cannot even be started is reported with the JAR's path and
-// the archive library's reason, and nothing is written.
-TEST(Compress, AJarThatCannotBeCreatedIsReported) {
-  TempWorkDir dir;
-  MakeGame();
-  ASSERT_EQ(unlink("jar/game.jar"), 0);
-  ASSERT_EQ(CreateDir("jar/game.jar"), 0);  // a folder where the JAR belongs
-  Result result = RunCompress();
-  EXPECT_EQ(result.status, -1);
-  const std::string start = "[ WARN ] Cannot create \"jar/game.jar\": ";
-  EXPECT_EQ(result.output.substr(0, start.size()), start) << result.output;
-  EXPECT_EQ(result.output.substr(result.output.size() - 2), "!\n") << result.output;
-  EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
-  EXPECT_EQ(ListingOrder("jar/game.jar"), std::vector<std::string>{});
-  EXPECT_EQ(zip, nullptr);
+// the archive library's reason, and nothing is written; a new JAR that cannot
+// take the old one's place is reported with the system's reason, and its
+// temporary file goes.
+TEST(Compress, AJarThatCannotBeCreatedOrPutInPlaceIsReported) {
+  struct Case {
+    const char* folder;  // made where a file belongs
+    std::string start;   // of the one warning line
+    std::vector<std::string> jarFolder;
+  };
+  const Case cases[] = {
+      {"jar/game.jar.tmp", "[ WARN ] Cannot create \"jar/game.jar\": ", {"game.jar", "game.jar.tmp"}},
+      {"jar/game.jar", std::string("[ WARN ] Could not write \"jar/game.jar\": ") + strerror(EISDIR),
+       {"game.jar"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    TempWorkDir dir;
+    MakeGame();
+    ASSERT_EQ(unlink("jar/game.jar"), 0);
+    ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
+    if (strcmp(c.folder, "jar/game.jar") == 0) ASSERT_EQ(unlink("jar/game.jar"), 0);
+    ASSERT_EQ(CreateDir(c.folder), 0);
+    Result result = RunCompress();
+    EXPECT_EQ(result.status, -1);
+    EXPECT_EQ(result.output.substr(0, c.start.size()), c.start) << result.output;
+    EXPECT_EQ(result.output.substr(result.output.size() - 2), "!\n") << result.output;
+    EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+    std::vector<std::string> names = ListingOrder("jar");
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, c.jarFolder);
+    EXPECT_EQ(ListingOrder(c.folder), std::vector<std::string>{});
+    EXPECT_EQ(zip, nullptr);
+  }
 }
 
 TEST(Compress, AFullDiskKeepsTheOldJarByteForByte) {
@@ -317,4 +447,63 @@ TEST(Compress, APathOverTheBoundIsLeftOutWithAWarning) {
   EXPECT_EQ(JarContent("jar/game.jar", folder + "/" + std::string(42, 'a')), "fits: 200");
   std::vector<std::string> names = JarNames("jar/game.jar");
   EXPECT_EQ(names.size(), 6u);  // META-INF/, manifest, 0.lvl, F.class, the folder, the file that fits
+}
+
+// After a save most of uncomp/ is what the old JAR holds: those files are
+// copied over still compressed, the changed ones (one byte of the same size,
+// or a new size) are compressed anew.
+TEST(Compress, UnchangedFilesAreCopiedOverAndChangedOnesCompressedAnew) {
+  TempWorkDir dir;
+  MakeSavedGame();
+  ASSERT_TRUE(WriteJar("fresh.jar", After()));
+  const std::map<std::string, zip_stat_t> old = JarStats("jar/game.jar");
+  const std::map<std::string, zip_stat_t> fresh = JarStats("fresh.jar");
+  const char* const copied[] = {"F.class", "res/a.png"};
+  const char* const anew[] = {"0.lvl", "1.lvl"};
+  for (const char* name : copied) ASSERT_NE(old.at(name).comp_size, fresh.at(name).comp_size);
+  for (const char* name : anew) ASSERT_NE(old.at(name).comp_size, fresh.at(name).comp_size);
+
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(zip, nullptr);
+  ExpectRebuiltFromUncomp();
+  const std::map<std::string, zip_stat_t> rebuilt = JarStats("jar/game.jar");
+  for (const char* name : copied) {
+    EXPECT_EQ(rebuilt.at(name).comp_size, old.at(name).comp_size) << name;
+    EXPECT_EQ(rebuilt.at(name).comp_method, old.at(name).comp_method) << name;
+  }
+  for (const char* name : anew) {
+    EXPECT_EQ(rebuilt.at(name).comp_size, fresh.at(name).comp_size) << name;
+    EXPECT_EQ(rebuilt.at(name).comp_method, ZIP_CM_DEFLATE) << name;
+  }
+}
+
+// Without an old JAR to read, every file is compressed anew.
+TEST(Compress, WithoutAReadableOldJarEverythingIsCompressedAnew) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+  };
+  const Case cases[] = {
+      {"missing", [] { ASSERT_EQ(unlink("jar/game.jar"), 0); }},
+      {"not an archive", [] { ASSERT_TRUE(WriteFile("jar/game.jar", "not an archive")); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempWorkDir dir;
+    MakeSavedGame();
+    ASSERT_TRUE(WriteJar("fresh.jar", After()));
+    c.breakIt();
+    Result result = RunCompress();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    ExpectRebuiltFromUncomp();
+    const std::map<std::string, zip_stat_t> fresh = JarStats("fresh.jar");
+    const std::map<std::string, zip_stat_t> rebuilt = JarStats("jar/game.jar");
+    for (const JarEntry& entry : After()) {
+      if (entry.name.back() == '/') continue;
+      EXPECT_EQ(rebuilt.at(entry.name).comp_size, fresh.at(entry.name).comp_size) << entry.name;
+    }
+  }
 }

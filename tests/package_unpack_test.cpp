@@ -12,6 +12,7 @@
 
 #include "package/package.h"
 #include "support/mounts.h"
+#include "support/package_jar.h"
 #include "support/testenv.h"
 #include "jarwriter.h"
 
@@ -97,6 +98,8 @@ TEST(Decompress, NamesOutsideUncompAreRefused) {
       expected += "[ WARN ] Skipped \"" + name + "\": it does not name a path inside uncomp/!\n";
     }
   }
+  expected += "[ WARN ] Could not unpack 10 entries of \"jar/game.jar\"; uncomp/ keeps what it held "
+              "for them!\n";
   EXPECT_EQ(output, expected);
   EXPECT_EQ(ReadFile("uncomp/" + fits), "fits");
   EXPECT_EQ(ReadFile("uncomp/inside.txt"), "good");
@@ -128,22 +131,32 @@ TEST(Decompress, AnEntryThatCannotBeWrittenIsReportedAndTheRestUnpacked) {
   });
   EXPECT_EQ(output,
             "[ WARN ] Could not create uncomp/taken: Is a directory!\n"
-            "[ WARN ] Could not create uncomp/plain/inner.txt: Not a directory!\n");
+            "[ WARN ] Could not create uncomp/plain/inner.txt: Not a directory!\n"
+            "[ WARN ] Could not unpack 2 entries of \"jar/game.jar\"; uncomp/ keeps what it held "
+            "for them!\n");
   EXPECT_EQ(ReadFile("uncomp/after.txt"), "still unpacked");
+  EXPECT_EQ(ReadFile("uncomp/plain"), "a file where the archive has a folder");
+  EXPECT_EQ(ListingOrder("uncomp/taken"), std::vector<std::string>{});
 }
 
 // A damaged entry makes the archive library report an error while reading;
-// the copy of that entry ends instead of waiting for the byte total.
-TEST(Decompress, ADamagedEntryIsReportedAndTheRestUnpacked) {
+// the copy of that entry ends instead of waiting for the byte total, and the
+// copy that an earlier run left in uncomp/ stays as it was.
+TEST(Decompress, ADamagedEntryKeepsTheEarlierCopyAndTheRestIsUnpacked) {
   TempWorkDir dir;
   fs::create_directory("jar");
-  const std::string content = "level data that will be damaged in the archive";
+  fs::create_directory("uncomp");
+  const std::string earlier = std::string("the good level\0from before", 26);
+  ASSERT_TRUE(WriteFile("uncomp/3.lvl", earlier));
+  // Longer than one read of the unpacker, so that a partial copy would show.
+  std::string content;
+  for (int i = 0; i < 40; i++) content += "level data that will be damaged " + std::to_string(i);
   {
     int error = 0;
     zip_t* archive = zip_open("jar/game.jar", ZIP_CREATE | ZIP_TRUNCATE, &error);
     ASSERT_NE(archive, nullptr);
     zip_source_t* damaged = zip_source_buffer(archive, content.data(), content.size(), 0);
-    ASSERT_EQ(zip_file_add(archive, "0.lvl", damaged, 0), 0);
+    ASSERT_EQ(zip_file_add(archive, "3.lvl", damaged, 0), 0);
     ASSERT_EQ(zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0), 0);
     zip_source_t* good = zip_source_buffer(archive, "fine", 4, 0);
     ASSERT_EQ(zip_file_add(archive, "1.lvl", good, 0), 1);
@@ -152,14 +165,20 @@ TEST(Decompress, ADamagedEntryIsReportedAndTheRestUnpacked) {
   std::string bytes = ReadFile("jar/game.jar");
   size_t at = bytes.find(content);
   ASSERT_NE(at, std::string::npos);
-  bytes[at + 5] ^= 0x20;
+  bytes[at + content.size() - 3] ^= 0x20;
   ASSERT_TRUE(WriteFile("jar/game.jar", bytes));
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
   testing::internal::CaptureStdout();
   Decompress();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[ WARN ] Could not unpack \"0.lvl\": CRC error!\n");
+            "[ WARN ] Could not unpack \"3.lvl\": CRC error!\n"
+            "[ WARN ] Could not unpack 1 entry of \"jar/game.jar\"; uncomp/ keeps what it held for "
+            "it!\n");
+  EXPECT_EQ(ReadFile("uncomp/3.lvl"), earlier);
   EXPECT_EQ(ReadFile("uncomp/1.lvl"), "fine");
+  std::vector<std::string> names = ListingOrder("uncomp");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"1.lvl", "3.lvl"}));
 }
 
 TEST(Decompress, AFullDiskEndsTheCopyOfTheEntryThatDoesNotFit) {
@@ -170,8 +189,13 @@ TEST(Decompress, AFullDiskEndsTheCopyOfTheEntryThatDoesNotFit) {
   std::string big(64 * 1024, '\0');
   for (size_t i = 0; i < big.size(); i++) big[i] = static_cast<char>((i * 2654435761u) >> 13);
   std::string output = Unpack({{"small.txt", "fits"}, {"big.bin", big}});
-  EXPECT_EQ(output, "[ WARN ] Could not write uncomp/big.bin: " + ErrorText(ENOSPC) + "!\n");
+  EXPECT_EQ(output,
+            "[ WARN ] Could not write uncomp/big.bin: " + ErrorText(ENOSPC) +
+                "!\n"
+            "[ WARN ] Could not unpack 1 entry of \"jar/game.jar\"; uncomp/ keeps what it held for "
+            "it!\n");
   EXPECT_EQ(ReadFile("uncomp/small.txt"), "fits");
+  EXPECT_EQ(ListingOrder("uncomp"), std::vector<std::string>{"small.txt"});
 }
 
 TEST(Decompress, AFolderThatCannotBeMadeIsNamed) {
@@ -182,5 +206,48 @@ TEST(Decompress, AFolderThatCannotBeMadeIsNamed) {
   std::string output = Unpack({{"res/a.png", "picture"}, {"top.txt", "x"}});
   const std::string reason = ReadOnlyReason();
   EXPECT_EQ(output, std::string("[ WARN ] Could not create uncomp/res: ") + reason +
-                        "!\n[ WARN ] Could not create uncomp/top.txt: " + reason + "!\n");
+                        "!\n[ WARN ] Could not create uncomp/top.txt: " + reason +
+                        "!\n[ WARN ] Could not unpack 2 entries of \"jar/game.jar\"; uncomp/ "
+                        "keeps what it held for them!\n");
+}
+
+// What a killed save leaves: the rebuild packs none of it, and the next start
+// removes it, while names that only look alike stay.
+TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
+  TempWorkDir dir;
+  fs::create_directories("uncomp/res");
+  fs::create_directory("jar");
+  const std::vector<std::string> leftovers = {
+      "uncomp/2.lvl.tmp", "uncomp/res/a.png.tmp", "jar/game.jar.tmp", "jar/game.jar.tmp.Ab12Cd"};
+  const std::vector<std::string> kept = {"uncomp/notes.tmpl", "jar/game.jar.tmp.old-copy",
+                                         "jar/other.jar.tmp"};
+  for (const std::string& path : leftovers) ASSERT_TRUE(WriteFile(path, "partial"));
+  for (const std::string& path : kept) ASSERT_TRUE(WriteFile(path, "the user's"));
+  ASSERT_TRUE(WriteFile("uncomp/2.lvl", "level"));
+  ASSERT_TRUE(WriteFile("uncomp/res/a.png", "picture"));
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}}));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+
+  testing::internal::CaptureStdout();
+  iDebug = 1;
+  Decompress();
+  iDebug = 0;
+  std::string output = testing::internal::GetCapturedStdout();
+  for (const std::string& path : leftovers) {
+    EXPECT_FALSE(fs::exists(path)) << path;
+    EXPECT_NE(output.find("[ INFO ] Removed " + path + ", left by a save that did not finish.\n"),
+              std::string::npos)
+        << path << "\n" << output;
+  }
+  for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "the user's") << path;
+  EXPECT_EQ(ReadFile("uncomp/res/a.png"), "picture");
+
+  // Left again by the next save killed before its rename:
+  ASSERT_TRUE(WriteFile("uncomp/2.lvl.tmp", "partial"));
+  ASSERT_TRUE(WriteFile("uncomp/res/a.png.tmp", "partial"));
+  EXPECT_EQ(Compress(), 0);
+  std::vector<std::string> names = JarNames("jar/game.jar");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"2.lvl", "META-INF/", "META-INF/MANIFEST.MF",
+                                             "notes.tmpl", "res/", "res/a.png"}));
 }

@@ -3,6 +3,7 @@
 // started with, where its standard output and error go, and that can be held
 // running until the test lets it end.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -204,6 +205,45 @@ TEST(RunAndWait, ReportsOnlyAProgramThatCannotStart) {
   // A program that runs and fails has still been started.
   const char* const failing[] = {"false", nullptr};
   EXPECT_EQ(RunAndWait(failing), 0);
+}
+
+// A stand-in java, first on the search path, that writes every descriptor it
+// holds (number and target) to java-fds.
+constexpr const char kFdListerSource[] = R"(#!/usr/bin/env python3
+import os
+fds = []
+for name in os.listdir('/proc/self/fd'):
+    try:
+        fds.append(name + ' ' + os.readlink('/proc/self/fd/' + name))
+    except OSError:  # the listing's own descriptor, closed by now
+        pass
+with open('java-fds', 'w') as out:
+    out.write(''.join(line + '\n' for line in sorted(fds, key=lambda l: int(l.split()[0]))))
+)";
+
+// The editor holds many open files (each font size keeps its file open); the
+// emulator gets standard input, output and error only.
+TEST(RunAndWait, TheChildGetsOnlyStandardInputOutputAndError) {
+  TempWorkDir work;
+  fs::create_directory("bin");
+  ASSERT_TRUE(WriteFile("bin/java", kFdListerSource));
+  fs::permissions("bin/java", fs::perms::owner_all);
+  ASSERT_TRUE(WriteFile("held", "an open file of the editor"));
+  int held = open("held", O_RDONLY);  // without close-on-exec, as the libraries open files
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(dup2(held, 900), 900);
+  const char* saved = getenv("PATH");
+  std::string path = saved != nullptr ? saved : "";
+  setenv("PATH", (work.path() + "/bin:" + path).c_str(), 1);
+  const char* const arguments[] = {"java", "-jar", "emulator/microemulator.jar", nullptr};
+  int result = RunAndWait(arguments);
+  setenv("PATH", path.c_str(), 1);
+  close(900);
+  close(held);
+  EXPECT_EQ(result, 0);
+  std::string expected = "0 " + fs::read_symlink("/proc/self/fd/0").string() + "\n1 /dev/null\n2 " +
+                         fs::read_symlink("/proc/self/fd/2").string() + "\n";
+  EXPECT_EQ(ReadFile("java-fds"), expected);
 }
 
 }  // namespace

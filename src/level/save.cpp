@@ -1,7 +1,10 @@
-// Saving the level: a backup of the JAR, the level file, the rebuilt JAR.
+// Saving the level: a backup of the JAR, the level file, the rebuilt JAR,
+// each flushed to the disk before the next step.
 //
 // The unsaved-change counter is cleared only when all of it worked, so a
 // failed save leaves the editor asking to save again rather than looking done.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +38,12 @@ void CreateBAK() {
   }
   int error = errno;
   failed = failed || ferror(jar) != 0;
+  // On the disk before the save goes on: the backup must be whole if the
+  // power fails while the JAR is replaced.
+  if (!failed && (fflush(backup) != 0 || fsync(fileno(backup)) != 0)) {
+    failed = true;
+    error = errno;
+  }
   fclose(jar);
   if (fclose(backup) != 0 && !failed) {
     failed = true;
@@ -50,6 +59,8 @@ void LevelSave() {
   char path[kMessageSize + 1];
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, iCurLevel);
   if (LevelWriteFile(path) != 0) return;
+  // The rename that made the level file current, on the disk.
+  if (SyncFolderOf(path) != 0) ConsoleWarn("Could not write %s: %s!", kWorkFolder, strerror(errno));
   if (Compress() != 0) return;
   PlaySound("wav/save.wav");
   iChanged = 0;

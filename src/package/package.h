@@ -8,6 +8,8 @@
 
 #include <zip.h>
 
+#include <cstddef>
+
 #include "app/app.h"
 
 // Path of the game's JAR ("jar/<name>"), fixed after start-up.
@@ -29,9 +31,11 @@ int SetPathFile();
 // 1 when the three characters after the name's last "." are J, A, R in any
 // case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
 int IsJarName(const char* name);
+// Removes the leftovers of a killed run, then unpacks the JAR.
 void Decompress();
 // Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once
-// the archive was read (entries that failed are reported on the console), or
+// the archive was read (entries that failed are reported on the console, and
+// together in one warning box), or
 // -1 with the reason in sError when it cannot be opened; never ends the program.
 int DecompressJar(const char* path);
 void VerifyVersion();
@@ -41,3 +45,20 @@ int Compress();
 int ZIPDir(const char* name);
 int ZIPFile(const char* path, const char* name);
 void CreateMeta(const char* path);
+
+// The editor's temporary files: the target's path and this suffix.
+constexpr const char kTemporarySuffix[] = ".tmp";
+// Room for any path the editor builds and the suffix.
+constexpr size_t kTemporaryPathSize = kMessageSize + sizeof kTemporarySuffix;
+// Fills path with the temporary file of target; -1 (errno ENAMETOOLONG) when
+// it does not fit into size.
+int TemporaryPath(const char* target, char* path, size_t size);
+// True when a file name is one of the editor's temporary files.
+bool IsTemporaryName(const char* name);
+// Removes the temporary files that a killed run left in uncomp/ (at any
+// depth) and beside the JAR, one console line each.
+void RemoveLeftovers();
+// Flushes a file or a folder to the disk: 0, or -1 with errno set.
+int SyncPath(const char* path);
+// Flushes the folder that holds path, after a rename into it.
+int SyncFolderOf(const char* path);

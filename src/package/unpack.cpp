@@ -1,7 +1,8 @@
 // Unpacking the game's JAR into uncomp/. Every entry lands inside uncomp/ or
 // nowhere: names that would leave it, name it, or need a longer path than
 // the editor's bound are refused with a console warning. An entry that
-// cannot be read or written is reported and the next one is unpacked.
+// cannot be read or written is reported, keeps what uncomp/ held for it, and
+// the next one is unpacked; one warning box sums them up at the end.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,23 +59,32 @@ bool WriteAll(int fd, const char* bytes, zip_int64_t count) {
   return true;
 }
 
-// Copies one file entry to target; every way it can fail ends the copy.
-void UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) {
+// Copies one file entry to a temporary file beside target and renames it
+// into place only when the entry was read whole and its check passed, so a
+// damaged entry never replaces a good copy from an earlier run. Every way it
+// can fail ends the copy and removes the temporary file; returns whether the
+// entry arrived.
+bool UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) {
   zip_file_t* entry = zip_fopen_index(zip, index, 0);
   if (entry == nullptr) {
     ConsoleWarn("Could not unpack \"%s\": %s!", stat.name, zip_strerror(zip));
-    return;
+    return false;
   }
-  int fd = open(target, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  char temporary[kTemporaryPathSize];
+  int fd = -1;
+  if (TemporaryPath(target, temporary, sizeof temporary) == 0) {
+    fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  }
   if (fd == -1) {
     ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
     zip_fclose(entry);
-    return;
+    return false;
   }
   // Reading on to the end lets the archive library check the entry's CRC,
   // which it does only when a read finds no more data.
   char buffer[kCopyChunk];
   zip_uint64_t total = 0;
+  bool whole = false;
   while (true) {
     zip_int64_t count = zip_fread(entry, buffer, sizeof buffer);
     if (count < 0) {
@@ -82,7 +92,8 @@ void UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
       break;
     }
     if (count == 0) {
-      if (total != stat.size) {
+      whole = total == stat.size;
+      if (!whole) {
         ConsoleWarn("Could not unpack \"%s\": it ends before its %llu bytes!", stat.name,
                     static_cast<unsigned long long>(stat.size));
       }
@@ -94,37 +105,47 @@ void UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
     }
     total += static_cast<zip_uint64_t>(count);
   }
-  if (close(fd) == -1) ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
   zip_fclose(entry);
+  if (close(fd) == -1 && whole) {
+    ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
+    whole = false;
+  }
+  if (whole && rename(temporary, target) == -1) {
+    ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
+    whole = false;
+  }
+  if (!whole) unlink(temporary);
+  return whole;
 }
 
-void UnpackEntry(zip_uint64_t index) {
+// Returns false when the entry was reported as not unpacked; an entry whose
+// description cannot be read is skipped without a word.
+bool UnpackEntry(zip_uint64_t index) {
   zip_stat_t stat;
   constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE;
-  if (zip_stat_index(zip, index, 0, &stat) == -1 || (stat.valid & kNeeded) != kNeeded) return;
+  if (zip_stat_index(zip, index, 0, &stat) == -1 || (stat.valid & kNeeded) != kNeeded) return true;
   if (!StaysInside(stat.name)) {
     ConsoleWarn("Skipped \"%s\": it does not name a path inside %s%s!", stat.name, kWorkFolder,
                 kDirSep);
-    return;
+    return false;
   }
   char target[kMessageSize + 1];
   if (snprintf(target, sizeof target, "%s%s%s", kWorkFolder, kDirSep, stat.name) > kMessageSize) {
     ConsoleWarn("Skipped \"%s\": its path is longer than %d characters!", stat.name,
                 kMessageSize);
-    return;
+    return false;
   }
-  if (!MakeFolders(target)) return;
+  if (!MakeFolders(target)) return false;
   size_t length = strlen(stat.name);
-  if (stat.name[length - 1] != '/') {
-    UnpackFile(index, stat, target);
-    return;
-  }
+  if (stat.name[length - 1] != '/') return UnpackFile(index, stat, target);
   // MakeFolders leaves a file of the folder's name (from an earlier entry) in
   // place; the folder entry then did not arrive, which must not go unsaid.
   struct stat folder;
   if (::stat(target, &folder) == -1) {
     ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
+    return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -142,15 +163,25 @@ int DecompressJar(const char* path) {
     return -1;
   }
   zip_int64_t count = zip_get_num_entries(zip, 0);
+  int failed = 0;
   for (zip_int64_t index = 0; index < count; index++) {
-    UnpackEntry(static_cast<zip_uint64_t>(index));
+    if (!UnpackEntry(static_cast<zip_uint64_t>(index))) failed++;
   }
   zip_close(zip);
   zip = nullptr;
+  // One box for the whole unpack; the console names each entry.
+  if (failed > 0) {
+    snprintf(sWarning, sizeof sWarning,
+             "Could not unpack %d %s of \"%s\"; %s%s keeps what it held for %s!", failed,
+             failed == 1 ? "entry" : "entries", path, kWorkFolder, kDirSep,
+             failed == 1 ? "it" : "them");
+    Warning();
+  }
   return 0;
 }
 
 void Decompress() {
+  RemoveLeftovers();
   if (DecompressJar(sPathFile) != 0) ErrorAndExit();
   ConsoleOK("Decompressed JAR file.");
 }
