@@ -21,6 +21,7 @@ bool InArea(const Area& area) { return ::InArea(area.left, area.top, area.right,
 bool InMap() { return InArea(kMapArea); }
 bool Hovered() { return iHoverRow != 0 && iHoverColumn != 0; }
 bool ShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
+bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
 
 void SaveIfChanged() {
@@ -43,9 +44,16 @@ constexpr ButtonAction kButtons[] = {
 constexpr int kPlayButton = 5;
 
 void Paste() {
+  BeginLevelEdit("paste a tile");
   ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
+  EndLevelEdit();
   PlaySound("wav/ok_close.wav");
-  iChanged++;
+}
+
+void Clear() {
+  BeginLevelEdit("clear level");
+  ClearLevel();
+  EndLevelEdit();
 }
 
 void SelectKey() {
@@ -56,9 +64,28 @@ void SelectKey() {
   }
 }
 
+// The modifiers a key binding takes: kAnyMods whatever is held (the action
+// may look at Shift or Alt itself), kNoCtrl only without Ctrl, kCtrl only
+// with Ctrl and without Shift, kCtrlShift only with both.
+enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
+
+bool ModsHeld(KeyMods mods) {
+  switch (mods) {
+    case kNoCtrl:
+      return !CtrlHeld();
+    case kCtrl:
+      return CtrlHeld() && !ShiftHeld();
+    case kCtrlShift:
+      return CtrlHeld() && ShiftHeld();
+    default:
+      return true;
+  }
+}
+
 struct KeyAction {
   SDL_Keycode key;
   void (*action)();
+  KeyMods mods = kAnyMods;
 };
 constexpr KeyAction kKeys[] = {
     {SDLK_q, Quit},
@@ -85,7 +112,10 @@ constexpr KeyAction kKeys[] = {
     {SDLK_SPACE, SelectKey},
     {SDLK_KP_ENTER, SelectKey},
     {SDLK_f, [] { Zoom(1); }},
-    {SDLK_z, [] { Zoom(0); }},
+    {SDLK_z, [] { Zoom(0); }, kNoCtrl},
+    {SDLK_z, MainUndo, kCtrl},
+    {SDLK_z, MainRedo, kCtrlShift},
+    {SDLK_y, MainRedo, kCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
@@ -93,7 +123,7 @@ constexpr KeyAction kKeys[] = {
        if (ShiftHeld()) {
          Help();
        } else {
-         ClearLevel();
+         Clear();
        }
      }},
     {SDLK_F1, Help},
@@ -122,7 +152,7 @@ constexpr Uint32 kTriggerStepMs = 300;
 
 void MainKey(SDL_Keycode key) {
   for (const KeyAction& bound : kKeys) {
-    if (bound.key == key) {
+    if (bound.key == key && ModsHeld(bound.mods)) {
       bound.action();
       return;
     }

@@ -56,6 +56,7 @@ void MainPass() {
   while (SDL_PollEvent(&event) == 1) {
     if (MainEvent(event)) ShowScreen();
   }
+  if (StatusExpired()) ShowScreen();
   WaitForNextPass();
 }
 

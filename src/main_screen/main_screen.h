@@ -25,6 +25,10 @@ bool MainRelease(Uint8 button);
 void MainTrigger(Uint8 axis);
 void MainControllerButton(Uint8 button);
 void InitScreenAction(const char* action);
+// Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
+// status line with a sound; with nothing to undo / redo nothing happens.
+void MainUndo();
+void MainRedo();
 void PrevLevel();
 void NextLevel();
 void SetZoom(int zoom);
