@@ -467,7 +467,7 @@ TEST_F(MainLoopDispatch, WindowKeys) {
   PointAt(10, 400);  // over the frame: Return without Alt would open nothing here
   for (const Case& c : kCases) {
     SDL_SetModState(c.mod);
-    PushKey(c.key);
+    PushKey(c.key, c.mod);
     Pass();
     EXPECT_EQ(iScale, c.scale) << c.what;
     EXPECT_EQ(iFullscreen, c.fullscreen) << c.what;
@@ -500,10 +500,8 @@ TEST_F(MainLoopDispatch, QAndEscapeQuit) {
 // ---- Undo and redo --------------------------------------------------------
 
 void PushCtrl(SDL_Keycode key, SDL_Keymod mod = KMOD_LCTRL) {
-  SDL_SetModState(mod);
-  PushKey(key);
+  PushKey(key, mod);
   MainPass();
-  SDL_SetModState(KMOD_NONE);
 }
 
 // A paste of a tile the hovered cell does not hold.

@@ -21,7 +21,6 @@ bool InArea(const Area& area) { return ::InArea(area.left, area.top, area.right,
 bool InMap() { return InArea(kMapArea); }
 bool Hovered() { return iHoverRow != 0 && iHoverColumn != 0; }
 bool ShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
-bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
 bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
 
 void SaveIfChanged() {
@@ -66,17 +65,20 @@ void SelectKey() {
 
 // The modifiers a key binding takes: kAnyMods whatever is held (the action
 // may look at Shift or Alt itself), kNoCtrl only without Ctrl, kCtrl only
-// with Ctrl and without Shift, kCtrlShift only with both.
+// with Ctrl and without Shift, kCtrlShift only with both. They are read
+// from the key's own event: by the time it is handled, SDL's present state
+// may already have taken in a quick release of Ctrl.
 enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
 
-bool ModsHeld(KeyMods mods) {
+bool ModsHeld(KeyMods mods, Uint16 held) {
+  const bool ctrl = (held & KMOD_CTRL) != 0, shift = (held & KMOD_SHIFT) != 0;
   switch (mods) {
     case kNoCtrl:
-      return !CtrlHeld();
+      return !ctrl;
     case kCtrl:
-      return CtrlHeld() && !ShiftHeld();
+      return ctrl && !shift;
     case kCtrlShift:
-      return CtrlHeld() && ShiftHeld();
+      return ctrl && shift;
     default:
       return true;
   }
@@ -150,9 +152,9 @@ constexpr Uint32 kTriggerStepMs = 300;
 
 }  // namespace
 
-void MainKey(SDL_Keycode key) {
+void MainKey(SDL_Keycode key, Uint16 mod) {
   for (const KeyAction& bound : kKeys) {
-    if (bound.key == key && ModsHeld(bound.mods)) {
+    if (bound.key == key && ModsHeld(bound.mods, mod)) {
       bound.action();
       return;
     }

@@ -18,7 +18,7 @@ void MainPass();
 bool MainEvent(const SDL_Event& event);
 // The handlers MainEvent dispatches to. MainMotion and MainRelease return
 // whether a redraw follows.
-void MainKey(SDL_Keycode key);
+void MainKey(SDL_Keycode key, Uint16 mod);
 bool MainMotion(int x, int y);
 void MainPress();
 bool MainRelease(Uint8 button);
