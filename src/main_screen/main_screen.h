@@ -18,6 +18,7 @@ void MainPass();
 bool MainEvent(const SDL_Event& event);
 // The handlers MainEvent dispatches to. MainMotion and MainRelease return
 // whether a redraw follows.
+// MainKey takes the modifiers held with the key, as its event gives them.
 void MainKey(SDL_Keycode key, Uint16 mod);
 bool MainMotion(int x, int y);
 void MainPress();
