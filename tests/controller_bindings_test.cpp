@@ -313,7 +313,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     EXPECT_EQ(iOnTile, c.to);
     EXPECT_EQ(HoveredCell(), static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.to))));
     EXPECT_EQ(iLastBack, TileNrToHex(static_cast<unsigned>(c.to)));
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(iChanged, c.to != c.from ? 1 : 0);
     EXPECT_EQ(SoundsHeard(), "ok_close");
   }
 }

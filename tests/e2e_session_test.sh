@@ -108,15 +108,32 @@ E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
 cp "$e2e_work/run/jar/sample.jar" "$e2e_work/after_first_save.jar"
 
 # Level 1 (3 by 2 cells) lies at the bottom right: origin (564, 509) at zoom
-# 3. The apostrophe pastes 0x30 into cell (1, 2). Q asks; Yes saves and ends.
+# 3. The apostrophe pastes 0x30 into cell (1, 2); S saves it.
 E2EClick 64 14
 E2EWaitFor "level 1 (previous-level button on)" buttons/previous_on_0.png 2 2
 E2EMove 636 545
 E2EKey apostrophe
 E2EWaitFor "the save button to switch on" buttons/save_on_0.png 2 655
+E2EKey s
+E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
+
+# 9. Undo and redo: a clear and a paste, both undone back to the saved level
+# (the save button goes off), redone and undone again; Q then quits at once,
+# without a prompt.
+E2EKey slash
+E2EKey apostrophe
+E2EWaitFor "the save button to switch on" buttons/save_on_0.png 2 655
+E2EKey ctrl+z
+E2ESyncMain
+E2EWaitFor "the save button still on after one undo" buttons/save_on_0.png 2 655
+E2EMove 636 545
+E2EKey ctrl+z
+E2EWaitFor "the save button off after undoing both" buttons/save_off.png 2 655
+E2EKey ctrl+y
+E2EWaitFor "the save button on after a redo" buttons/save_on_0.png 2 655
+E2EKey ctrl+z
+E2EWaitFor "the save button off after undoing the redo" buttons/save_off.png 2 655
 E2EKey q
-E2EWaitFor "the save prompt" various/popup_yn.png 160 202
-E2EClick 492 444
 E2EWaitExit
 [ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status"
 

@@ -99,9 +99,7 @@ TEST_F(LevelLists, ClearLevelKeepsTheFirstOfTheKindsALevelNeeds) {
   const uint32_t spikes[] = {ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]};
   const uint32_t types = ulFrontTypes, unknown = ulNrUnknown, prince = ulPrinceX, width = ulWidth;
   const std::string line1 = arTextLine[1];
-  iChanged = 2;
   ClearLevel();
-  EXPECT_EQ(iChanged, 3);
   std::vector<uint32_t> counts = {ulNrFront, ulNrChompers, ulNrSpikes, ulNrGates,
                                   ulNrRaise, ulNrGuards,   ulNrPotions, ulNrLoose};
   EXPECT_EQ(counts, (std::vector<uint32_t>{1, 0, 1, 1, 0, 0, 1, 0}));
@@ -187,10 +185,8 @@ TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
     iDelWhat = kind.number;
     iDelX = 200;
     iDelY = 201;
-    iChanged = 0;
     Del();
     EXPECT_EQ(*kind.count, 3u);
-    EXPECT_EQ(iChanged, 1);
     const uint32_t kept[] = {1, 3, 4};
     for (uint32_t e = 1; e <= 3; e++) {
       for (size_t f = 0; f < kind.fields.size(); f++) {
@@ -238,7 +234,6 @@ TEST_F(LevelLists, DelWithNothingAtTheMarkChangesNothing) {
   iDelY = 10;
   Del();
   EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(iChanged, 0);
 }
 
 TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {

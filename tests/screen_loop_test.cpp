@@ -14,9 +14,11 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
+#include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/events.h"
@@ -28,7 +30,8 @@ namespace {
 
 // The sounds of the main screen's own actions. Each file is of its own
 // length, so the busy slots tell which of them played, in slot order.
-constexpr const char* kSoundNames[] = {"screen2or3", "extras", "ok_close", "level_change"};
+constexpr const char* kSoundNames[] = {"screen2or3", "extras", "ok_close", "level_change",
+                                        "plus_minus"};
 Uint32 soundLengths[std::size(kSoundNames)];
 
 void LearnSoundLengths() {
@@ -437,13 +440,15 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
 }
 
 // F and Alt+Return toggle full screen, Z steps the window size; Return
-// without Alt does not touch the window.
+// without Alt does not touch the window, nor does Z with Ctrl held (undo and
+// redo, with nothing to undo or redo here).
 TEST_F(MainLoopDispatch, WindowKeys) {
   struct Case {
     const char* what;
     SDL_Keycode key;
     SDL_Keymod mod;
     int scale, fullscreen;
+    bool steps = true;
   };
   const Case kCases[] = {
       {"F", SDLK_f, KMOD_NONE, 1, kFullscreenFlag},
@@ -451,7 +456,10 @@ TEST_F(MainLoopDispatch, WindowKeys) {
       {"Alt+Return", SDLK_RETURN, KMOD_LALT, 1, kFullscreenFlag},
       {"Alt+keypad Enter", SDLK_KP_ENTER, KMOD_RALT, 1, 0},
       {"Z", SDLK_z, KMOD_NONE, 2, 0},
-      {"Z again", SDLK_z, KMOD_NONE, 2, kFullscreenFlag},
+      {"Ctrl+Z", SDLK_z, KMOD_LCTRL, 2, 0, false},
+      {"Ctrl+Shift+Z", SDLK_z, static_cast<SDL_Keymod>(KMOD_RCTRL | KMOD_LSHIFT), 2, 0, false},
+      {"Ctrl+Y", SDLK_y, KMOD_RCTRL, 2, 0, false},
+      {"Shift+Z", SDLK_z, KMOD_LSHIFT, 2, kFullscreenFlag},
       {"Z back to the start", SDLK_z, KMOD_NONE, 1, 0},
   };
   iScale = 1;
@@ -459,13 +467,15 @@ TEST_F(MainLoopDispatch, WindowKeys) {
   PointAt(10, 400);  // over the frame: Return without Alt would open nothing here
   for (const Case& c : kCases) {
     SDL_SetModState(c.mod);
-    PushKey(c.key);
+    PushKey(c.key, c.mod);
     Pass();
     EXPECT_EQ(iScale, c.scale) << c.what;
     EXPECT_EQ(iFullscreen, c.fullscreen) << c.what;
   }
   SDL_SetModState(KMOD_NONE);
-  EXPECT_EQ(SoundsHeard(), Times("extras", static_cast<int>(std::size(kCases))));
+  int steps = 0;
+  for (const Case& c : kCases) steps += c.steps ? 1 : 0;
+  EXPECT_EQ(SoundsHeard(), Times("extras", steps));
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, 712);
@@ -484,6 +494,191 @@ TEST_F(MainLoopDispatch, QAndEscapeQuit) {
         },
         testing::ExitedWithCode(0), "")
         << SDL_GetKeyName(key);
+  }
+}
+
+// ---- Undo and redo --------------------------------------------------------
+
+void PushCtrl(SDL_Keycode key, SDL_Keymod mod = KMOD_LCTRL) {
+  PushKey(key, mod);
+  MainPass();
+}
+
+// A paste of a tile the hovered cell does not hold.
+void PasteOther() {
+  iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
+  PushKey(SDLK_QUOTE);
+  MainPass();
+}
+
+// Each kind of edit through the main screen's real handlers and the screens
+// they open: one change and one undo step, undone by Ctrl+Z back to the
+// tables as they were and redone by Ctrl+Y (and Ctrl+Shift+Z), each saying
+// so in the status line with a sound.
+TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
+  struct Case {
+    const char* name;
+    void (*events)();
+  };
+  const Case kCases[] = {
+      {"choose a tile",
+       [] {
+         PushClick(SDL_BUTTON_LEFT);
+         Push({KeyEvent(SDLK_RIGHT), KeyEvent(SDLK_RETURN)});
+       }},
+      {"paste a tile",
+       [] {
+         iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
+         PushKey(SDLK_QUOTE);
+       }},
+      {"add a guard",
+       [] {
+         PushClick(SDL_BUTTON_RIGHT);
+         // From the first tile: left to 15, down to 16 and 17, the guard.
+         Push({KeyEvent(SDLK_LEFT), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
+       }},
+      {"move the prince",
+       [] {
+         PushClick(SDL_BUTTON_RIGHT);
+         Push({KeyEvent(SDLK_RIGHT), KeyEvent(SDLK_RETURN)});  // tile 8
+       }},
+      {"delete a guard",
+       [] {
+         // The first guard right under the pointer is the nearest object.
+         ulGuardX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
+         ulGuardY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
+         PushKey(SDLK_DELETE);
+         PushKey(SDLK_DELETE);
+       }},
+      {"clear level", [] { PushKey(SDLK_SLASH); }},
+      {"edit the level text",
+       [] {
+         PushKey(SDLK_t);
+         Push({MotionEvent(200, 51 + 42 + 15), TextEvent("a"), TextEvent("b"),
+               KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_ESCAPE)});
+       }},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    PointAt(300, 300);
+    ASSERT_NE(iHoverRow, 0);
+    c.events();
+    const std::vector<unsigned char> before = LevelFileImage();
+    ASSERT_EQ(iChanged, 0);
+    Pass();
+    const std::vector<unsigned char> after = LevelFileImage();
+    ASSERT_NE(after, before);
+    EXPECT_EQ(iChanged, 1);
+    ASSERT_NE(UndoName(), nullptr);
+    EXPECT_STREQ(UndoName(), c.name);
+
+    ResetSounds();
+    PointAt(300, 300);
+    PushCtrl(SDLK_z);
+    EXPECT_EQ(LevelFileImage(), before);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(UndoName(), nullptr) << "one step";
+    EXPECT_STREQ(StatusText(), ("Undone: " + std::string(c.name)).c_str());
+    EXPECT_EQ(SoundsHeard(), "plus_minus");
+
+    PushCtrl(SDLK_y, KMOD_RCTRL);
+    EXPECT_EQ(LevelFileImage(), after);
+    EXPECT_EQ(iChanged, 1);
+    EXPECT_STREQ(StatusText(), ("Redone: " + std::string(c.name)).c_str());
+    PushCtrl(SDLK_z);
+    PushCtrl(SDLK_z, static_cast<SDL_Keymod>(KMOD_LCTRL | KMOD_RSHIFT));
+    EXPECT_EQ(LevelFileImage(), after);
+    EXPECT_EQ(SoundsHeard(), "plus_minus plus_minus plus_minus plus_minus");
+  }
+}
+
+// With nothing to undo or redo, the keys change nothing and play nothing.
+TEST_F(MainLoopDispatch, NothingToUndoOrRedoDoesNothing) {
+  PointAt(300, 300);
+  const std::vector<unsigned char> before = LevelFileImage();
+  ResetSounds();
+  PushCtrl(SDLK_z);
+  PushCtrl(SDLK_y);
+  EXPECT_EQ(LevelFileImage(), before);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(SoundsPlayed(), 0);
+}
+
+TEST_F(MainLoopDispatch, PasteOfTheTileTheCellHoldsCountsNothing) {
+  PointAt(300, 300);
+  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+  PushKey(SDLK_QUOTE);
+  Pass();
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(UndoName(), nullptr);
+}
+
+// Whether the level counts as changed after edits, saves (S), undos and
+// redos: unchanged exactly when the tables are back at the saved step.
+TEST_F(MainLoopDispatch, SavedStateFollowsTheHistory) {
+  mkdir("jar", 0700);
+  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+  ASSERT_EQ(SetPathFile(), 1);
+  struct Case {
+    const char* actions;  // e: paste, o: clear (another edit), s: save, u: undo, r: redo
+    bool changed;
+  };
+  constexpr Case kCases[] = {
+      {"eu", false}, {"esu", true}, {"esur", false}, {"euo", true}, {"eseu", false}, {"eusr", true},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.actions);
+    ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
+    SetUp();
+    PointAt(300, 300);
+    for (const char* a = c.actions; *a != '\0'; a++) {
+      switch (*a) {
+        case 'e':
+          PasteOther();
+          break;
+        case 'o':
+          PushKey(SDLK_SLASH);
+          Pass();
+          break;
+        case 's':
+          PushKey(SDLK_s);
+          Pass();
+          ASSERT_EQ(iChanged, 0) << "saved";
+          break;
+        case 'u':
+          PushCtrl(SDLK_z);
+          break;
+        default:
+          PushCtrl(SDLK_y);
+          break;
+      }
+    }
+    EXPECT_EQ(iChanged != 0, c.changed);
+  }
+  ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
+}
+
+// The status line shows for two seconds of the loop clock; the pass at which
+// it has gone redraws the screen by itself, once.
+TEST_F(MainLoopDispatch, StatusLineGoesAfterTwoSeconds) {
+  PointAt(300, 300);
+  PasteOther();
+  const Uint32 shownAt = clock_.now;
+  PushCtrl(SDLK_z);
+  ASSERT_STREQ(StatusText(), "Undone: paste a tile");
+  constexpr uint32_t kUntouched = 0x123456;
+  const struct {
+    Uint32 since;
+    bool shown, redraws;
+  } steps[] = {{kStatusMs - 1, true, false}, {kStatusMs, false, true}, {kStatusMs + 100, false, false}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.since);
+    clock_.now = shownAt + step.since;
+    EXPECT_EQ(StatusText() != nullptr, step.shown);
+    ClearScreen(kUntouched);
+    Pass();
+    EXPECT_EQ(PixelAt(2, 2) != kUntouched, step.redraws);
   }
 }
 

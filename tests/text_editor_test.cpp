@@ -61,7 +61,7 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
            // refused: digits, comma, other marks, non-ASCII letters
            TextEvent("7"), TextEvent(","), TextEvent("?"), TextEvent("-"), TextEvent("\xC3\xA9"), TextEvent("\xE2\x82\xAC")});
   EXPECT_STREQ(arTextLine[3], "GoHi!'. zQ");
-  EXPECT_EQ(iChanged, 8);
+  EXPECT_EQ(iChanged, 1) << "the whole visit is one change";
   EXPECT_EQ(iLine, 3);
   for (int line = 1; line <= 12; line++) {
     if (line != 3) {
@@ -76,6 +76,25 @@ TEST_F(TextEditor, OnlyTheFirstCharacterOfATypedTextCounts) {
   EXPECT_EQ(iChanged, 1);
 }
 
+// Typing counts at once (a quit from the editor asks), but a visit that
+// leaves the text as it was counts nothing and leaves no undo step.
+TEST_F(TextEditor, VisitThatLeavesTheTextAsItWasCountsNothing) {
+  snprintf(arTextLine[2], kTextLineSize, "ab");
+  Push({MotionEvent(kLineX, LineY(2)), TextEvent("c")});
+  int changedInside = -1;
+  TestClock clock;
+  clock.onPass = [&](int pass) {
+    if (pass != 1) return;
+    changedInside = iChanged;
+    Push({KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_ESCAPE)});
+  };
+  Text();
+  EXPECT_GT(changedInside, 0);
+  EXPECT_STREQ(arTextLine[2], "ab");
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(UndoLevelEdit(), nullptr);
+}
+
 TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
   snprintf(arTextLine[5], kTextLineSize, "%s", std::string(21, 'a').c_str());
   // A longer line, as a level file may hold, takes nothing until shortened.
@@ -85,7 +104,7 @@ TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
            KeyEvent(SDLK_BACKSPACE), TextEvent("h")});
   EXPECT_EQ(std::string(arTextLine[5]), std::string(21, 'a') + "c");
   EXPECT_EQ(std::string(arTextLine[6]), std::string(21, 'b') + "h");
-  EXPECT_EQ(iChanged, 5);
+  EXPECT_EQ(iChanged, 1);
 }
 
 TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
@@ -96,7 +115,7 @@ TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
            MotionEvent(kOutsideX, kOutsideY), KeyEvent(SDLK_BACKSPACE)});
   EXPECT_STREQ(arTextLine[2], "");
   EXPECT_STREQ(arTextLine[4], "keep");
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(iChanged, 1);
 }
 
 TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
@@ -105,7 +124,7 @@ TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
   EXPECT_STREQ(arTextLine[1], "A");
   EXPECT_STREQ(arTextLine[12], "B");
   EXPECT_STREQ(arTextLine[7], "D");
-  EXPECT_EQ(iChanged, 3);
+  EXPECT_EQ(iChanged, 1);
 }
 
 TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
@@ -259,7 +278,7 @@ TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
   RunText({MotionEvent(kLineX, LineY(2)), KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_BACKSPACE),
            KeyEvent(SDLK_BACKSPACE)});
   ASSERT_STREQ(arTextLine[2], "");
-  EXPECT_EQ(iChanged, 3);  // so the level can be saved
+  EXPECT_EQ(iChanged, 1);  // so the level can be saved
   LevelSave();
   EXPECT_EQ(iChanged, 0);
 

@@ -56,17 +56,18 @@ constexpr int* kFrontValues[kFronts][2] = {
 // ---- Tiles 8 to 12: single positions, moved -------------------------------
 
 struct Position {
+  const char* edit;  // the undo step's name
   uint32_t* x;
   uint32_t* y;
   Snap snap;
 };
 
 constexpr Position kPositions[] = {
-    {&ulPrinceX, &ulPrinceY, {kAsIs, 19}},
-    {&ulExitTriggerX, &ulExitTriggerY, {kAsIs, 18}},
-    {&ulSaveTriggerX, &ulSaveTriggerY, {7, 19}},
-    {&ulEntranceImageX, &ulEntranceImageY, {kAsIs, 9}},
-    {&ulExitImageX, &ulExitImageY, {kAsIs, 9}},
+    {"move the prince", &ulPrinceX, &ulPrinceY, {kAsIs, 19}},
+    {"move the exit trigger", &ulExitTriggerX, &ulExitTriggerY, {kAsIs, 18}},
+    {"move the save trigger", &ulSaveTriggerX, &ulSaveTriggerY, {7, 19}},
+    {"move the entrance picture", &ulEntranceImageX, &ulEntranceImageY, {kAsIs, 9}},
+    {"move the exit picture", &ulExitImageX, &ulExitImageY, {kAsIs, 9}},
 };
 constexpr int kPositionTiles = sizeof(kPositions) / sizeof(kPositions[0]);
 
@@ -128,54 +129,69 @@ void AddLoose(uint32_t k, int x, int y) {
 
 struct List {
   const char* name;  // plural, for the message of a full list
+  const char* edit;  // the undo step's name
   uint32_t* count;
   void (*add)(uint32_t k, int x, int y);
 };
 
 constexpr List kLists[] = {
-    {"chompers", &ulNrChompers, AddChomper}, {"spikes", &ulNrSpikes, AddSpikes},
-    {"gates", &ulNrGates, AddGate},          {"raise buttons", &ulNrRaise, AddRaise},
-    {"guards", &ulNrGuards, AddGuard},       {"potions", &ulNrPotions, AddPotion},
-    {"loose floors", &ulNrLoose, AddLoose},
+    {"chompers", "add a chomper", &ulNrChompers, AddChomper},
+    {"spikes", "add spikes", &ulNrSpikes, AddSpikes},
+    {"gates", "add a gate", &ulNrGates, AddGate},
+    {"raise buttons", "add a raise button", &ulNrRaise, AddRaise},
+    {"guards", "add a guard", &ulNrGuards, AddGuard},
+    {"potions", "add a potion", &ulNrPotions, AddPotion},
+    {"loose floors", "add a loose floor", &ulNrLoose, AddLoose},
 };
 constexpr int kListTiles = sizeof(kLists) / sizeof(kLists[0]);
 static_assert(kFronts + kPositionTiles + kListTiles == kObjectTiles, "every tile adds something");
 
-// Returns false when the list is full and the addition was refused.
-bool Append(const List& list, int x, int y) {
+// A full list refuses the addition with a warning.
+void Append(const List& list, int x, int y) {
   if (*list.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
              static_cast<unsigned long>(*list.count), list.name);
     Warning();
-    return false;
+    return;
   }
   uint32_t k = *list.count + 1;
   list.add(k, x, y);
   *list.count = k;
-  return true;
 }
 
-// Adds the object of the cursor's tile; returns whether the level changed.
-bool AddObject(int tile, int x, int y) {
+// Adds the object of the cursor's tile (or moves its single position).
+void AddObject(int tile, int x, int y) {
   int index = tile - 1;
   if (index < kFronts) {
     const Snap& snap = kFrontSnaps[index];
-    return AddFront(SnapX(x, snap), SnapY(y, snap), kFirstFrontCode + index,
-                    Stored(*kFrontValues[index][0]), Stored(*kFrontValues[index][1])) != -1;
+    AddFront(SnapX(x, snap), SnapY(y, snap), kFirstFrontCode + index,
+             Stored(*kFrontValues[index][0]), Stored(*kFrontValues[index][1]));
+    return;
   }
   index -= kFronts;
   if (index < kPositionTiles) {
     const Position& position = kPositions[index];
     *position.x = Stored(SnapX(x, position.snap));
     *position.y = Stored(SnapY(y, position.snap));
-    return true;
+    return;
   }
-  return Append(kLists[index - kPositionTiles], x, y);
+  Append(kLists[index - kPositionTiles], x, y);
+}
+
+// The undo step's name of each tile's choice.
+const char* EditName(int tile) {
+  int index = tile - 1;
+  if (index < kFronts) return "add a decoration";
+  index -= kFronts;
+  if (index < kPositionTiles) return kPositions[index].edit;
+  return kLists[index - kPositionTiles].edit;
 }
 
 void Select() {
   if (iOnTile < 1 || iOnTile > kObjectTiles) return;
-  if (AddObject(iOnTile, iCFX, iCFY)) iChanged++;
+  BeginLevelEdit(EditName(iOnTile));
+  AddObject(iOnTile, iCFX, iCFY);
+  EndLevelEdit();
   iChangeFront = 0;
 }
 

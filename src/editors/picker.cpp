@@ -52,8 +52,9 @@ constexpr CursorMove kMoves[] = {
 
 void SelectTile() {
   int back = TileNrToHex(static_cast<unsigned int>(iOnTile));
+  BeginLevelEdit("choose a tile");
   ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(back);
-  iChanged++;
+  EndLevelEdit();
   iLastBack = back;
   iChangeBack = 0;
 }

@@ -142,11 +142,15 @@ constexpr ModalScreen kTextScreen = {
 
 bool TextEvent(const SDL_Event* event) { return ModalEvent(kTextScreen, *event); }
 
+// The whole visit is one edit: typing counts a change at once (quitting from
+// here asks to save), and the visit counts one when it left the text changed.
 void Text() {
   iLine = 0;
   iTextOK = 0;
   PlaySound("wav/popup.wav");
+  BeginLevelEdit("edit the level text");
   RunModalLoop(kTextScreen);
+  EndLevelEdit();
 
   PlaySound("wav/popup_close.wav");
   SDL_SetCursor(curArrow);

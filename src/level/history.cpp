@@ -388,4 +388,9 @@ void HistoryMarkSaved() { iSavedStep = iStep; }
 
 bool HistoryAtSaved() { return iSavedStep == iStep; }
 
+int HistoryStepsFromSaved() {
+  if (iSavedStep < 0) return static_cast<int>(arSteps.size()) + 1;
+  return iSavedStep > iStep ? iSavedStep - iStep : iStep - iSavedStep;
+}
+
 size_t HistoryBytes() { return iSectionBytes + arSteps.size() * sizeof(Step); }

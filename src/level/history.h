@@ -40,6 +40,9 @@ const char* RedoName();
 void HistoryMarkSaved();
 // True when the tables are at the step the level file matches.
 bool HistoryAtSaved();
+// Steps between the tables and the step the level file matches; when that
+// step is no longer kept, one more than the steps kept.
+int HistoryStepsFromSaved();
 
 // Memory the history holds: its table copies and its bookkeeping.
 size_t HistoryBytes();

@@ -157,7 +157,28 @@ std::vector<unsigned char> LevelFileImage();
 // Warning, one message box at most. Returns 0 when written, -1 otherwise.
 int LevelWriteFile(const char* path);
 
-// Object list operations.
+// ---- Edits (level/edit.cpp) ---------------------------------------------
+
+// Every edit of the tables goes between BeginLevelEdit and EndLevelEdit.
+// When the tables changed in between, one unsaved change is counted and one
+// undo step is recorded under the name (it reads well after "Undone: ", as
+// "clear level"); when nothing changed, nothing counts and EndLevelEdit
+// returns false. Brackets may nest: the outermost one makes the step.
+void BeginLevelEdit(const char* name);
+bool EndLevelEdit();
+// Undo the last step / redo the next one; iChanged then follows the history
+// (0 exactly at the step the level file matches). Returns the step's name, or
+// nullptr when there is nothing to undo / redo (then nothing changes).
+// Every load of the tables (LevelLoad) starts a new, empty history.
+const char* UndoLevelEdit();
+const char* RedoLevelEdit();
+
+// The objects of each kind as a phrase, "a guard", indexed by ObjectKind.
+constexpr const char* kKindNames[kObjectKinds + 1] = {
+    nullptr,   "a decoration", "a chomper", "spikes",      "a gate",
+    "a raise button", "a guard",   "a potion",  "a loose floor"};
+
+// Object list operations. They count no change: their callers bracket them.
 void ClearLevel();
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
 // a and b are the new front's values.

@@ -56,7 +56,6 @@ void ClearLevel() {
   ulNrPotions = 1;
   ulNrLoose = 0;
   PlaySound("wav/ok_close.wav");
-  iChanged++;
 }
 
 int AddFront(int x, int y, int code, uint32_t a, uint32_t b) {
@@ -125,7 +124,7 @@ void Del() {
       found = i;
     }
   }
-  // Nothing at the mark: nothing changes, so nothing is counted either.
+  // Nothing at the mark: nothing changes.
   if (found == 0) return;
   for (uint32_t* field : list.fields) {
     if (field == nullptr) break;
@@ -133,5 +132,4 @@ void Del() {
   }
   (*list.count)--;
   PlaySound("wav/hum_adj.wav");
-  iChanged++;
 }

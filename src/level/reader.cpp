@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "package/package.h"
 
@@ -144,5 +145,6 @@ void LevelLoad(int level) {
   char path[kMessageSize + 1];
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
   if (LevelReadFile(path) != 0) ErrorAndExit();
+  HistoryReset();
   if (iDebug == 1) LevelDump();
 }

@@ -1,8 +1,9 @@
 // Saving the level: a backup of the JAR, the level file, the rebuilt JAR,
 // each flushed to the disk before the next step.
 //
-// The unsaved-change counter is cleared only when all of it worked, so a
-// failed save leaves the editor asking to save again rather than looking done.
+// The unsaved-change counter is cleared, and the undo history told which step
+// the file now matches, only when all of it worked, so a failed save leaves
+// the editor asking to save again rather than looking done.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
@@ -64,4 +66,5 @@ void LevelSave() {
   if (Compress() != 0) return;
   PlaySound("wav/save.wav");
   iChanged = 0;
+  HistoryMarkSaved();
 }

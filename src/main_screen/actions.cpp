@@ -1,5 +1,6 @@
-// The main screen's commands: the map zoom, the two-step delete and the
-// switch to the neighbouring level.
+// The main screen's commands: the map zoom, the two-step delete, undo and
+// redo, and the switch to the neighbouring level.
+#include <cstdio>
 #include <cstring>
 
 #include "app/app.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
 constexpr int kFarAway = 10000;
+constexpr int kNameSize = 40;
 
 // Kinds a level must keep at least one of, with the refusal shown instead.
 struct Minimum {
@@ -36,7 +38,12 @@ void DeleteMarked() {
       return;
     }
   }
-  if (iDelWhat >= 1 && iDelWhat <= kObjectKinds) Del();
+  if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
+  char name[kNameSize];
+  snprintf(name, sizeof name, "delete %s", kKindNames[iDelWhat]);
+  BeginLevelEdit(name);
+  Del();
+  EndLevelEdit();
 }
 
 void DeleteStep() {
@@ -71,7 +78,19 @@ void SwitchLevel(int target) {
   PlaySound("wav/level_change.wav");
 }
 
+// The tables changed under the delete mark: it is dropped.
+void Stepped(const char* done, const char* name) {
+  if (name == nullptr) return;
+  iDelX = -1;
+  iDelY = -1;
+  ShowStatus("%s: %s", done, name);
+  PlaySound("wav/plus_minus.wav");
+}
+
 }  // namespace
+
+void MainUndo() { Stepped("Undone", UndoLevelEdit()); }
+void MainRedo() { Stepped("Redone", RedoLevelEdit()); }
 
 void SetZoom(int zoom) {
   if (iZoom == zoom) return;

@@ -43,9 +43,16 @@ constexpr ButtonAction kButtons[] = {
 constexpr int kPlayButton = 5;
 
 void Paste() {
+  BeginLevelEdit("paste a tile");
   ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
+  EndLevelEdit();
   PlaySound("wav/ok_close.wav");
-  iChanged++;
+}
+
+void Clear() {
+  BeginLevelEdit("clear level");
+  ClearLevel();
+  EndLevelEdit();
 }
 
 void SelectKey() {
@@ -56,9 +63,31 @@ void SelectKey() {
   }
 }
 
+// The modifiers a key binding takes: kAnyMods whatever is held (the action
+// may look at Shift or Alt itself), kNoCtrl only without Ctrl, kCtrl only
+// with Ctrl and without Shift, kCtrlShift only with both. They are read
+// from the key's own event: by the time it is handled, SDL's present state
+// may already have taken in a quick release of Ctrl.
+enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
+
+bool ModsHeld(KeyMods mods, Uint16 held) {
+  const bool ctrl = (held & KMOD_CTRL) != 0, shift = (held & KMOD_SHIFT) != 0;
+  switch (mods) {
+    case kNoCtrl:
+      return !ctrl;
+    case kCtrl:
+      return ctrl && !shift;
+    case kCtrlShift:
+      return ctrl && shift;
+    default:
+      return true;
+  }
+}
+
 struct KeyAction {
   SDL_Keycode key;
   void (*action)();
+  KeyMods mods = kAnyMods;
 };
 constexpr KeyAction kKeys[] = {
     {SDLK_q, Quit},
@@ -85,7 +114,10 @@ constexpr KeyAction kKeys[] = {
     {SDLK_SPACE, SelectKey},
     {SDLK_KP_ENTER, SelectKey},
     {SDLK_f, [] { Zoom(1); }},
-    {SDLK_z, [] { Zoom(0); }},
+    {SDLK_z, [] { Zoom(0); }, kNoCtrl},
+    {SDLK_z, MainUndo, kCtrl},
+    {SDLK_z, MainRedo, kCtrlShift},
+    {SDLK_y, MainRedo, kCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
@@ -93,7 +125,7 @@ constexpr KeyAction kKeys[] = {
        if (ShiftHeld()) {
          Help();
        } else {
-         ClearLevel();
+         Clear();
        }
      }},
     {SDLK_F1, Help},
@@ -120,9 +152,9 @@ constexpr Uint32 kTriggerStepMs = 300;
 
 }  // namespace
 
-void MainKey(SDL_Keycode key) {
+void MainKey(SDL_Keycode key, Uint16 mod) {
   for (const KeyAction& bound : kKeys) {
-    if (bound.key == key) {
+    if (bound.key == key && ModsHeld(bound.mods, mod)) {
       bound.action();
       return;
     }

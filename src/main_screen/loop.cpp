@@ -21,7 +21,7 @@ bool MainEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       return event.window.event == SDL_WINDOWEVENT_EXPOSED;
     case SDL_KEYDOWN:
-      MainKey(event.key.keysym.sym);
+      MainKey(event.key.keysym.sym, event.key.keysym.mod);
       return true;
     case SDL_MOUSEMOTION:
       return MainMotion(event.motion.x, event.motion.y);
@@ -58,6 +58,7 @@ void MainPass() {
   while (SDL_PollEvent(&event) == 1) {
     if (MainEvent(event)) ShowScreen();
   }
+  if (StatusExpired()) ShowScreen();
   WaitForNextPass();
 }
 

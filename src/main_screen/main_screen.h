@@ -18,13 +18,18 @@ void MainPass();
 bool MainEvent(const SDL_Event& event);
 // The handlers MainEvent dispatches to. MainMotion and MainRelease return
 // whether a redraw follows.
-void MainKey(SDL_Keycode key);
+// MainKey takes the modifiers held with the key, as its event gives them.
+void MainKey(SDL_Keycode key, Uint16 mod);
 bool MainMotion(int x, int y);
 void MainPress();
 bool MainRelease(Uint8 button);
 void MainTrigger(Uint8 axis);
 void MainControllerButton(Uint8 button);
 void InitScreenAction(const char* action);
+// Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
+// status line with a sound; with nothing to undo / redo nothing happens.
+void MainUndo();
+void MainRedo();
 void PrevLevel();
 void NextLevel();
 void SetZoom(int zoom);

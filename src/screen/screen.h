@@ -1,6 +1,7 @@
 // The part every screen shares: the map view with its drawing and state, the
 // geometry (layout units, the map origin, the hit test of buttons), the one
-// way text is drawn, the window size steps and the modal loop.
+// way text is drawn, the status line, the window size steps and the modal
+// loop.
 //
 // Layer rule: a folder includes only folders below it. screen/ sits above
 // app/, package/, media/ and level/, and below dialogs/, editors/,
@@ -95,6 +96,19 @@ extern LoopClock loopClock;
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
+// ---- The status line (screen/status.cpp) ---------------------------------
+
+// What an action did, shown in the main screen's bottom bar beside the
+// pointer's map point for kStatusMs on the loop clock; a new one replaces it.
+constexpr int kStatusLineSize = 120;
+constexpr Uint32 kStatusMs = 2000;
+void ShowStatus(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The message while it is shown, nullptr otherwise.
+const char* StatusText();
+// True once, at the first call after the shown message's time is up: the
+// main loop then redraws, which takes it off the bar.
+bool StatusExpired();
+
 // ---- Modal screens -------------------------------------------------------
 
 // A button of a modal screen, shown pressed while the left button is held

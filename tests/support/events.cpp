@@ -13,10 +13,11 @@ SDL_Event MotionEvent(int x, int y) {
   return event;
 }
 
-SDL_Event KeyEvent(SDL_Keycode key) {
+SDL_Event KeyEvent(SDL_Keycode key, Uint16 mod) {
   SDL_Event event{};
   event.type = SDL_KEYDOWN;
   event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
   return event;
 }
 
@@ -63,7 +64,7 @@ void Push(const std::vector<SDL_Event>& events) {
 }
 
 void PushMotion(int x, int y) { Push(MotionEvent(x, y)); }
-void PushKey(SDL_Keycode key) { Push(KeyEvent(key)); }
+void PushKey(SDL_Keycode key, Uint16 mod) { Push(KeyEvent(key, mod)); }
 void PushButton(Uint32 type, Uint8 button) { Push(ButtonEvent(type, button)); }
 void PushPadRelease(Uint8 button) { Push(PadUpEvent(button)); }
 void PushWheel(int amount) { Push(WheelEvent(amount)); }

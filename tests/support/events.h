@@ -14,7 +14,8 @@
 // list of them at once. A mouse button event's own position lies off the
 // screen (-500, -500): the screens must use the position of the last motion.
 SDL_Event MotionEvent(int x, int y);
-SDL_Event KeyEvent(SDL_Keycode key);
+// A key event carries the modifiers held with it.
+SDL_Event KeyEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE);
 SDL_Event ButtonEvent(Uint32 type, Uint8 button);
 SDL_Event PadUpEvent(Uint8 button);  // a game controller button released
 SDL_Event TextEvent(const char* text);
@@ -25,7 +26,7 @@ SDL_Event TypeEvent(Uint32 type);  // an event that is only its type, as SDL_QUI
 void Push(SDL_Event event);
 void Push(const std::vector<SDL_Event>& events);
 void PushMotion(int x, int y);
-void PushKey(SDL_Keycode key);
+void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE);
 void PushButton(Uint32 type, Uint8 button);
 void PushClick(Uint8 button);  // press and release
 void PushPadRelease(Uint8 button);

@@ -4,6 +4,7 @@
 // Everything the editor draws over these (numbers, lines of text, buttons)
 // lands on areas left blank here at the same positions.
 #include <cstdio>
+#include <iterator>
 
 #include "app/app.h"
 #include "artgen.h"
@@ -196,6 +197,8 @@ constexpr Binding kKeys[] = {
     {"S", "save the level"},
     {"F, Alt+Enter", "full screen on, off"},
     {"Z", "window size"},
+    {"Ctrl+Z", "undo the last edit"},
+    {"Ctrl+Y, Ctrl+Shift+Z", "redo it"},
     {"Q, Esc", "quit"},
 };
 
@@ -221,7 +224,7 @@ int Bindings(SDL_Surface* s, int x, int y, const char* heading, const Binding* l
 void HelpScreen() {
   SDL_Surface* s = Backdrop();
   Title(s, "Help");
-  Bindings(s, 24, 44, "Keyboard", kKeys, 15, 100);
+  Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140);
   int y = Bindings(s, 370, 44, "Mouse", kMouse, 6, 122);
   Bindings(s, 370, y + 14, "Game controller", kPad, 9, 74);
   Text(s, 24, 480, 11, pal::kStoneLight,
