@@ -21,40 +21,6 @@ namespace {
 
 // ---- The tables a state holds ------------------------------------------------
 
-constexpr int kMaxFields = 10;
-
-// One list: its count, its capacity and its field arrays (entries 1 to count).
-// Without a count, each field is one value of its own (the single positions).
-struct TableList {
-  uint32_t* count;
-  uint32_t capacity;
-  uint32_t* fields[kMaxFields];
-};
-
-constexpr uint32_t kEntries = kListSlots - 1;
-constexpr uint32_t kSmallEntries = kSmallListSlots - 1;
-
-constexpr TableList kTableLists[] = {
-    {&ulNrUnknown, kSmallEntries, {ulUnknownA, ulUnknownB, ulUnknownC, ulUnknownD}},
-    {&ulFrontTypes, kSmallEntries, {ulFrontTypeA, ulFrontTypeB, ulFrontTypeNr}},
-    {&ulNrFront, kEntries, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-    {nullptr,
-     1,
-     {&ulPrinceX, &ulPrinceY, &ulExitTriggerX, &ulExitTriggerY, &ulSaveTriggerX, &ulSaveTriggerY,
-      &ulEntranceImageX, &ulEntranceImageY, &ulExitImageX, &ulExitImageY}},
-    {&ulNrChompers, kEntries, {ulChomperX, ulChomperY, ulChomperA}},
-    {&ulNrSpikes, kEntries, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-    {&ulNrGates, kEntries, {ulGateX, ulGateY, ulGateTimeOpen}},
-    {&ulNrRaise, kEntries, {ulRaiseGate, ulRaiseX, ulRaiseY}},
-    {&ulNrGuards,
-     kEntries,
-     {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
-      ulGuardF}},
-    {&ulNrPotions, kEntries, {ulPotionType, ulPotionX, ulPotionY}},
-    {&ulNrLoose, kEntries, {ulLooseX, ulLooseY, ulLooseRight}},
-};
-constexpr int kTableListCount = sizeof kTableLists / sizeof kTableLists[0];
-
 // Grid rows go in bands, so that painting a few cells copies one band.
 constexpr uint32_t kGridRows = kBackSlots - 1;
 constexpr uint32_t kBandRows = 16;
@@ -197,19 +163,18 @@ void Band(int b, Coder& c) {
     c.Values(&ulBack[row][1], UsedColumns());
 }
 
-uint32_t UsedEntries(const TableList& list) { return std::min(*list.count, list.capacity); }
-
+// The lists and the single positions are those of the level file's records
+// (kLevelFormat): one section per record, empty for the records that have
+// sections of their own (the grid, the text) or hold nothing (ignored words).
 template <typename Coder>
-void List(int i, Coder& c) {
-  const TableList& list = kTableLists[i];
-  if (list.count != nullptr) c.Values(list.count, 1);
-  for (uint32_t* field : list.fields) {
-    if (field == nullptr) break;
-    if (list.count == nullptr) {
-      c.Values(field, 1);
-    } else {
-      c.Values(field + 1, UsedEntries(list));
-    }
+void Record(int r, Coder& c) {
+  const LevelRecord& record = kLevelFormat[r];
+  if (record.shape == kPair) {
+    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column, 1);
+  } else if (record.shape == kCountedList) {
+    c.Values(record.count, 1);
+    const uint32_t used = std::min(*record.count, record.capacity);
+    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column + 1, used);
   }
 }
 
@@ -238,7 +203,7 @@ struct SectionKind {
 constexpr SectionKind kSectionKinds[] = {
     {1, Size<Encoder>, Size<Decoder>},
     {kBands, Band<Encoder>, Band<Decoder>},
-    {kTableListCount, List<Encoder>, List<Decoder>},
+    {kLevelRecords, Record<Encoder>, Record<Decoder>},
     {1, RawText<Encoder>, RawText<Decoder>},
     {1, TextRows<Encoder>, TextRows<Decoder>},
 };
