@@ -103,12 +103,12 @@ void DelWhat(int kind, int x, int y, int pointerX, int pointerY) {
   }
   const ObjectList& list = kLists[kind - 1];
   for (uint32_t i = 1; i <= *list.count; i++) {
-    long distance = labs(static_cast<long>(x) - static_cast<long>(list.x[i])) +
-                    labs(static_cast<long>(y) - static_cast<long>(list.y[i]));
+    const int objectX = MapValue(list.x[i]), objectY = MapValue(list.y[i]);
+    long distance = labs(static_cast<long>(x) - objectX) + labs(static_cast<long>(y) - objectY);
     if (distance < iXYNear) {
       iXYNear = static_cast<int>(distance);
-      iDelX = static_cast<int>(list.x[i]);
-      iDelY = static_cast<int>(list.y[i]);
+      iDelX = objectX;
+      iDelY = objectY;
       iDelWhat = kind;
       iDelXPos = pointerX;
       iDelYPos = pointerY;
@@ -121,7 +121,7 @@ void Del() {
   const ObjectList& list = kLists[iDelWhat - 1];
   uint32_t found = 0;
   for (uint32_t i = 1; i <= *list.count && found == 0; i++) {
-    if (list.x[i] == static_cast<uint32_t>(iDelX) && list.y[i] == static_cast<uint32_t>(iDelY)) {
+    if (MapValue(list.x[i]) == iDelX && MapValue(list.y[i]) == iDelY) {
       found = i;
     }
   }

@@ -28,11 +28,12 @@ bool OnScreen(const MapView& sc, long long x, long long y, long long w, long lon
   return x < sc.w && y < sc.h && x + w > 0 && y + h > 0;
 }
 
-// Draws a picture with its top-left corner at map point (X + dx, Y + dy).
+// Draws a picture with its top-left corner at map point (X + dx, Y + dy),
+// X and Y read as map positions (MapValue).
 void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint32_t mapx,
                 uint32_t mapy, int dx, int dy, int frames = 1) {
-  const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
-  const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
+  const long long x = sc.mapX + (static_cast<long long>(MapValue(mapx)) + dx) * sc.z;
+  const long long y = sc.mapY + (static_cast<long long>(MapValue(mapy)) + dy) * sc.z;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   if (!OnScreen(sc, x, y, static_cast<long long>(w) * sc.z / frames,
@@ -50,8 +51,8 @@ void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint3
 template <typename Value>
 void MapLabel(const MapView& sc, uint32_t mapx, uint32_t mapy, int dx, int dy,
               const char* format, Value value) {
-  const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
-  const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
+  const long long x = sc.mapX + (static_cast<long long>(MapValue(mapx)) + dx) * sc.z;
+  const long long y = sc.mapY + (static_cast<long long>(MapValue(mapy)) + dy) * sc.z;
   // Text grows right and down from its corner, so a corner right of or below
   // the screen leaves nothing to see; SDL clips the rest.
   const int size = (10 * sc.z) / sc.s;
@@ -218,7 +219,7 @@ void Objects(const MapView& sc) {
     MapPicture(sc, *front.picture, front.name, ulFrontX[j], ulFrontY[j], front.dx, front.dy,
                code == '0' ? kTorchFrames : 1);
   }
-  if (iDelX != -1 && iDelY != -1) {
+  if (iDelX != -1 || iDelY != -1) {
     MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(iDelX),
                static_cast<uint32_t>(iDelY), -3, -3);
   }
