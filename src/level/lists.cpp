@@ -11,27 +11,29 @@ namespace {
 
 constexpr int kMaxFields = 10;
 
-// One deletable kind: its count, its position fields and every field of a
-// record (moved together when an entry is removed).
+// One deletable kind: its count, its position fields, whether a level keeps
+// one of it, and every field of a record (moved together when an entry is
+// removed).
 struct ObjectList {
   uint32_t* count;
   uint32_t* x;
   uint32_t* y;
+  bool kept;
   uint32_t* fields[kMaxFields];
 };
 
 // The object kinds 1 to 8 (ObjectKind), in their order.
 constexpr ObjectList kLists[] = {
-    {&ulNrFront, ulFrontX, ulFrontY, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-    {&ulNrChompers, ulChomperX, ulChomperY, {ulChomperX, ulChomperY, ulChomperA}},
-    {&ulNrSpikes, ulSpikeX, ulSpikeY, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-    {&ulNrGates, ulGateX, ulGateY, {ulGateX, ulGateY, ulGateTimeOpen}},
-    {&ulNrRaise, ulRaiseX, ulRaiseY, {ulRaiseGate, ulRaiseX, ulRaiseY}},
-    {&ulNrGuards, ulGuardX, ulGuardY,
+    {&ulNrFront, ulFrontX, ulFrontY, true, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
+    {&ulNrChompers, ulChomperX, ulChomperY, false, {ulChomperX, ulChomperY, ulChomperA}},
+    {&ulNrSpikes, ulSpikeX, ulSpikeY, true, {ulSpikeX, ulSpikeY, ulSpikeRight}},
+    {&ulNrGates, ulGateX, ulGateY, true, {ulGateX, ulGateY, ulGateTimeOpen}},
+    {&ulNrRaise, ulRaiseX, ulRaiseY, false, {ulRaiseGate, ulRaiseX, ulRaiseY}},
+    {&ulNrGuards, ulGuardX, ulGuardY, false,
      {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
       ulGuardF}},
-    {&ulNrPotions, ulPotionX, ulPotionY, {ulPotionType, ulPotionX, ulPotionY}},
-    {&ulNrLoose, ulLooseX, ulLooseY, {ulLooseX, ulLooseY, ulLooseRight}},
+    {&ulNrPotions, ulPotionX, ulPotionY, true, {ulPotionType, ulPotionX, ulPotionY}},
+    {&ulNrLoose, ulLooseX, ulLooseY, false, {ulLooseX, ulLooseY, ulLooseRight}},
 };
 constexpr int kKinds = sizeof kLists / sizeof kLists[0];
 static_assert(kKinds == kObjectKinds, "one list for every object kind");
@@ -47,14 +49,16 @@ void ClearLevel() {
     for (uint32_t column = 1; column <= ulWidth; column++) ulBack[row][column] = kClearedBack;
   }
   // A level keeps one front, spikes, gate and potion: the first of each stays.
-  ulNrFront = 1;
-  ulNrChompers = 0;
-  ulNrSpikes = 1;
-  ulNrGates = 1;
-  ulNrRaise = 0;
-  ulNrGuards = 0;
-  ulNrPotions = 1;
-  ulNrLoose = 0;
+  // On a level that had none of one of them, its first entry still holds what
+  // an earlier level left in the tables: it comes back as all zeros instead.
+  for (const ObjectList& list : kLists) {
+    if (list.kept && *list.count == 0) {
+      for (uint32_t* field : list.fields) {
+        if (field != nullptr) field[1] = 0;
+      }
+    }
+    *list.count = list.kept ? 1 : 0;
+  }
   PlaySound("wav/ok_close.wav");
   iChanged++;
 }
