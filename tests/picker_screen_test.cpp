@@ -22,6 +22,16 @@ namespace {
 
 constexpr uint32_t kStartBack = 0x04;  // tile 20
 
+// A level of 3 by 3 cells of tile 20 (and its border of the same), the
+// picker opened for cell (2, 3).
+void SmallLevel() {
+  ulWidth = ulHeight = 3;
+  for (uint32_t r = 0; r <= 4; r++)
+    for (uint32_t c = 0; c <= 4; c++) ulBack[r][c] = kStartBack;
+  iHoverRow = 2;
+  iHoverColumn = 3;
+}
+
 class Picker : public testing::Test {
  protected:
   void SetUp() override {
@@ -31,11 +41,7 @@ class Picker : public testing::Test {
     iNoAudio = 0;
     iNoAnim = 1;
     ResetSounds();
-    ulWidth = ulHeight = 3;
-    for (uint32_t r = 1; r <= 3; r++)
-      for (uint32_t c = 1; c <= 3; c++) ulBack[r][c] = kStartBack;
-    iHoverRow = 2;
-    iHoverColumn = 3;
+    SmallLevel();
     iChanged = 0;
     iLastBack = 4;
     iCloseOn = 0;
@@ -315,12 +321,8 @@ TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpened
   ReadOnlyFolder locked("jar");
   ASSERT_TRUE(locked.ok());
   WriteTestWav("wav/ok_close.wav");
-  ulWidth = ulHeight = 3;
-  for (uint32_t r = 0; r <= 4; r++)
-    for (uint32_t c = 0; c <= 4; c++) ulBack[r][c] = kStartBack;
+  SmallLevel();
   iChanged = 1;
-  iHoverRow = 2;
-  iHoverColumn = 3;
   iXPos = TileX(1);  // the pointer over the sheet's first tile
   iYPos = TileY(1);
   PushKey(SDLK_RIGHT);  // the cursor from tile 20 to tile 11, back value 0x2F
