@@ -121,6 +121,38 @@ TEST_F(LevelLists, ClearLevelKeepsTheFirstOfTheKindsALevelNeeds) {
   EXPECT_EQ(arTextLine[1], line1);
 }
 
+// A level read after one that had every kind, and that has none of a kind a
+// level keeps: clearing brings back an entry of zeros, not the earlier one.
+TEST_F(LevelLists, ClearingALevelWithoutAKeptKindGivesAnEntryOfZeros) {
+  struct Case {
+    const char* what;
+    uint32_t* count;
+    std::vector<uint32_t*> fields;
+  } cases[] = {
+      {"front", &ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
+      {"spikes", &ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight}},
+      {"gate", &ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen}},
+      {"potion", &ulNrPotions, {ulPotionType, ulPotionX, ulPotionY}},
+  };
+  TempWorkDir work;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillSampleLevel(2);
+    *c.count = 0;
+    ASSERT_EQ(LevelWriteFile("without.lvl"), 0);
+    FillSampleLevel(5);
+    ASSERT_GT(*c.count, 0u);
+    ASSERT_EQ(LevelReadFile("without.lvl"), 0);
+    ASSERT_EQ(*c.count, 0u);
+    bool left = false;  // the earlier level's entry is still in the tables
+    for (uint32_t* field : c.fields) left = left || field[1] != 0;
+    ASSERT_TRUE(left);
+    ClearLevel();
+    EXPECT_EQ(*c.count, 1u);
+    for (uint32_t* field : c.fields) EXPECT_EQ(field[1], 0u);
+  }
+}
+
 TEST_F(LevelLists, NearestObjectByManhattanDistance) {
   // A chomper and a gate at the same distance: the lower kind wins. Two gates
   // at the same distance: the lower entry wins. A nearer object beats both.

@@ -363,4 +363,66 @@ TEST(StartUpFailure, MissingIconOnlyWarns) {
   CloseTestScreen();
 }
 
+// With no display SDL falls back to a driver without a visible window; the
+// editor ends instead of waiting behind it. SDL_VIDEODRIVER, as every other
+// test sets it, is the user asking for such a driver.
+TEST(StartUpFailure, NoDisplayEndsUnlessTheDriverWasAskedFor) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a child with SDL not started yet
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SCOPED_TRACE(driver);
+    EXPECT_EXIT(
+        {
+          ConsoleToStderr();
+          unsetenv("SDL_VIDEODRIVER");
+          SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+          iScale = 1;
+          iFullscreen = 0;
+          InitVideo();
+          exit(0);
+        },
+        testing::ExitedWithCode(1),
+        std::string("\\[FAILED\\] There is no display to open the window on \\(video driver ") +
+            driver + "\\)!");
+  }
+  GTEST_FLAG_SET(death_test_style, style);
+}
+
+// Without a sound device the editor warns once and goes on as with
+// --noaudio; with --noaudio the audio subsystem is never started.
+TEST(StartUpAudio, WithoutADeviceTheEditorRunsWithoutSound) {
+  TempWorkDir work;
+  struct Case {
+    const char* driver;
+    bool noaudio;
+    const char* line;  // the start of the one console line, or nullptr for none
+  } cases[] = {
+      {"no_such_driver", false, "[ WARN ] Unable to init audio: "},
+      {"disk", false, "[ WARN ] Unable to open audio: "},  // its file cannot be made
+      {"no_such_driver", true, nullptr},
+  };
+  setenv("SDL_DISKAUDIOFILE", "missing/folder/audio.raw", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.driver << (c.noaudio ? " with --noaudio" : ""));
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    iNoAudio = c.noaudio ? 1 : 0;
+    testing::internal::CaptureStdout();
+    InitAudio();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(iNoAudio, 1);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    if (c.line == nullptr) {
+      EXPECT_EQ(out, "");
+    } else {
+      EXPECT_EQ(out.rfind(c.line, 0), 0u) << out;
+      const std::string tail = "! The editor runs without sound.\n";
+      ASSERT_GE(out.size(), tail.size());
+      EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << out;
+      EXPECT_EQ(out.find('\n'), out.size() - 1) << out;
+    }
+  }
+  unsetenv("SDL_DISKAUDIOFILE");
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
 }  // namespace

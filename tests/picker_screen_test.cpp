@@ -11,7 +11,9 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "support/dialog_screen.h"
 #include "support/events.h"
+#include "support/mounts.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -19,6 +21,16 @@
 namespace {
 
 constexpr uint32_t kStartBack = 0x04;  // tile 20
+
+// A level of 3 by 3 cells of tile 20 (and its border of the same), the
+// picker opened for cell (2, 3).
+void SmallLevel() {
+  ulWidth = ulHeight = 3;
+  for (uint32_t r = 0; r <= 4; r++)
+    for (uint32_t c = 0; c <= 4; c++) ulBack[r][c] = kStartBack;
+  iHoverRow = 2;
+  iHoverColumn = 3;
+}
 
 class Picker : public testing::Test {
  protected:
@@ -29,11 +41,7 @@ class Picker : public testing::Test {
     iNoAudio = 0;
     iNoAnim = 1;
     ResetSounds();
-    ulWidth = ulHeight = 3;
-    for (uint32_t r = 1; r <= 3; r++)
-      for (uint32_t c = 1; c <= 3; c++) ulBack[r][c] = kStartBack;
-    iHoverRow = 2;
-    iHoverColumn = 3;
+    SmallLevel();
     iChanged = 0;
     iLastBack = 4;
     iCloseOn = 0;
@@ -301,3 +309,37 @@ TEST_F(Picker, WindowCloseQuits) {
       },
       testing::ExitedWithCode(0), "");
 }
+
+namespace {
+
+// The picker over a level that can be saved (the save prompt's fixture).
+class PickerOverSaveableLevel : public dialogtest::SavePrompt {};
+
+// A window close in the picker asks to save; that save fails, and the
+// prompt's redraw of the main screen recomputes the hovered cell from where
+// the pointer is on the picker. The choice still goes into the cell the
+// picker was opened for.
+TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpenedFor) {
+  ReadOnlyFolder locked("jar");
+  ASSERT_TRUE(locked.ok());
+  WriteTestWav("wav/ok_close.wav");
+  SmallLevel();
+  iChanged = 1;
+  iXPos = TileX(1);  // the pointer over the sheet's first tile
+  iYPos = TileY(1);
+  PushKey(SDLK_RIGHT);  // the cursor from tile 20 to tile 11, back value 0x2F
+  PushType(SDL_QUIT);
+  PushKey(SDLK_y);  // answers the prompt; the rebuild of the locked JAR fails
+  Closer choose(SDLK_RETURN);
+  ChangeBack();
+  EXPECT_TRUE(choose.fired());
+  ASSERT_FALSE(iHoverRow == 2 && iHoverColumn == 3);  // the redraw moved the hovered cell
+  for (uint32_t r = 0; r <= 4; r++) {
+    for (uint32_t c = 0; c <= 4; c++) {
+      EXPECT_EQ(ulBack[r][c], r == 2 && c == 3 ? 0x2Fu : kStartBack) << r << "," << c;
+    }
+  }
+  EXPECT_EQ(iChanged, 2);
+}
+
+}  // namespace

@@ -117,6 +117,24 @@ TEST_F(Prompt, Answers) {
   }
 }
 
+TEST_F(Prompt, HeldKeysAnswerNothingAFreshPressDoes) {
+  // The Escape held to open the prompt goes on repeating, and so would a
+  // held Y or N: none of the repeats answers.
+  for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_n, SDLK_y}) {
+    for (int n = 0; n < 5; n++) {
+      SDL_Event repeat = KeyEvent(key);
+      repeat.key.repeat = 1;
+      Push(repeat);
+    }
+  }
+  Closer closer(SDLK_n);  // a fresh press of N after the prompt's second pass
+  PopUpSave();
+  EXPECT_TRUE(closer.fired());
+  EXPECT_FALSE(Saved());
+  EXPECT_EQ(iAnsweredYes, 0);
+  EXPECT_NE(iChanged, 0);
+}
+
 TEST_F(Prompt, AtScaleTwoEverythingDoubles) {
   iScale = 2;
   iYesOn = 1;

@@ -452,6 +452,32 @@ TEST_F(MainScreen, SkippingOffScreenPartsChangesNothing) {
   ExpectEveryViewTheSame(1);
 }
 
+// A window that a window manager made larger than the layout shows the map
+// beyond it: what is left out there must still be exactly nothing.
+TEST_F(MainScreen, ALargerWindowChangesNothingEither) {
+  std::mt19937 random(11);
+  CrowdedLevel(random);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_SetWindowSize(window, 1000, 900);
+  SDL_PumpEvents();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(ascreen, &outW, &outH);
+  ASSERT_EQ(outW, 1000);
+  ASSERT_EQ(outH, 900);
+  for (const View& v : {kViews[0], kViews[2], kViews[4]}) {
+    iZoom = v.zoom;
+    iXPosDragOffset = v.dragX;
+    iYPosDragOffset = v.dragY;
+    iXPos = v.x;
+    iYPos = v.y;
+    ExpectSameAsDrawingEverything("1000 x 900 window, zoom " + std::to_string(v.zoom));
+  }
+  SDL_SetWindowSize(window, w, h);
+  SDL_PumpEvents();
+  ForgetGridCache();
+}
+
 TEST_F(MainScreen, PictureCoverageIsReadFromThePixels) {
   struct Case {
     const char* what;

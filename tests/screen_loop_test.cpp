@@ -399,6 +399,55 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   EXPECT_EQ(iChanged, 1);
 }
 
+// Snapping stores small negative positions, as 32-bit two's complement
+// after an edit and as a 16-bit word after a reload: either form lies just
+// outside the top or left edge, is drawn there and can be deleted.
+TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
+  struct Case {
+    const char* what;
+    uint32_t* count;
+    uint32_t* x;
+    uint32_t* y;
+    uint32_t storedX, storedY;
+    int mapX, mapY;
+  } cases[] = {
+      {"loose floor at x -4, held", &ulNrLoose, ulLooseX, ulLooseY, 0xFFFFFFFC, 100, -4, 100},
+      {"loose floor at x -4, reloaded", &ulNrLoose, ulLooseX, ulLooseY, 0xFFFC, 100, -4, 100},
+      {"raise button at y -2, held", &ulNrRaise, ulRaiseX, ulRaiseY, 100, 0xFFFFFFFE, 100, -2},
+      {"raise button at y -2, reloaded", &ulNrRaise, ulRaiseX, ulRaiseY, 100, 0xFFFE, 100, -2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    // The map's top-left corner at the map area's, and no other object.
+    iXPosDragOffset = iYPosDragOffset = 100000;
+    ASSERT_EQ(MapStartX(), 4);
+    ASSERT_EQ(MapStartY(), 29);
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+        ulNrLoose = 0;
+    ShowScreen();
+    const std::vector<uint32_t> without = ReadScreen();
+    *c.count = 1;
+    c.x[1] = c.storedX;
+    c.y[1] = c.storedY;
+    ShowScreen();
+    EXPECT_NE(ReadScreen(), without);
+
+    // The nearest-object search finds it from the map's corner; the second
+    // Delete from the same place removes it.
+    PointAt(4, 29);
+    PushKey(SDLK_DELETE);
+    Pass();
+    EXPECT_EQ(iDelX, c.mapX);
+    EXPECT_EQ(iDelY, c.mapY);
+    PushKey(SDLK_DELETE);
+    Pass();
+    EXPECT_EQ(*c.count, 0u);
+    EXPECT_EQ(iChanged, 1);
+  }
+  iXPosDragOffset = iYPosDragOffset = 0;
+}
+
 // The keys that open the level text, help and options screens. Inside the
 // screen the left button goes down on the OK (or Save) button, which all
 // three place alike; the pressed flag that stays set tells which screen took

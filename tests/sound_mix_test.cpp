@@ -145,13 +145,34 @@ TEST_F(Sound, NoAudioOpensNoFile) {
   iNoAudio = 0;
 }
 
-TEST_F(Sound, MissingFileEndsTheProgram) {
-  EXPECT_EXIT(
-      {
-        dup2(STDERR_FILENO, STDOUT_FILENO);
-        PlaySound("wav/missing.wav");
-      },
-      testing::ExitedWithCode(1), "\\[FAILED\\] Could not load wav/missing.wav: .+!");
+// A sound file removed or damaged during the session: one warning for each
+// file, however often it is asked for, and the other sounds still play.
+TEST_F(Sound, UnloadableFileWarnsOnceAndTheEditorGoesOn) {
+  WriteConstant("gone.wav", 100, 100);
+  PlaySound("gone.wav");
+  ASSERT_EQ(Busy(), 1);
+  ASSERT_EQ(unlink("gone.wav"), 0);
+  ASSERT_TRUE(WriteFile("broken.wav", "RIFF, but nothing of a sound"));
+  WriteConstant("fine.wav", 100, 100);
+  testing::internal::CaptureStdout();
+  for (int n = 0; n < 3; n++) {
+    PlaySound("gone.wav");
+    PlaySound("broken.wav");
+  }
+  PlaySound("fine.wav");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Busy(), 2);
+  const std::string tail = "! The editor goes on without this sound.\n";
+  for (const char* file : {"gone.wav", "broken.wav"}) {
+    const std::string head = std::string("[ WARN ] Could not load ") + file + ": ";
+    const size_t at = out.find(head);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_EQ(out.find(head, at + 1), std::string::npos) << out;
+    EXPECT_NE(out.find(tail, at), std::string::npos) << out;
+  }
+  int lines = 0;
+  for (char c : out) lines += c == '\n' ? 1 : 0;
+  EXPECT_EQ(lines, 2) << out;
 }
 
 TEST_F(Sound, TwoThreadsNeverShareASlot) {

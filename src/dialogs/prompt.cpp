@@ -64,6 +64,9 @@ Answer HandleEvent(const SDL_Event& event) {
       ShowPopUpSave();
       return kNone;
     case SDL_KEYDOWN:
+      // Only a fresh press answers: the repeats of the Escape held to open
+      // the prompt must not answer "no" and end the program unsaved.
+      if (event.key.repeat != 0) return kNone;
       return KeyToAnswer(event.key.keysym.sym);
     case SDL_CONTROLLERBUTTONUP:
       return ButtonToAnswer(event.cbutton.button);

@@ -50,10 +50,15 @@ struct CursorMove {
 constexpr CursorMove kMoves[] = {
     {"left", StepLeft}, {"right", StepRight}, {"up", StepUp}, {"down", StepDown}};
 
+// The cell the picker was opened for. The hovered cell is recomputed by any
+// redraw of the main screen (as a save prompt over it does), so the picker
+// keeps its own.
+int iPickRow = 0, iPickColumn = 0;
+
 void SelectTile() {
   int back = TileNrToHex(static_cast<unsigned int>(iOnTile));
   BeginLevelEdit("choose a tile");
-  ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(back);
+  ulBack[iPickRow][iPickColumn] = static_cast<uint32_t>(back);
   EndLevelEdit();
   iLastBack = back;
   iChangeBack = 0;
@@ -78,7 +83,9 @@ constexpr ModalScreen kScreen = {ShowChangeBack, PickerEvent, nullptr, false, {k
 
 void ChangeBack() {
   iChangeBack = 1;
-  iOnTile = TileHexToNr(ulBack[iHoverRow][iHoverColumn]);
+  iPickRow = iHoverRow;
+  iPickColumn = iHoverColumn;
+  iOnTile = TileHexToNr(ulBack[iPickRow][iPickColumn]);
   RunModalLoop(kScreen);
   PlaySound("wav/ok_close.wav");
   ShowScreen();
@@ -87,8 +94,7 @@ void ChangeBack() {
 void ShowChangeBack() {
   ShowImage(imgbacktiles, 0, 0, "imgbacktiles", ascreen, iScale, 1);
   ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
-  ShowFrame(imghoverbackllive, "imghoverbackllive",
-            TileHexToNr(ulBack[iHoverRow][iHoverColumn]));
+  ShowFrame(imghoverbackllive, "imghoverbackllive", TileHexToNr(ulBack[iPickRow][iPickColumn]));
   ShowFrame(imghoverbackl, "imghoverbackl", iOnTile);
   SDL_RenderPresent(ascreen);
 }

@@ -96,7 +96,17 @@ extern int iNrLines;
 extern int iCurLevel;  // the level held in the tables, 0 to 6
 extern int iChanged;   // unsaved changes; 0 means none
 
-// Delete mark (positions in map pixels; -1 means nothing is marked).
+// A map position as it is placed on the screen or measured: the signed value
+// of its low 16 bits, the width it has in the level file. Small negative
+// positions are legitimate near the edges; they are held as 32-bit two's
+// complement after an edit and as a 16-bit word after a reload, and both
+// forms read alike.
+constexpr int MapValue(uint32_t v) {
+  const int low = static_cast<int>(v & 0xFFFF);
+  return low >= 0x8000 ? low - 0x10000 : low;
+}
+
+// Delete mark (positions in map pixels; -1 for both means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
 
 // ---- The level file layout (level/format.cpp) ----------------------------

@@ -11,27 +11,29 @@ namespace {
 
 constexpr int kMaxFields = 10;
 
-// One deletable kind: its count, its position fields and every field of a
-// record (moved together when an entry is removed).
+// One deletable kind: its count, its position fields, whether a level keeps
+// one of it, and every field of a record (moved together when an entry is
+// removed).
 struct ObjectList {
   uint32_t* count;
   uint32_t* x;
   uint32_t* y;
+  bool kept;
   uint32_t* fields[kMaxFields];
 };
 
 // The object kinds 1 to 8 (ObjectKind), in their order.
 constexpr ObjectList kLists[] = {
-    {&ulNrFront, ulFrontX, ulFrontY, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-    {&ulNrChompers, ulChomperX, ulChomperY, {ulChomperX, ulChomperY, ulChomperA}},
-    {&ulNrSpikes, ulSpikeX, ulSpikeY, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-    {&ulNrGates, ulGateX, ulGateY, {ulGateX, ulGateY, ulGateTimeOpen}},
-    {&ulNrRaise, ulRaiseX, ulRaiseY, {ulRaiseGate, ulRaiseX, ulRaiseY}},
-    {&ulNrGuards, ulGuardX, ulGuardY,
+    {&ulNrFront, ulFrontX, ulFrontY, true, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
+    {&ulNrChompers, ulChomperX, ulChomperY, false, {ulChomperX, ulChomperY, ulChomperA}},
+    {&ulNrSpikes, ulSpikeX, ulSpikeY, true, {ulSpikeX, ulSpikeY, ulSpikeRight}},
+    {&ulNrGates, ulGateX, ulGateY, true, {ulGateX, ulGateY, ulGateTimeOpen}},
+    {&ulNrRaise, ulRaiseX, ulRaiseY, false, {ulRaiseGate, ulRaiseX, ulRaiseY}},
+    {&ulNrGuards, ulGuardX, ulGuardY, false,
      {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
       ulGuardF}},
-    {&ulNrPotions, ulPotionX, ulPotionY, {ulPotionType, ulPotionX, ulPotionY}},
-    {&ulNrLoose, ulLooseX, ulLooseY, {ulLooseX, ulLooseY, ulLooseRight}},
+    {&ulNrPotions, ulPotionX, ulPotionY, true, {ulPotionType, ulPotionX, ulPotionY}},
+    {&ulNrLoose, ulLooseX, ulLooseY, false, {ulLooseX, ulLooseY, ulLooseRight}},
 };
 constexpr int kKinds = sizeof kLists / sizeof kLists[0];
 static_assert(kKinds == kObjectKinds, "one list for every object kind");
@@ -47,14 +49,16 @@ void ClearLevel() {
     for (uint32_t column = 1; column <= ulWidth; column++) ulBack[row][column] = kClearedBack;
   }
   // A level keeps one front, spikes, gate and potion: the first of each stays.
-  ulNrFront = 1;
-  ulNrChompers = 0;
-  ulNrSpikes = 1;
-  ulNrGates = 1;
-  ulNrRaise = 0;
-  ulNrGuards = 0;
-  ulNrPotions = 1;
-  ulNrLoose = 0;
+  // On a level that had none of one of them, its first entry still holds what
+  // an earlier level left in the tables: it comes back as all zeros instead.
+  for (const ObjectList& list : kLists) {
+    if (list.kept && *list.count == 0) {
+      for (uint32_t* field : list.fields) {
+        if (field != nullptr) field[1] = 0;
+      }
+    }
+    *list.count = list.kept ? 1 : 0;
+  }
   PlaySound("wav/ok_close.wav");
 }
 
@@ -102,12 +106,12 @@ void DelWhat(int kind, int x, int y, int pointerX, int pointerY) {
   }
   const ObjectList& list = kLists[kind - 1];
   for (uint32_t i = 1; i <= *list.count; i++) {
-    long distance = labs(static_cast<long>(x) - static_cast<long>(list.x[i])) +
-                    labs(static_cast<long>(y) - static_cast<long>(list.y[i]));
+    const int objectX = MapValue(list.x[i]), objectY = MapValue(list.y[i]);
+    long distance = labs(static_cast<long>(x) - objectX) + labs(static_cast<long>(y) - objectY);
     if (distance < iXYNear) {
       iXYNear = static_cast<int>(distance);
-      iDelX = static_cast<int>(list.x[i]);
-      iDelY = static_cast<int>(list.y[i]);
+      iDelX = objectX;
+      iDelY = objectY;
       iDelWhat = kind;
       iDelXPos = pointerX;
       iDelYPos = pointerY;
@@ -120,7 +124,7 @@ void Del() {
   const ObjectList& list = kLists[iDelWhat - 1];
   uint32_t found = 0;
   for (uint32_t i = 1; i <= *list.count && found == 0; i++) {
-    if (list.x[i] == static_cast<uint32_t>(iDelX) && list.y[i] == static_cast<uint32_t>(iDelY)) {
+    if (MapValue(list.x[i]) == iDelX && MapValue(list.y[i]) == iDelY) {
       found = i;
     }
   }

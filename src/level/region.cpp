@@ -61,13 +61,6 @@ struct Point {
   int x, y;
 };
 
-// A map position is the signed value of its low 16 bits, the width it has in
-// the level file (small negative positions are legitimate near the edges).
-int MapValue(uint32_t v) {
-  const int low = static_cast<int>(v & 0xFFFF);
-  return low >= 0x8000 ? low - 0x10000 : low;
-}
-
 Point PositionOf(const Kind& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
 
 // Negative positions are kept as their two's-complement pattern.

@@ -2,14 +2,19 @@
 // format and hands it to a free slot; MixAudio, the audio callback, mixes
 // every slot into the output.
 //
+// A sound that cannot be loaded or converted (a file removed or damaged
+// during the session) is reported once per file and then stays silent: the
+// edits in memory matter more than the sound.
+//
 // PlaySound runs on the main thread and on the play-test thread. The claim
 // lock keeps two calls from taking the same slot: it is held from the search
 // for a free slot until the slot is marked busy. The slot fields themselves
 // are read and set under the audio device lock, which SDL also holds while
 // it runs the callback, so the callback never sees a half-set slot.
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "media/media.h"
@@ -24,7 +29,8 @@ constexpr SDL_AudioFormat kDeviceFormat = AUDIO_S16LSB;
 constexpr Uint8 kDeviceChannels = 2;
 constexpr int kDeviceRate = 44100;
 
-// Never destroyed: a missing sound ends the program while the lock is held.
+// Never destroyed: the play-test thread may still play a sound while the
+// program ends.
 std::mutex& ClaimLock() {
   static auto* lock = new std::mutex;
   return *lock;
@@ -41,9 +47,16 @@ int FreeSlot() {
   return found;
 }
 
-[[noreturn]] void SoundFailed(const char* path) {
-  ConsoleFailed("Could not load %s: %s!", path, SDL_GetError());
-  exit(1);
+// Warns about a sound that cannot be played, the first time for its file.
+// Called with the claim lock held, which also guards the list.
+void SoundFailed(const char* path) {
+  static auto* warned = new std::vector<std::string>;
+  for (const std::string& known : *warned) {
+    if (known == path) return;
+  }
+  warned->push_back(path);
+  ConsoleWarn("Could not load %s: %s! The editor goes on without this sound.", path,
+              SDL_GetError());
 }
 
 }  // namespace
@@ -59,6 +72,7 @@ void PlaySound(const char* path) {
   Uint32 loaded = 0;
   if (SDL_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1, &wave, &data, &loaded) == nullptr) {
     SoundFailed(path);
+    return;
   }
   // A file whose format SDL cannot convert is as unusable as a missing one.
   SDL_AudioCVT cvt;
@@ -66,6 +80,7 @@ void PlaySound(const char* path) {
                         kDeviceChannels, kDeviceRate) < 0) {
     SDL_FreeWAV(data);
     SoundFailed(path);
+    return;
   }
   size_t room = static_cast<size_t>(loaded) * static_cast<size_t>(cvt.len_mult + 1);
   auto* buffer = static_cast<Uint8*>(SDL_malloc(room));
@@ -73,6 +88,7 @@ void PlaySound(const char* path) {
     SDL_FreeWAV(data);
     SDL_OutOfMemory();
     SoundFailed(path);
+    return;
   }
   memcpy(buffer, data, loaded);
   SDL_FreeWAV(data);
@@ -81,6 +97,7 @@ void PlaySound(const char* path) {
   if (SDL_ConvertAudio(&cvt) < 0) {
     SDL_free(buffer);
     SoundFailed(path);
+    return;
   }
 
   // The slot is free, so the callback reads nothing from its old buffer.

@@ -12,8 +12,12 @@
 
 namespace {
 
-constexpr Uint32 kInitFlags =
-    SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
+// Audio is started on its own (InitAudio): the editor runs without it.
+constexpr Uint32 kInitFlags = SDL_INIT_VIDEO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
+// Video drivers that open no window anyone can see. SDL falls back to one of
+// them when there is no display; the editor would then wait behind a window
+// nobody sees, so it uses one only when the user asked for it.
+constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
 constexpr const char kWindowTitle[] = "kelvora v0.9b (June 2018)";
 
 [[noreturn]] void FailWith(const char* format, const char* detail) {
@@ -28,6 +32,26 @@ void ApplyWindowState() {
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
+// Ends the program when SDL chose a driver without a visible window that the
+// user did not ask for through SDL_VIDEODRIVER.
+void RefuseInvisibleDriver() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && asked[0] != '\0') return;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return;
+  for (const char* invisible : kInvisibleDrivers) {
+    if (SDL_strcasecmp(driver, invisible) == 0) {
+      FailWith("There is no display to open the window on (video driver %s)!", driver);
+    }
+  }
+}
+
+// Without a device the editor runs as with --noaudio.
+void WithoutSound(const char* what) {
+  ConsoleWarn("%s: %s! The editor runs without sound.", what, SDL_GetError());
+  iNoAudio = 1;
+}
+
 }  // namespace
 
 SDL_Window* window = nullptr;
@@ -40,6 +64,7 @@ SDL_Cursor* curText = nullptr;
 void InitVideo() {
   if (SDL_Init(kInitFlags) < 0) FailWith("Unable to init SDL: %s!", SDL_GetError());
   atexit(SDL_Quit);
+  RefuseInvisibleDriver();
   window = SDL_CreateWindow(kWindowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kLayoutWidth * iScale, kLayoutHeight * iScale,
                             static_cast<Uint32>(iFullscreen));
@@ -69,8 +94,14 @@ void InitCursors() {
 }
 
 void InitAudio() {
+  // With --noaudio the audio subsystem is never started, so a machine without
+  // any audio driver starts too.
   if (iNoAudio == 1) return;
   ConsoleOK("Initializing audio.");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+    WithoutSound("Unable to init audio");
+    return;
+  }
   SDL_AudioSpec wanted;
   SDL_zero(wanted);
   wanted.freq = 44100;
@@ -80,7 +111,11 @@ void InitAudio() {
   wanted.callback = MixAudio;
   wanted.userdata = nullptr;
   // No obtained format: SDL converts, so the callback always sees this one.
-  if (SDL_OpenAudio(&wanted, nullptr) < 0) FailWith("Unable to open audio: %s!", SDL_GetError());
+  if (SDL_OpenAudio(&wanted, nullptr) < 0) {
+    WithoutSound("Unable to open audio");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
   SDL_PauseAudio(0);
 }
 

@@ -3,7 +3,8 @@
 //
 // A level may be 255 by 255 cells with a thousand objects per list, and the
 // screen is redrawn after every event, so copies that leave no visible pixel
-// behind are left out: cells and objects wholly off the screen, the clearing
+// behind are left out: cells and objects wholly off the screen (the
+// renderer's output, which a window manager may have made larger), the clearing
 // picture where opaque back tiles cover it, and the interface picture where
 // it is clear over the map area. Opaque back tiles are copied without
 // blending, which gives the same pixels. What a picture holds is learnt once
@@ -11,6 +12,7 @@
 // The warnings about unknown values are still printed on every redraw.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <iterator>
 #include <cstdio>
 
@@ -31,11 +33,12 @@ bool OnScreen(const MapView& sc, long long x, long long y, long long w, long lon
   return x < sc.w && y < sc.h && x + w > 0 && y + h > 0;
 }
 
-// Draws a picture with its top-left corner at map point (X + dx, Y + dy).
+// Draws a picture with its top-left corner at map point (X + dx, Y + dy),
+// X and Y read as map positions (MapValue).
 void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint32_t mapx,
                 uint32_t mapy, int dx, int dy, int frames = 1) {
-  const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
-  const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
+  const long long x = sc.mapX + (static_cast<long long>(MapValue(mapx)) + dx) * sc.z;
+  const long long y = sc.mapY + (static_cast<long long>(MapValue(mapy)) + dy) * sc.z;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   if (!OnScreen(sc, x, y, static_cast<long long>(w) * sc.z / frames,
@@ -53,8 +56,8 @@ void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint3
 template <typename Value>
 void MapLabel(const MapView& sc, uint32_t mapx, uint32_t mapy, int dx, int dy,
               const char* format, Value value) {
-  const long long x = sc.mapX + (static_cast<long long>(mapx) + dx) * sc.z;
-  const long long y = sc.mapY + (static_cast<long long>(mapy) + dy) * sc.z;
+  const long long x = sc.mapX + (static_cast<long long>(MapValue(mapx)) + dx) * sc.z;
+  const long long y = sc.mapY + (static_cast<long long>(MapValue(mapy)) + dy) * sc.z;
   // Text grows right and down from its corner, so a corner right of or below
   // the screen leaves nothing to see; SDL clips the rest.
   const int size = (10 * sc.z) / sc.s;
@@ -221,7 +224,7 @@ void Objects(const MapView& sc) {
     MapPicture(sc, *front.picture, front.name, ulFrontX[j], ulFrontY[j], front.dx, front.dy,
                code == '0' ? kTorchFrames : 1);
   }
-  if (iDelX != -1 && iDelY != -1) {
+  if (iDelX != -1 || iDelY != -1) {
     MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(iDelX),
                static_cast<uint32_t>(iDelY), -3, -3);
   }
@@ -315,20 +318,32 @@ void Interface(const MapView& sc) {
   if (iEmulator == 1) Button(imgemulator, "imgemulator", 4, 29);
 }
 
+// The screen's size in drawing units: the renderer's output, at least the
+// layout. A window that a window manager made larger than the layout shows
+// the map beyond it too, so nothing there may be left out.
+void OutputExtent(float scaleX, float scaleY, int* w, int* h) {
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(ascreen, &outW, &outH) != 0) outW = outH = 0;
+  const auto units = [](int pixels, float scale) {
+    return scale > 0 ? static_cast<int>(std::ceil(static_cast<float>(pixels) / scale)) : pixels;
+  };
+  *w = std::max(kLayoutWidth * iScale, units(outW, scaleX));
+  *h = std::max(kLayoutHeight * iScale, units(outH, scaleY));
+}
+
 }  // namespace
 
 void ShowScreen() {
   MapView sc;
   sc.s = iScale;
   sc.z = iZoom;
-  sc.w = kLayoutWidth * iScale;
-  sc.h = kLayoutHeight * iScale;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetScale(ascreen, &scaleX, &scaleY);
+  OutputExtent(scaleX, scaleY, &sc.w, &sc.h);
   sc.mapX = MapStartX();
   sc.mapY = MapStartY();
   sc.columns = static_cast<int>(std::min<uint32_t>(ulWidth, kBackSlots - 1));
   sc.rows = static_cast<int>(std::min<uint32_t>(ulHeight, kBackSlots - 1));
-  float scaleX = 0, scaleY = 0;
-  SDL_RenderGetScale(ascreen, &scaleX, &scaleY);
   sc.exact = iDrawAll == 0 && (sc.s == 1 || sc.s == 2) && scaleX == 1.0f && scaleY == 1.0f &&
              !SDL_RenderIsClipEnabled(ascreen);
 

@@ -8,13 +8,13 @@
 
 int MapStartX() {
   const int s = iScale, z = iZoom;
-  const int centred = 356 * s - static_cast<int>(ulPrinceX) * z + iXPosDragOffset;
+  const int centred = 356 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
   return std::max(708 * s - static_cast<int>(ulWidth) * 16 * z, std::min(4 * s, centred));
 }
 
 int MapStartY() {
   const int s = iScale, z = iZoom;
-  const int centred = 341 * s - (static_cast<int>(ulPrinceY) - 2) * z + iYPosDragOffset;
+  const int centred = 341 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
   return std::max(653 * s - static_cast<int>(ulHeight) * 24 * z, std::min(29 * s, centred));
 }
 
