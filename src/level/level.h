@@ -95,6 +95,9 @@ extern int iNrLines;
 // Editing state shared by every screen.
 extern int iCurLevel;  // the level held in the tables, 0 to 6
 extern int iChanged;   // unsaved changes; 0 means none
+// The paste tile: the back value the picker chose last (or P picked from the
+// map); Shift+click, a stroke, a fill and a rectangle paint it.
+extern int iLastBack;
 
 // Delete mark (positions in map pixels; -1 means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
