@@ -46,8 +46,8 @@ void PaintMotion();
 // The left button came up: the action ends as one edit. Returns whether an
 // action was held (the release then does nothing else).
 bool PaintRelease(Uint8 button);
-// Ends the held action, if any, as the release would: any other input comes
-// after it.
+// Ends the held action, if any, as the release would, so that other input
+// comes after it; the release itself then does nothing.
 void EndPainting();
 // P: the hovered cell's tile becomes the paste tile.
 void PickTile();

@@ -19,7 +19,9 @@
 
 namespace {
 
-enum Tool { kNoTool, kStroke, kFill, kRectangle };
+// kEnded: the action was ended by other input while the button stays down;
+// its release does nothing more.
+enum Tool { kNoTool, kStroke, kFill, kRectangle, kEnded };
 
 Tool iTool = kNoTool;
 int iPressRow = 0, iPressColumn = 0;  // the cell the button went down on
@@ -161,12 +163,14 @@ void PaintMotion() {
 bool PaintRelease(Uint8 button) {
   if (button != SDL_BUTTON_LEFT || iTool == kNoTool) return false;
   EndPainting();
+  iTool = kNoTool;
   return true;
 }
 
 void EndPainting() {
   const Tool tool = iTool;
-  iTool = kNoTool;
+  if (tool == kNoTool) return;
+  iTool = kEnded;
   switch (tool) {
     case kStroke:
       EndStroke();
