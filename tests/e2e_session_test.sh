@@ -100,6 +100,44 @@ E2EClick 656 92
 E2EClick 652 649
 E2EWaitMain "the main screen after the options"
 
+# Painting, with the paste tile 0x30: a Shift+drag stroke from cell (5, 5)
+# to (5, 12) and on to (7, 14), one motion each; a Ctrl+click fill of the
+# 0x04 cells of rows 1 and 2 from cell (2, 6). P over cell (3, 8) picks 0x01,
+# shown in the bottom bar, for a Ctrl+Shift+drag rectangle from cell (8, 12)
+# up to (7, 9); P over the stroke's cell (5, 8) picks 0x30 again. The bar
+# shows it once every event before has been handled.
+E2EMove 96 286
+xdotool keydown Shift_L
+sleep 0.2
+xdotool mousedown 1
+sleep 0.1
+E2EMove 432 286
+E2EMove 528 430
+xdotool mouseup 1
+sleep 0.1
+xdotool keyup Shift_L
+E2EMove 144 70
+xdotool keydown Control_L
+sleep 0.2
+xdotool click 1
+sleep 0.1
+xdotool keyup Control_L
+E2EMove 240 142
+E2EKey p
+E2EWaitFor "the picked tile in the bottom bar" back/01.png 663 656
+E2EMove 432 502
+xdotool keydown Control_L Shift_L
+sleep 0.2
+xdotool mousedown 1
+sleep 0.1
+E2EMove 288 430
+xdotool mouseup 1
+sleep 0.1
+xdotool keyup Control_L Shift_L
+E2EMove 240 286
+E2EKey p
+E2EWaitFor "the paste tile in the bottom bar again" back/30.png 663 656
+
 # 8. S saves level 0; once the save button is off, the JAR on disk is the one
 # that the next save must back up.
 E2EMove 300 300

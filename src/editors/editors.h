@@ -14,7 +14,6 @@
 extern int iOnTile;      // cursor of the picker and of the object editor
 extern int iChangeBack;  // 1 while the picker is open
 extern int iCloseOn;     // 1 while the left button is held over the close strip
-extern int iLastBack;    // back value chosen last; Shift+click pastes it
 
 int TileHexToNr(unsigned int back);
 int TileNrToHex(unsigned int tile);

@@ -4,7 +4,6 @@
 int iOnTile = 1;
 int iChangeBack = 0;
 int iCloseOn = 0;
-int iLastBack = 4;
 
 int iChangeFront = 0;
 int iCFX = 0, iCFY = 0;

@@ -95,6 +95,9 @@ extern int iNrLines;
 // Editing state shared by every screen.
 extern int iCurLevel;  // the level held in the tables, 0 to 6
 extern int iChanged;   // unsaved changes; 0 means none
+// The paste tile: the back value the picker chose last (or P picked from the
+// map); Shift+click, a stroke, a fill and a rectangle paint it.
+extern int iLastBack;
 
 // A map position as it is placed on the screen or measured: the signed value
 // of its low 16 bits, the width it has in the level file. Small negative

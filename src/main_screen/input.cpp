@@ -45,8 +45,7 @@ constexpr int kPlayButton = 5;
 void Paste() {
   BeginLevelEdit("paste a tile");
   ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
-  EndLevelEdit();
-  PlaySound("wav/ok_close.wav");
+  if (EndLevelEdit()) PlaySound("wav/ok_close.wav");
 }
 
 void Clear() {
@@ -128,6 +127,7 @@ constexpr KeyAction kKeys[] = {
          Clear();
        }
      }},
+    {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
     {SDLK_d, Playtest},
     {SDLK_e, EXE},
@@ -153,6 +153,7 @@ constexpr Uint32 kTriggerStepMs = 300;
 }  // namespace
 
 void MainKey(SDL_Keycode key, Uint16 mod) {
+  EndPainting();
   for (const KeyAction& bound : kKeys) {
     if (bound.key == key && ModsHeld(bound.mods, mod)) {
       bound.action();
@@ -165,6 +166,7 @@ bool MainMotion(int x, int y) {
   if (x == iXPos && y == iYPos) return false;
   iXPos = x;
   iYPos = y;
+  PaintMotion();
   iEmulator = InArea(kButtons[kPlayButton - 1].area) ? 1 : 0;
   if (InMap()) {
     if (iDraggingMap == 1) {
@@ -195,6 +197,7 @@ void MainPress() {
 }
 
 bool MainRelease(Uint8 button) {
+  if (PaintRelease(button)) return true;
   iDownAt = 0;
   if (iDraggingMap == 1) {
     iDraggingMap = 0;
@@ -236,6 +239,7 @@ void MainTrigger(Uint8 axis) {
 }
 
 void MainControllerButton(Uint8 button) {
+  EndPainting();
   if (button < std::size(kControllerButtons) && kControllerButtons[button] != nullptr) {
     kControllerButtons[button]();
   }

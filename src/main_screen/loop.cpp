@@ -26,7 +26,7 @@ bool MainEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       return MainMotion(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
-      MainPress();
+      if (!PaintPress(event.button.button)) MainPress();
       return true;
     case SDL_MOUSEBUTTONUP:
       return MainRelease(event.button.button);

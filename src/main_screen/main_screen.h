@@ -33,3 +33,21 @@ void MainRedo();
 void PrevLevel();
 void NextLevel();
 void SetZoom(int zoom);
+
+// ---- The painting tools (main_screen/painting.cpp) -----------------------
+
+// A left press over a cell of the level with Shift starts a stroke, with
+// Ctrl a fill, with both a rectangle; returns whether it started one (the
+// map is then not dragged).
+bool PaintPress(Uint8 button);
+// The pointer moved: the stroke paints up to its cell, the rectangle's
+// outline follows it.
+void PaintMotion();
+// The left button came up: the action ends as one edit. Returns whether an
+// action was held (the release then does nothing else).
+bool PaintRelease(Uint8 button);
+// Ends the held action, if any, as the release would, so that other input
+// comes after it; the release itself then does nothing.
+void EndPainting();
+// P: the hovered cell's tile becomes the paste tile.
+void PickTile();

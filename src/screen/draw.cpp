@@ -351,6 +351,8 @@ void ShowScreen() {
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
   Objects(sc);
+  DrawOutline(sc);
   Interface(sc);
+  DrawPaintBar();
   SDL_RenderPresent(ascreen);
 }

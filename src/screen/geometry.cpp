@@ -1,6 +1,7 @@
 // Geometry shared by every screen: where the level's map point (0, 0) lies on
-// the screen, and the rectangle test of every button.
+// the screen, the cell under a screen point, and the rectangle test of every button.
 #include <algorithm>
+#include <cmath>
 
 #include "app/app.h"
 #include "level/level.h"
@@ -16,6 +17,12 @@ int MapStartY() {
   const int s = iScale, z = iZoom;
   const int centred = 341 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
   return std::max(653 * s - static_cast<int>(ulHeight) * 24 * z, std::min(29 * s, centred));
+}
+
+void CellAt(int x, int y, int* row, int* column) {
+  const double cw = kCellWidth * iZoom, ch = kCellHeight * iZoom;
+  *column = static_cast<int>(std::floor((x - MapStartX()) / cw)) + 1;
+  *row = static_cast<int>(std::floor((y - MapStartY()) / ch)) + 1;
 }
 
 bool InArea(int left, int top, int right, int bottom) {

@@ -10,6 +10,8 @@
 
 #include <SDL.h>
 
+#include "level/paint.h"
+
 constexpr int kScratchLines = 11;
 constexpr int kScratchLineSize = 65002;
 constexpr int kScratchTextBound = 65000;
@@ -35,6 +37,9 @@ extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
 int MapStartX();
 int MapStartY();
 bool InArea(int left, int top, int right, int bottom);
+// The back cell (1-based) under screen point (x, y), as the map is drawn now;
+// beyond the level's cells (below 1 or past its size) where the point is.
+void CellAt(int x, int y, int* row, int* column);
 
 // Drawing.
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale);
@@ -108,6 +113,17 @@ const char* StatusText();
 // True once, at the first call after the shown message's time is up: the
 // main loop then redraws, which takes it off the bar.
 bool StatusExpired();
+
+// ---- The painting tools' marks (screen/paint_marks.cpp) ------------------
+
+// The cells outlined on the map while a rectangle is dragged; empty (as at
+// start) for none.
+extern CellRect outlinedCells;
+// The outline, over the map's cells and objects.
+void DrawOutline(const MapView& view);
+// The bottom bar's paste tile (iLastBack) and, while no status is shown, the
+// hint of the tools that paint it.
+void DrawPaintBar();
 
 // ---- Modal screens -------------------------------------------------------
 

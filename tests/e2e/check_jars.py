@@ -132,7 +132,25 @@ def edited_level0():
     level["gates"].append((214, 70, 132))
     del level["chompers"][0]     # removed with two Deletes
     level["text"].append("Mind the guards!")
+    back = level["back"]
+    for row, column in [(5, c) for c in range(5, 13)] + [(6, 13), (7, 14)]:
+        back[row - 1][column - 1] = 0x30   # the Shift+drag stroke
+    flood_fill(back, 2, 6, 0x30)          # the Ctrl+click fill
+    for row in (7, 8):
+        for column in range(9, 13):
+            back[row - 1][column - 1] = 0x01   # the Ctrl+Shift+drag rectangle
     return level
+
+
+def flood_fill(back, row, column, tile):
+    """The 4-connected cells holding the tile of cell (row, column), 1-based."""
+    old = back[row - 1][column - 1]
+    todo = [(row - 1, column - 1)]
+    while todo:
+        r, c = todo.pop()
+        if 0 <= r < len(back) and 0 <= c < len(back[0]) and back[r][c] == old != tile:
+            back[r][c] = tile
+            todo += [(r - 1, c), (r + 1, c), (r, c - 1), (r, c + 1)]
 
 
 def edited_level1(original):

@@ -176,6 +176,9 @@ struct Binding {
 constexpr Binding kMouse[] = {
     {"Left click", "choose the cell's back tile"},
     {"Shift + left click", "paste the last tile chosen"},
+    {"Shift + left drag", "paint a stroke of it"},
+    {"Ctrl + left click", "fill the area of one tile"},
+    {"Ctrl + Shift + drag", "paint a rectangle"},
     {"Right click", "add an object here"},
     {"Middle click", "mark, then delete, an object"},
     {"Drag", "move the map"},
@@ -187,6 +190,7 @@ constexpr Binding kKeys[] = {
     {"-  =", "previous, next level"},
     {"Enter, Space", "choose the cell's back tile"},
     {"'", "paste the last tile chosen"},
+    {"P", "pick the cell's tile to paste"},
     {"Insert", "add an object"},
     {"Delete", "mark, then delete, an object"},
     {"/", "clear the level at once"},
@@ -225,8 +229,8 @@ void HelpScreen() {
   SDL_Surface* s = Backdrop();
   Title(s, "Help");
   Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140);
-  int y = Bindings(s, 370, 44, "Mouse", kMouse, 6, 122);
-  Bindings(s, 370, y + 14, "Game controller", kPad, 9, 74);
+  int y = Bindings(s, 370, 44, "Mouse", kMouse, static_cast<int>(std::size(kMouse)), 122);
+  Bindings(s, 370, y + 14, "Game controller", kPad, static_cast<int>(std::size(kPad)), 74);
   Text(s, 24, 480, 11, pal::kStoneLight,
        "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
   Text(s, 24, 497, 11, pal::kStoneLight,

@@ -1,0 +1,193 @@
+// The painting tools of the main screen, all with the paste tile (iLastBack):
+// a stroke (Shift + left drag), a flood fill (Ctrl + left click), a rectangle
+// (Ctrl + Shift + left drag) and the pick of the paste tile from the map (P).
+//
+// Each action is one edit, named by what it changed. A stroke paints as the
+// pointer goes, so that the map shows it, but its size is known only at the
+// end: the cells are then put back as they were and painted again inside one
+// edit bracket under its name. An action that changes no cell counts nothing
+// and plays no sound.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "main_screen/main_screen.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+// kEnded: the action was ended by other input while the button stays down;
+// its release does nothing more.
+enum Tool { kNoTool, kStroke, kFill, kRectangle, kEnded };
+
+Tool iTool = kNoTool;
+int iPressRow = 0, iPressColumn = 0;  // the cell the button went down on
+int iLastRow = 0, iLastColumn = 0;    // the stroke's cell at the last motion
+bool bStrokeMoved = false;            // the stroke reached another cell
+int iStrokeCells = 0;                 // cells the stroke changed so far
+// The level's cells (row by row) before the stroke, and as it left them.
+std::vector<uint32_t> arBefore, arPainted;
+
+constexpr int kNameSize = 64;
+
+uint32_t PasteTile() { return static_cast<uint32_t>(iLastBack); }
+
+// The cell under the pointer, the pointer held inside the map area: cells
+// under the frame are not seen, so they are not painted.
+void PointerCell(int* row, int* column) {
+  const int s = iScale;
+  const int x = std::min(std::max(iXPos, kMapAreaLeft * s), kMapAreaRight * s);
+  const int y = std::min(std::max(iYPos, kMapAreaTop * s), kMapAreaBottom * s);
+  CellAt(x, y, row, column);
+}
+
+bool InLevel(int row, int column) {
+  return row >= 1 && row <= static_cast<int>(ulHeight) && column >= 1 &&
+         column <= static_cast<int>(ulWidth);
+}
+
+void CopyCells(std::vector<uint32_t>& cells) {
+  cells.clear();
+  for (uint32_t row = 1; row <= ulHeight; row++) {
+    cells.insert(cells.end(), &ulBack[row][1], &ulBack[row][1] + ulWidth);
+  }
+}
+
+void PutCells(const std::vector<uint32_t>& cells) {
+  const uint32_t* from = cells.data();
+  for (uint32_t row = 1; row <= ulHeight; row++, from += ulWidth) {
+    std::copy(from, from + ulWidth, &ulBack[row][1]);
+  }
+}
+
+const char* Plural(int count) { return count == 1 ? "" : "s"; }
+
+// Counts the painting as one edit with its name, says what it did and plays
+// the sound; the tables already hold the painted cells, arBefore the cells
+// before them.
+void RecordPainting(const char* name, const char* status) {
+  CopyCells(arPainted);
+  PutCells(arBefore);
+  BeginLevelEdit(name);
+  PutCells(arPainted);
+  EndLevelEdit();
+  ShowStatus("%s", status);
+  PlaySound("wav/ok_close.wav");
+}
+
+void EndStroke() {
+  if (iStrokeCells == 0) return;
+  char name[kNameSize], status[kNameSize];
+  if (bStrokeMoved) {
+    snprintf(name, sizeof name, "paint %d cell%s", iStrokeCells, Plural(iStrokeCells));
+  } else {
+    snprintf(name, sizeof name, "paste a tile");
+  }
+  snprintf(status, sizeof status, "Painted %d cell%s", iStrokeCells, Plural(iStrokeCells));
+  RecordPainting(name, status);
+}
+
+// A fill when the button comes up over the cell it went down on.
+void EndFill() {
+  int row = 0, column = 0;
+  PointerCell(&row, &column);
+  if (row != iPressRow || column != iPressColumn) return;
+  CopyCells(arBefore);
+  const int count = FloodFill(row, column, PasteTile());
+  if (count == 0) return;
+  char name[kNameSize], status[kNameSize];
+  snprintf(name, sizeof name, "fill %d cell%s", count, Plural(count));
+  snprintf(status, sizeof status, "Filled %d cell%s", count, Plural(count));
+  RecordPainting(name, status);
+}
+
+void EndRectangle() {
+  const CellRect rect = outlinedCells;
+  outlinedCells = {1, 1, 0, 0};
+  CopyCells(arBefore);
+  const int count =
+      FillRect(rect.row1, rect.column1, rect.row2, rect.column2, PasteTile());
+  if (count == 0) return;
+  const int rows = rect.row2 - rect.row1 + 1, columns = rect.column2 - rect.column1 + 1;
+  char name[kNameSize], status[kNameSize];
+  snprintf(name, sizeof name, "paint a %d by %d rectangle", columns, rows);
+  snprintf(status, sizeof status, "Painted a %d by %d rectangle (%d cell%s)", columns, rows,
+           count, Plural(count));
+  RecordPainting(name, status);
+}
+
+}  // namespace
+
+bool PaintPress(Uint8 button) {
+  if (button != SDL_BUTTON_LEFT || iTool != kNoTool) return false;
+  const Uint16 mods = SDL_GetModState();
+  const bool ctrl = (mods & KMOD_CTRL) != 0, shift = (mods & KMOD_SHIFT) != 0;
+  if (!ctrl && !shift) return false;
+  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;
+  CellAt(iXPos, iYPos, &iPressRow, &iPressColumn);
+  if (!InLevel(iPressRow, iPressColumn)) return false;
+  if (ctrl && shift) {
+    iTool = kRectangle;
+    outlinedCells = LevelRect(iPressRow, iPressColumn, iPressRow, iPressColumn);
+  } else if (ctrl) {
+    iTool = kFill;
+  } else {
+    iTool = kStroke;
+    CopyCells(arBefore);
+    iLastRow = iPressRow;
+    iLastColumn = iPressColumn;
+    bStrokeMoved = false;
+    iStrokeCells = PaintCell(iPressRow, iPressColumn, PasteTile());
+  }
+  return true;
+}
+
+void PaintMotion() {
+  if (iTool != kStroke && iTool != kRectangle) return;
+  int row = 0, column = 0;
+  PointerCell(&row, &column);
+  if (iTool == kRectangle) {
+    outlinedCells = LevelRect(iPressRow, iPressColumn, row, column);
+    return;
+  }
+  if (row == iLastRow && column == iLastColumn) return;
+  iStrokeCells += PaintLine(iLastRow, iLastColumn, row, column, PasteTile());
+  iLastRow = row;
+  iLastColumn = column;
+  bStrokeMoved = true;
+}
+
+bool PaintRelease(Uint8 button) {
+  if (button != SDL_BUTTON_LEFT || iTool == kNoTool) return false;
+  EndPainting();
+  iTool = kNoTool;
+  return true;
+}
+
+void EndPainting() {
+  const Tool tool = iTool;
+  if (tool == kNoTool) return;
+  iTool = kEnded;
+  switch (tool) {
+    case kStroke:
+      EndStroke();
+      break;
+    case kFill:
+      EndFill();
+      break;
+    case kRectangle:
+      EndRectangle();
+      break;
+    default:
+      break;
+  }
+}
+
+void PickTile() {
+  if (iHoverRow == 0 || iHoverColumn == 0) return;
+  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+  ShowStatus("Picked this cell's tile to paint with");
+}

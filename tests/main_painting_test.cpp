@@ -1,0 +1,362 @@
+// The main screen's painting tools, driven by real SDL events through passes
+// of the main loop: strokes (Shift + left drag), fills (Ctrl + left click),
+// rectangles (Ctrl + Shift + left drag) and the pick of the paste tile (P),
+// each one edit, and the drags that still move the map. The level is 8 by 5
+// cells at zoom 4, so it lies against the map's right and bottom edges with
+// map area left of and above it that is outside the level.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "level/history.h"
+#include "level/level.h"
+#include "main_screen/main_screen.h"
+#include "media/media.h"
+#include "screen/screen.h"
+#include "support/events.h"
+#include "support/level_picture.h"
+#include "support/screenenv.h"
+#include "support/sounds.h"
+#include "support/testenv.h"
+
+namespace {
+
+using Picture = LevelPicture;
+
+constexpr int kZoom = 4;
+const Picture kBlank = {"00000000", "00000000", "00000000", "00000000", "00000000"};
+
+struct Cell {
+  int row, column;
+};
+
+// The screen point at the middle of a cell (also of one beyond the level).
+int CellX(int column) { return MapStartX() + (column - 1) * kCellWidth * kZoom + kCellWidth * kZoom / 2; }
+int CellY(int row) { return MapStartY() + (row - 1) * kCellHeight * kZoom + kCellHeight * kZoom / 2; }
+int CellLeft(int column) { return MapStartX() + (column - 1) * kCellWidth * kZoom; }
+int CellTop(int row) { return MapStartY() + (row - 1) * kCellHeight * kZoom; }
+
+void PushMotionTo(const Cell& cell) { PushMotion(CellX(cell.column), CellY(cell.row)); }
+
+Uint32 okCloseLength = 0;
+
+// Whether exactly the given number of "wav/ok_close.wav" played (and nothing else).
+void ExpectOkClose(int count) {
+  int heard = 0;
+  for (const sound& slot : sounds) {
+    if (slot.length == 0) continue;
+    EXPECT_EQ(slot.length, okCloseLength) << "another sound played";
+    heard++;
+  }
+  EXPECT_EQ(heard, count);
+}
+
+class MainPainting : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    work = new TempWorkDir();
+    LinkAssets();
+    iScale = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+    iNoAudio = 0;
+    ResetSounds();
+    PlaySound("wav/ok_close.wav");
+    okCloseLength = sounds[0].length;
+  }
+  static void TearDownTestSuite() {
+    delete work;
+    work = nullptr;
+  }
+
+  void SetUp() override { Start(kBlank, 1); }
+
+  // A fresh level with the given cells and paste tile, the pointer over the
+  // first cell and nothing held.
+  static void Start(const Picture& cells, int pasteTile) {
+    iNoAnim = 1;
+    iZoom = kZoom;
+    iXPosDragOffset = iYPosDragOffset = 0;
+    iDraggingMap = iDraggingMoved = 0;
+    iDownAt = 0;
+    iDelX = iDelY = -1;
+    SetLevelPicture(cells);
+    HistoryReset();
+    iChanged = 0;
+    iLastBack = pasteTile;
+    SDL_SetModState(KMOD_NONE);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    PushMotionTo({1, 1});
+    MainPass();
+    ResetSounds();
+  }
+
+  // Presses the left button over a cell with the modifiers held.
+  static void PressAt(const Cell& cell, Uint16 mods) {
+    PushMotionTo(cell);
+    MainPass();
+    SDL_SetModState(static_cast<SDL_Keymod>(mods));
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    MainPass();
+  }
+  static void Release() {
+    PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    MainPass();
+    SDL_SetModState(KMOD_NONE);
+  }
+
+  // The action was one edit under the name, undone by Ctrl+Z back to the
+  // cells before it.
+  static void ExpectOneStep(const char* name, const Picture& before) {
+    EXPECT_EQ(iChanged, 1);
+    ASSERT_NE(UndoName(), nullptr);
+    EXPECT_STREQ(UndoName(), name);
+    PushKey(SDLK_z, KMOD_LCTRL);
+    MainPass();
+    EXPECT_EQ(CurrentPicture(), before);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(UndoName(), nullptr) << "one step";
+  }
+
+  // Nothing changed: no count, no step, no sound.
+  static void ExpectNoEdit(const Picture& before) {
+    EXPECT_EQ(CurrentPicture(), before);
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(UndoName(), nullptr);
+    ExpectOkClose(0);
+  }
+
+  static TempWorkDir* work;
+  TestClock clock_;
+};
+TempWorkDir* MainPainting::work = nullptr;
+
+struct StrokeCase {
+  const char* what;
+  Cell press;
+  std::vector<Cell> motions;  // one motion event each, however far apart
+  Picture after;
+  const char* name;
+};
+
+// One motion from a cell to a far one paints every cell of the line between,
+// the pressed cell too, and only cells of the level; the map stays put.
+TEST_F(MainPainting, StrokesPaintTheLineBetweenMotionEvents) {
+  const StrokeCase kCases[] = {
+      {"horizontal", {2, 1}, {{2, 8}},
+       {"00000000", "11111111", "00000000", "00000000", "00000000"}, "paint 8 cells"},
+      {"vertical", {1, 3}, {{5, 3}},
+       {"00100000", "00100000", "00100000", "00100000", "00100000"}, "paint 5 cells"},
+      {"diagonal, up and left", {5, 6}, {{1, 2}},
+       {"01000000", "00100000", "00010000", "00001000", "00000100"}, "paint 5 cells"},
+      {"two segments", {1, 1}, {{1, 4}, {4, 4}},
+       {"11110000", "00010000", "00010000", "00010000", "00000000"}, "paint 7 cells"},
+      {"out of the level at the left and back", {3, 3}, {{3, -2}, {1, -2}, {1, 2}},
+       {"11000000", "00000000", "11100000", "00000000", "00000000"}, "paint 5 cells"},
+      {"above the level and back", {2, 2}, {{-1, 2}, {-1, 5}, {2, 5}},
+       {"01001000", "01001000", "00000000", "00000000", "00000000"}, "paint 4 cells"},
+      {"Shift+click alone pastes one cell", {4, 7}, {},
+       {"00000000", "00000000", "00000000", "00000010", "00000000"}, "paste a tile"},
+  };
+  for (const StrokeCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Start(kBlank, 1);
+    PressAt(c.press, KMOD_LSHIFT);
+    for (const Cell& motion : c.motions) PushMotionTo(motion);
+    MainPass();
+    EXPECT_EQ(iDraggingMap, 0) << "a stroke does not drag the map";
+    EXPECT_EQ(CurrentPicture(), c.after) << "painted as the stroke goes";
+    EXPECT_EQ(iChanged, 0) << "counted when it ends";
+    Release();
+    EXPECT_EQ(CurrentPicture(), c.after);
+    EXPECT_EQ(iXPosDragOffset, 0);
+    EXPECT_EQ(iYPosDragOffset, 0);
+    ExpectOkClose(1);
+    ExpectOneStep(c.name, kBlank);
+  }
+}
+
+TEST_F(MainPainting, StrokeOverCellsHoldingThePasteTileChangesNothing) {
+  const Picture ones = {"11111111", "11111111", "11111111", "11111111", "11111111"};
+  Start(ones, 1);
+  PressAt({2, 2}, KMOD_RSHIFT);
+  PushMotionTo({4, 7});
+  Release();
+  ExpectNoEdit(ones);
+}
+
+// A key while the button is still held ends the stroke first: Ctrl+Z then
+// undoes the whole stroke, and the release adds nothing.
+TEST_F(MainPainting, KeyDuringAStrokeEndsItFirst) {
+  PressAt({1, 1}, KMOD_LSHIFT);
+  PushMotionTo({1, 3});
+  MainPass();
+  PushKey(SDLK_z, KMOD_LCTRL);
+  MainPass();
+  EXPECT_EQ(CurrentPicture(), kBlank);
+  EXPECT_EQ(iChanged, 0);
+  ASSERT_NE(RedoName(), nullptr);
+  EXPECT_STREQ(RedoName(), "paint 3 cells");
+  Release();
+  EXPECT_EQ(CurrentPicture(), kBlank);
+  EXPECT_STREQ(RedoName(), "paint 3 cells");
+}
+
+struct FillCase {
+  const char* what;
+  Picture before;
+  Cell click;
+  int pasteTile;
+  Picture after;
+  const char* name;  // nullptr: nothing changes
+};
+
+TEST_F(MainPainting, CtrlClickFillsTheRegionOfTheClickedTile) {
+  const FillCase kCases[] = {
+      {"a region with holes",
+       {"00000222", "02220202", "02020222", "02220000", "00000000"}, {1, 1}, 5,
+       {"55555222", "52225202", "52025222", "52225555", "55555555"}, "fill 22 cells"},
+      {"a region touching the level's edges",
+       {"11100000", "11103333", "33300000", "00000000", "00000003"}, {1, 8}, 7,
+       {"11177777", "11173333", "33377777", "77777777", "77777773"}, "fill 26 cells"},
+      {"a diagonal-only neighbour stays",
+       {"40000000", "04000000", "00000000", "00000000", "00000000"}, {1, 1}, 6,
+       {"60000000", "04000000", "00000000", "00000000", "00000000"}, "fill 1 cell"},
+      {"the whole level one tile",
+       {"33333333", "33333333", "33333333", "33333333", "33333333"}, {5, 8}, 2,
+       {"22222222", "22222222", "22222222", "22222222", "22222222"}, "fill 40 cells"},
+      {"the clicked cell already holds the paste tile",
+       {"11100000", "11100000", "00000000", "00000000", "00000000"}, {2, 2}, 1,
+       {"11100000", "11100000", "00000000", "00000000", "00000000"}, nullptr},
+  };
+  for (const FillCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Start(c.before, c.pasteTile);
+    PressAt(c.click, KMOD_LCTRL);
+    EXPECT_EQ(iDraggingMap, 0);
+    Release();
+    EXPECT_EQ(CurrentPicture(), c.after);
+    if (c.name == nullptr) {
+      ExpectNoEdit(c.before);
+    } else {
+      ExpectOkClose(1);
+      ExpectOneStep(c.name, c.before);
+    }
+  }
+}
+
+TEST_F(MainPainting, CtrlPressReleasedOverAnotherCellFillsNothing) {
+  PressAt({2, 2}, KMOD_LCTRL);
+  PushMotionTo({2, 3});
+  Release();
+  ExpectNoEdit(kBlank);
+}
+
+struct RectangleCase {
+  const char* what;
+  Cell press, release;
+};
+
+// Dragged in any direction the same cells are outlined while the button is
+// held and painted when it comes up; beyond the level they are clipped.
+TEST_F(MainPainting, CtrlShiftDragPaintsTheOutlinedRectangle) {
+  const Picture inner = {"00000000", "01111000", "01111000", "01111000", "00000000"};
+  const Picture corner = {"11100000", "11100000", "00000000", "00000000", "00000000"};
+  const struct {
+    RectangleCase drag;
+    Picture after;
+    Cell topLeft, bottomRight;  // of the painted cells
+    const char* name;
+  } kCases[] = {
+      {{"down and right", {2, 2}, {4, 5}}, inner, {2, 2}, {4, 5}, "paint a 4 by 3 rectangle"},
+      {{"up and left", {4, 5}, {2, 2}}, inner, {2, 2}, {4, 5}, "paint a 4 by 3 rectangle"},
+      {{"up and right", {4, 2}, {2, 5}}, inner, {2, 2}, {4, 5}, "paint a 4 by 3 rectangle"},
+      {{"down and left", {2, 5}, {4, 2}}, inner, {2, 2}, {4, 5}, "paint a 4 by 3 rectangle"},
+      {{"released above and left of the level", {2, 3}, {-1, -2}}, corner, {1, 1}, {2, 3},
+       "paint a 3 by 2 rectangle"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.drag.what);
+    Start(kBlank, 1);
+    PressAt(c.drag.press, KMOD_LCTRL | KMOD_LSHIFT);
+    PushMotionTo(c.drag.release);
+    MainPass();
+    EXPECT_EQ(CurrentPicture(), kBlank) << "nothing painted while held";
+    EXPECT_EQ(iDraggingMap, 0);
+    // The middle of the outline's top edge, on the rectangle's top row.
+    const int x = (CellLeft(c.topLeft.column) + CellLeft(c.bottomRight.column + 1)) / 2;
+    const int y = CellTop(c.topLeft.row);
+    EXPECT_EQ(PixelAt(x, y), 0xFFDC5Au);
+    Release();
+    EXPECT_TRUE(RectEmpty(outlinedCells));
+    PushMotion(50, 50);  // no cell's highlight
+    MainPass();
+    EXPECT_EQ(PixelAt(x, y), PlainColour(imgback[1])) << "the outline goes with the release";
+    EXPECT_EQ(CurrentPicture(), c.after);
+    ExpectOkClose(1);
+    ExpectOneStep(c.name, kBlank);
+  }
+}
+
+// P makes the hovered cell's tile the paste tile, shown in the bottom bar,
+// and changes nothing else; a Shift+click then pastes it.
+TEST_F(MainPainting, PPicksThePasteTileShownInTheBottomBar) {
+  const Picture cells = {"00000000", "00000000", "00700000", "00000000", "00000000"};
+  Start(cells, 1);
+  const int tileX = 663 + kCellWidth / 2, tileY = 656 + kCellHeight / 2;
+  EXPECT_EQ(PixelAt(tileX, tileY), PlainColour(imgback[1]));
+  PushMotionTo({3, 3});
+  PushKey(SDLK_p);
+  MainPass();
+  EXPECT_EQ(iLastBack, 7);
+  EXPECT_EQ(PixelAt(tileX, tileY), PlainColour(imgback[7]));
+  ExpectNoEdit(cells);
+  PushMotionTo({1, 1});
+  PushKey(SDLK_p, KMOD_LCTRL);  // Ctrl+P is no binding
+  MainPass();
+  EXPECT_EQ(iLastBack, 7);
+
+  PressAt({5, 8}, KMOD_LSHIFT);
+  Release();
+  EXPECT_EQ(ulBack[5][8], 7u);
+  EXPECT_EQ(iChanged, 1);
+}
+
+// A drag without modifiers moves the map, and a right or middle drag does
+// whatever is held; none of them paints.
+TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
+  const struct {
+    const char* what;
+    Uint8 button;
+    Uint16 mods;
+  } kCases[] = {
+      {"left, nothing held", SDL_BUTTON_LEFT, KMOD_NONE},
+      {"right with Ctrl", SDL_BUTTON_RIGHT, KMOD_LCTRL},
+      {"right with Shift", SDL_BUTTON_RIGHT, KMOD_LSHIFT},
+      {"right with Ctrl and Shift", SDL_BUTTON_RIGHT, KMOD_RCTRL | KMOD_RSHIFT},
+      {"middle with Ctrl", SDL_BUTTON_MIDDLE, KMOD_LCTRL},
+      {"middle with Shift", SDL_BUTTON_MIDDLE, KMOD_RSHIFT},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Start(kBlank, 1);
+    const int x = CellX(3), y = CellY(3);
+    PushMotion(x, y);
+    MainPass();
+    SDL_SetModState(static_cast<SDL_Keymod>(c.mods));
+    PushButton(SDL_MOUSEBUTTONDOWN, c.button);
+    PushMotion(x - 40, y + 30);
+    MainPass();
+    EXPECT_EQ(iDraggingMap, 1);
+    EXPECT_EQ(iXPosDragOffset, -40);
+    EXPECT_EQ(iYPosDragOffset, 30);
+    PushButton(SDL_MOUSEBUTTONUP, c.button);
+    MainPass();
+    SDL_SetModState(KMOD_NONE);
+    ExpectNoEdit(kBlank);
+  }
+}
+
+}  // namespace
