@@ -177,6 +177,7 @@ constexpr Binding kMouse[] = {
     {"Left click", "choose the cell's back tile"},
     {"Shift + left click", "paste the last tile chosen"},
     {"Right click", "add an object here"},
+    {"Click, right click", "put a held object down, back"},
     {"Middle click", "mark, then delete, an object"},
     {"Drag", "move the map"},
     {"Wheel", "zoom in and out"},
@@ -189,6 +190,8 @@ constexpr Binding kKeys[] = {
     {"'", "paste the last tile chosen"},
     {"Insert", "add an object"},
     {"Delete", "mark, then delete, an object"},
+    {"M", "move the nearest object"},
+    {"V", "edit the nearest object"},
     {"/", "clear the level at once"},
     {"? or F1", "this help"},
     {"E or F2", "game options"},
@@ -225,12 +228,16 @@ void HelpScreen() {
   SDL_Surface* s = Backdrop();
   Title(s, "Help");
   Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140);
-  int y = Bindings(s, 370, 44, "Mouse", kMouse, 6, 122);
+  int y = Bindings(s, 370, 44, "Mouse", kMouse, static_cast<int>(std::size(kMouse)), 122);
   Bindings(s, 370, y + 14, "Game controller", kPad, 9, 74);
   Text(s, 24, 480, 11, pal::kStoneLight,
        "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
   Text(s, 24, 497, 11, pal::kStoneLight,
        "Esc, C or B leave. Unsaved changes are offered for saving before a level switch or quitting.", 0);
+  Text(s, 24, 514, 11, pal::kStoneLight,
+       "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
+  Text(s, 24, 531, 11, pal::kStoneLight,
+       "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];
