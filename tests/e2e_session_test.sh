@@ -72,6 +72,21 @@ E2EClick 644 40
 E2EClick 498 50
 E2EWaitMain "the main screen after adding a gate"
 
+# Moving and editing objects: M over the first guard (240, 114) picks it
+# up, a click at map point (250, 162) puts it down there (a guard snaps to a
+# y remainder of 18, which 162 has). V over the first gate (150, 70) opens the
+# object editor with its time (24 ticks, field 2) in the gate's tile; +1 and
+# Return write 36 ticks into that gate.
+E2EMove 600 304
+E2EKey m
+E2EClick 630 448
+E2EMove 330 172
+E2EKey v
+E2EWaitFor "the object editor for the gate" various/front.png 0 0
+E2EClick 644 40
+E2EKey Return
+E2EWaitMain "the main screen after editing the gate"
+
 # 5. Delete twice over the first chomper (96, 94) removes it; over the only
 # potion (60, 114) the second Delete is refused with a warning box.
 E2EMove 168 244

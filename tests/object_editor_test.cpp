@@ -45,6 +45,7 @@ class ObjectEditor : public testing::Test {
     ulNrGuards = ulNrPotions = ulNrLoose = 0;
     iChanged = 0;
     iCloseOn = 0;
+    iFrontValuesSet = 0;  // every test's visit is the session's first
     iXPos = iYPos = 300;
   }
   void TearDown() override { ResetSounds(); }

@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include "level/level.h"
+
 // ---- Back-tile picker ----------------------------------------------------
 
 extern int iOnTile;      // cursor of the picker and of the object editor
@@ -34,13 +36,33 @@ extern int iFront1701, iFront1702, iFront1703, iFront1704, iFront1705, iFront170
     iFront1708;
 extern int iFront1801, iFront1901;
 
+// 1 once the editor values hold what the user left them at: the opening
+// values are set at the first visit of the session only.
+extern int iFrontValuesSet;
+
+// Opens the editor to add an object at the map point under the pointer.
 void ChangeFront();
+// Opens it for an existing object: its tile is marked and shows the object's
+// values; choosing that tile writes the changed ones into the object in
+// place, choosing another adds a new object at the pointer as ChangeFront
+// does. The tile's remembered values are back once the editor closes.
+void EditObject(const ObjectRef& object);
 void ShowChangeFront();
 void CenterNumber(int value, int x, int y, SDL_Color color);
 void PlusMinus(int* value, int x, int y, int minimum, int maximum, int step);
 void ChangeFrontAction(const char* action);
 int AlignX(int x, int remainder);
 int AlignY(int y, int remainder);
+// Where the editor's choice would put the object at map point (x, y): the
+// remainders of its kind (and of its potion type, its loose floor's side, its
+// front's kind code); as is for a front of an unknown code.
+void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+// The editor's choices act on the object from here on: its tile's values
+// are set from the object's (a gate's time in steps of 12, rounded down).
+// Returns that tile, or 0 (then nothing is edited) for an object no tile
+// stands for. EndObjectEdit goes back to adding.
+int EditObjectValues(const ObjectRef& object);
+void EndObjectEdit();
 
 // ---- Level text editor ---------------------------------------------------
 

@@ -1,7 +1,8 @@
 // What the object editor's choices do: each object tile adds an object to the
 // level (or moves a single position) at the editor's map point, snapped to
-// the game's 16 by 24 grid at an offset of its own; and the cursor moves
-// among the 19 tiles.
+// the game's 16 by 24 grid at an offset of its own, or, when the editor was
+// opened for an object, writes the changed values into that object in place;
+// and the cursor moves among the 19 tiles.
 #include <cstdio>
 #include <cstring>
 
@@ -9,12 +10,13 @@
 #include "editors/editors.h"
 #include "editors/object_tiles.h"
 #include "level/level.h"
+#include "screen/screen.h"
 
 namespace {
 
-constexpr int kCellWidth = 16, kCellHeight = 24;
 constexpr int kAsIs = -1;  // no snapping on this axis
 constexpr uint32_t kListCapacity = kListSlots - 1;
+constexpr int kEditNameSize = 40;
 
 // The place nearest to v whose remainder modulo period is wanted; a tie goes
 // down when the remainder is below the wanted one and up when it is above.
@@ -40,158 +42,157 @@ int SnapY(int y, const Snap& snap) { return snap.y == kAsIs ? y : AlignY(y, snap
 // Negative map points are kept as their two's-complement pattern.
 uint32_t Stored(int v) { return static_cast<uint32_t>(v); }
 
-// ---- Tiles 1 to 7: fronts, kind codes 0x30 to 0x36 -------------------------
+// An editor value and the column of the object it fills: the column holds
+// scale times the value.
+struct Field {
+  int* value;
+  uint32_t* column;
+  int scale;
+};
+constexpr int kMaxFields = 8;
+constexpr int kTicksPerStep = 12;  // a gate's time is set in steps of 12 ticks
+
+// What each tile places: an object of the kind (a front of code
+// kFirstFrontCode + tile - 1, a single position moved, or a list entry
+// appended), snapped to its grid remainders. Potions and loose floors sit by
+// the value of their first field: snaps[value] when the table has it.
+struct TileObject {
+  int kind;
+  const char* plural;  // lists: in the message of a full list
+  uint32_t* count;     // lists: their count
+  Snap snap;
+  const Snap* snaps;
+  uint32_t snapCount;
+  Field fields[kMaxFields];
+};
 
 constexpr int kFirstFrontCode = 0x30;
-constexpr Snap kFrontSnaps[] = {
-    {kAsIs, kAsIs}, {4, 21}, {kAsIs, 13}, {9, 0}, {9, 0}, {11, 22}, {3, 3}};
-constexpr int kFronts = sizeof(kFrontSnaps) / sizeof(kFrontSnaps[0]);
-// The editor values a new front of each kind gets as its A and B.
-constexpr int* kFrontValues[kFronts][2] = {
-    {&iFront0101, &iFront0102}, {&iFront0201, &iFront0202}, {&iFront0301, &iFront0302},
-    {&iFront0401, &iFront0402}, {&iFront0501, &iFront0502}, {&iFront0601, &iFront0602},
-    {&iFront0701, &iFront0702},
-};
-
-// ---- Tiles 8 to 12: single positions, moved -------------------------------
-
-struct Position {
-  const char* edit;  // the undo step's name
-  uint32_t* x;
-  uint32_t* y;
-  Snap snap;
-};
-
-constexpr Position kPositions[] = {
-    {"move the prince", &ulPrinceX, &ulPrinceY, {kAsIs, 19}},
-    {"move the exit trigger", &ulExitTriggerX, &ulExitTriggerY, {kAsIs, 18}},
-    {"move the save trigger", &ulSaveTriggerX, &ulSaveTriggerY, {7, 19}},
-    {"move the entrance picture", &ulEntranceImageX, &ulEntranceImageY, {kAsIs, 9}},
-    {"move the exit picture", &ulExitImageX, &ulExitImageY, {kAsIs, 9}},
-};
-constexpr int kPositionTiles = sizeof(kPositions) / sizeof(kPositions[0]);
-
-// ---- Tiles 13 to 19: list entries, appended at index k ----------------------
-
-void AddChomper(uint32_t k, int x, int y) {
-  ulChomperX[k] = Stored(x);
-  ulChomperY[k] = Stored(AlignY(y, 22));
-  ulChomperA[k] = Stored(iFront1301);
-}
-
-void AddSpikes(uint32_t k, int x, int y) {
-  ulSpikeX[k] = Stored(AlignX(x, 9));
-  ulSpikeY[k] = Stored(AlignY(y, 0));
-  ulSpikeRight[k] = Stored(iFront1401);
-}
-
-void AddGate(uint32_t k, int x, int y) {
-  constexpr int kTicksPerStep = 12;
-  ulGateX[k] = Stored(AlignX(x, 6));
-  ulGateY[k] = Stored(AlignY(y, 22));
-  ulGateTimeOpen[k] = Stored(kTicksPerStep * iFront1501);
-}
-
-void AddRaise(uint32_t k, int x, int y) {
-  ulRaiseGate[k] = Stored(iFront1601);
-  ulRaiseX[k] = Stored(AlignX(x, 15));
-  ulRaiseY[k] = Stored(AlignY(y, 0));
-}
-
-void AddGuard(uint32_t k, int x, int y) {
-  ulGuardX[k] = Stored(x);
-  ulGuardY[k] = Stored(AlignY(y, 18));
-  ulGuardDir[k] = Stored(iFront1701);
-  ulGuardHP[k] = Stored(iFront1702);
-  ulGuardA[k] = Stored(iFront1703);
-  ulGuardB[k] = Stored(iFront1704);
-  ulGuardC[k] = Stored(iFront1705);
-  ulGuardD[k] = Stored(iFront1706);
-  ulGuardE[k] = Stored(iFront1707);
-  ulGuardF[k] = Stored(iFront1708);
-}
-
-// Potions sit differently by type (0 to 3, the editor's range).
 constexpr Snap kPotionSnaps[] = {{13, 18}, {12, 18}, {12, 18}, {8, 22}};
+constexpr Snap kLooseSnaps[] = {{12, 1}, {14, 1}};
 
-void AddPotion(uint32_t k, int x, int y) {
-  const Snap& snap = kPotionSnaps[iFront1801];
-  ulPotionType[k] = Stored(iFront1801);
-  ulPotionX[k] = Stored(AlignX(x, snap.x));
-  ulPotionY[k] = Stored(AlignY(y, snap.y));
-}
 
-void AddLoose(uint32_t k, int x, int y) {
-  ulLooseX[k] = Stored(AlignX(x, iFront1901 == 1 ? 14 : 12));
-  ulLooseY[k] = Stored(AlignY(y, 1));
-  ulLooseRight[k] = Stored(iFront1901);
-}
-
-struct List {
-  const char* name;  // plural, for the message of a full list
-  const char* edit;  // the undo step's name
-  uint32_t* count;
-  void (*add)(uint32_t k, int x, int y);
+constexpr TileObject kTiles[kObjectTiles + 1] = {
+    {},
+    {kKindFront, nullptr, nullptr, {kAsIs, kAsIs}, nullptr, 0, {{&iFront0101, ulFrontA, 1}, {&iFront0102, ulFrontB, 1}}},
+    {kKindFront, nullptr, nullptr, {4, 21}, nullptr, 0, {{&iFront0201, ulFrontA, 1}, {&iFront0202, ulFrontB, 1}}},
+    {kKindFront, nullptr, nullptr, {kAsIs, 13}, nullptr, 0, {{&iFront0301, ulFrontA, 1}, {&iFront0302, ulFrontB, 1}}},
+    {kKindFront, nullptr, nullptr, {9, 0}, nullptr, 0, {{&iFront0401, ulFrontA, 1}, {&iFront0402, ulFrontB, 1}}},
+    {kKindFront, nullptr, nullptr, {9, 0}, nullptr, 0, {{&iFront0501, ulFrontA, 1}, {&iFront0502, ulFrontB, 1}}},
+    {kKindFront, nullptr, nullptr, {11, 22}, nullptr, 0, {{&iFront0601, ulFrontA, 1}, {&iFront0602, ulFrontB, 1}}},
+    {kKindFront, nullptr, nullptr, {3, 3}, nullptr, 0, {{&iFront0701, ulFrontA, 1}, {&iFront0702, ulFrontB, 1}}},
+    {kKindPrince, nullptr, nullptr, {kAsIs, 19}, nullptr, 0, {}},
+    {kKindExitTrigger, nullptr, nullptr, {kAsIs, 18}, nullptr, 0, {}},
+    {kKindSaveTrigger, nullptr, nullptr, {7, 19}, nullptr, 0, {}},
+    {kKindEntranceImage, nullptr, nullptr, {kAsIs, 9}, nullptr, 0, {}},
+    {kKindExitImage, nullptr, nullptr, {kAsIs, 9}, nullptr, 0, {}},
+    {kKindChomper, "chompers", &ulNrChompers, {kAsIs, 22}, nullptr, 0,
+     {{&iFront1301, ulChomperA, 1}}},
+    {kKindSpikes, "spikes", &ulNrSpikes, {9, 0}, nullptr, 0, {{&iFront1401, ulSpikeRight, 1}}},
+    {kKindGate, "gates", &ulNrGates, {6, 22}, nullptr, 0,
+     {{&iFront1501, ulGateTimeOpen, kTicksPerStep}}},
+    {kKindRaise, "raise buttons", &ulNrRaise, {15, 0}, nullptr, 0,
+     {{&iFront1601, ulRaiseGate, 1}}},
+    {kKindGuard, "guards", &ulNrGuards, {kAsIs, 18}, nullptr, 0,
+     {{&iFront1701, ulGuardDir, 1}, {&iFront1702, ulGuardHP, 1}, {&iFront1703, ulGuardA, 1},
+      {&iFront1704, ulGuardB, 1}, {&iFront1705, ulGuardC, 1}, {&iFront1706, ulGuardD, 1},
+      {&iFront1707, ulGuardE, 1}, {&iFront1708, ulGuardF, 1}}},
+    {kKindPotion, "potions", &ulNrPotions, {kAsIs, kAsIs}, kPotionSnaps, 4,
+     {{&iFront1801, ulPotionType, 1}}},
+    {kKindLoose, "loose floors", &ulNrLoose, {kAsIs, kAsIs}, kLooseSnaps, 2,
+     {{&iFront1901, ulLooseRight, 1}}},
 };
 
-constexpr List kLists[] = {
-    {"chompers", "add a chomper", &ulNrChompers, AddChomper},
-    {"spikes", "add spikes", &ulNrSpikes, AddSpikes},
-    {"gates", "add a gate", &ulNrGates, AddGate},
-    {"raise buttons", "add a raise button", &ulNrRaise, AddRaise},
-    {"guards", "add a guard", &ulNrGuards, AddGuard},
-    {"potions", "add a potion", &ulNrPotions, AddPotion},
-    {"loose floors", "add a loose floor", &ulNrLoose, AddLoose},
-};
-constexpr int kListTiles = sizeof(kLists) / sizeof(kLists[0]);
-static_assert(kFronts + kPositionTiles + kListTiles == kObjectTiles, "every tile adds something");
+bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
+
+// The snap of a tile's object whose first field holds first.
+const Snap& SnapFor(const TileObject& tile, uint32_t first) {
+  return first < tile.snapCount ? tile.snaps[first] : tile.snap;
+}
+
+// The tile of an existing object: a front's by its kind code, every other
+// kind's by its own; 0 for a front of an unknown code.
+int TileOf(const ObjectRef& object) {
+  if (object.kind == kKindFront) {
+    const uint32_t type = ulFrontType[object.index];
+    if (type >= kSmallListSlots - 1) return 0;
+    const uint32_t code = ulFrontTypeNr[type + 1];
+    return code >= kFirstFrontCode && code < kFirstFrontCode + 7
+               ? static_cast<int>(code) - kFirstFrontCode + 1
+               : 0;
+  }
+  for (int tile = 1; tile <= kObjectTiles; tile++) {
+    if (kTiles[tile].kind == object.kind) return tile;
+  }
+  return 0;
+}
 
 // A full list refuses the addition with a warning.
-void Append(const List& list, int x, int y) {
-  if (*list.count >= kListCapacity) {
+void Append(const TileObject& tile, int x, int y) {
+  if (*tile.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
-             static_cast<unsigned long>(*list.count), list.name);
+             static_cast<unsigned long>(*tile.count), tile.plural);
     Warning();
     return;
   }
-  uint32_t k = *list.count + 1;
-  list.add(k, x, y);
-  *list.count = k;
+  const ObjectRef entry = {tile.kind, *tile.count + 1};
+  for (const Field& field : tile.fields) {
+    if (field.value != nullptr) field.column[entry.index] = Stored(field.scale * *field.value);
+  }
+  const int first = tile.fields[0].value != nullptr ? *tile.fields[0].value : 0;
+  const Snap& snap = SnapFor(tile, static_cast<uint32_t>(first));
+  ObjectX(entry) = Stored(SnapX(x, snap));
+  ObjectY(entry) = Stored(SnapY(y, snap));
+  *tile.count = entry.index;
 }
 
-// Adds the object of the cursor's tile (or moves its single position).
-void AddObject(int tile, int x, int y) {
-  int index = tile - 1;
-  if (index < kFronts) {
-    const Snap& snap = kFrontSnaps[index];
-    AddFront(SnapX(x, snap), SnapY(y, snap), kFirstFrontCode + index,
-             Stored(*kFrontValues[index][0]), Stored(*kFrontValues[index][1]));
-    return;
+// Adds the object of the tile (or moves its single position) at (x, y).
+void AddObject(int number, int x, int y) {
+  const TileObject& tile = kTiles[number];
+  if (tile.kind == kKindFront) {
+    AddFront(SnapX(x, tile.snap), SnapY(y, tile.snap), kFirstFrontCode + number - 1,
+             Stored(*tile.fields[0].value), Stored(*tile.fields[1].value));
+  } else if (tile.count == nullptr) {
+    const ObjectRef position = {tile.kind, 0};
+    ObjectX(position) = Stored(SnapX(x, tile.snap));
+    ObjectY(position) = Stored(SnapY(y, tile.snap));
+  } else {
+    Append(tile, x, y);
   }
-  index -= kFronts;
-  if (index < kPositionTiles) {
-    const Position& position = kPositions[index];
-    *position.x = Stored(SnapX(x, position.snap));
-    *position.y = Stored(SnapY(y, position.snap));
-    return;
-  }
-  Append(kLists[index - kPositionTiles], x, y);
 }
 
-// The undo step's name of each tile's choice.
-const char* EditName(int tile) {
-  int index = tile - 1;
-  if (index < kFronts) return "add a decoration";
-  index -= kFronts;
-  if (index < kPositionTiles) return kPositions[index].edit;
-  return kLists[index - kPositionTiles].edit;
+// ---- The object the editor was opened for (V) ------------------------------
+
+ObjectRef editedObject = {0, 0};
+int arShown[kMaxFields];  // its tile's values as the editor opened
+
+// Writes into the edited object the values of its tile that were changed;
+// the others keep the object's exact values.
+void WriteEdited() {
+  const TileObject& tile = kTiles[TileOf(editedObject)];
+  for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
+    const Field& field = tile.fields[n];
+    if (*field.value != arShown[n]) {
+      field.column[editedObject.index] = Stored(field.scale * *field.value);
+    }
+  }
 }
 
 void Select() {
-  if (iOnTile < 1 || iOnTile > kObjectTiles) return;
-  BeginLevelEdit(EditName(iOnTile));
-  AddObject(iOnTile, iCFX, iCFY);
-  EndLevelEdit();
+  if (!ValidTile(iOnTile)) return;
+  char name[kEditNameSize];
+  const bool inPlace = editedObject.kind != 0 && ObjectExists(editedObject) && TileOf(editedObject) == iOnTile;
+  if (inPlace) {
+    snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
+    BeginLevelEdit(name);
+    WriteEdited();
+    if (EndLevelEdit()) ShowStatus("Edited %s", ObjectName(editedObject.kind));
+  } else {
+    const int kind = kTiles[iOnTile].kind;
+    snprintf(name, sizeof name, "%s %s", kind >= kKindPrince ? "move" : "add", ObjectName(kind));
+    BeginLevelEdit(name);
+    AddObject(iOnTile, iCFX, iCFY);
+    EndLevelEdit();
+  }
   iChangeFront = 0;
 }
 
@@ -221,6 +222,38 @@ constexpr Move kMoveActions[] = {
 
 int AlignX(int x, int remainder) { return Align(x, remainder, kCellWidth); }
 int AlignY(int y, int remainder) { return Align(y, remainder, kCellHeight); }
+
+void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY) {
+  const int number = TileOf(object);
+  Snap snap = {kAsIs, kAsIs};
+  if (number != 0) {
+    const TileObject& tile = kTiles[number];
+    const Field& first = tile.fields[0];
+    snap = SnapFor(tile, first.value != nullptr && tile.kind != kKindFront
+                             ? first.column[object.index]
+                             : 0);
+  }
+  *snappedX = SnapX(x, snap);
+  *snappedY = SnapY(y, snap);
+}
+
+int EditObjectValues(const ObjectRef& object) {
+  editedObject = object;
+  const int number = TileOf(object);
+  if (number == 0) {
+    editedObject = {0, 0};
+    return 0;
+  }
+  const TileObject& tile = kTiles[number];
+  for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
+    const Field& field = tile.fields[n];
+    *field.value = static_cast<int>(field.column[object.index] / static_cast<uint32_t>(field.scale));
+    arShown[n] = *field.value;
+  }
+  return number;
+}
+
+void EndObjectEdit() { editedObject = {0, 0}; }
 
 void ChangeFrontAction(const char* action) {
   if (strcmp(action, "select") == 0) {

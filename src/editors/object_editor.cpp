@@ -1,6 +1,8 @@
 // The object editor: a modal screen over the whole window with the 19 object
 // tiles and the values the new object gets; choosing a tile adds the object
-// at the map point that was under the pointer when the editor opened.
+// at the map point that was under the pointer when the editor opened, or
+// writes the values into the object it was opened for. The values stay as
+// the user left them from one visit to the next.
 #include "app/app.h"
 #include "editors/editors.h"
 #include "editors/modal_input.h"
@@ -55,7 +57,8 @@ constexpr EditorValue kValues[] = {
     {&iFront1707, 17, 434, 255, 0}, {&iFront1708, 17, 463, 255, 8},
     {&iFront1801, 18, 515, 3, 0},   {&iFront1901, 19, 612, 1, 0},
 };
-static_assert(sizeof(kValues) / sizeof(kValues[0]) == 28, "the editor has 28 values");
+constexpr int kEditorValues = sizeof(kValues) / sizeof(kValues[0]);
+static_assert(kEditorValues == 28, "the editor has 28 values");
 
 struct ValueButton {
   int offset;  // from the number position
@@ -98,17 +101,42 @@ constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontActio
 bool EditorEvent(const SDL_Event& event) { return TileScreenEvent(event, kEditor); }
 constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
 
-}  // namespace
-
-void ChangeFront() {
+// Runs the editor with the cursor on the tile, for the map point under the
+// pointer.
+void RunEditor(int tile) {
   iChangeFront = 1;
-  iOnTile = 1;
+  iOnTile = tile;
   iCFX = (iXPos - MapStartX()) / iZoom;
   iCFY = (iYPos - MapStartY()) / iZoom;
-  for (const EditorValue& entry : kValues) *entry.value = entry.opening;
   RunModalLoop(kScreen);
   PlaySound("wav/ok_close.wav");
   ShowScreen();
+}
+
+void SetOpeningValues() {
+  if (iFrontValuesSet == 1) return;
+  for (const EditorValue& entry : kValues) *entry.value = entry.opening;
+  iFrontValuesSet = 1;
+}
+
+}  // namespace
+
+void ChangeFront() {
+  SetOpeningValues();
+  RunEditor(1);
+}
+
+void EditObject(const ObjectRef& object) {
+  SetOpeningValues();
+  // The object's values fill its tile for this visit only.
+  int remembered[kEditorValues];
+  for (int n = 0; n < kEditorValues; n++) remembered[n] = *kValues[n].value;
+  const int tile = EditObjectValues(object);
+  RunEditor(tile != 0 ? tile : 1);
+  EndObjectEdit();
+  for (int n = 0; n < kEditorValues; n++) {
+    if (kValues[n].tile == tile) *kValues[n].value = remembered[n];
+  }
 }
 
 void ShowChangeFront() {

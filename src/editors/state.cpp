@@ -13,6 +13,7 @@ int iFront1301, iFront1401, iFront1501, iFront1601;
 int iFront1701, iFront1702, iFront1703, iFront1704, iFront1705, iFront1706, iFront1707,
     iFront1708;
 int iFront1801, iFront1901;
+int iFrontValuesSet = 0;
 
 int iLine = 0;
 int iTextOK = 0;

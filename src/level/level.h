@@ -200,3 +200,34 @@ int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
 // than iXYNear, noting the pointer's screen position with the mark.
 void DelWhat(int kind, int x, int y, int pointerX, int pointerY);
 void Del();
+
+// ---- Objects by reference (level/objects.cpp) ----------------------------
+
+// The five single positions, as kinds after the lists, in the order the
+// level file holds them.
+enum PositionKind {
+  kKindPrince = kObjectKinds + 1,
+  kKindExitTrigger,
+  kKindSaveTrigger,
+  kKindEntranceImage,
+  kKindExitImage,
+};
+constexpr int kAllKinds = kKindExitImage;
+
+// One object of the level: entry index (1-based) of the list of its kind, or
+// index 0 for a single position; kind 0 is no object.
+struct ObjectRef {
+  int kind;
+  uint32_t index;
+};
+// The object nearest to map point (x, y), measured as the delete mark's
+// search measures (the sum of the distances along x and y, the first of
+// equals kept), over the lists in kind order and then the single positions.
+ObjectRef NearestObject(int x, int y);
+// Whether the reference names an entry the lists hold.
+bool ObjectExists(const ObjectRef& object);
+// The position columns of an existing object.
+uint32_t& ObjectX(const ObjectRef& object);
+uint32_t& ObjectY(const ObjectRef& object);
+// The object's kind as a phrase, "a guard", "the prince".
+const char* ObjectName(int kind);

@@ -69,6 +69,7 @@ void SwitchLevel(int target) {
   }
   if (target < 0 || target > kLastLevel) return;
   iCurLevel = target;
+  PutBackHeld();
   LevelLoad(target);
   iXPosDragOffset = 0;
   iYPosDragOffset = 0;

@@ -89,7 +89,7 @@ struct KeyAction {
   KeyMods mods = kAnyMods;
 };
 constexpr KeyAction kKeys[] = {
-    {SDLK_q, Quit},
+    {SDLK_q, Quit, kNoCtrl},
     {SDLK_ESCAPE, Quit},
     {SDLK_MINUS, PrevLevel},
     {SDLK_KP_MINUS, PrevLevel},
@@ -112,7 +112,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_RETURN, SelectKey},
     {SDLK_SPACE, SelectKey},
     {SDLK_KP_ENTER, SelectKey},
-    {SDLK_f, [] { Zoom(1); }},
+    {SDLK_f, [] { Zoom(1); }, kNoCtrl},
     {SDLK_z, [] { Zoom(0); }, kNoCtrl},
     {SDLK_z, MainUndo, kCtrl},
     {SDLK_z, MainRedo, kCtrlShift},
@@ -129,12 +129,14 @@ constexpr KeyAction kKeys[] = {
      }},
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
-    {SDLK_d, Playtest},
-    {SDLK_e, EXE},
+    {SDLK_d, Playtest, kNoCtrl},
+    {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
     {SDLK_s, SaveIfChanged},
-    {SDLK_t, Text},
+    {SDLK_t, Text, kNoCtrl},
     {SDLK_DELETE, [] { InitScreenAction("del"); }},
+    {SDLK_m, MoveKey, kNoCtrl},
+    {SDLK_v, EditKey, kNoCtrl},
     {SDLK_INSERT, [] {
        if (iDraggingMoved == 0 && Hovered()) ChangeFront();
      }},
@@ -212,7 +214,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMap()) return true;
+  if (!InMap() || HeldRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();

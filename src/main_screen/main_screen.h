@@ -51,3 +51,17 @@ bool PaintRelease(Uint8 button);
 void EndPainting();
 // P: the hovered cell's tile becomes the paste tile.
 void PickTile();
+
+// ---- Objects already on the map (main_screen/objects.cpp) ----------------
+
+// M: over the map, picks up the object nearest the pointer; with one held,
+// puts it back where it was.
+void MoveKey();
+// A mouse button released while an object is held over the map, not after a
+// drag: the left one puts it down at its drawn place (one edit), the right
+// one puts it back. Returns whether the release was taken so.
+bool HeldRelease(Uint8 button);
+// Lets go of the held object, which stays where it was (a level switch).
+void PutBackHeld();
+// V: over the map, opens the object editor for the nearest object.
+void EditKey();

@@ -311,7 +311,9 @@ void Interface(const MapView& sc) {
     snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
     DisplayText(35, 660, 11, 1, color_wh, 1);
   }
-  if (const char* status = StatusText()) {
+  const char* status = StatusText();
+  if (status == nullptr) status = HeldHint();
+  if (status != nullptr) {
     snprintf(arText[0], kScratchTextBound, "%s", status);
     DisplayText(kStatusLeft, 660, 11, 1, color_wh, 1);
   }
@@ -350,8 +352,10 @@ void ShowScreen() {
   const bool gridOpaque = sc.exact && GridOpaque();
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
+  PlaceHeldForDrawing();
   Objects(sc);
   DrawOutline(sc);
+  RestoreHeldAfterDrawing();
   Interface(sc);
   DrawPaintBar();
   SDL_RenderPresent(ascreen);

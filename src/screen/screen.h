@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "level/paint.h"
+#include "level/level.h"
 
 constexpr int kScratchLines = 11;
 constexpr int kScratchLineSize = 65002;
@@ -163,3 +164,26 @@ void RunModalLoop(const ModalScreen& screen);
 // the window at scale 1 to scale 2 to full screen and back. The fonts are
 // reopened for the new scale and the texts drawn with the old ones forgotten.
 void Zoom(int mode);
+
+// ---- The object held by M (screen/held.cpp) ------------------------------
+
+// While an object is held it keeps its place in the tables (fromX, fromY);
+// the main screen draws it at the map point under the pointer, snapped as
+// snap says (the editor that places objects gives it), with its labels.
+struct HeldObject {
+  ObjectRef object;  // kind 0: nothing is held
+  uint32_t fromX, fromY;
+  void (*snap)(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+};
+extern HeldObject heldObject;
+// Whether an object is held. One that is no longer at its place (an undo or
+// a delete changed the tables under it) is let go.
+bool Holding();
+// The snapped map point under the pointer for the held object.
+void HeldPlace(int* x, int* y);
+// Around the drawing of the objects: the held one is put at the pointer,
+// then back at its place.
+void PlaceHeldForDrawing();
+void RestoreHeldAfterDrawing();
+// The bottom bar's hint while an object is held, nullptr otherwise.
+const char* HeldHint();

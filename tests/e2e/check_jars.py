@@ -130,6 +130,8 @@ def edited_level0():
     level["back"][7][6] = 0x30   # pasted with Shift+click into cell (8, 7)
     level["guards"].append((173, 114, 1, 13, 1, 5, 0, 6, 0, 8))
     level["gates"].append((214, 70, 132))
+    level["guards"][0] = (250, 162) + level["guards"][0][2:]  # moved with M
+    level["gates"][0] = (150, 70, 36)  # its time edited with V: 3 steps of 12
     del level["chompers"][0]     # removed with two Deletes
     level["text"].append("Mind the guards!")
     back = level["back"]

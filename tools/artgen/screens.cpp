@@ -180,6 +180,7 @@ constexpr Binding kMouse[] = {
     {"Ctrl + left click", "fill the area of one tile"},
     {"Ctrl + Shift + drag", "paint a rectangle"},
     {"Right click", "add an object here"},
+    {"Click, right click", "put a held object down, back"},
     {"Middle click", "mark, then delete, an object"},
     {"Drag", "move the map"},
     {"Wheel", "zoom in and out"},
@@ -193,6 +194,8 @@ constexpr Binding kKeys[] = {
     {"P", "pick the cell's tile to paste"},
     {"Insert", "add an object"},
     {"Delete", "mark, then delete, an object"},
+    {"M", "move the nearest object"},
+    {"V", "edit the nearest object"},
     {"/", "clear the level at once"},
     {"? or F1", "this help"},
     {"E or F2", "game options"},
@@ -235,6 +238,10 @@ void HelpScreen() {
        "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
   Text(s, 24, 497, 11, pal::kStoneLight,
        "Esc, C or B leave. Unsaved changes are offered for saving before a level switch or quitting.", 0);
+  Text(s, 24, 514, 11, pal::kStoneLight,
+       "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
+  Text(s, 24, 531, 11, pal::kStoneLight,
+       "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];

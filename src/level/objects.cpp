@@ -1,0 +1,79 @@
+// Objects named by kind and entry, whatever list or single position holds
+// them: the nearest one to a map point, and its position columns.
+#include <cstdlib>
+
+#include "level/level.h"
+
+namespace {
+
+// The count (nullptr for a single position) and the position columns of
+// every kind, 1 to kAllKinds.
+struct Place {
+  const uint32_t* count;
+  uint32_t* x;
+  uint32_t* y;
+  const char* name;
+};
+
+constexpr Place kPlaces[kAllKinds + 1] = {
+    {nullptr, nullptr, nullptr, nullptr},
+    {&ulNrFront, ulFrontX, ulFrontY, kKindNames[kKindFront]},
+    {&ulNrChompers, ulChomperX, ulChomperY, kKindNames[kKindChomper]},
+    {&ulNrSpikes, ulSpikeX, ulSpikeY, kKindNames[kKindSpikes]},
+    {&ulNrGates, ulGateX, ulGateY, kKindNames[kKindGate]},
+    {&ulNrRaise, ulRaiseX, ulRaiseY, kKindNames[kKindRaise]},
+    {&ulNrGuards, ulGuardX, ulGuardY, kKindNames[kKindGuard]},
+    {&ulNrPotions, ulPotionX, ulPotionY, kKindNames[kKindPotion]},
+    {&ulNrLoose, ulLooseX, ulLooseY, kKindNames[kKindLoose]},
+    {nullptr, &ulPrinceX, &ulPrinceY, "the prince"},
+    {nullptr, &ulExitTriggerX, &ulExitTriggerY, "the exit trigger"},
+    {nullptr, &ulSaveTriggerX, &ulSaveTriggerY, "the save trigger"},
+    {nullptr, &ulEntranceImageX, &ulEntranceImageY, "the entrance picture"},
+    {nullptr, &ulExitImageX, &ulExitImageY, "the exit picture"},
+};
+
+constexpr uint32_t kMaxEntries = kListSlots - 1;
+
+// A map position as the game reads it: the low 16 bits, signed.
+long MapValue(uint32_t value) { return static_cast<int16_t>(value & 0xFFFF); }
+
+long Distance(int x, int y, uint32_t objectX, uint32_t objectY) {
+  return labs(x - MapValue(objectX)) + labs(y - MapValue(objectY));
+}
+
+}  // namespace
+
+ObjectRef NearestObject(int x, int y) {
+  ObjectRef nearest = {0, 0};
+  long best = 0;
+  auto consider = [&](int kind, uint32_t index, uint32_t objectX, uint32_t objectY) {
+    const long distance = Distance(x, y, objectX, objectY);
+    if (nearest.kind != 0 && distance >= best) return;
+    nearest = {kind, index};
+    best = distance;
+  };
+  for (int kind = 1; kind <= kAllKinds; kind++) {
+    const Place& place = kPlaces[kind];
+    if (place.count == nullptr) {
+      consider(kind, 0, *place.x, *place.y);
+      continue;
+    }
+    const uint32_t count = *place.count < kMaxEntries ? *place.count : kMaxEntries;
+    for (uint32_t i = 1; i <= count; i++) consider(kind, i, place.x[i], place.y[i]);
+  }
+  return nearest;
+}
+
+bool ObjectExists(const ObjectRef& object) {
+  if (object.kind < 1 || object.kind > kAllKinds) return false;
+  const Place& place = kPlaces[object.kind];
+  if (place.count == nullptr) return object.index == 0;
+  return object.index >= 1 && object.index <= *place.count && object.index <= kMaxEntries;
+}
+
+uint32_t& ObjectX(const ObjectRef& object) { return kPlaces[object.kind].x[object.index]; }
+uint32_t& ObjectY(const ObjectRef& object) { return kPlaces[object.kind].y[object.index]; }
+
+const char* ObjectName(int kind) {
+  return kind >= 1 && kind <= kAllKinds ? kPlaces[kind].name : "nothing";
+}

@@ -1,0 +1,80 @@
+// The main screen's commands on the objects already on the map: M picks up
+// the object nearest the pointer, a left click puts it down where it is
+// drawn, M again or a right click puts it back; V opens the object editor
+// for the nearest object.
+#include <cstdio>
+
+#include "editors/editors.h"
+#include "level/level.h"
+#include "main_screen/main_screen.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int kEditNameSize = 40;
+
+bool PointerInMap() {
+  return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom);
+}
+
+// The object nearest the map point under the pointer.
+ObjectRef NearestToPointer() {
+  return NearestObject((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
+}
+
+void PickUp() {
+  const ObjectRef object = NearestToPointer();
+  if (!ObjectExists(object)) return;
+  heldObject = {object, ObjectX(object), ObjectY(object), SnapObject};
+}
+
+void PutDown() {
+  int x = 0, y = 0;
+  HeldPlace(&x, &y);
+  const ObjectRef object = heldObject.object;
+  PutBackHeld();
+  char name[kEditNameSize];
+  snprintf(name, sizeof name, "move %s", ObjectName(object.kind));
+  BeginLevelEdit(name);
+  ObjectX(object) = static_cast<uint32_t>(x);
+  ObjectY(object) = static_cast<uint32_t>(y);
+  if (!EndLevelEdit()) return;
+  // The delete mark was on the old place.
+  iDelX = -1;
+  iDelY = -1;
+  ShowStatus("Moved %s", ObjectName(object.kind));
+  PlaySound("wav/ok_close.wav");
+}
+
+}  // namespace
+
+void PutBackHeld() { heldObject.object = {0, 0}; }
+
+void MoveKey() {
+  if (Holding()) {
+    PutBackHeld();
+  } else if (PointerInMap()) {
+    PickUp();
+  }
+}
+
+bool HeldRelease(Uint8 button) {
+  if (!Holding() || iDraggingMoved != 0 || !PointerInMap()) return false;
+  if (button == SDL_BUTTON_LEFT) {
+    PutDown();
+    return true;
+  }
+  if (button == SDL_BUTTON_RIGHT) {
+    PutBackHeld();
+    return true;
+  }
+  return false;
+}
+
+void EditKey() {
+  if (!PointerInMap()) return;
+  PutBackHeld();
+  const ObjectRef object = NearestToPointer();
+  if (ObjectExists(object)) EditObject(object);
+}

@@ -1,0 +1,451 @@
+// Moving (M) and editing (V) the objects already on the map, through the
+// main screen's handlers event by event and the real object editor: which
+// object is taken, where it lands, what is written, and that each is one
+// counted, undoable edit.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "main_screen/main_screen.h"
+#include "media/media.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "support/events.h"
+#include "support/screenenv.h"
+#include "support/sounds.h"
+#include "support/testenv.h"
+
+namespace {
+
+struct Point {
+  uint32_t x, y;
+  bool operator==(const Point& other) const { return x == other.x && y == other.y; }
+};
+
+// Kinds 1 to 8 are lists, 9 to 13 the single positions.
+Point At(int kind, uint32_t index) {
+  const ObjectRef object = {kind, index};
+  return {ObjectX(object), ObjectY(object)};
+}
+
+// Every list holds entry 1 far away at (600, 500); every single position is
+// far away too, the prince where the map's origin stays at the map area's
+// corner (4, 29) at zoom 1. The fronts' types are the seven kind codes in
+// order.
+void FarLevel() {
+  ulWidth = ulHeight = 100;
+  ulFrontTypes = 7;
+  for (uint32_t i = 1; i <= 7; i++) ulFrontTypeNr[i] = 0x2F + i;
+  uint32_t* counts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates,
+                        &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+  for (int kind = 1; kind <= kObjectKinds; kind++) {
+    *counts[kind - 1] = 1;
+    ObjectX({kind, 1}) = 600;
+    ObjectY({kind, 1}) = 500;
+  }
+  ulFrontType[1] = 0;
+  ulPotionType[1] = 0;
+  ulLooseRight[1] = 0;
+  for (int kind = kKindPrince; kind <= kAllKinds; kind++) {
+    ObjectX({kind, 0}) = 600;
+    ObjectY({kind, 0}) = 520 + static_cast<uint32_t>(kind);
+  }
+  ulPrinceX = 330;
+  ulPrinceY = 300;
+}
+
+// The object under test at map point (100, 100): entry 2 of its list, or
+// the single position itself; value is its kind code, potion type or loose
+// floor side where that decides its place.
+ObjectRef PlaceTarget(int kind, uint32_t value) {
+  FarLevel();
+  const ObjectRef object = {kind, kind >= kKindPrince ? 0u : 2u};
+  if (kind < kKindPrince) {
+    uint32_t* counts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates,
+                          &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+    *counts[kind - 1] = 2;
+  }
+  ObjectX(object) = 100;
+  ObjectY(object) = 100;
+  if (kind == kKindFront) ulFrontType[2] = value - 0x30;
+  if (kind == kKindPotion) ulPotionType[2] = value;
+  if (kind == kKindLoose) ulLooseRight[2] = value;
+  return object;
+}
+
+class ObjectsOnTheMap : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    work = new TempWorkDir();
+    LinkAssets();
+    mkdir("uncomp", 0700);
+    for (int n = 0; n < kSampleLevels; n++) {
+      ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
+    }
+    iScale = 1;
+    OpenTestScreen(false);
+    MakePlainPictures();
+  }
+  static void TearDownTestSuite() {
+    delete work;
+    work = nullptr;
+  }
+
+  void SetUp() override {
+    iNoAnim = 1;
+    iNoAudio = 1;
+    iCurLevel = 0;
+    LevelLoad(0);  // a fresh history
+    iChanged = 0;
+    iZoom = 1;
+    iXPosDragOffset = iYPosDragOffset = 0;
+    iDelX = iDelY = -1;
+    iDraggingMap = iDraggingMoved = 0;
+    iXPos = iYPos = -1;
+    iFullscreen = 0;
+    PutBackHeld();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+  void TearDown() override { PutBackHeld(); }
+
+  // Points at map point (x, y).
+  static void PointAtMap(int x, int y) { MainEvent(MotionEvent(MapStartX() + x, MapStartY() + y)); }
+  static void Click(Uint8 button) {
+    MainEvent(ButtonEvent(SDL_MOUSEBUTTONDOWN, button));
+    MainEvent(ButtonEvent(SDL_MOUSEBUTTONUP, button));
+  }
+  static void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) { MainEvent(KeyEvent(key, mod)); }
+
+  static TempWorkDir* work;
+  TestClock clock_;
+};
+TempWorkDir* ObjectsOnTheMap::work = nullptr;
+
+// Map point (200, 150) snapped as the object editor places each kind there:
+// 200 = 12 * 16 + 8, 150 = 6 * 24 + 6.
+const struct MoveCase {
+  const char* what;
+  int kind;
+  uint32_t value;
+  Point to;
+} kMoves[] = {
+    {"torch", kKindFront, 0x30, {200, 150}},
+    {"pillar", kKindFront, 0x31, {196, 141}},
+    {"floor front", kKindFront, 0x36, {195, 147}},
+    {"chomper", kKindChomper, 0, {200, 142}},
+    {"spikes", kKindSpikes, 0, {201, 144}},
+    {"gate", kKindGate, 0, {198, 142}},
+    {"raise button", kKindRaise, 0, {207, 144}},
+    {"guard", kKindGuard, 0, {200, 138}},
+    {"potion 0", kKindPotion, 0, {205, 138}},
+    {"potion 3", kKindPotion, 3, {200, 142}},
+    {"loose floor, left", kKindLoose, 0, {204, 145}},
+    {"loose floor, right", kKindLoose, 1, {206, 145}},
+    {"prince", kKindPrince, 0, {200, 139}},
+    {"exit trigger", kKindExitTrigger, 0, {200, 138}},
+    {"save trigger", kKindSaveTrigger, 0, {199, 139}},
+    {"entrance picture", kKindEntranceImage, 0, {200, 153}},
+    {"exit picture", kKindExitImage, 0, {200, 153}},
+};
+
+}  // namespace
+
+TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
+  for (const MoveCase& c : kMoves) {
+    SetUp();
+    const ObjectRef object = PlaceTarget(c.kind, c.value);
+    const Point far = c.kind < kKindPrince ? At(c.kind, 1) : Point{600, 500};
+    PointAtMap(103, 98);
+    Key(SDLK_m);
+    ASSERT_TRUE(Holding()) << c.what;
+    EXPECT_EQ(heldObject.object.kind, object.kind) << c.what;
+    EXPECT_EQ(heldObject.object.index, object.index) << c.what;
+    PointAtMap(200, 150);
+    EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": held, not yet moved";
+    EXPECT_EQ(iChanged, 0) << c.what;
+    Click(SDL_BUTTON_LEFT);
+    EXPECT_FALSE(Holding()) << c.what;
+    EXPECT_EQ(At(c.kind, object.index), c.to) << c.what;
+    if (c.kind < kKindPrince) {
+      EXPECT_EQ(At(c.kind, 1), far) << c.what << ": the other entry";
+    }
+    EXPECT_EQ(iChanged, 1) << c.what;
+    EXPECT_STREQ(StatusText(), ("Moved " + std::string(ObjectName(c.kind))).c_str());
+    EXPECT_STREQ(UndoLevelEdit(), ("move " + std::string(ObjectName(c.kind))).c_str());
+    EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": undone";
+    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(UndoLevelEdit(), nullptr) << c.what << ": one step";
+  }
+}
+
+// Nearest as the delete mark's search: the sum of both distances, the first
+// of equals kept, the lists before the single positions.
+TEST_F(ObjectsOnTheMap, NearestIsMeasuredAsTheDeleteMarkIs) {
+  FarLevel();
+  // From (100, 110) the gate, the guard and the prince are all 10 away.
+  ulGateX[1] = 104, ulGateY[1] = 104;
+  ulGuardX[1] = 110, ulGuardY[1] = 110;
+  ulPrinceX = 100, ulPrinceY = 120;
+  ulSpikeX[1] = static_cast<uint32_t>(-7);      // stored negative: x -7
+  ulSpikeY[1] = 0x0001FFF0;                     // the low 16 bits: y -16
+  const struct {
+    int x, y;
+    int kind;
+    uint32_t index;
+  } cases[] = {
+      {100, 110, kKindGate, 1},  {101, 110, kKindGate, 1},   {110, 111, kKindGuard, 1},
+      {100, 119, kKindPrince, 0}, {-6, -15, kKindSpikes, 1}, {600, 500, kKindFront, 1},
+      {600, 534, kKindExitImage, 0},
+  };
+  for (const auto& c : cases) {
+    const ObjectRef found = NearestObject(c.x, c.y);
+    EXPECT_EQ(found.kind, c.kind) << c.x << ", " << c.y;
+    EXPECT_EQ(found.index, c.index) << c.x << ", " << c.y;
+  }
+}
+
+// M again, a right click (which opens no editor then) and a level switch put
+// the held object back where it was, counting nothing.
+TEST_F(ObjectsOnTheMap, PutBackByMRightClickOrLevelSwitch) {
+  const struct {
+    const char* what;
+    void (*putBack)();
+  } cases[] = {
+      {"M", [] { Key(SDLK_m); }},
+      {"right click", [] { Click(SDL_BUTTON_RIGHT); }},
+      {"next level", [] { Key(SDLK_EQUALS); }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    PlaceTarget(kKindGuard, 0);
+    PointAtMap(100, 100);
+    Key(SDLK_m);
+    ASSERT_TRUE(Holding()) << c.what;
+    PointAtMap(200, 150);
+    {
+      Closer closer(SDLK_ESCAPE);
+      c.putBack();
+      EXPECT_FALSE(closer.fired()) << c.what << ": no screen opened";
+    }
+    EXPECT_EQ(heldObject.object.kind, 0) << c.what;
+    EXPECT_EQ(iChanged, 0) << c.what;
+    if (iCurLevel == 0) {
+      EXPECT_EQ(At(kKindGuard, 2), (Point{100, 100})) << c.what;
+    }
+    // A later click is an ordinary one again: it puts nothing down.
+    Click(SDL_BUTTON_MIDDLE);
+    EXPECT_EQ(iChanged, 0) << c.what;
+  }
+}
+
+// The held object is drawn at its snapped place under the pointer, not at
+// its own, and the bottom bar says how to put it down or back.
+TEST_F(ObjectsOnTheMap, HeldObjectIsDrawnAtThePointer) {
+  PlaceTarget(kKindGuard, 0);
+  ulGuardDir[2] = 0;
+  PointAtMap(100, 100);
+  Key(SDLK_m);
+  PointAtMap(200, 150);
+  ShowScreen();
+  const uint32_t guard = PlainColour(imgguardl);
+  // The guard's picture starts 13 left of and 27 above its point.
+  EXPECT_EQ(PixelAt(MapStartX() + 200 - 13 + 5, MapStartY() + 138 - 27 + 5), guard);
+  EXPECT_NE(PixelAt(MapStartX() + 100 - 13 + 5, MapStartY() + 100 - 27 + 5), guard);
+  EXPECT_EQ(At(kKindGuard, 2), (Point{100, 100})) << "drawing moves nothing";
+  EXPECT_STREQ(HeldHint(), "Moving a guard: click puts it down, M or right click puts it back");
+}
+
+// A gate moved keeps its number: the raise buttons still open it, and no
+// other entry is renumbered.
+TEST_F(ObjectsOnTheMap, MovingAGateRenumbersNothing) {
+  PlaceTarget(kKindGate, 0);
+  ulGateTimeOpen[1] = 24, ulGateTimeOpen[2] = 36;
+  ulRaiseGate[1] = 1;
+  PointAtMap(100, 100);
+  Key(SDLK_m);
+  PointAtMap(200, 150);
+  Click(SDL_BUTTON_LEFT);
+  ASSERT_EQ(ulNrGates, 2u);
+  EXPECT_EQ(At(kKindGate, 2), (Point{198, 142}));
+  EXPECT_EQ(ulGateTimeOpen[2], 36u);
+  EXPECT_EQ(At(kKindGate, 1), (Point{600, 500}));
+  EXPECT_EQ(ulRaiseGate[1], 1u);
+}
+
+// V over an object, the first value of its tile stepped by +1 in the editor,
+// then Return: the values are written in place; the position and every value
+// not changed stay exactly as they were.
+TEST_F(ObjectsOnTheMap, VEditsTheNearestObjectInPlace) {
+  const struct {
+    const char* what;
+    int kind;
+    uint32_t value;  // kind code, potion type, loose floor side
+    int tile;
+    int numberX, fieldY;  // the stepped field
+    uint32_t* column;     // its column, holding before, then after
+    uint32_t before, after;
+    uint32_t* kept;  // another column that must not change, or nullptr
+  } cases[] = {
+      {"torch", kKindFront, 0x30, 1, 133, 30, ulFrontA, 7, 8, ulFrontB},
+      {"pillar", kKindFront, 0x31, 2, 133, 127, ulFrontA, 0, 1, ulFrontB},
+      {"skeleton", kKindFront, 0x32, 3, 133, 224, ulFrontA, 1, 2, ulFrontB},
+      {"wall slash", kKindFront, 0x33, 4, 133, 321, ulFrontA, 2, 3, ulFrontB},
+      {"wall dot", kKindFront, 0x34, 5, 133, 418, ulFrontA, 3, 4, ulFrontB},
+      {"wall bottom", kKindFront, 0x35, 6, 133, 515, ulFrontA, 4, 5, ulFrontB},
+      {"climbable", kKindFront, 0x36, 7, 133, 612, ulFrontA, 5, 6, ulFrontB},
+      {"chomper", kKindChomper, 0, 13, 357, 515, ulChomperA, 9, 10, nullptr},
+      {"spikes", kKindSpikes, 0, 14, 357, 612, ulSpikeRight, 0, 1, nullptr},
+      {"gate: 30 ticks is step 2, then 3", kKindGate, 0, 15, 581, 30, ulGateTimeOpen, 30, 36,
+       nullptr},
+      {"raise button", kKindRaise, 0, 16, 581, 127, ulRaiseGate, 2, 3, nullptr},
+      {"guard direction, HP kept", kKindGuard, 0, 17, 581, 224, ulGuardDir, 0, 1, ulGuardHP},
+      {"potion", kKindPotion, 1, 18, 581, 515, ulPotionType, 1, 2, nullptr},
+      {"loose floor", kKindLoose, 0, 19, 581, 612, ulLooseRight, 0, 1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    iFrontValuesSet = 0;
+    const ObjectRef object = PlaceTarget(c.kind, c.value);
+    c.column[2] = c.before;
+    c.column[1] = 1;
+    if (c.kept != nullptr) c.kept[2] = 300;  // beyond what its field can show
+    PointAtMap(101, 99);
+    Push(MotionEvent(c.numberX + 57 + 5, c.fieldY + 5));
+    PushClick(SDL_BUTTON_LEFT);
+    PushKey(SDLK_RETURN);
+    {
+      Closer closer(SDLK_ESCAPE);
+      Key(SDLK_v);
+      EXPECT_FALSE(closer.fired()) << c.what << ": Return closed the editor";
+    }
+    EXPECT_EQ(iOnTile, c.tile) << c.what << ": its tile marked";
+    EXPECT_EQ(c.column[object.index], c.after) << c.what;
+    EXPECT_EQ(c.column[1], 1u) << c.what << ": the other entry";
+    if (c.kept != nullptr) {
+      EXPECT_EQ(c.kept[2], 300u) << c.what;
+    }
+    EXPECT_EQ(At(c.kind, 2), (Point{100, 100})) << c.what << ": not moved";
+    EXPECT_EQ(iChanged, 1) << c.what;
+    EXPECT_STREQ(UndoLevelEdit(), ("edit " + std::string(ObjectName(c.kind))).c_str());
+    EXPECT_EQ(c.column[object.index], c.before) << c.what << ": undone";
+    EXPECT_EQ(UndoLevelEdit(), nullptr) << c.what << ": one step";
+  }
+}
+
+// Choosing the tile without a change, or leaving with Escape or C after a
+// change, writes nothing: a gate time that is no multiple of 12 stays.
+// Choosing another tile adds that object at the pointer as the editor does.
+TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
+  const struct {
+    const char* what;
+    bool step;
+    SDL_Keycode key;
+  } cases[] = {
+      {"Return, nothing stepped", false, SDLK_RETURN},
+      {"Escape after a step", true, SDLK_ESCAPE},
+      {"C after a step", true, SDLK_c},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    PlaceTarget(kKindGate, 0);
+    ulGateTimeOpen[2] = 30;
+    PointAtMap(100, 100);
+    if (c.step) {
+      Push(MotionEvent(581 + 72 + 5, 30 + 5));
+      PushClick(SDL_BUTTON_LEFT);
+    }
+    PushKey(c.key);
+    Key(SDLK_v);
+    EXPECT_EQ(ulGateTimeOpen[2], 30u) << c.what;
+    EXPECT_EQ(iChanged, 0) << c.what;
+  }
+  // A click on the guard's tile adds a guard at the pointer; the gate stays.
+  SetUp();
+  PlaceTarget(kKindGate, 0);
+  ulGateTimeOpen[2] = 30;
+  PointAtMap(150, 100);
+  Push(MotionEvent(450 + 40, 196 + 40));
+  PushClick(SDL_BUTTON_LEFT);
+  Key(SDLK_v);
+  ASSERT_EQ(ulNrGuards, 2u);
+  EXPECT_EQ(At(kKindGuard, 2), (Point{150, 90}));
+  EXPECT_EQ(ulGateTimeOpen[2], 30u);
+  EXPECT_EQ(At(kKindGate, 2), (Point{100, 100}));
+  EXPECT_EQ(iChanged, 1);
+}
+
+// A single position has no values: its tile is marked and choosing it
+// changes nothing (it does not jump to the pointer either).
+TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
+  for (int kind = kKindPrince; kind <= kAllKinds; kind++) {
+    SetUp();
+    PlaceTarget(kind, 0);
+    PointAtMap(108, 100);
+    PushKey(SDLK_RETURN);
+    Key(SDLK_v);
+    EXPECT_EQ(iOnTile, kind - 1) << ObjectName(kind);
+    EXPECT_EQ(At(kind, 0), (Point{100, 100})) << ObjectName(kind);
+    EXPECT_EQ(iChanged, 0) << ObjectName(kind);
+  }
+}
+
+// The editor keeps each tile's values from one visit to the next, opening
+// with the first values at the first visit; a visit for an object shows that
+// object's values in its tile only for that visit.
+TEST_F(ObjectsOnTheMap, EditorRemembersValuesAcrossVisits) {
+  iFrontValuesSet = 0;
+  iFront1702 = 99;
+  iFront1501 = 99;
+  PointAtMap(300, 300);
+  PushKey(SDLK_ESCAPE);
+  ChangeFront();
+  EXPECT_EQ(iFront1702, 3) << "the guard's HP opens at 3";
+  EXPECT_EQ(iFront1501, 0);
+  Push(MotionEvent(581 + 57 + 5, 30 + 5));  // gate time +1
+  PushClick(SDL_BUTTON_LEFT);
+  PushKey(SDLK_ESCAPE);
+  ChangeFront();
+  EXPECT_EQ(iFront1501, 1);
+  PushKey(SDLK_ESCAPE);
+  ChangeFront();
+  EXPECT_EQ(iFront1501, 1) << "kept at the next visit";
+  PlaceTarget(kKindGuard, 0);
+  ulGuardHP[2] = 9;
+  PointAtMap(100, 100);
+  PushKey(SDLK_ESCAPE);
+  Key(SDLK_v);
+  EXPECT_EQ(iFront1702, 3) << "the edited guard's HP was for that visit only";
+  EXPECT_EQ(iFront1501, 1);
+}
+
+// Ctrl with a letter never acts as the letter alone: nothing is picked up,
+// no screen opens, the window stays and nothing is printed.
+TEST_F(ObjectsOnTheMap, CtrlWithALetterIsNotTheLetter) {
+  PlaceTarget(kKindGuard, 0);
+  PointAtMap(100, 100);
+  for (SDL_Keycode key : {SDLK_m, SDLK_v, SDLK_e, SDLK_t, SDLK_d, SDLK_f}) {
+    for (Uint16 mod : {Uint16{KMOD_LCTRL}, Uint16{KMOD_RCTRL | KMOD_LSHIFT}}) {
+      testing::internal::CaptureStdout();
+      Closer closer(SDLK_ESCAPE);
+      Key(key, mod);
+      EXPECT_FALSE(closer.fired()) << SDL_GetKeyName(key);
+      EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << SDL_GetKeyName(key);
+      EXPECT_FALSE(Holding()) << SDL_GetKeyName(key);
+      EXPECT_EQ(iFullscreen, 0) << SDL_GetKeyName(key);
+    }
+  }
+  // Ctrl+Q does not quit: the child ends with its own status.
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        Key(SDLK_q, KMOD_LCTRL);
+        exit(3);
+      },
+      testing::ExitedWithCode(3), "");
+}
