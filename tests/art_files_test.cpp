@@ -29,6 +29,7 @@ std::vector<Picture> ExpectedPictures() {
       {"loading.png", 712, 682},       {"black.png", 712, 682},       {"interface.png", 712, 682},
       {"faded.png", 712, 682},         {"back_tiles.png", 712, 682},  {"front.png", 712, 682},
       {"exe.png", 712, 682},           {"text.png", 712, 682},        {"help.png", 712, 682},
+      {"level_size.png", 712, 682},
       {"hover_back_l.png", 70, 102},   {"hover_back_l_live.png", 70, 102},
       {"hover_back_s.png", 16, 24},    {"hover_front.png", 97, 97},   {"hover_text.png", 401, 31},
       {"delete.png", 7, 7},            {"statusbar_sprite.png", 18 * 20, 20},

@@ -18,6 +18,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "screen/selection.h"
 
 int iDrawAll = 0;
 
@@ -336,6 +337,7 @@ void ShowScreen() {
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
   Objects(sc);
+  DrawSelection(sc);
   Interface(sc);
   SDL_RenderPresent(ascreen);
 }
