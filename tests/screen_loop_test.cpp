@@ -504,6 +504,14 @@ void PushCtrl(SDL_Keycode key, SDL_Keymod mod = KMOD_LCTRL) {
   MainPass();
 }
 
+// A Ctrl + right drag from the pointer to (x, y), Ctrl held as the mouse
+// buttons find it.
+void SelectByCtrlDrag(int x, int y) {
+  SDL_SetModState(KMOD_LCTRL);
+  Push({ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), MotionEvent(x, y),
+        ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)});
+}
+
 // A paste of a tile the hovered cell does not hold.
 void PasteOther() {
   iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
@@ -551,6 +559,18 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
          PushKey(SDLK_DELETE);
        }},
       {"clear level", [] { PushKey(SDLK_SLASH); }},
+      {"cut a region",
+       [] {
+         SelectByCtrlDrag(492, 492);
+         PushKey(SDLK_x, KMOD_LCTRL);
+       }},
+      {"paste a region",
+       [] {
+         SelectByCtrlDrag(492, 492);
+         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL)});
+       }},
+      {"resize the level",
+       [] { Push({KeyEvent(SDLK_r), KeyEvent(SDLK_UP, KMOD_LSHIFT), KeyEvent(SDLK_RETURN)}); }},
       {"edit the level text",
        [] {
          PushKey(SDLK_t);

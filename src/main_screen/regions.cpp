@@ -83,7 +83,7 @@ bool SelectionRelease(Uint8 button) {
 
 void CopyRegion() {
   const CellRect rect = Selected();
-  if (!RegionCopy(rect)) return;
+  if (RectEmpty(rect) || !RegionCopy(rect)) return;
   Tell("Copied", rect, RegionObjects());
   PlaySound("wav/plus_minus.wav");
 }
