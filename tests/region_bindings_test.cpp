@@ -3,8 +3,6 @@
 // another by the keys, and the level size screen's keys, buttons and cancel.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
 
@@ -15,10 +13,10 @@
 #include "level/region.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
-#include "sample.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
 #include "support/events.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -28,15 +26,7 @@ namespace {
 class RegionBindings : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    work = new TempWorkDir();
-    LinkAssets();
-    mkdir("uncomp", 0700);
-    for (int n = 0; n < kSampleLevels; n++) {
-      ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
-    }
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    work = OpenSampleWork();
   }
   static void TearDownTestSuite() {
     delete work;
@@ -44,19 +34,8 @@ class RegionBindings : public ::testing::Test {
   }
 
   void SetUp() override {
-    iNoAnim = 1;
-    iNoAudio = 0;
-    iCurLevel = 3;
-    LevelLoad(3);
-    iChanged = 0;
-    iZoom = 4;
-    iXPosDragOffset = iYPosDragOffset = 0;
-    iDraggingMap = iDraggingMoved = 0;
-    iXPos = iYPos = -1;
+    ResetMainScreen(3);
     ClearSelection();
-    SDL_SetModState(KMOD_NONE);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    ResetSounds();
   }
   void TearDown() override { SDL_SetModState(KMOD_NONE); }
 
