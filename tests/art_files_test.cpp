@@ -69,9 +69,9 @@ std::vector<Picture> ExpectedPictures() {
 
 TEST(ArtFiles, EveryPictureExistsAtItsSize) {
   std::vector<Picture> all = ExpectedPictures();
-  // 56 tiles, 76 more counted pictures, the loading screen and the icon, and
+  // 56 tiles, 77 more counted pictures, the loading screen and the icon, and
   // the 33 button pictures a second time for the other button folder.
-  ASSERT_EQ(all.size(), 167u);
+  ASSERT_EQ(all.size(), 168u);
   for (const Picture& p : all) {
     std::string path = SourceDir() + "/png/" + p.path;
     SDL_Surface* s = IMG_Load(path.c_str());
