@@ -29,6 +29,7 @@ std::vector<Picture> ExpectedPictures() {
       {"loading.png", 712, 682},       {"black.png", 712, 682},       {"interface.png", 712, 682},
       {"faded.png", 712, 682},         {"back_tiles.png", 712, 682},  {"front.png", 712, 682},
       {"exe.png", 712, 682},           {"text.png", 712, 682},        {"help.png", 712, 682},
+      {"level_size.png", 712, 682},
       {"hover_back_l.png", 70, 102},   {"hover_back_l_live.png", 70, 102},
       {"hover_back_s.png", 16, 24},    {"hover_front.png", 97, 97},   {"hover_text.png", 401, 31},
       {"delete.png", 7, 7},            {"statusbar_sprite.png", 18 * 20, 20},
@@ -68,9 +69,9 @@ std::vector<Picture> ExpectedPictures() {
 
 TEST(ArtFiles, EveryPictureExistsAtItsSize) {
   std::vector<Picture> all = ExpectedPictures();
-  // 56 tiles, 76 more counted pictures, the loading screen and the icon, and
+  // 56 tiles, 77 more counted pictures, the loading screen and the icon, and
   // the 33 button pictures a second time for the other button folder.
-  ASSERT_EQ(all.size(), 167u);
+  ASSERT_EQ(all.size(), 168u);
   for (const Picture& p : all) {
     std::string path = SourceDir() + "/png/" + p.path;
     SDL_Surface* s = IMG_Load(path.c_str());

@@ -154,11 +154,11 @@ E2EKey p
 E2EWaitFor "the paste tile in the bottom bar again" back/30.png 663 656
 
 # 8. S saves level 0; once the save button is off, the JAR on disk is the one
-# that the next save must back up.
+# that the next save must back up (kept again before the session's last save).
 E2EMove 300 300
 E2EKey s
 E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
-cp "$e2e_work/run/jar/sample.jar" "$e2e_work/after_first_save.jar"
+cp "$e2e_work/run/jar/sample.jar" "$e2e_work/before_last_save.jar"
 
 # Level 1 (3 by 2 cells) lies at the bottom right: origin (564, 509) at zoom
 # 3. The apostrophe pastes 0x30 into cell (1, 2); S saves it.
@@ -186,6 +186,44 @@ E2EKey ctrl+y
 E2EWaitFor "the save button on after a redo" buttons/save_on_0.png 2 655
 E2EKey ctrl+z
 E2EWaitFor "the save button off after undoing the redo" buttons/save_off.png 2 655
+
+# 10. Regions and level size. Level 2 (40 by 12 cells, prince at 320, 163)
+# has its origin at (-604, -142) at zoom 3: cell (r, c) starts at
+# (-604 + 48 (c - 1), -142 + 72 (r - 1)). A Ctrl + right drag from cell
+# (7, 21) to cell (8, 22) selects the region holding the chomper at
+# (336, 166); Ctrl+C copies it. In level 3 (64 by 20, prince at 512, 259:
+# origin (-1180, -430)) Ctrl+V pastes it at cell (11, 33); R then adds two
+# columns at the right and, with Shift, a row at the top; Return applies and
+# S saves.
+E2EClick 64 14
+E2ESyncMain
+E2EMove 370 310
+xdotool keydown Control_L
+sleep 0.1
+xdotool mousedown 3
+sleep 0.1
+E2EMove 390 340
+E2EMove 420 380
+xdotool mouseup 3
+sleep 0.1
+xdotool keyup Control_L
+E2EKey ctrl+c
+E2EClick 64 14
+E2ESyncMain
+E2EMove 370 310
+E2EKey ctrl+v
+E2EWaitFor "the save button on after the paste" buttons/save_on_0.png 2 655
+E2EKey r
+E2EWaitFor "the level size screen" various/level_size.png 0 0
+E2EKey Right
+E2EKey Right
+E2EKey shift+Down
+E2EKey Return
+E2EWaitMain "the main screen after the level size"
+cp "$e2e_work/run/jar/sample.jar" "$e2e_work/before_last_save.jar"
+E2EMove 300 300
+E2EKey s
+E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
 E2EKey q
 E2EWaitExit
 [ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status"
@@ -208,8 +246,8 @@ cmp -s "$e2e_work/entries.original" "$e2e_work/entries.saved" ||
   E2EFail "the entries of the rebuilt JAR differ: $(diff "$e2e_work/entries.original" "$e2e_work/entries.saved" | tr '\n' ' ')"
 [ "$(unzip -Z1 "$jar" | head -n 2 | tr '\n' ' ')" = "META-INF/ META-INF/MANIFEST.MF " ] ||
   E2EFail "the rebuilt JAR does not start with META-INF/ and its manifest"
-cmp -s "$backup" "$e2e_work/after_first_save.jar" ||
-  E2EFail "jar/backup.bak is not the JAR as the first save left it"
+cmp -s "$backup" "$e2e_work/before_last_save.jar" ||
+  E2EFail "jar/backup.bak is not the JAR as the save before the last left it"
 
 python3 "$repo/tests/e2e/check_jars.py" "$e2e_work/original.jar" "$jar" "$backup" "$e2e_work/run/uncomp" ||
   E2EFail "the saved files do not hold the session's edits"

@@ -324,8 +324,9 @@ TEST_F(MainPainting, PPicksThePasteTileShownInTheBottomBar) {
   EXPECT_EQ(iChanged, 1);
 }
 
-// A drag without modifiers moves the map, and a right or middle drag does
-// whatever is held; none of them paints.
+// A drag without modifiers moves the map, and so do a right drag with Shift
+// and a middle drag whatever is held; none of them paints. (A right drag
+// with Ctrl selects cells instead: tests/region_bindings_test.cpp.)
 TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
   const struct {
     const char* what;
@@ -333,9 +334,7 @@ TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
     Uint16 mods;
   } kCases[] = {
       {"left, nothing held", SDL_BUTTON_LEFT, KMOD_NONE},
-      {"right with Ctrl", SDL_BUTTON_RIGHT, KMOD_LCTRL},
       {"right with Shift", SDL_BUTTON_RIGHT, KMOD_LSHIFT},
-      {"right with Ctrl and Shift", SDL_BUTTON_RIGHT, KMOD_RCTRL | KMOD_RSHIFT},
       {"middle with Ctrl", SDL_BUTTON_MIDDLE, KMOD_LCTRL},
       {"middle with Shift", SDL_BUTTON_MIDDLE, KMOD_RSHIFT},
   };

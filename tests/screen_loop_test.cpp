@@ -22,6 +22,7 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/events.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -66,15 +67,7 @@ std::string Times(const char* name, int count) {
 class MainLoopDispatch : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    work = new TempWorkDir();
-    LinkAssets();
-    mkdir("uncomp", 0700);
-    for (int n = 0; n < kSampleLevels; n++) {
-      ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
-    }
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    work = OpenSampleWork();
     iNoAudio = 0;
     LearnSoundLengths();
   }
@@ -84,20 +77,8 @@ class MainLoopDispatch : public ::testing::Test {
   }
 
   void SetUp() override {
-    iNoAnim = 1;
-    iNoAudio = 0;
-    iCurLevel = 3;
-    LevelLoad(3);
-    iChanged = 0;
-    iZoom = 4;
-    iDelX = iDelY = -1;
-    iDraggingMap = iDraggingMoved = 0;
-    iDownAt = 0;
-    iXPos = iYPos = -1;
+    ResetMainScreen(3);
     iLastBack = 4;
-    SDL_SetModState(KMOD_NONE);
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    ResetSounds();
   }
 
   // Runs one pass of the main loop over the pushed events.
@@ -553,6 +534,14 @@ void PushCtrl(SDL_Keycode key, SDL_Keymod mod = KMOD_LCTRL) {
   MainPass();
 }
 
+// A Ctrl + right drag from the pointer to (x, y), Ctrl held as the mouse
+// buttons find it.
+void SelectByCtrlDrag(int x, int y) {
+  SDL_SetModState(KMOD_LCTRL);
+  Push({ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), MotionEvent(x, y),
+        ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)});
+}
+
 // A paste of a tile the hovered cell does not hold.
 void PasteOther() {
   iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
@@ -600,6 +589,18 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
          PushKey(SDLK_DELETE);
        }},
       {"clear level", [] { PushKey(SDLK_SLASH); }},
+      {"cut a region",
+       [] {
+         SelectByCtrlDrag(492, 492);
+         PushKey(SDLK_x, KMOD_LCTRL);
+       }},
+      {"paste a region",
+       [] {
+         SelectByCtrlDrag(492, 492);
+         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL)});
+       }},
+      {"resize the level",
+       [] { Push({KeyEvent(SDLK_r), KeyEvent(SDLK_UP, KMOD_LSHIFT), KeyEvent(SDLK_RETURN)}); }},
       {"edit the level text",
        [] {
          PushKey(SDLK_t);

@@ -67,6 +67,16 @@ Shot options
 E2EKey Escape
 E2EWaitMain "the main screen after the options"
 
+# The level size with six columns taken off at the right: the objects that
+# would fall outside are counted.
+E2EKey r
+E2EWaitFor "the level size screen" various/level_size.png 0 0
+for step in 1 2 3 4 5 6; do E2EKey Left; done
+E2EMove 500 560
+Shot level_size
+E2EKey Escape
+E2EWaitMain "the main screen after the level size"
+
 # One change, then Q: the save prompt. No leaves the sample as it was.
 E2EMove 330 360
 E2EKey apostrophe

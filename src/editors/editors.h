@@ -75,6 +75,12 @@ void ShowText();
 // when it closes the editor.
 bool TextEvent(const SDL_Event* event);
 
+// ---- Level size screen (editors/level_size.cpp) -------------------------
+
+// R on the main screen: grow or shrink the level at any edge, applied as
+// one level edit when chosen, nothing changed when left.
+void LevelSize();
+
 // ---- Game options editor -------------------------------------------------
 
 constexpr int kStatusSize = 100;

@@ -304,6 +304,12 @@ void MoveInto(uint32_t* x, uint32_t* y, Point shift, int width, int height, bool
 
 bool RegionHeld() { return clipboard.width > 0; }
 
+int RegionObjects() {
+  uint32_t total = 0;
+  for (uint32_t held : clipboard.count) total += held;
+  return static_cast<int>(total);
+}
+
 bool RegionCopy(const CellRect& given) {
   const CellRect rect = LevelRect(given.row1, given.column1, given.row2, given.column2);
   if (RectEmpty(rect)) return false;

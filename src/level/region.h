@@ -21,6 +21,8 @@ constexpr int kMaxLevelSide = 255;
 // Whether the clipboard holds a region (it lives for the whole session,
 // whatever level is loaded).
 bool RegionHeld();
+// The number of objects the clipboard holds, over all eight lists.
+int RegionObjects();
 // Copies the region of rect (clipped to the level) into the clipboard.
 // Returns false, keeping the clipboard, when the clipped rectangle is empty.
 bool RegionCopy(const CellRect& rect);

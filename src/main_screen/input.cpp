@@ -7,6 +7,7 @@
 #include "editors/editors.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/regions.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -117,6 +118,10 @@ constexpr KeyAction kKeys[] = {
     {SDLK_z, MainUndo, kCtrl},
     {SDLK_z, MainRedo, kCtrlShift},
     {SDLK_y, MainRedo, kCtrl},
+    {SDLK_c, CopyRegion, kCtrl},
+    {SDLK_x, CutRegion, kCtrl},
+    {SDLK_v, PasteRegion, kCtrl},
+    {SDLK_r, LevelSize, kNoCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
@@ -170,6 +175,7 @@ bool MainMotion(int x, int y) {
   iYPos = y;
   PaintMotion();
   iEmulator = InArea(kButtons[kPlayButton - 1].area) ? 1 : 0;
+  SelectionMotion();
   if (InMap()) {
     if (iDraggingMap == 1) {
       iDraggingMoved = 1;
@@ -205,6 +211,7 @@ bool MainRelease(Uint8 button) {
     iDraggingMap = 0;
     SDL_SetCursor(curArrow);
   }
+  if (SelectionRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT) {
     for (const ButtonAction& bound : kButtons) {
       if (InArea(bound.area)) {

@@ -6,6 +6,7 @@
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
+#include "main_screen/regions.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -26,7 +27,7 @@ bool MainEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       return MainMotion(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
-      if (!PaintPress(event.button.button)) MainPress();
+      if (!PaintPress(event.button.button) && !SelectionPress(event.button.button)) MainPress();
       return true;
     case SDL_MOUSEBUTTONUP:
       return MainRelease(event.button.button);

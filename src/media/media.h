@@ -16,7 +16,7 @@
 constexpr int kLayoutWidth = 712;
 constexpr int kLayoutHeight = 682;
 constexpr int kFontSizes = 70;
-constexpr int kPicturesToPreLoad = 132;
+constexpr int kPicturesToPreLoad = 133;
 constexpr int kBackPictures = 56;
 
 extern SDL_Window* window;
@@ -54,6 +54,7 @@ extern SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
 extern SDL_Texture *imgplayoff, *imgplayon_0, *imgplayon_1;
 extern SDL_Texture *imghelpoff, *imghelpon_0, *imghelpon_1;
 extern SDL_Texture *imgblack, *imginterface, *imgexe, *imgtext, *imghovertext, *imghelp;
+extern SDL_Texture* imglevelsize;
 extern SDL_Texture *imghoverbacks, *imgentrance, *imgexit, *imgprincer, *imgexittrigger,
     *imgsavetrigger, *imgchomper, *imgspikes0, *imgspikes1, *imggate, *imgraise, *imgguardr,
     *imgguardl, *imgpotion0, *imgpotion1, *imgpotion2, *imgpotion3, *imgloose0, *imgloose1;

@@ -37,6 +37,7 @@ SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
 SDL_Texture *imgplayoff, *imgplayon_0, *imgplayon_1;
 SDL_Texture *imghelpoff, *imghelpon_0, *imghelpon_1;
 SDL_Texture *imgblack, *imginterface, *imgexe, *imgtext, *imghovertext, *imghelp;
+SDL_Texture* imglevelsize;
 SDL_Texture *imghoverbacks, *imgentrance, *imgexit, *imgprincer, *imgexittrigger,
     *imgsavetrigger, *imgchomper, *imgspikes0, *imgspikes1, *imggate, *imgraise, *imgguardr,
     *imgguardl, *imgpotion0, *imgpotion1, *imgpotion2, *imgpotion3, *imgloose0, *imgloose1;
@@ -104,6 +105,7 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {"various", "interface.png", &imginterface},
     {"various", "exe.png", &imgexe},
     {"various", "text.png", &imgtext},
+    {"various", "level_size.png", &imglevelsize},
     {"various", "hover_text.png", &imghovertext},
     {"various", "help.png", &imghelp},
     {"various", "hover_back_s.png", &imghoverbacks},

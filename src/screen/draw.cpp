@@ -20,6 +20,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "screen/selection.h"
 
 int iDrawAll = 0;
 
@@ -237,7 +238,9 @@ void Button(SDL_Texture* texture, const char* name, int x, int y) {
 // The interface picture; where it is clear over the map area only the four
 // strips of the frame around it are copied.
 void Frame(const MapView& sc) {
-  SDL_BlendMode blend;
+  // Without a picture (the tests of other screens draw none) the call fails
+  // and leaves blend as set here.
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetTextureBlendMode(imginterface, &blend);
   if (!sc.exact || blend != SDL_BLENDMODE_BLEND || !CoverageOf(imginterface).clearOverMap) {
     Button(imginterface, "imginterface", 0, 0);
@@ -355,6 +358,7 @@ void ShowScreen() {
   PlaceHeldForDrawing();
   Objects(sc);
   DrawOutline(sc);
+  DrawSelection(sc);
   RestoreHeldAfterDrawing();
   Interface(sc);
   DrawPaintBar();

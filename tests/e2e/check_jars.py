@@ -162,6 +162,29 @@ def edited_level1(original):
     return level
 
 
+# The index of the y value in each list's records.
+Y_FIELD = {"fronts": 1, "chompers": 1, "spikes": 1, "gates": 1, "raise": 2, "guards": 1,
+           "potions": 2, "loose": 1}
+
+
+def edited_level3(original):
+    """Level 3 after the region of level 2 was pasted and the level grew."""
+    level = parse(original)
+    # The region of level 2's cells (7, 21) to (8, 22), at cell (11, 33).
+    level["back"][10][32:34] = [0x04, 0x04]
+    level["back"][11][32:34] = [0x31, 0x04]
+    # Its chomper (336, 166) lies 16, 22 from the region's corner (320, 144).
+    level["chompers"].append((32 * 16 + 16, 10 * 24 + 22, 1))
+    # Two columns at the right, one row at the top: everything moves down.
+    level["back"] = [[0x04] * (level["width"] + 2)] + [row + [0x04, 0x04] for row in level["back"]]
+    level["width"] += 2
+    level["height"] += 1
+    for name, y in Y_FIELD.items():
+        level[name] = [item[:y] + (item[y] + 24,) + item[y + 1:] for item in level[name]]
+    level["positions"] = [value + 24 * (k % 2) for k, value in enumerate(level["positions"])]
+    return level
+
+
 def entries(path):
     with zipfile.ZipFile(path) as archive:
         return {info.filename: archive.read(info) for info in archive.infolist()}
@@ -195,9 +218,11 @@ def main(argv):
     options[TEXT_LINES_OFFSET] = 4
     options = bytes(options)
 
-    wanted_saved = dict(original, **{"0.lvl": level0, "1.lvl": level1, "F.class": options})
-    # The backup is the JAR before the last save: level 1 not yet saved.
-    wanted_backup = dict(original, **{"0.lvl": level0, "F.class": options})
+    level3 = serialize(edited_level3(original["3.lvl"]))
+    wanted_saved = dict(original, **{"0.lvl": level0, "1.lvl": level1, "3.lvl": level3,
+                                     "F.class": options})
+    # The backup is the JAR before the last save: level 3 not yet saved.
+    wanted_backup = dict(original, **{"0.lvl": level0, "1.lvl": level1, "F.class": options})
     for where, archive, wanted in (("rebuilt JAR", saved, wanted_saved),
                                    ("jar/backup.bak", backup, wanted_backup)):
         for name in sorted(set(wanted) | set(archive)):
@@ -205,7 +230,7 @@ def main(argv):
                 faults.append("%s: an entry %s that the sample does not have" % (where, name))
             else:
                 expect(where, name, wanted[name], archive.get(name))
-    for name in ("0.lvl", "1.lvl", "F.class"):
+    for name in ("0.lvl", "1.lvl", "3.lvl", "F.class"):
         try:
             with open("%s/%s" % (uncomp, name), "rb") as f:
                 actual = f.read()

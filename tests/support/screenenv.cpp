@@ -43,6 +43,7 @@ constexpr PlainSize kPlainSizes[] = {
     {"loading.png", 712, 682},      {"faded.png", 712, 682},
     {"exe.png", 712, 682},          {"text.png", 712, 682},
     {"help.png", 712, 682},         {"back_tiles.png", 712, 682},
+    {"level_size.png", 712, 682},
     {"front.png", 712, 682},        {"popup.png", 400, 300},
     {"popup_yn.png", 400, 200},     {"emulator.png", 704, 624},
     {"hover_back_s.png", 16, 24},   {"torch_sprite.png", 170, 40},

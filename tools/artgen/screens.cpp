@@ -168,6 +168,51 @@ void TextScreen() {
   SavePicture(h, "png/various/hover_text.png");
 }
 
+// The level size screen: the width and height rows with the step buttons of
+// each edge (left and top edges at x 290 and 305, right and bottom at 375
+// and 390), the number fields at 320, two white lines for the editor's
+// outcome text from (26, 232), and OK at (570, 633); the close strip at the
+// right edge is drawn by the editor.
+void LevelSizeScreen() {
+  SDL_Surface* s = Backdrop();
+  Title(s, "Level size");
+  Text(s, 26, 60, 13, pal::kParchment,
+       "Grow or shrink the level at any edge. Nothing changes until the change is applied.", 0);
+  struct Row {
+    int y;
+    const char* name;
+    const char* before;
+    const char* after;
+  };
+  constexpr Row kRows[] = {{120, "Width", "left edge", "right edge"},
+                           {170, "Height", "top edge", "bottom edge"}};
+  for (const Row& r : kRows) {
+    Text(s, 26, r.y + 2, 14, pal::kParchment, r.name, 0);
+    Text(s, 284, r.y + 4, 11, pal::kStoneLight, r.before, 2);
+    StepButton(s, 290, r.y, false, false);
+    StepButton(s, 305, r.y, true, false);
+    WhiteField(s, 320, r.y, 54, 21);
+    StepButton(s, 375, r.y, false, false);
+    StepButton(s, 390, r.y, true, false);
+    Text(s, 411, r.y + 4, 11, pal::kStoneLight, r.after, 0);
+  }
+  WhiteField(s, 23, 229, 560, 38);
+  static const char* const kNotes[] = {
+      "Right, Left: add, remove a column at the right edge; with Shift at the left edge.",
+      "Down, Up: add, remove a row at the bottom; with Shift at the top.",
+      "Width and height stay within 1 to 255. New cells get tile 4.",
+      "At the left and top edges every object moves with the cells.",
+      "Objects that fall outside are removed; the last decoration, spikes, gate",
+      "or potion moves to the nearest cell inside instead.",
+      "Enter, OK or A applies the change as one edit; Esc, C or B leaves the level as it was.",
+  };
+  for (int k = 0; k < static_cast<int>(std::size(kNotes)); k++) {
+    Text(s, 26, 300 + k * 22, 12, pal::kStoneLight, kNotes[k], 0);
+  }
+  Fill(s, 567, 630, 92, 39, pal::kNight);
+  SavePicture(s, "png/various/level_size.png");
+}
+
 struct Binding {
   const char* keys;
   const char* what;
@@ -181,6 +226,8 @@ constexpr Binding kMouse[] = {
     {"Ctrl + Shift + drag", "paint a rectangle"},
     {"Right click", "add an object here"},
     {"Click, right click", "put a held object down, back"},
+    {"Ctrl + right drag", "select cells"},
+    {"Ctrl + right click", "clear the selection"},
     {"Middle click", "mark, then delete, an object"},
     {"Drag", "move the map"},
     {"Wheel", "zoom in and out"},
@@ -206,6 +253,9 @@ constexpr Binding kKeys[] = {
     {"Z", "window size"},
     {"Ctrl+Z", "undo the last edit"},
     {"Ctrl+Y, Ctrl+Shift+Z", "redo it"},
+    {"Ctrl+C, Ctrl+X", "copy, cut the selection"},
+    {"Ctrl+V", "paste the copy at the cell"},
+    {"R", "level size"},
     {"Q, Esc", "quit"},
 };
 
@@ -309,6 +359,7 @@ void MakeScreens() {
   Plain();
   Options();
   TextScreen();
+  LevelSizeScreen();
   HelpScreen();
   Popups();
   Emulator();

@@ -1,0 +1,205 @@
+// The level size screen (R): a modal screen that grows or shrinks the level
+// at any of its four edges. It shows the size the level will have and, while
+// it differs, how many objects would fall outside; nothing changes until the
+// change is applied, which is one level edit.
+#include <cstdio>
+#include <cstring>
+
+#include "app/app.h"
+#include "dialogs/dialogs.h"
+#include "editors/editors.h"
+#include "editors/modal_input.h"
+#include "level/level.h"
+#include "level/region.h"
+#include "media/media.h"
+#include "screen/screen.h"
+
+namespace {
+
+// The multiplication sign in Latin-1, the encoding the editor's texts are
+// rendered in.
+constexpr char kTimes[] = "\xD7";
+
+// Layout units; the picture (tools/artgen) leaves these places blank.
+constexpr int kWidthY = 120, kHeightY = 170;
+constexpr int kNumberX = 318;
+constexpr int kOutcomeX = 26, kOutcomeY = 232, kOutcomeFontSize = 13;
+constexpr int kOKLeft = 570, kOKTop = 633, kOKRight = 655, kOKBottom = 665;
+
+int iLevelSizeOpen = 0;  // 1 while the screen is open
+int iLevelSizeOK = 0;    // 1 while the left button is held after a press on OK
+LevelResize pending = {0, 0, 0, 0};
+
+// One step of one edge: which edge, by how much, and the size it changes.
+struct EdgeStep {
+  int LevelResize::*edge;
+  int by;
+  int (*side)(const LevelResize&);
+};
+
+bool Allowed(const EdgeStep& step) {
+  LevelResize next = pending;
+  next.*step.edge += step.by;
+  const int side = step.side(next);
+  return side >= 1 && side <= kMaxLevelSide;
+}
+
+void Step(const EdgeStep& step) {
+  if (!Allowed(step)) return;
+  pending.*step.edge += step.by;
+  PlaySound("wav/plus_minus.wav");
+}
+
+constexpr EdgeStep kAddRight = {&LevelResize::right, 1, ResizedWidth};
+constexpr EdgeStep kCutRight = {&LevelResize::right, -1, ResizedWidth};
+constexpr EdgeStep kAddLeft = {&LevelResize::left, 1, ResizedWidth};
+constexpr EdgeStep kCutLeft = {&LevelResize::left, -1, ResizedWidth};
+constexpr EdgeStep kAddBottom = {&LevelResize::bottom, 1, ResizedHeight};
+constexpr EdgeStep kCutBottom = {&LevelResize::bottom, -1, ResizedHeight};
+constexpr EdgeStep kAddTop = {&LevelResize::top, 1, ResizedHeight};
+constexpr EdgeStep kCutTop = {&LevelResize::top, -1, ResizedHeight};
+
+// The arrows step the right and bottom edges, with Shift the left and top.
+struct ArrowKey {
+  SDL_Keycode key;
+  const EdgeStep* plain;
+  const EdgeStep* shifted;
+};
+constexpr ArrowKey kArrows[] = {
+    {SDLK_RIGHT, &kAddRight, &kAddLeft},
+    {SDLK_LEFT, &kCutRight, &kCutLeft},
+    {SDLK_DOWN, &kAddBottom, &kAddTop},
+    {SDLK_UP, &kCutBottom, &kCutTop},
+};
+
+// The step buttons: each edge's pair beside the number it changes, the
+// left and top edges' to its left, the right and bottom edges' to its right.
+struct StepButton {
+  int x, y;
+  const EdgeStep* step;
+};
+constexpr StepButton kButtons[] = {
+    {290, kWidthY, &kCutLeft},    {305, kWidthY, &kAddLeft},
+    {375, kWidthY, &kCutRight},   {390, kWidthY, &kAddRight},
+    {290, kHeightY, &kCutTop},    {305, kHeightY, &kAddTop},
+    {375, kHeightY, &kCutBottom}, {390, kHeightY, &kAddBottom},
+};
+constexpr int kButtonWidth = 13, kButtonHeight = 20;
+
+bool Unchanged() {
+  return pending.left == 0 && pending.top == 0 && pending.right == 0 && pending.bottom == 0;
+}
+
+void Apply() {
+  iLevelSizeOpen = 0;
+  if (Unchanged()) return;
+  BeginLevelEdit("resize the level");
+  ResizeLevel(pending);
+  EndLevelEdit();
+  ShowStatus("Level is now %u %s %u", ulWidth, kTimes, ulHeight);
+}
+
+// The shared actions of the modal screens: choosing applies, closing
+// cancels, and the d-pad's directions step the right and bottom edges as the
+// arrows do.
+struct DirectionStep {
+  const char* action;
+  const EdgeStep* step;
+};
+constexpr DirectionStep kDirections[] = {
+    {"right", &kAddRight}, {"left", &kCutRight}, {"down", &kAddBottom}, {"up", &kCutBottom}};
+
+void RunAction(const char* action) {
+  if (action == nullptr) return;
+  if (strcmp(action, "select") == 0) Apply();
+  if (strcmp(action, kCloseAction) == 0) iLevelSizeOpen = 0;
+  for (const DirectionStep& direction : kDirections) {
+    if (strcmp(action, direction.action) == 0) Step(*direction.step);
+  }
+}
+
+void Key(const SDL_Keysym& key) {
+  for (const ArrowKey& arrow : kArrows) {
+    if (arrow.key != key.sym) continue;
+    Step((key.mod & KMOD_SHIFT) != 0 ? *arrow.shifted : *arrow.plain);
+    return;
+  }
+  RunAction(ModalKeyAction(key.sym));
+}
+
+void LeftReleased() {
+  for (const StepButton& button : kButtons) {
+    if (InArea(button.x, button.y, button.x + kButtonWidth, button.y + kButtonHeight)) {
+      Step(*button.step);
+    }
+  }
+  if (InArea(kOKLeft, kOKTop, kOKRight, kOKBottom)) Apply();
+  if (OnButton(kCloseStrip)) iLevelSizeOpen = 0;
+}
+
+void Show();
+
+bool Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Quit();
+      break;
+    case SDL_KEYDOWN:
+      Key(event.key.keysym);
+      break;
+    case SDL_CONTROLLERBUTTONUP:
+      RunAction(ModalPadAction(event.cbutton.button));
+      break;
+    case SDL_MOUSEMOTION:
+      iXPos = event.motion.x;
+      iYPos = event.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) LeftReleased();
+      break;
+    default:
+      return false;
+  }
+  if (iLevelSizeOpen != 0) Show();
+  return iLevelSizeOpen == 0;
+}
+
+void ShowOutcome() {
+  snprintf(arText[0], kScratchTextBound, "Now %u %s %u.", ulWidth, kTimes, ulHeight);
+  arText[1][0] = '\0';
+  if (!Unchanged()) {
+    const ResizeEffect effect = ResizeOutcome(pending);
+    snprintf(arText[1], kScratchTextBound, "Objects that would fall outside: %d removed, %d moved inside.",
+             effect.removed, effect.moved);
+  }
+  DisplayText(kOutcomeX, kOutcomeY, kOutcomeFontSize, 2, color_wh, 1);
+}
+
+void Show() {
+  ShowImage(imglevelsize, 0, 0, "imglevelsize", ascreen, iScale, 1);
+  ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
+  const bool changed = !Unchanged();
+  CenterNumber(ResizedWidth(pending), kNumberX, kWidthY, changed ? color_blue : color_bl);
+  CenterNumber(ResizedHeight(pending), kNumberX, kHeightY, changed ? color_blue : color_bl);
+  ShowOutcome();
+  ShowImage(imgok[iLevelSizeOK == 1 ? 2 : 1], kOKLeft, kOKTop, "imgok", ascreen, iScale, 1);
+  SDL_RenderPresent(ascreen);
+}
+
+constexpr ModalScreen kScreen = {
+    Show, Handle, nullptr, false, {{&iLevelSizeOK, kOKLeft, kOKTop, kOKRight, kOKBottom}, kCloseStrip}};
+
+}  // namespace
+
+void LevelSize() {
+  pending = {0, 0, 0, 0};
+  iLevelSizeOpen = 1;
+  iLevelSizeOK = 0;
+  iCloseOn = 0;
+  PlaySound("wav/popup.wav");
+  RunModalLoop(kScreen);
+  PlaySound("wav/popup_close.wav");
+  ShowScreen();
+}

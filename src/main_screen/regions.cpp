@@ -1,0 +1,120 @@
+// The region bindings of the main screen: selecting with Ctrl + right drag,
+// copy, cut and paste through the clipboard of level/region.h, each saying
+// in the status line what it did.
+#include "main_screen/regions.h"
+
+#include "level/level.h"
+#include "level/region.h"
+#include "media/media.h"
+#include "screen/screen.h"
+#include "screen/selection.h"
+
+namespace {
+
+// The multiplication sign in Latin-1, the encoding the editor's texts are
+// rendered in.
+constexpr char kTimes[] = "\xD7";
+
+// The selection drag: whether one is under way, the cell it started on and
+// whether the pointer has left that cell (a press and release on one cell,
+// however the pointer trembled in it, is a click, which clears).
+bool bSelecting = false;
+bool bSelectMoved = false;
+int iSelectRow = 0, iSelectColumn = 0;
+
+bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+
+bool InMapArea() { return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom); }
+
+uint32_t LevelObjects() {
+  return ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise + ulNrGuards + ulNrPotions +
+         ulNrLoose;
+}
+
+int Columns(const CellRect& rect) { return rect.column2 - rect.column1 + 1; }
+int Rows(const CellRect& rect) { return rect.row2 - rect.row1 + 1; }
+
+void Tell(const char* done, const CellRect& rect, int objects) {
+  ShowStatus("%s %d %s %d cells and %d object%s", done, Columns(rect), kTimes, Rows(rect), objects,
+             objects == 1 ? "" : "s");
+}
+
+// The selection, or a hint and an empty rectangle when there is none.
+CellRect Selected() {
+  const CellRect rect = Selection();
+  if (RectEmpty(rect)) ShowStatus("Select cells first: Ctrl + right drag");
+  return rect;
+}
+
+}  // namespace
+
+bool SelectionPress(Uint8 button) {
+  if (button != SDL_BUTTON_RIGHT || !CtrlHeld()) return false;
+  if (InMapArea()) {
+    bSelecting = true;
+    bSelectMoved = false;
+    iSelectRow = CellRowAt(iYPos);
+    iSelectColumn = CellColumnAt(iXPos);
+  }
+  return true;
+}
+
+void SelectionMotion() {
+  if (!bSelecting) return;
+  const int row = CellRowAt(iYPos), column = CellColumnAt(iXPos);
+  if (row == iSelectRow && column == iSelectColumn && !bSelectMoved) return;
+  bSelectMoved = true;
+  Select(iSelectRow, iSelectColumn, row, column);
+}
+
+bool SelectionRelease(Uint8 button) {
+  if (button != SDL_BUTTON_RIGHT) return false;
+  if (!bSelecting) return CtrlHeld();
+  bSelecting = false;
+  if (bSelectMoved) {
+    Select(iSelectRow, iSelectColumn, CellRowAt(iYPos), CellColumnAt(iXPos));
+    const CellRect rect = Selection();
+    if (!RectEmpty(rect)) ShowStatus("Selected %d %s %d cells", Columns(rect), kTimes, Rows(rect));
+  } else {
+    ClearSelection();
+  }
+  return true;
+}
+
+void CopyRegion() {
+  const CellRect rect = Selected();
+  if (RectEmpty(rect) || !RegionCopy(rect)) return;
+  Tell("Copied", rect, RegionObjects());
+  PlaySound("wav/plus_minus.wav");
+}
+
+void CutRegion() {
+  const CellRect rect = Selected();
+  if (RectEmpty(rect)) return;
+  const uint32_t before = LevelObjects();
+  BeginLevelEdit("cut a region");
+  RegionCut(rect);
+  EndLevelEdit();
+  Tell("Cut", rect, static_cast<int>(before - LevelObjects()));
+  PlaySound("wav/ok_close.wav");
+}
+
+void PasteRegion() {
+  if (!RegionHeld()) {
+    ShowStatus("Nothing to paste: copy cells with Ctrl+C first");
+    return;
+  }
+  if (iHoverRow == 0 || iHoverColumn == 0) {
+    ShowStatus("Point at the cell to paste at");
+    return;
+  }
+  const uint32_t before = LevelObjects();
+  int changes = 0;
+  BeginLevelEdit("paste a region");
+  const CellRect rect = RegionPaste(iHoverRow, iHoverColumn, &changes);
+  EndLevelEdit();
+  if (RectEmpty(rect)) return;
+  Select(rect.row1, rect.column1, rect.row2, rect.column2);
+  Tell("Pasted", rect, static_cast<int>(LevelObjects() - before));
+  PlaySound("wav/ok_close.wav");
+}

@@ -1,0 +1,22 @@
+// The region bindings of the main screen: Ctrl + right drag selects a
+// rectangle of cells, Ctrl + right click clears it; Ctrl+C copies the
+// selection, Ctrl+X cuts it, Ctrl+V pastes the clipboard at the hovered cell.
+// Cut and paste are one level edit each.
+//
+// Layer rule: as main_screen/main_screen.h.
+#pragma once
+
+#include <SDL.h>
+
+// The mouse part, called by the main screen's handlers before their own
+// work. SelectionPress and SelectionRelease return true when they took the
+// event (a Ctrl + right press or release, or the release ending a selection
+// drag), which the main screen then leaves alone: it neither drags the map
+// nor opens the object editor.
+bool SelectionPress(Uint8 button);
+void SelectionMotion();
+bool SelectionRelease(Uint8 button);
+
+void CopyRegion();
+void CutRegion();
+void PasteRegion();

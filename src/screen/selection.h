@@ -1,0 +1,23 @@
+// The selection of the main screen: one rectangle of cells that the region
+// commands (copy, cut) act on, outlined on the map until it is replaced or
+// cleared. It is kept as chosen and read clipped to the level shown, so a
+// level switch or a resize never leaves it pointing past the level's edges.
+//
+// Layer rule: as screen/screen.h (above level/, below dialogs/).
+#pragma once
+
+#include "level/paint.h"
+#include "screen/screen.h"
+
+// The selection clipped to the level; empty when there is none.
+CellRect Selection();
+// Replaces the selection with the cells between two corners in any order.
+void Select(int row0, int column0, int row1, int column1);
+void ClearSelection();
+// The map cell under a screen point, 1-based: the cell the back grid
+// highlights when the point lies on the level, and one that Select clips to
+// the nearest edge cell when it lies beside it.
+int CellColumnAt(int x);
+int CellRowAt(int y);
+// Outlines the selection on the map of one drawing of the main screen.
+void DrawSelection(const MapView& view);

@@ -1,0 +1,44 @@
+// The sample game's working folder for the main screen's tests.
+#include "support/sample_work.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "app/app.h"
+#include "level/level.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "support/screenenv.h"
+#include "support/sounds.h"
+
+TempWorkDir* OpenSampleWork() {
+  TempWorkDir* work = new TempWorkDir();
+  LinkAssets();
+  mkdir("uncomp", 0700);
+  for (int n = 0; n < kSampleLevels; n++) {
+    EXPECT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
+  }
+  iScale = 1;
+  OpenTestScreen(false);
+  MakePlainPictures();
+  return work;
+}
+
+void ResetMainScreen(int level) {
+  iNoAnim = 1;
+  iNoAudio = 0;
+  iCurLevel = level;
+  LevelLoad(level);
+  iChanged = 0;
+  iZoom = 4;
+  iXPosDragOffset = iYPosDragOffset = 0;
+  iDelX = iDelY = -1;
+  iDraggingMap = iDraggingMoved = 0;
+  iDownAt = 0;
+  iXPos = iYPos = -1;
+  SDL_SetModState(KMOD_NONE);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  ResetSounds();
+}

@@ -1,0 +1,16 @@
+// The working folder of the tests that drive the main screen on the sample
+// game: its seven levels unpacked in uncomp/, the assets linked, and the test
+// screen open at scale 1 with plain pictures.
+#pragma once
+
+#include "support/testenv.h"
+
+// Makes the folder (the caller deletes it to leave and remove it) and opens
+// the screen; a level file that cannot be written fails the test.
+TempWorkDir* OpenSampleWork();
+
+// The main screen as each of those tests starts it: level n loaded and
+// unchanged, zoom 4, the view at its origin, no drag, no delete mark, no
+// button held, the pointer off the window, no modifier held, no event
+// waiting and no sound playing; sounds and animation on.
+void ResetMainScreen(int level);
