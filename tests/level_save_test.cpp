@@ -157,6 +157,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
   testing::internal::CaptureStdout();
   LevelSave();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(ENOENT) + "!\n"
             "[FAILED] Could not open jar/game.jar: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
   EXPECT_EQ(iChanged, 0);

@@ -112,7 +112,8 @@ TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
     EXPECT_EQ(iLastBack, static_cast<int>(c.back)) << "row " << row;
-    EXPECT_EQ(iChanged, 1) << "row " << row;
+    // Choosing the tile the cell holds already is no change.
+    EXPECT_EQ(iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
     EXPECT_EQ(SoundsPlayed(), 1) << "row " << row;
     row++;
   }
@@ -141,7 +142,7 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
-    EXPECT_EQ(iChanged, 1) << "row " << row;
+    EXPECT_EQ(iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
     row++;
   }
 }

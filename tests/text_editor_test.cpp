@@ -187,9 +187,11 @@ TEST_F(TextEditor, OKClosesOnlyWhenTheLeftButtonIsReleasedOverIt) {
   EXPECT_EQ(TextEvent(&up), 0);
 }
 
-TEST_F(TextEditor, ClosingTurnsTextInputOffAndShowsTheMainScreen) {
-  RunText({MotionEvent(kLineX, LineY(2))});
-  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+// Text input stays on after closing: the main screen takes "?" typed on any
+// keyboard layout.
+TEST_F(TextEditor, ClosingLeavesTextInputOnAndShowsTheMainScreen) {
+  RunText({MotionEvent(kOutsideX, kOutsideY)});
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
   std::vector<uint32_t> shown = ReadScreen();
   ShowScreen();
   EXPECT_EQ(shown, ReadScreen());
@@ -221,17 +223,27 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
     SDL_Event event;
     int sounds;  // played so far
   };
+  // Edits play the edit sound, a refused character or a full line the short
+  // refusal sound (a slot of its own length).
+  PlaySound("wav/plus_minus.wav");
+  Uint32 refusal = 0;
+  for (const sound& slot : sounds) refusal = slot.length != 0 ? slot.length : refusal;
+  ResetSounds();
+  ASSERT_NE(refusal, 0u);
   const Step steps[] = {
       {MotionEvent(kLineX, LineY(3)), 0}, {TextEvent("H"), 1},  {TextEvent("i"), 2},
-      {TextEvent("!"), 3},               {TextEvent("4"), 3},  {KeyEvent(SDLK_BACKSPACE), 4},
-      {KeyEvent(SDLK_BACKSPACE), 5},      {KeyEvent(SDLK_BACKSPACE), 6},
-      {KeyEvent(SDLK_BACKSPACE), 6},  // the line is empty
-      {MotionEvent(kLineX, LineY(9)), 6}, {TextEvent("y"), 6},  // the line is full
+      {TextEvent("!"), 3},               {TextEvent("4"), 4},  {KeyEvent(SDLK_BACKSPACE), 5},
+      {KeyEvent(SDLK_BACKSPACE), 6},      {KeyEvent(SDLK_BACKSPACE), 7},
+      {KeyEvent(SDLK_BACKSPACE), 7},  // the line is empty
+      {MotionEvent(kLineX, LineY(9)), 7}, {TextEvent("y"), 8},  // the line is full
   };
+  int refused = 0;
   for (const Step& step : steps) {
     TextEvent(&step.event);
     EXPECT_EQ(SoundsPlayed(), step.sounds);
   }
+  for (const sound& slot : sounds) refused += slot.length == refusal ? 1 : 0;
+  EXPECT_EQ(refused, 2);
   EXPECT_EQ(iChanged, 6);
   // Opening and closing play one sound each.
   ResetSounds();

@@ -166,8 +166,11 @@ bool AddObject(int tile, int x, int y) {
   index -= kFronts;
   if (index < kPositionTiles) {
     const Position& position = kPositions[index];
-    *position.x = Stored(SnapX(x, position.snap));
-    *position.y = Stored(SnapY(y, position.snap));
+    const uint32_t newX = Stored(SnapX(x, position.snap)), newY = Stored(SnapY(y, position.snap));
+    // Moved to where it is already: the level stays as it was.
+    if (*position.x == newX && *position.y == newY) return false;
+    *position.x = newX;
+    *position.y = newY;
     return true;
   }
   return Append(kLists[index - kPositionTiles], x, y);

@@ -52,8 +52,9 @@ constexpr CursorMove kMoves[] = {
 
 void SelectTile() {
   int back = TileNrToHex(static_cast<unsigned int>(iOnTile));
+  // Choosing the tile the cell holds already changes nothing and counts nothing.
+  if (ulBack[iHoverRow][iHoverColumn] != static_cast<uint32_t>(back)) iChanged++;
   ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(back);
-  iChanged++;
   iLastBack = back;
   iChangeBack = 0;
 }

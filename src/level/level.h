@@ -98,6 +98,8 @@ extern int iChanged;   // unsaved changes; 0 means none
 
 // Delete mark (positions in map pixels; -1 means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
+// How far (in map pixels, across plus down) the delete search looks.
+constexpr int kDeleteReach = 10000;
 
 // ---- The level file layout (level/format.cpp) ----------------------------
 
@@ -145,6 +147,8 @@ void LevelDump();
 // Writer. WriteByte and WriteWord write one field each and warn when it
 // fails; they return 0, or -1 when the write failed.
 void LevelSave();
+// Keeps the original game (KeepOriginal), then copies the JAR to
+// jar/backup.bak; called before every change of the JAR.
 void CreateBAK();
 int WriteByte(int fd, int value);
 int WriteWord(int fd, int value);

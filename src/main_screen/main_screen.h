@@ -28,3 +28,6 @@ void InitScreenAction(const char* action);
 void PrevLevel();
 void NextLevel();
 void SetZoom(int zoom);
+// One wheel step (1 in, -1 out): over the map the map point under the
+// pointer stays under it, as far as the level's edges let the map move.
+void WheelZoom(int step);

@@ -27,6 +27,7 @@ SDL_Texture* imgclose[3];
 SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
 SDL_Texture* imgyes[3];
 SDL_Texture* imgno[3];
+SDL_Texture* imgcancel[3];
 SDL_Texture *imgquit_0, *imgquit_1;
 SDL_Texture* imgsave[3];
 SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;

@@ -50,6 +50,8 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {B, "sel_Yes.png", &imgyes[2]},
     {B, "No.png", &imgno[1]},
     {B, "sel_No.png", &imgno[2]},
+    {B, "Cancel.png", &imgcancel[1]},
+    {B, "sel_Cancel.png", &imgcancel[2]},
     {B, "quit_0.png", &imgquit_0},
     {B, "quit_1.png", &imgquit_1},
     {B, "Save.png", &imgsave[1]},

@@ -59,7 +59,7 @@ constexpr PadLabel kPadLabels[] = {
     {"previous", "LB", kPadGrey}, {"next", "RB", kPadGrey},      {"exe", "Y", kPadY},
     {"text", "X", kPadX},         {"playtest", "Start", kPadGrey}, {"help", "Back", kPadGrey},
     {"save", "Guide", kPadGrey},  {"quit", "B", kPadB},          {"OK", "A", kPadA},
-    {"Yes", "A", kPadA},          {"No", "B", kPadB},            {"Save", "A", kPadA},
+    {"Yes", "A", kPadA},          {"No", "X", kPadX},            {"Cancel", "B", kPadB},            {"Save", "A", kPadA},
     {"close", "B", kPadB},
 };
 
@@ -160,7 +160,7 @@ void MakeButtons() {
   auto dialog = [](const std::string& name, int pressed, bool pad) {
     return DialogButton(name, pressed != 0, pad);
   };
-  for (const char* name : {"OK", "Yes", "No", "Save"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save"}) {
     SaveBoth(dialog, name, 0, std::string(name) + ".png");
     SaveBoth(dialog, name, 1, std::string("sel_") + name + ".png");
   }
