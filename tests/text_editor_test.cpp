@@ -213,6 +213,37 @@ TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
   EXPECT_EQ(PixelAt(612, 635), PlainColour(imgok[1]));
 }
 
+// The line being edited shows a caret after its last character and, beside
+// it, how many characters it still takes.
+TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
+  const struct {
+    std::string line;
+    const char* counter;
+  } cases[] = {
+      {"", "22 left"}, {"Wall", "18 left"}, {std::string(21, 'a'), "1 left"},
+      {std::string(22, 'a'), "0 left"}, {std::string(24, 'b'), "0 left"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    snprintf(arTextLine[4], kTextLineSize, "%s", c.line.c_str());
+    SDL_Event motion = MotionEvent(kLineX, LineY(4));
+    TextEvent(&motion);
+    // The counter is the last text drawn.
+    EXPECT_STREQ(arText[0], c.counter);
+    int w = 0, h = 0;
+    if (!c.line.empty()) TTF_SizeUTF8(font[20], c.line.c_str(), &w, &h);
+    const int caretY = 51 + 42 * 4 + 4 + 10;
+    EXPECT_EQ(PixelAt(56 + w, caretY), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(56 + w + 1, caretY), 0xFFFFFFu);
+    EXPECT_NE(PixelAt(56 + w + 2, caretY), 0xFFFFFFu);
+  }
+  // No line under the pointer: no caret, no counter.
+  snprintf(arTextLine[4], kTextLineSize, "%s", "");
+  SDL_Event away = MotionEvent(kOutsideX, kOutsideY);
+  TextEvent(&away);
+  EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0xFFFFFFu);
+}
+
 TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
   TempWorkDir work;
   LinkAssets();
