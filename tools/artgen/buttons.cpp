@@ -109,7 +109,9 @@ SDL_Surface* DialogButton(const std::string& name, bool pressed, bool pad) {
   int d = pressed ? 1 : 0;
   Rgba ink = pressed ? pal::kWhite : pal::kParchment;
   if (pad) {
-    Text(s, 34 + d, 7 + d, 16, ink, name.c_str(), 1);
+    // A long name leaves room for the badge in a smaller type.
+    const bool long_name = name.size() > 4;
+    Text(s, 34 + d, (long_name ? 9 : 7) + d, long_name ? 13 : 16, ink, name.c_str(), 1);
     Badge(s, 71 + d, 16 + d, PadOf(name), false);
   } else {
     Text(s, 43 + d, 7 + d, 16, ink, name.c_str(), 1);

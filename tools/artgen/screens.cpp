@@ -81,7 +81,9 @@ void Interface() {
   Text(s, 85, 6, 14, pal::kGold, "kelvora", 0);
   Text(s, 160, 9, 10, pal::kStoneLight, "level editor", 0);
   Fill(s, 31, 3, 18, 24, pal::kWhite);  // under the level number
-  Text(s, 250, 662, 10, pal::kStoneLight, "drag: move   wheel: zoom   click: tile   right click: object", 0);
+  // The legend of the map's mouse use keeps the bar's right part free for
+  // the hints and the hovered cell, which the editor writes there.
+  Text(s, 130, 662, 10, pal::kStoneLight, "drag: move  wheel: zoom  click: tile  right click: object", 0);
   SavePicture(s, "png/various/interface.png");
 }
 
