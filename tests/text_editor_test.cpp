@@ -233,15 +233,15 @@ TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
     int w = 0, h = 0;
     if (!c.line.empty()) TTF_SizeUTF8(font[20], c.line.c_str(), &w, &h);
     const int caretY = 51 + 42 * 4 + 4 + 10;
-    EXPECT_EQ(PixelAt(56 + w, caretY), 0xFFFFFFu);
-    EXPECT_EQ(PixelAt(56 + w + 1, caretY), 0xFFFFFFu);
-    EXPECT_NE(PixelAt(56 + w + 2, caretY), 0xFFFFFFu);
+    EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u);
+    EXPECT_EQ(PixelAt(56 + w + 1, caretY), 0x000000u);
+    EXPECT_NE(PixelAt(56 + w + 2, caretY), 0x000000u);
   }
   // No line under the pointer: no caret, no counter.
   snprintf(arTextLine[4], kTextLineSize, "%s", "");
   SDL_Event away = MotionEvent(kOutsideX, kOutsideY);
   TextEvent(&away);
-  EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0xFFFFFFu);
+  EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0x000000u);
 }
 
 TEST_F(TextEditor, OnlyEditsPlayTheirSound) {

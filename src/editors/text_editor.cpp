@@ -25,7 +25,9 @@ constexpr int kLineTop = 51, kLineStep = 42, kLineHeight = 30;
 constexpr int kTextX = 56, kTextTopOffset = 4;
 constexpr int kTextFontSize = 20;
 constexpr int kCaretWidth = 2, kCaretHeight = 22;
-constexpr int kCounterX = 462, kCounterFontSize = 15;
+// The counter sits at the right end inside the line, which typed text never
+// reaches (22 characters end well left of it).
+constexpr int kCounterRight = 446, kCounterTopOffset = 8, kCounterFontSize = 11;
 constexpr const char kRefusedSound[] = "wav/plus_minus.wav";
 constexpr int kOKLeft = 610, kOKTop = 633, kOKRight = 695, kOKBottom = 665;
 
@@ -156,12 +158,15 @@ void ShowCaretAndCounter() {
                           kCaretWidth * iScale, kCaretHeight * iScale};
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
-  SDL_SetRenderDrawColor(ascreen, 255, 255, 255, 255);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);  // the colour of the line's text
   SDL_RenderFillRect(ascreen, &caret);
   SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   const int left = kTypedLineLimit - static_cast<int>(strlen(line));
   snprintf(arText[0], kScratchTextBound, "%i left", left > 0 ? left : 0);
-  DisplayText(kCounterX, LineTop(iLine) + kTextTopOffset, kCounterFontSize, 1, color_wh, 1);
+  int counterW = 0;
+  if (font[kCounterFontSize] != nullptr) TTF_SizeUTF8(font[kCounterFontSize], arText[0], &counterW, &h);
+  DisplayText(kCounterRight * iScale - counterW, (LineTop(iLine) + kCounterTopOffset) * iScale,
+              kCounterFontSize, 1, color_wh, 0);
 }
 
 constexpr ModalScreen kTextScreen = {
