@@ -56,7 +56,7 @@ std::vector<Picture> ExpectedPictures() {
     for (const char* look : {"_off", "_on_0", "_on_1"}) buttons.push_back({std::string(name) + look + ".png", 25, 25});
   buttons.push_back({"quit_0.png", 25, 25});
   buttons.push_back({"quit_1.png", 25, 25});
-  for (const char* name : {"OK", "Yes", "No", "Save"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save"}) {
     buttons.push_back({std::string(name) + ".png", 86, 33});
     buttons.push_back({std::string("sel_") + name + ".png", 86, 33});
   }
@@ -69,9 +69,9 @@ std::vector<Picture> ExpectedPictures() {
 
 TEST(ArtFiles, EveryPictureExistsAtItsSize) {
   std::vector<Picture> all = ExpectedPictures();
-  // 56 tiles, 77 more counted pictures, the loading screen and the icon, and
-  // the 33 button pictures a second time for the other button folder.
-  ASSERT_EQ(all.size(), 168u);
+  // 56 tiles, 79 more counted pictures, the loading screen and the icon, and
+  // the 35 button pictures a second time for the other button folder.
+  ASSERT_EQ(all.size(), 172u);
   for (const Picture& p : all) {
     std::string path = SourceDir() + "/png/" + p.path;
     SDL_Surface* s = IMG_Load(path.c_str());

@@ -313,6 +313,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     EXPECT_EQ(iOnTile, c.to);
     EXPECT_EQ(HoveredCell(), static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.to))));
     EXPECT_EQ(iLastBack, TileNrToHex(static_cast<unsigned>(c.to)));
+    // Choosing the tile the cell holds already is no change.
     EXPECT_EQ(iChanged, c.to != c.from ? 1 : 0);
     EXPECT_EQ(SoundsHeard(), "ok_close");
   }
@@ -422,8 +423,8 @@ TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
   EXPECT_EQ(JarContent("jar/game.jar", "3.lvl"), saved);
 }
 
-// Start runs the play-test on its own thread; without java on the search path
-// that thread reports it on the console while the editor carries on.
+// Start runs the play-test; without the emulator it says so at once, starts
+// nothing, and the editor carries on.
 TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
   const char* saved = getenv("PATH");
   const std::string path = saved != nullptr ? saved : "";
@@ -438,34 +439,34 @@ TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
 
   Press(kStart);
   const bool passed = MainPassClosedByPad();
-  const std::string line = "[ WARN ] Could not execute emulator! Is Java installed?\n";
-  std::string written;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (written.find(line) == std::string::npos && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    written = ReadFile("console.txt");
-  }
-
   fflush(stdout);
+  const std::string written = ReadFile("console.txt");
+  const std::string line =
+      "[ WARN ] Play-test needs the phone emulator: put microemulator.jar into the folder "
+      "emulator/.\n";
+
   dup2(console, STDOUT_FILENO);
   close(console);
   setenv("PATH", path.c_str(), 1);
   EXPECT_TRUE(passed);
   EXPECT_EQ(written, line);
-  EXPECT_EQ(SoundsHeard(), "emulator");
+  EXPECT_EQ(SoundsHeard(), "");
   EXPECT_EQ(iCurLevel, 3);
 }
 
 // The save prompt of a level switch (the right shoulder with unsaved
-// changes): A saves the level before the switch, B leaves it unsaved.
-TEST_F(ControllerBindings, SavePromptAYesBNo) {
+// changes): A saves the level before the switch, X drops the changes, B
+// cancels the switch.
+TEST_F(ControllerBindings, SavePromptAYesXNoBCancel) {
   const struct {
     int button;
     bool saved;
     const char* sounds;
+    bool switched;
   } cases[] = {
-      {kB, false, "popup_yn popup_close level_change"},
-      {kA, true, "popup_yn save popup_close level_change"},
+      {kB, false, "popup_yn popup_close", false},
+      {kX, false, "popup_yn popup_close level_change", true},
+      {kA, true, "popup_yn save popup_close level_change", true},
   };
   const std::string level = ReadFile("uncomp/3.lvl");
   for (const auto& c : cases) {
@@ -478,8 +479,8 @@ TEST_F(ControllerBindings, SavePromptAYesBNo) {
     Press({SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, c.button});
     EXPECT_TRUE(MainPassClosedByPad());
     EXPECT_EQ(SoundsHeard(), c.sounds);
-    EXPECT_EQ(iCurLevel, 4);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(iCurLevel, c.switched ? 4 : 3);
+    EXPECT_EQ(iChanged == 0, c.switched);
     EXPECT_EQ(ReadFile("uncomp/3.lvl") != level, c.saved);
     EXPECT_EQ(fs::exists("jar/backup.bak"), c.saved);
   }

@@ -21,8 +21,9 @@ E2EWaitFor "the start-up pop-up" various/popup.png 109 118
 E2EClick 492 446
 E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
 
-# 2. Drag the map 100 right and 40 up, wheel in twice and out once (zoom 5),
-# then the digit key 3: zoom 3. Level 0 (24 by 10 cells, prince at 192, 115)
+# 2. Drag the map 100 right and 40 up, wheel in twice and out once (zoom 5)
+# with the pointer on the top bar, where the wheel zooms without moving the
+# map, then the digit key 3: zoom 3. Level 0 (24 by 10 cells, prince at 192, 115)
 # then has its origin at (-120, -38), so a window point (x, y) is the map
 # point ((x + 120) / 3, (y + 38) / 3) and cell (r, c) starts at
 # (-120 + 48 (c - 1), -38 + 72 (r - 1)).
@@ -33,6 +34,7 @@ E2EMove 460 375
 E2EMove 500 360
 xdotool mouseup 1
 sleep 0.1
+E2EMove 300 15
 xdotool click 4
 sleep 0.1
 xdotool click 4

@@ -117,7 +117,7 @@ TEST_F(HelpLink, WindowCloseQuits) {
       {"pop-up, nothing to save", InitPopUp, 0, SDLK_UNKNOWN, "popup"},
       {"help, nothing to save", Help, 0, SDLK_UNKNOWN, "popup"},
       {"pop-up, changes not saved", InitPopUp, 1, SDLK_n, "popup popup_yn popup_close"},
-      {"help, changes not saved", Help, 4, SDLK_ESCAPE, "popup popup_yn popup_close"},
+      {"help, changes not saved", Help, 4, SDLK_n, "popup popup_yn popup_close"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

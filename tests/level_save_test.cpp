@@ -107,6 +107,47 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   EXPECT_FALSE(afterFirst == originalJar_);
 }
 
+// The first save keeps the game as it came beside the JAR; later saves and a
+// present copy (even a different one) leave that copy alone.
+TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
+  StartEditing();
+  Edit(100);
+  LevelSave();
+  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.new"));
+  Edit(120);
+  LevelSave();
+  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") != originalJar_);
+
+  ASSERT_TRUE(WriteFile("jar/game.jar.original.bak", "kept by the user"));
+  Edit(140);
+  LevelSave();
+  EXPECT_EQ(ReadFile("jar/game.jar.original.bak"), "kept by the user");
+}
+
+// A copy that cannot be made whole never stands as the original: the save
+// goes on, and the next save tries again.
+TEST_F(LevelSaveTest, AnOriginalThatCannotBeWrittenIsNotLeftHalfMade) {
+  StartEditing();
+  ASSERT_EQ(mkdir("jar/game.jar.original.bak.new", 0700), 0);
+  Edit(100);
+  testing::internal::CaptureStdout();
+  LevelSave();
+  std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("[FAILED] Could not open jar/game.jar.original.bak.new: " +
+                     ErrorText(EISDIR) + "!\n"),
+            std::string::npos)
+      << log;
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
+  EXPECT_EQ(iChanged, 0);
+  ASSERT_EQ(rmdir("jar/game.jar.original.bak.new"), 0);
+  const std::string before = ReadFile("jar/game.jar");
+  Edit(120);
+  LevelSave();
+  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == before);
+}
+
 // The save sound is heard for a save that went through, and for nothing else.
 TEST_F(LevelSaveTest, TheSaveSoundPlaysOnlyForASave) {
   WriteTestWav("wav/save.wav", 30);  // 120 bytes in a slot
@@ -164,6 +205,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
   testing::internal::CaptureStdout();
   LevelSave();
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(ENOENT) + "!\n"
             "[FAILED] Could not open jar/game.jar: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
   EXPECT_EQ(iChanged, 0);

@@ -174,6 +174,15 @@ TEST(ObjectActions, SinglePositionsMoveInsteadOfAdding) {
   ChangeFrontAction("select");
   EXPECT_EQ(ulPrinceX, 40u);
   EXPECT_EQ(iChanged, 2);
+  // To the place it snaps to already (from another point of the same snap):
+  // the level is as it was, so nothing is counted.
+  const uint32_t y = ulPrinceY;
+  OpenEditorAt(40, 41, 8);
+  ChangeFrontAction("select");
+  EXPECT_EQ(ulPrinceX, 40u);
+  EXPECT_EQ(ulPrinceY, y);
+  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(iChangeFront, 0);  // the editor still closes
 }
 
 TEST(ObjectActions, FullListsRefuseAdditions) {

@@ -264,6 +264,24 @@ TEST_F(OptionsEditor, SaveRewritesTheThreeBytesOnlyAndRebuildsTheJar) {
   EXPECT_EQ(JarContent(sPathFile, "marker.txt"), "new");
 }
 
+// An options save changes the JAR too: the game as it came is kept first,
+// and backup.bak holds the JAR as it was before this save.
+TEST_F(OptionsEditor, SaveKeepsTheOriginalAndABackup) {
+  const std::string jar = ReadFile(sPathFile);
+  Push({MotionEvent(655, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        KeyEvent(SDLK_s)});
+  EXE();
+  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == jar);
+  const std::string afterFirst = ReadFile(sPathFile);
+  ASSERT_FALSE(afterFirst == jar);
+  Push({MotionEvent(655, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+        KeyEvent(SDLK_s)});
+  EXE();
+  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == afterFirst);
+}
+
 TEST_F(OptionsEditor, SavingAndClosingBindings) {
   struct Case {
     const char* name;

@@ -199,6 +199,64 @@ TEST_F(PlaytestRun, WithoutJavaOnThePathTheWarningAppearsAndTheEditorGoesOn) {
   EXPECT_EQ(FilesEndingIn(".cmdline").size(), 1u);
 }
 
+// Before anything starts, the play-test checks for the emulator JAR and for
+// java on the search path, and names what is missing and where it belongs.
+// A stand-in java (a script that would leave a file behind) shows the check
+// finds it as posix_spawnp would; no JDK is needed.
+TEST(PlaytestReady, NamesWhatIsMissingAndStartsNothing) {
+  TempWorkDir work;
+  iNoAudio = 1;
+  fs::create_directory("bin");
+  ASSERT_TRUE(WriteFile("bin/java", "#!/bin/sh\ntouch started\n"));
+  fs::permissions("bin/java", fs::perms::owner_all);
+  fs::create_directory("empty");
+  snprintf(sPathFile, sizeof(sPathFile), "jar/game.jar");
+  const char* saved = getenv("PATH");
+  const std::string path = saved != nullptr ? saved : "";
+  const std::string emulatorMissing =
+      "[ WARN ] Play-test needs the phone emulator: put microemulator.jar into the folder "
+      "emulator/.\n";
+  const std::string javaMissing =
+      "[ WARN ] Play-test needs Java: install it so that java is on the search path (PATH).\n";
+  const struct {
+    const char* what;
+    bool emulator;
+    std::string searchPath;
+    const char* console;
+    bool ready;
+  } cases[] = {
+      {"no emulator JAR", false, work.path() + "/bin", emulatorMissing.c_str(), false},
+      {"no java", true, work.path() + "/empty:" + work.path() + "/nowhere", javaMissing.c_str(),
+       false},
+      {"no search path entry holds java", true, "", javaMissing.c_str(), false},
+      {"both there", true, work.path() + "/empty:" + work.path() + "/bin", "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all("emulator");
+    if (c.emulator) {
+      fs::create_directory("emulator");
+      ASSERT_TRUE(WriteFile("emulator/microemulator.jar", "PK"));
+    }
+    setenv("PATH", c.searchPath.c_str(), 1);
+    testing::internal::CaptureStdout();
+    const bool ready = PlaytestReady();
+    std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(ready, c.ready);
+    EXPECT_EQ(console, c.console);
+    if (!c.ready) {
+      // The whole play-test: the one warning, said before it returns, and
+      // no thread that could start anything.
+      testing::internal::CaptureStdout();
+      Playtest();
+      console = testing::internal::GetCapturedStdout();
+      EXPECT_EQ(console, c.console);
+    }
+    setenv("PATH", path.c_str(), 1);
+  }
+  EXPECT_FALSE(fs::exists("started"));
+}
+
 TEST(RunAndWait, ReportsOnlyAProgramThatCannotStart) {
   const char* const missing[] = {"kelvora-no-such-program", nullptr};
   EXPECT_EQ(RunAndWait(missing), -1);

@@ -24,10 +24,10 @@ TEST_F(PopUp, SixLinesWithAndWithoutAController) {
   } cases[] = {
       {0,
        {"kelvora v0.9b (June 2018)", kNoticeLine, "", kLicenceNotice, kLicenceURL,
-        "Perseverance is prince."}},
+        "Press F1 for the keys."}},
       {1,
        {"kelvora v0.9b (June 2018)", kNoticeLine, "", "The detected game controller:",
-        "Pad of twenty-nine characters", "Have fun using it!"}},
+        "Pad of twenty-nine characters", "Press Back or F1 for the keys."}},
   };
   snprintf(sControllerName, sizeof(sControllerName), "Pad of twenty-nine characters");
   for (const Case& c : cases) {

@@ -26,9 +26,9 @@ TEST_F(Prompt, WordingFollowsTheNumberOfChanges) {
     const char* first;
     const char* second;
   } cases[] = {
-      {1, "You made an unsaved change.", "Do you want to save it?"},
-      {2, "There are unsaved changes.", "Do you wish to save these?"},
-      {37, "There are unsaved changes.", "Do you wish to save these?"},
+      {1, "You made an unsaved change.", "Save it, drop it or cancel?"},
+      {2, "There are unsaved changes.", "Save them, drop them or cancel?"},
+      {37, "There are unsaved changes.", "Save them, drop them or cancel?"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.changed);
@@ -36,25 +36,44 @@ TEST_F(Prompt, WordingFollowsTheNumberOfChanges) {
     ShowPopUpSave();
     EXPECT_STREQ(arText[0], c.first);
     EXPECT_STREQ(arText[1], c.second);
-    // The first line is drawn in black on white inside the panel.
-    bool black = false;
-    for (int x = 190; x < 260 && !black; x++) black = PixelAt(x, 240) == 0x000000;
-    EXPECT_TRUE(black);
+    // Both lines are drawn in black on white inside the panel, the longer
+    // second one ending left of the panel's right edge (at scale 1 and 2).
+    for (int scale : {1, 2}) {
+      iScale = scale;
+      ShowPopUpSave();
+      for (int top : {231, 250}) {
+        bool black = false;
+        for (int y = top; y < top + 15 && !black; y++) {
+          for (int x = 190; x < 260 && !black; x++) black = PixelAt(x * scale, y * scale) == 0x000000;
+        }
+        EXPECT_TRUE(black) << top << " at scale " << scale;
+      }
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font[15], arText[1], &w, &h);
+      EXPECT_LT(190 * scale + w, (160 + 392 - 24) * scale);
+    }
+    iScale = 1;
   }
 }
 
 TEST_F(Prompt, PressedButtonsShowTheirPressedPicture) {
   struct Case {
-    int yesOn, noOn;
-    uint32_t yes, no;
-  } cases[] = {{0, 0, kNormal, kNormal}, {1, 0, kPressed, kNormal}, {0, 1, kNormal, kPressed}};
+    int yesOn, noOn, cancelOn;
+    uint32_t yes, no, cancel;
+  } cases[] = {{0, 0, 0, kNormal, kNormal, kNormal},
+               {1, 0, 0, kPressed, kNormal, kNormal},
+               {0, 1, 0, kNormal, kPressed, kNormal},
+               {0, 0, 1, kNormal, kNormal, kPressed}};
   for (const Case& c : cases) {
     iYesOn = c.yesOn;
     iNoOn = c.noOn;
+    iCancelOn = c.cancelOn;
     ShowPopUpSave();
-    EXPECT_EQ(PixelAt(kYesX, kButtonY), c.yes) << c.yesOn << c.noOn;
-    EXPECT_EQ(PixelAt(kNoX, kButtonY), c.no) << c.yesOn << c.noOn;
+    EXPECT_EQ(PixelAt(kYesX, kButtonY), c.yes) << c.yesOn << c.noOn << c.cancelOn;
+    EXPECT_EQ(PixelAt(kNoX, kButtonY), c.no) << c.yesOn << c.noOn << c.cancelOn;
+    EXPECT_EQ(PixelAt(kCancelX, kButtonY), c.cancel) << c.yesOn << c.noOn << c.cancelOn;
   }
+  iCancelOn = 0;
 }
 
 TEST_F(Prompt, Answers) {
@@ -63,16 +82,20 @@ TEST_F(Prompt, Answers) {
     std::function<void()> events;
     bool saved;
     bool staysOpen;  // closed only by the Escape of the test's timer
+    bool cancelled = false;
   } cases[] = {
       {"Y", [] { PushKey(SDLK_y); }, true, false},
       {"N", [] { PushKey(SDLK_n); }, false, false},
-      {"Escape", [] { PushKey(SDLK_ESCAPE); }, false, false},
-      {"another key", [] { PushKey(SDLK_x); }, false, true},
+      {"Escape", [] { PushKey(SDLK_ESCAPE); }, false, false, true},
+      {"C", [] { PushKey(SDLK_c); }, false, false, true},
+      {"another key", [] { PushKey(SDLK_x); }, false, true, true},
       {"controller A", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_A); }, true, false},
-      {"controller B", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, false, false},
-      {"controller X", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_X); }, false, true},
+      {"controller X", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_X); }, false, false},
+      {"controller B", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, false, false, true},
+      {"controller Y", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_Y); }, false, true, true},
       {"click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, true, false},
       {"click on No", [] { PushMotion(kNoX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, false, false},
+      {"click on Cancel", [] { PushMotion(kCancelX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, false, false, true},
       {"press on No, release on Yes",
        [] {
          PushMotion(kNoX, kButtonY);
@@ -88,10 +111,11 @@ TEST_F(Prompt, Answers) {
          PushMotion(356, 300);
          PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
-       false, true},
-      {"right click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_RIGHT); }, false, true},
+       false, true, true},
+      {"right click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_RIGHT); }, false, true, true},
       {"the hit area's corner", [] { PushMotion(535, 460); PushClick(SDL_BUTTON_LEFT); }, true, false},
-      {"just past the hit area", [] { PushMotion(536, 460); PushClick(SDL_BUTTON_LEFT); }, false, true},
+      {"just past the hit area", [] { PushMotion(536, 460); PushClick(SDL_BUTTON_LEFT); }, false, true, true},
+      {"between No and Cancel", [] { PushMotion(300, kButtonY); PushClick(SDL_BUTTON_LEFT); }, false, true, true},
       {"a yes after a no in one pass", [] { PushKey(SDLK_n); PushKey(SDLK_y); }, true, false},
   };
   bool first = true;
@@ -110,9 +134,11 @@ TEST_F(Prompt, Answers) {
       EXPECT_EQ(closer.fired(), c.staysOpen);
     }
     EXPECT_EQ(Saved(), c.saved);
-    EXPECT_EQ(iChanged != 0, !c.saved);
+    // Cancel leaves the counter as it was; the prompt itself never drops.
+    EXPECT_EQ(iChanged, c.saved ? 0 : 2);
     EXPECT_EQ(iAnsweredYes, c.saved ? 1 : 0);
-    EXPECT_EQ(iYesOn + iNoOn, 0);
+    EXPECT_EQ(iAnsweredCancel, c.cancelled ? 1 : 0);
+    EXPECT_EQ(iYesOn + iNoOn + iCancelOn, 0);
     EXPECT_EQ(SoundNamesPlayed(), c.saved ? "popup_yn save popup_close" : "popup_yn popup_close");
   }
 }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "app/app.h"
@@ -46,7 +47,6 @@ TEST_F(Quitting, AfterEachAnswer) {
     bool saved;
   } cases[] = {
       {SDLK_n, "popup_yn popup_close", false},
-      {SDLK_ESCAPE, "popup_yn popup_close", false},
       {SDLK_y, "popup_yn save popup_close", true},
   };
   for (const Case& c : cases) {
@@ -62,6 +62,27 @@ TEST_F(Quitting, AfterEachAnswer) {
         testing::ExitedWithCode(0), std::string("played: ") + c.sounds + "\\.");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     EXPECT_EQ(access("uncomp/0.lvl", F_OK) == 0, c.saved);
+  }
+}
+
+// Cancel (Escape, C, the Cancel button, controller B) keeps the editor
+// running with the changes unsaved and undropped.
+TEST_F(Quitting, CancelGoesBackToTheEditor) {
+  const std::function<void()> answers[] = {
+      [] { PushKey(SDLK_ESCAPE); },
+      [] { PushKey(SDLK_c); },
+      [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); },
+      [] { PushMotion(kCancelX, kButtonY); PushClick(SDL_BUTTON_LEFT); },
+  };
+  for (const auto& answer : answers) {
+    iChanged = 3;
+    ResetSounds();
+    answer();
+    Quit();  // returns: the program goes on
+    EXPECT_EQ(iChanged, 3);
+    EXPECT_EQ(iAnsweredCancel, 1);
+    EXPECT_NE(access("uncomp/0.lvl", F_OK), 0);
+    EXPECT_EQ(SoundNamesPlayed(), "popup_yn popup_close");
   }
 }
 

@@ -69,6 +69,8 @@ TEST(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
   LevelSave();
   EXPECT_EQ(iChanged, 0);
   const std::vector<std::string> expected = {
+      "fsync jar/game.jar.original.bak.new",  // linked to its name, then its folder flushed
+      "fsync jar",
       "fsync jar/backup.bak",
       "fsync uncomp/2.lvl.tmp",
       "rename uncomp/2.lvl.tmp uncomp/2.lvl",

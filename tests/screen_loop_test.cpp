@@ -250,6 +250,13 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 2);
 
+  // The tile the cell holds already: no change, no sound.
+  ResetSounds();
+  PushKey(SDLK_QUOTE);
+  Pass();
+  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(SoundsPlayed(), 0);
+
   // Over no cell the apostrophe does nothing: a level of one cell, pointer far away.
   ulWidth = ulHeight = 1;
   PointAt(10, 400);
@@ -730,6 +737,196 @@ TEST_F(MainLoopDispatch, StatusLineGoesAfterTwoSeconds) {
     Pass();
     EXPECT_EQ(PixelAt(2, 2) != kUntouched, step.redraws);
   }
+}
+
+// A paste that changes nothing leaves nothing to save: Q quits at once.
+TEST_F(MainLoopDispatch, NoOpPasteThenQQuitsAtOnce) {
+  PointAt(300, 300);
+  ASSERT_NE(iHoverRow, 0);
+  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        SDL_SetModState(KMOD_LSHIFT);
+        PushClick(SDL_BUTTON_LEFT);
+        PushKey(SDLK_q);
+        Pass();
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// "?" opens help whichever key typed it: the typed symbol, or a layout's
+// own question-mark key; other typed symbols do nothing.
+TEST_F(MainLoopDispatch, QuestionMarkOpensHelpOnAnyLayout) {
+  const struct {
+    const char* what;
+    SDL_Event event;
+    bool opens;
+  } cases[] = {
+      {"typed ?", TextEvent("?"), true},
+      {"question-mark key", KeyEvent(SDLK_QUESTION), true},
+      {"typed /", TextEvent("/"), false},
+      {"typed ??", TextEvent("??"), false},
+  };
+  const uint32_t guards = ulNrGuards;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    iHelpOK = 0;
+    Closer closer(SDLK_ESCAPE);
+    Push(c.event);
+    PushMotion(650, 649);  // help's OK button
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    Pass();
+    EXPECT_EQ(closer.fired(), c.opens);
+    EXPECT_EQ(iHelpOK, c.opens ? 1 : 0);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    EXPECT_EQ(ulNrGuards, guards);
+  }
+}
+
+// The wheel zooms around the map point under the pointer: it stays there
+// (within a map pixel) while the level's edges are far enough away.
+TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
+  ulWidth = ulHeight = 200;
+  ulPrinceX = 1600;
+  ulPrinceY = 2400;
+  const struct {
+    int x, y, zoom, wheel;
+  } cases[] = {
+      {356, 341, 4, 1}, {100, 80, 4, 1},  {650, 600, 4, -1},
+      {20, 640, 2, 1},  {700, 40, 7, -1}, {333, 222, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " zoom " << c.zoom);
+    iXPosDragOffset = iYPosDragOffset = 0;
+    iZoom = c.zoom;
+    PointAt(c.x, c.y);
+    const double mapX = static_cast<double>(c.x - MapStartX()) / iZoom;
+    const double mapY = static_cast<double>(c.y - MapStartY()) / iZoom;
+    PushWheel(c.wheel);
+    Pass();
+    ASSERT_EQ(iZoom, c.zoom + c.wheel);
+    EXPECT_NEAR(static_cast<double>(c.x - MapStartX()) / iZoom, mapX, 1.0);
+    EXPECT_NEAR(static_cast<double>(c.y - MapStartY()) / iZoom, mapY, 1.0);
+  }
+  // Off the map the wheel zooms without moving it.
+  iXPosDragOffset = iYPosDragOffset = 0;
+  iZoom = 3;
+  PointAt(300, 15);
+  PushWheel(1);
+  Pass();
+  EXPECT_EQ(iZoom, 4);
+  EXPECT_EQ(iXPosDragOffset, 0);
+  EXPECT_EQ(iYPosDragOffset, 0);
+  iXPosDragOffset = iYPosDragOffset = 0;
+}
+
+// What the bottom bar says where the pointer is: each interface button's
+// name and key, or the hovered cell with its tile code and the object the
+// delete search would mark.
+TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
+  const struct {
+    int x, y;
+    const char* text;
+  } buttons[] = {
+      {14, 14, "Previous level (-)"}, {64, 14, "Next level (=)"},
+      {620, 14, "Game options (E)"},  {645, 14, "Level text (T)"},
+      {670, 14, "Play-test (D)"},     {700, 14, "Help (F1)"},
+      {14, 667, "Save (S)"},          {700, 667, "Quit (Q)"},
+      {300, 15, ""},                  {356, 667, ""},
+  };
+  char text[kMessageSize + 1];
+  for (const auto& b : buttons) {
+    PointAt(b.x, b.y);
+    ShowScreen();
+    MapView view{};
+    view.s = iScale;
+    view.z = iZoom;
+    view.mapX = MapStartX();
+    view.mapY = MapStartY();
+    BottomBarText(view, text, sizeof text);
+    EXPECT_STREQ(text, b.text) << b.x << "," << b.y;
+  }
+  // Over the map: a level of 3 by 2 cells at zoom 1, one guard in it.
+  FillSampleLevel(3);
+  ulWidth = 3;
+  ulHeight = 2;
+  for (uint32_t* count : {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates, &ulNrRaise,
+                          &ulNrPotions, &ulNrLoose}) {
+    *count = 0;
+  }
+  ulNrGuards = 1;
+  ulGuardX[1] = 40;
+  ulGuardY[1] = 30;
+  ulBack[2][3] = 0x2B;
+  iZoom = 1;
+  iXPosDragOffset = iYPosDragOffset = 0;
+  const int x = MapStartX() + 40, y = MapStartY() + 30;  // cell (column 3, row 2)
+  PointAt(x, y);
+  MapView view{};
+  view.s = 1;
+  view.z = 1;
+  view.mapX = MapStartX();
+  view.mapY = MapStartY();
+  BottomBarText(view, text, sizeof text);
+  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard");
+  // The search leaves the delete mark as it was.
+  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(iDelY, -1);
+  // Without objects the cell alone.
+  ulNrGuards = 0;
+  BottomBarText(view, text, sizeof text);
+  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B");
+  LevelLoad(3);
+}
+
+// The window title names the level and marks unsaved changes.
+TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
+  const struct {
+    int level, changed;
+    const char* title;
+  } cases[] = {
+      {3, 0, "kelvora v0.9b (June 2018) - level 3"},
+      {3, 1, "kelvora v0.9b (June 2018) - level 3 *"},
+      {0, 17, "kelvora v0.9b (June 2018) - level 0 *"},
+      {6, 0, "kelvora v0.9b (June 2018) - level 6"},
+  };
+  for (const auto& c : cases) {
+    iCurLevel = c.level;
+    iChanged = c.changed;
+    ShowScreen();
+    EXPECT_STREQ(SDL_GetWindowTitle(window), c.title);
+  }
+  // A paste counts, and the title says so at the redraw after it.
+  iCurLevel = 3;
+  iChanged = 0;
+  PointAt(300, 300);
+  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]) ^ 1;
+  PushKey(SDLK_QUOTE);
+  Pass();
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 *");
+}
+
+// The object marked by the first Delete gets a frame around its picture,
+// drawn over the map, until the mark is gone.
+TEST_F(MainLoopDispatch, DeleteMarkFramesTheObject) {
+  auto framePixels = [] {
+    int count = 0;
+    for (uint32_t pixel : ReadScreen()) count += pixel == 0xFF2828 ? 1 : 0;
+    return count;
+  };
+  PointAt(300, 300);
+  ShowScreen();
+  EXPECT_EQ(framePixels(), 0);
+  PushKey(SDLK_DELETE);
+  Pass();
+  ASSERT_NE(iDelX, -1);
+  ShowScreen();
+  // Two rings around a picture of at least 20 by 20 screen pixels.
+  EXPECT_GE(framePixels(), 2 * 4 * 20);
+  iDelX = iDelY = -1;
+  ShowScreen();
+  EXPECT_EQ(framePixels(), 0);
 }
 
 TEST_F(MainLoopDispatch, SlashClearsTheLevelAtOnce) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -59,6 +60,36 @@ TEST_F(LevelSwitch, AnsweringNoDropsTheEditsAndSwitches) {
   // The new level is shown from its origin.
   EXPECT_EQ(iXPosDragOffset, 0);
   EXPECT_EQ(iYPosDragOffset, 0);
+}
+
+TEST_F(LevelSwitch, CancelStaysOnTheLevelWithItsEdits) {
+  // Escape, the Cancel button and controller B, from both switch directions.
+  const struct {
+    const char* what;
+    void (*answer)();
+    void (*switchTo)();
+  } cases[] = {
+      {"Escape, next", [] { PushKey(SDLK_ESCAPE); }, NextLevel},
+      {"Escape, previous", [] { PushKey(SDLK_ESCAPE); }, PrevLevel},
+      {"Cancel button", [] { PushMotion(356, 444); PushClick(SDL_BUTTON_LEFT); }, NextLevel},
+      {"controller B", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, PrevLevel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FillSampleLevel(2);
+    iCurLevel = 2;
+    ulBack[1][1] = 0x21;
+    iChanged = 4;
+    iXPosDragOffset = 40;
+    c.answer();
+    c.switchTo();
+    EXPECT_EQ(iCurLevel, 2);
+    EXPECT_EQ(iChanged, 4);
+    EXPECT_EQ(ulBack[1][1], 0x21u);
+    EXPECT_EQ(iXPosDragOffset, 40);
+    EXPECT_NE(access("uncomp/2.lvl", F_OK), 0);
+  }
+  iXPosDragOffset = 0;
 }
 
 }  // namespace

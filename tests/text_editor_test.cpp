@@ -206,9 +206,11 @@ TEST_F(TextEditor, OKClosesOnlyWhenTheLeftButtonIsReleasedOverIt) {
   EXPECT_EQ(TextEvent(&up), 0);
 }
 
-TEST_F(TextEditor, ClosingTurnsTextInputOffAndShowsTheMainScreen) {
-  RunText({MotionEvent(kLineX, LineY(2))});
-  EXPECT_EQ(SDL_IsTextInputActive(), SDL_FALSE);
+// Text input stays on after closing: the main screen takes "?" typed on any
+// keyboard layout.
+TEST_F(TextEditor, ClosingLeavesTextInputOnAndShowsTheMainScreen) {
+  RunText({MotionEvent(kOutsideX, kOutsideY)});
+  EXPECT_EQ(SDL_IsTextInputActive(), SDL_TRUE);
   std::vector<uint32_t> shown = ReadScreen();
   ShowScreen();
   EXPECT_EQ(shown, ReadScreen());
@@ -230,6 +232,37 @@ TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
   EXPECT_EQ(PixelAt(612, 635), PlainColour(imgok[1]));
 }
 
+// The line being edited shows a caret after its last character and, beside
+// it, how many characters it still takes.
+TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
+  const struct {
+    std::string line;
+    const char* counter;
+  } cases[] = {
+      {"", "22 left"}, {"Wall", "18 left"}, {std::string(21, 'a'), "1 left"},
+      {std::string(22, 'a'), "0 left"}, {std::string(24, 'b'), "0 left"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    snprintf(arTextLine[4], kTextLineSize, "%s", c.line.c_str());
+    SDL_Event motion = MotionEvent(kLineX, LineY(4));
+    TextEvent(&motion);
+    // The counter is the last text drawn.
+    EXPECT_STREQ(arText[0], c.counter);
+    int w = 0, h = 0;
+    if (!c.line.empty()) TTF_SizeUTF8(font[20], c.line.c_str(), &w, &h);
+    const int caretY = 51 + 42 * 4 + 4 + 10;
+    EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u);
+    EXPECT_EQ(PixelAt(56 + w + 1, caretY), 0x000000u);
+    EXPECT_NE(PixelAt(56 + w + 2, caretY), 0x000000u);
+  }
+  // No line under the pointer: no caret, no counter.
+  snprintf(arTextLine[4], kTextLineSize, "%s", "");
+  SDL_Event away = MotionEvent(kOutsideX, kOutsideY);
+  TextEvent(&away);
+  EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0x000000u);
+}
+
 TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
   TempWorkDir work;
   LinkAssets();
@@ -240,17 +273,27 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
     SDL_Event event;
     int sounds;  // played so far
   };
+  // Edits play the edit sound, a refused character or a full line the short
+  // refusal sound (a slot of its own length).
+  PlaySound("wav/plus_minus.wav");
+  Uint32 refusal = 0;
+  for (const sound& slot : sounds) refusal = slot.length != 0 ? slot.length : refusal;
+  ResetSounds();
+  ASSERT_NE(refusal, 0u);
   const Step steps[] = {
       {MotionEvent(kLineX, LineY(3)), 0}, {TextEvent("H"), 1},  {TextEvent("i"), 2},
-      {TextEvent("!"), 3},               {TextEvent("4"), 3},  {KeyEvent(SDLK_BACKSPACE), 4},
-      {KeyEvent(SDLK_BACKSPACE), 5},      {KeyEvent(SDLK_BACKSPACE), 6},
-      {KeyEvent(SDLK_BACKSPACE), 6},  // the line is empty
-      {MotionEvent(kLineX, LineY(9)), 6}, {TextEvent("y"), 6},  // the line is full
+      {TextEvent("!"), 3},               {TextEvent("4"), 4},  {KeyEvent(SDLK_BACKSPACE), 5},
+      {KeyEvent(SDLK_BACKSPACE), 6},      {KeyEvent(SDLK_BACKSPACE), 7},
+      {KeyEvent(SDLK_BACKSPACE), 7},  // the line is empty
+      {MotionEvent(kLineX, LineY(9)), 7}, {TextEvent("y"), 8},  // the line is full
   };
+  int refused = 0;
   for (const Step& step : steps) {
     TextEvent(&step.event);
     EXPECT_EQ(SoundsPlayed(), step.sounds);
   }
+  for (const sound& slot : sounds) refused += slot.length == refusal ? 1 : 0;
+  EXPECT_EQ(refused, 2);
   EXPECT_EQ(iChanged, 6);
   // Opening and closing play one sound each.
   ResetSounds();

@@ -77,9 +77,12 @@ Shot level_size
 E2EKey Escape
 E2EWaitMain "the main screen after the level size"
 
-# One change, then Q: the save prompt. No leaves the sample as it was.
-E2EMove 330 360
-E2EKey apostrophe
+# One change (a tile chosen in the picker), then Q: the save prompt. No
+# leaves the sample as it was.
+E2EClick 330 360
+E2EWaitFor "the back-tile picker" various/back_tiles.png 0 0
+E2EClick 100 150
+E2EWaitMain "the main screen after the picker"
 E2EKey q
 E2EWaitFor "the save prompt" various/popup_yn.png 160 202
 Shot prompt

@@ -9,8 +9,9 @@
 
 // ---- Save prompt and quitting --------------------------------------------
 
-extern int iYesOn, iNoOn;  // 1 while the left button is held on Yes or No
-extern int iAnsweredYes;   // 1 when the last save prompt was answered yes
+extern int iYesOn, iNoOn, iCancelOn;  // 1 while the left button is held on the button
+extern int iAnsweredYes;     // 1 when the last save prompt was answered yes
+extern int iAnsweredCancel;  // 1 when its last answer was Cancel: the action is not done
 
 void Quit();
 void PopUpSave();
@@ -28,7 +29,11 @@ void OpenURL(const char* address);
 
 // ---- Play-test -------------------------------------------------------------
 
+// Starts the play-test on a thread of its own once PlaytestReady.
 void Playtest();
+// Whether emulator/microemulator.jar can be read and java is on the search
+// path; otherwise a Warning says which is missing and where it belongs.
+bool PlaytestReady();
 int StartGame(void* data);
 // Starts the program arguments[0], found on the search path, with the
 // null-terminated argument list (no shell) and its standard output discarded,

@@ -1,20 +1,74 @@
 // The play-test: the game's JAR, as last saved, runs in the phone emulator on
 // a thread of its own, so the editor stays usable while the game is played.
 // Nothing tracks the running emulators; each request starts another one.
+// What the play-test needs is checked first, so that a missing emulator or
+// Java is named with where it belongs instead of failing on the thread.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "media/media.h"
 #include "package/package.h"
 
+namespace {
+
+constexpr const char kEmulatorFolder[] = "emulator";
+constexpr const char kEmulatorFile[] = "microemulator.jar";
+constexpr const char kJava[] = "java";
+
+void EmulatorPath(char* path, size_t size) {
+  snprintf(path, size, "%s%s%s", kEmulatorFolder, kDirSep, kEmulatorFile);
+}
+
+// Whether a program of that name can be run from a folder of the search
+// path, the way posix_spawnp finds it (an empty entry is this folder).
+bool OnSearchPath(const char* program) {
+  const char* list = getenv("PATH");
+  if (list == nullptr) return false;
+  for (const char* entry = list;; entry++) {
+    const char* end = strchr(entry, ':');
+    const int length = static_cast<int>(end != nullptr ? end - entry : strlen(entry));
+    char path[kMessageSize + 1];
+    const int made = length == 0 ? snprintf(path, sizeof path, "%s", program)
+                                 : snprintf(path, sizeof path, "%.*s%s%s", length, entry,
+                                            kDirSep, program);
+    if (made <= kMessageSize && access(path, X_OK) == 0) return true;
+    if (end == nullptr) return false;
+    entry = end;
+  }
+}
+
+}  // namespace
+
+bool PlaytestReady() {
+  char emulator[kMessageSize + 1];
+  EmulatorPath(emulator, sizeof emulator);
+  if (access(emulator, R_OK) != 0) {
+    snprintf(sWarning, sizeof(sWarning),
+             "Play-test needs the phone emulator: put %s into the folder %s%s.", kEmulatorFile,
+             kEmulatorFolder, kDirSep);
+    Warning();
+    return false;
+  }
+  if (!OnSearchPath(kJava)) {
+    snprintf(sWarning, sizeof(sWarning),
+             "Play-test needs Java: install it so that %s is on the search path (PATH).", kJava);
+    Warning();
+    return false;
+  }
+  return true;
+}
+
 int StartGame(void*) {
   PlaySound("wav/emulator.wav");
   char emulator[kMessageSize + 1];
-  snprintf(emulator, sizeof(emulator), "emulator%smicroemulator.jar", kDirSep);
-  const char* const arguments[] = {"java", "-jar", emulator, sPathFile, nullptr};
+  EmulatorPath(emulator, sizeof emulator);
+  const char* const arguments[] = {kJava, "-jar", emulator, sPathFile, nullptr};
   if (RunAndWait(arguments) != 0) {
     snprintf(sWarning, sizeof(sWarning), "Could not execute emulator! Is Java installed?");
     Warning();
@@ -23,6 +77,7 @@ int StartGame(void*) {
 }
 
 void Playtest() {
+  if (!PlaytestReady()) return;
   SDL_Thread* thread = SDL_CreateThread(StartGame, "StartGame", nullptr);
   if (thread == nullptr) {
     ConsoleWarn("Could not create thread!");

@@ -43,7 +43,7 @@ void ShowPopUp() {
       "",
       pad ? "The detected game controller:" : kLicenceNotice,
       pad ? sControllerName : kLicenceURL,
-      pad ? "Have fun using it!" : "Perseverance is prince.",
+      pad ? "Press Back or F1 for the keys." : "Press F1 for the keys.",
   };
   snprintf(arText[0], kScratchTextBound, "%s %s", kProgramName, kProgramVersion);
   for (int line = 1; line < kPopUpLines; line++) {

@@ -1,7 +1,7 @@
-// The save prompt: a yes/no pop-up over the main screen that asks whether
-// to save the level's unsaved changes before quitting or switching levels.
-// It cannot cancel the action that opened it; it only decides whether the
-// level is saved first.
+// The save prompt: a pop-up over the main screen that asks whether to save
+// the level's unsaved changes before quitting or switching levels. Yes saves
+// first, No drops the changes, Cancel goes back with nothing saved or dropped
+// and the action that opened the prompt is not done.
 #include <cstdio>
 
 #include "app/app.h"
@@ -11,26 +11,30 @@
 #include "screen/screen.h"
 
 int iAnsweredYes = 0;
+int iAnsweredCancel = 0;
 
 namespace {
 
-enum Answer { kNone, kYes, kNo };
+enum Answer { kNone, kYes, kNo, kCancel };
 
 struct KeyAnswer {
   SDL_Keycode key;
   Answer answer;
 };
-constexpr KeyAnswer kKeys[] = {{SDLK_y, kYes}, {SDLK_n, kNo}, {SDLK_ESCAPE, kNo}};
+constexpr KeyAnswer kKeys[] = {
+    {SDLK_y, kYes}, {SDLK_n, kNo}, {SDLK_ESCAPE, kCancel}, {SDLK_c, kCancel}};
 
 struct ButtonAnswer {
   Uint8 button;
   Answer answer;
 };
 constexpr ButtonAnswer kButtons[] = {{SDL_CONTROLLER_BUTTON_A, kYes},
-                                     {SDL_CONTROLLER_BUTTON_B, kNo}};
+                                     {SDL_CONTROLLER_BUTTON_X, kNo},
+                                     {SDL_CONTROLLER_BUTTON_B, kCancel}};
 
 constexpr ModalButton kYesButton = {&iYesOn, 450, 428, 535, 460};
 constexpr ModalButton kNoButton = {&iNoOn, 177, 428, 262, 460};
+constexpr ModalButton kCancelButton = {&iCancelOn, 313, 428, 398, 460};
 
 Answer KeyToAnswer(SDL_Keycode key) {
   for (const KeyAnswer& entry : kKeys) {
@@ -50,6 +54,7 @@ Answer ReleaseToAnswer(const SDL_MouseButtonEvent& button) {
   if (button.button != SDL_BUTTON_LEFT) return kNone;
   if (OnButton(kYesButton)) return kYes;
   if (OnButton(kNoButton)) return kNo;
+  if (OnButton(kCancelButton)) return kCancel;
   return kNone;
 }
 
@@ -87,13 +92,15 @@ Answer HandleEvent(const SDL_Event& event) {
   }
 }
 
-int iYesInPass = 0;  // 1 once an answer of the open prompt was yes
+int iYesInPass = 0;     // 1 once an answer of the open prompt was yes
+int iCancelInPass = 0;  // 1 when the open prompt's last answer was Cancel
 
 // Every answer counts, also several in the closing pass: a yes after a no
-// still saves.
+// still saves, and the last answer decides whether the action goes on.
 bool PromptEvent(const SDL_Event& event) {
   Answer answer = HandleEvent(event);
   if (answer == kNone) return false;
+  iCancelInPass = answer == kCancel ? 1 : 0;
   if (answer == kYes) {
     iYesInPass = 1;
     if (iChanged != 0) LevelSave();
@@ -101,7 +108,7 @@ bool PromptEvent(const SDL_Event& event) {
   return true;
 }
 
-constexpr ModalScreen kPrompt = {ShowPopUpSave, PromptEvent, nullptr, true, {kYesButton, kNoButton}};
+constexpr ModalScreen kPrompt = {ShowPopUpSave, PromptEvent, nullptr, true, {kYesButton, kNoButton, kCancelButton}};
 
 }  // namespace
 
@@ -109,13 +116,17 @@ void PopUpSave() {
   // A prompt answered by a key while a button was held must not open pressed.
   iYesOn = 0;
   iNoOn = 0;
+  iCancelOn = 0;
   PlaySound("wav/popup_yn.wav");
   // Quit may open a second prompt over this one: each keeps its own answer.
-  const int outer = iYesInPass;
+  const int outer = iYesInPass, outerCancel = iCancelInPass;
   iYesInPass = 0;
+  iCancelInPass = 0;
   RunModalLoop(kPrompt);
   iAnsweredYes = iYesInPass;
+  iAnsweredCancel = iCancelInPass;
   iYesInPass = outer;
+  iCancelInPass = outerCancel;
   PlaySound("wav/popup_close.wav");
   ShowScreen();
 }
@@ -126,11 +137,13 @@ void ShowPopUpSave() {
   ShowImage(imgyes[iYesOn == 1 ? 2 : 1], 450, 428, "imgyes", ascreen, static_cast<float>(iScale),
             1);
   ShowImage(imgno[iNoOn == 1 ? 2 : 1], 177, 428, "imgno", ascreen, static_cast<float>(iScale), 1);
+  ShowImage(imgcancel[iCancelOn == 1 ? 2 : 1], 313, 428, "imgcancel", ascreen,
+            static_cast<float>(iScale), 1);
   bool one = iChanged == 1;
   snprintf(arText[0], kScratchTextBound, "%s",
            one ? "You made an unsaved change." : "There are unsaved changes.");
   snprintf(arText[1], kScratchTextBound, "%s",
-           one ? "Do you want to save it?" : "Do you wish to save these?");
+           one ? "Save it, drop it or cancel?" : "Save them, drop them or cancel?");
   DisplayText(190, 231, 15, 2, color_wh, 1);
   SDL_RenderPresent(ascreen);
 }

@@ -11,6 +11,8 @@
 void Quit() {
   if (iChanged != 0) {
     PopUpSave();
+    // Cancel keeps the editor running with the edits as they are.
+    if (iAnsweredCancel == 1) return;
     // The user asked to save and the save failed: ending now would lose the
     // edits, so the user goes back to the screen with them still unsaved.
     if (iAnsweredYes == 1 && iChanged != 0) return;

@@ -111,5 +111,6 @@ void EXESave() {
     }
   }
   close(fd);
+  CreateBAK();
   if (Compress() == 0 && written) PlaySound("wav/save.wav");
 }

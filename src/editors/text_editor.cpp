@@ -1,7 +1,9 @@
 // The level text editor: a full screen of the level's twelve text lines. The
 // line under the pointer is the one being edited; typed characters go onto its
-// end and Backspace takes them off the end. Edits change arTextLine at once
-// and reach the level file only when the level is saved.
+// end and Backspace takes them off the end; a caret marks that end and a
+// counter beside the line says how many characters it still takes. Edits
+// change arTextLine at once and reach the level file only when the level is
+// saved.
 #include <SDL.h>
 
 #include <cstdio>
@@ -22,6 +24,11 @@ constexpr int kLineLeft = 51, kLineRight = 451;
 constexpr int kLineTop = 51, kLineStep = 42, kLineHeight = 30;
 constexpr int kTextX = 56, kTextTopOffset = 4;
 constexpr int kTextFontSize = 20;
+constexpr int kCaretWidth = 2, kCaretHeight = 22;
+// The counter sits at the right end inside the line, which typed text never
+// reaches (22 characters end well left of it).
+constexpr int kCounterRight = 446, kCounterTopOffset = 8, kCounterFontSize = 11;
+constexpr const char kRefusedSound[] = "wav/plus_minus.wav";
 constexpr int kOKLeft = 610, kOKTop = 633, kOKRight = 695, kOKBottom = 665;
 
 // The game's font has glyphs for letters and a few marks only.
@@ -63,7 +70,11 @@ void TypeCharacter(const char* text) {
   if (iLine == 0) return;
   char* line = arTextLine[iLine];
   size_t length = strlen(line);
-  if (length >= kTypedLineLimit || !IsLineCharacter(text[0])) return;
+  // A full line or a character the game cannot show: a short sound says so.
+  if (length >= kTypedLineLimit || !IsLineCharacter(text[0])) {
+    PlaySound(kRefusedSound);
+    return;
+  }
   line[length] = text[0];
   line[length + 1] = '\0';
   Edited();
@@ -135,6 +146,29 @@ bool TextHandle(const SDL_Event& event) {
   return close != 0;
 }
 
+// The caret at the end of the line being edited, and the characters it
+// still takes.
+void ShowCaretAndCounter() {
+  const char* line = arTextLine[iLine];
+  int w = 0, h = 0;
+  if (line[0] != '\0' && font[kTextFontSize] != nullptr) {
+    TTF_SizeUTF8(font[kTextFontSize], line, &w, &h);
+  }
+  const SDL_Rect caret = {kTextX * iScale + w, (LineTop(iLine) + kTextTopOffset) * iScale,
+                          kCaretWidth * iScale, kCaretHeight * iScale};
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);  // the colour of the line's text
+  SDL_RenderFillRect(ascreen, &caret);
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+  const int left = kTypedLineLimit - static_cast<int>(strlen(line));
+  snprintf(arText[0], kScratchTextBound, "%i left", left > 0 ? left : 0);
+  int counterW = 0;
+  if (font[kCounterFontSize] != nullptr) TTF_SizeUTF8(font[kCounterFontSize], arText[0], &counterW, &h);
+  DisplayText(kCounterRight * iScale - counterW, (LineTop(iLine) + kCounterTopOffset) * iScale,
+              kCounterFontSize, 1, color_wh, 0);
+}
+
 constexpr ModalScreen kTextScreen = {
     ShowText, TextHandle, nullptr, false, {{&iTextOK, kOKLeft, kOKTop, kOKRight, kOKBottom}}};
 
@@ -154,7 +188,8 @@ void Text() {
 
   PlaySound("wav/popup_close.wav");
   SDL_SetCursor(curArrow);
-  SDL_StopTextInput();
+  // The main screen takes typed symbols (help by "?") on every layout.
+  SDL_StartTextInput();
   ShowScreen();
 }
 
@@ -172,6 +207,7 @@ void ShowText() {
   }
   if (iLine != 0) {
     ShowImage(imghovertext, kLineLeft, LineTop(iLine), "imghovertext", ascreen, iScale, 1);
+    ShowCaretAndCounter();
   }
   SDL_RenderPresent(ascreen);
 }

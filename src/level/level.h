@@ -111,6 +111,8 @@ constexpr int MapValue(uint32_t v) {
 
 // Delete mark (positions in map pixels; -1 for both means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
+// How far (in map pixels, across plus down) the delete search looks.
+constexpr int kDeleteReach = 10000;
 
 // ---- The level file layout (level/format.cpp) ----------------------------
 
@@ -158,6 +160,8 @@ void LevelDump();
 // Writer. WriteByte and WriteWord write one field each and warn when it
 // fails; they return 0, or -1 when the write failed.
 void LevelSave();
+// Keeps the original game (KeepOriginal), then copies the JAR to
+// jar/backup.bak; called before every change of the JAR.
 void CreateBAK();
 int WriteByte(int fd, int value);
 int WriteWord(int fd, int value);

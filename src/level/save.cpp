@@ -19,6 +19,8 @@
 constexpr const char kBackupName[] = "backup.bak";
 
 void CreateBAK() {
+  // Every change of the JAR starts here: the game as it came is kept first.
+  KeepOriginal();
   FILE* jar = fopen(sPathFile, "rb");
   if (jar == nullptr) {
     ConsoleFailed("Could not open %s: %s!", sPathFile, strerror(errno));

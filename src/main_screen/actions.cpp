@@ -1,5 +1,6 @@
 // The main screen's commands: the map zoom, the two-step delete, undo and
 // redo, and the switch to the neighbouring level.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
-constexpr int kFarAway = 10000;
 constexpr int kNameSize = 40;
 
 // Kinds a level must keep at least one of, with the refusal shown instead.
@@ -48,7 +48,7 @@ void DeleteMarked() {
 
 void DeleteStep() {
   const int oldX = iDelX, oldY = iDelY, oldXPos = iDelXPos, oldYPos = iDelYPos;
-  iXYNear = kFarAway;
+  iXYNear = kDeleteReach;
   const int x = (iXPos - MapStartX()) / iZoom;
   const int y = (iYPos - MapStartY()) / iZoom;
   for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
@@ -63,6 +63,8 @@ void DeleteStep() {
 void SwitchLevel(int target) {
   if (iChanged != 0) {
     PopUpSave();
+    // Cancel stays on this level with the edits as they are.
+    if (iAnsweredCancel == 1) return;
     // A save that was asked for and failed keeps the level in memory: loading
     // the other one would throw the edits away.
     if (iAnsweredYes == 1 && iChanged != 0) return;
@@ -113,6 +115,19 @@ void InitScreenAction(const char* action) {
   } else if (strcmp(action, "del") == 0) {
     DeleteStep();
   }
+}
+
+void WheelZoom(int step) {
+  const int before = iZoom;
+  const bool overMap = InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom);
+  const double mapX = static_cast<double>(iXPos - MapStartX()) / before;
+  const double mapY = static_cast<double>(iYPos - MapStartY()) / before;
+  InitScreenAction(step > 0 ? "in" : "out");
+  if (!overMap || iZoom == before) return;
+  // The drag offset that puts map point (mapX, mapY) under the pointer at the
+  // new zoom; MapStartX and MapStartY then keep the map within its edges.
+  iXPosDragOffset += static_cast<int>(lround(iXPos - mapX * iZoom)) - MapStartX();
+  iYPosDragOffset += static_cast<int>(lround(iYPos - mapY * iZoom)) - MapStartY();
 }
 
 void PrevLevel() { SwitchLevel(iCurLevel - 1); }

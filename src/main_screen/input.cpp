@@ -30,17 +30,20 @@ void SaveIfChanged() {
 
 // The release action of each interface button, and whether the main screen is
 // redrawn after it (the screens it opens redraw it themselves when closed).
+// Entry n acts for the interface button kInterfaceButtons[n].
 struct ButtonAction {
-  Area area;
   void (*action)();
   bool redraw;
 };
 constexpr ButtonAction kButtons[] = {
-    {{2, 2, 27, 27}, PrevLevel, false},      {{52, 2, 77, 27}, NextLevel, false},
-    {{610, 2, 635, 27}, EXE, false},         {{635, 2, 660, 27}, Text, false},
-    {{660, 2, 685, 27}, Playtest, true},     {{685, 2, 710, 27}, Help, false},
-    {{2, 655, 27, 680}, SaveIfChanged, true}, {{685, 655, 710, 680}, Quit, true},
+    {PrevLevel, false}, {NextLevel, false},     {EXE, false},  {Text, false},
+    {Playtest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
 };
+static_assert(std::size(kButtons) == std::size(kInterfaceButtons));
+bool InButton(int index) {
+  const InterfaceButton& b = kInterfaceButtons[index];
+  return ::InArea(b.left, b.top, b.right, b.bottom);
+}
 constexpr int kPlayButton = 5;
 
 void Paste() {
@@ -134,6 +137,7 @@ constexpr KeyAction kKeys[] = {
      }},
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
+    {SDLK_QUESTION, Help},
     {SDLK_d, Playtest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
@@ -174,7 +178,7 @@ bool MainMotion(int x, int y) {
   iXPos = x;
   iYPos = y;
   PaintMotion();
-  iEmulator = InArea(kButtons[kPlayButton - 1].area) ? 1 : 0;
+  iEmulator = InButton(kPlayButton - 1) ? 1 : 0;
   SelectionMotion();
   if (InMap()) {
     if (iDraggingMap == 1) {
@@ -194,7 +198,7 @@ bool MainMotion(int x, int y) {
 
 void MainPress() {
   for (int nr = 1; nr <= static_cast<int>(std::size(kButtons)); nr++) {
-    if (InArea(kButtons[nr - 1].area)) iDownAt = nr;
+    if (InButton(nr - 1)) iDownAt = nr;
   }
   if (InMap() && iDraggingMap == 0) {
     iXPosDragStart = iXPos;
@@ -213,10 +217,10 @@ bool MainRelease(Uint8 button) {
   }
   if (SelectionRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT) {
-    for (const ButtonAction& bound : kButtons) {
-      if (InArea(bound.area)) {
-        bound.action();
-        if (!bound.redraw) return false;
+    for (size_t n = 0; n < std::size(kButtons); n++) {
+      if (InButton(static_cast<int>(n))) {
+        kButtons[n].action();
+        if (!kButtons[n].redraw) return false;
         break;
       }
     }

@@ -1,6 +1,7 @@
 // The main screen's loop: the timed redraw that animates the torches and the
 // dispatch of every event.
 #include <cstdlib>
+#include <cstring>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -32,9 +33,12 @@ bool MainEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       return MainRelease(event.button.button);
     case SDL_MOUSEWHEEL:
-      if (event.wheel.y > 0) InitScreenAction("in");
-      if (event.wheel.y < 0) InitScreenAction("out");
+      if (event.wheel.y != 0) WheelZoom(event.wheel.y > 0 ? 1 : -1);
       return true;
+    case SDL_TEXTINPUT:
+      // The symbol, whichever key of the layout typed it.
+      if (strcmp(event.text.text, "?") == 0) Help();
+      return false;
     case SDL_CONTROLLERAXISMOTION:
       MainTrigger(event.caxis.axis);
       return true;

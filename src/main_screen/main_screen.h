@@ -65,3 +65,7 @@ bool HeldRelease(Uint8 button);
 void PutBackHeld();
 // V: over the map, opens the object editor for the nearest object.
 void EditKey();
+
+// One wheel step (1 in, -1 out): over the map the map point under the
+// pointer stays under it, as far as the level's edges let the map move.
+void WheelZoom(int step);

@@ -16,7 +16,7 @@
 constexpr int kLayoutWidth = 712;
 constexpr int kLayoutHeight = 682;
 constexpr int kFontSizes = 70;
-constexpr int kPicturesToPreLoad = 133;
+constexpr int kPicturesToPreLoad = 135;
 constexpr int kBackPictures = 56;
 
 extern SDL_Window* window;
@@ -48,6 +48,7 @@ extern SDL_Texture* imgclose[3];
 extern SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
 extern SDL_Texture* imgyes[3];
 extern SDL_Texture* imgno[3];
+extern SDL_Texture* imgcancel[3];
 extern SDL_Texture *imgquit_0, *imgquit_1;
 extern SDL_Texture* imgsave[3];
 extern SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;

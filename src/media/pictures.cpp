@@ -31,6 +31,7 @@ SDL_Texture* imgclose[3];
 SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
 SDL_Texture* imgyes[3];
 SDL_Texture* imgno[3];
+SDL_Texture* imgcancel[3];
 SDL_Texture *imgquit_0, *imgquit_1;
 SDL_Texture* imgsave[3];
 SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
@@ -88,6 +89,8 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {B, "sel_Yes.png", &imgyes[2]},
     {B, "No.png", &imgno[1]},
     {B, "sel_No.png", &imgno[2]},
+    {B, "Cancel.png", &imgcancel[1]},
+    {B, "sel_Cancel.png", &imgcancel[2]},
     {B, "quit_0.png", &imgquit_0},
     {B, "quit_1.png", &imgquit_1},
     {B, "Save.png", &imgsave[1]},

@@ -40,6 +40,11 @@ void Decompress();
 int DecompressJar(const char* path);
 void VerifyVersion();
 
+// Copies the JAR to "<its path>.original.bak" unless that file exists; the
+// editor never replaces or removes it. Returns 0 when the original is kept
+// (now or before), -1 after a console line saying why not.
+int KeepOriginal();
+
 // Returns 0 when the new JAR was written, -1 when the old JAR was kept.
 int Compress();
 int ZIPDir(const char* name);

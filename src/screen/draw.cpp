@@ -34,10 +34,15 @@ bool OnScreen(const MapView& sc, long long x, long long y, long long w, long lon
   return x < sc.w && y < sc.h && x + w > 0 && y + h > 0;
 }
 
+// Where the picture of the object marked for deletion was drawn, screen
+// pixels; w is 0 while it has not been drawn in this frame.
+SDL_Rect markedPicture;
+
 // Draws a picture with its top-left corner at map point (X + dx, Y + dy),
-// X and Y read as map positions (MapValue).
+// X and Y read as map positions (MapValue). An object of a list names its
+// kind, so the marked one's place is noted.
 void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint32_t mapx,
-                uint32_t mapy, int dx, int dy, int frames = 1) {
+                uint32_t mapy, int dx, int dy, int frames = 1, int kind = 0) {
   const long long x = sc.mapX + (static_cast<long long>(MapValue(mapx)) + dx) * sc.z;
   const long long y = sc.mapY + (static_cast<long long>(MapValue(mapy)) + dy) * sc.z;
   int w = 0, h = 0;
@@ -49,6 +54,24 @@ void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint3
   if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
   ShowImage(texture, static_cast<int>(x), static_cast<int>(y), name, ascreen,
             static_cast<float>(sc.z), 0);
+  if (kind != 0 && kind == iDelWhat && MapValue(mapx) == iDelX && MapValue(mapy) == iDelY) {
+    markedPicture = {static_cast<int>(x), static_cast<int>(y), w * sc.z / frames, h * sc.z};
+  }
+}
+
+// A frame around the marked object's picture, above everything of the map.
+void MarkFrame(const MapView& sc) {
+  if (markedPicture.w == 0 || (iDelX == -1 && iDelY == -1)) return;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  SDL_SetRenderDrawColor(ascreen, 255, 40, 40, 255);
+  const int thick = 2 * sc.s;
+  for (int k = 1; k <= thick; k++) {
+    const SDL_Rect ring = {markedPicture.x - k, markedPicture.y - k, markedPicture.w + 2 * k,
+                           markedPicture.h + 2 * k};
+    SDL_RenderDrawRect(ascreen, &ring);
+  }
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
 }
 
 // A label of the map (gate number, gate of a raise button) at map point
@@ -158,6 +181,7 @@ constexpr int kTorchFrames = 5;
 uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1); }
 
 void Objects(const MapView& sc) {
+  markedPicture.w = 0;
   MapPicture(sc, imgentrance, "imgentrance", ulEntranceImageX, ulEntranceImageY, -19, -33);
   MapPicture(sc, imgexit, "imgexit", ulExitImageX, ulExitImageY, -19, -33);
   MapPicture(sc, imgprincer, "imgprincer", ulPrinceX, ulPrinceY, -3, -26);
@@ -165,7 +189,8 @@ void Objects(const MapView& sc) {
   MapPicture(sc, imgsavetrigger, "imgsavetrigger", ulSaveTriggerX, ulSaveTriggerY, -9, -9);
 
   for (uint32_t i = 1; i <= Count(ulNrChompers); i++) {
-    MapPicture(sc, imgchomper, "imgchomper", ulChomperX[i], ulChomperY[i], -8, -46);
+    MapPicture(sc, imgchomper, "imgchomper", ulChomperX[i], ulChomperY[i], -8, -46, 1,
+               kKindChomper);
   }
   for (uint32_t i = 1; i <= Count(ulNrSpikes); i++) {
     if (ulSpikeRight[i] > 1) {
@@ -173,25 +198,27 @@ void Objects(const MapView& sc) {
       continue;
     }
     if (ulSpikeRight[i] == 0) {
-      MapPicture(sc, imgspikes0, "imgspikes0", ulSpikeX[i], ulSpikeY[i], -10, -24);
+      MapPicture(sc, imgspikes0, "imgspikes0", ulSpikeX[i], ulSpikeY[i], -10, -24, 1,
+                 kKindSpikes);
     } else {
-      MapPicture(sc, imgspikes1, "imgspikes1", ulSpikeX[i], ulSpikeY[i], -10, -24);
+      MapPicture(sc, imgspikes1, "imgspikes1", ulSpikeX[i], ulSpikeY[i], -10, -24, 1,
+                 kKindSpikes);
     }
   }
   for (uint32_t i = 1; i <= Count(ulNrGates); i++) {
-    MapPicture(sc, imggate, "imggate", ulGateX[i], ulGateY[i], -6, -46);
+    MapPicture(sc, imggate, "imggate", ulGateX[i], ulGateY[i], -6, -46, 1, kKindGate);
     MapLabel(sc, ulGateX[i], ulGateY[i], -1, -42, "%i", static_cast<int>(i) - 1);
   }
   for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
-    MapPicture(sc, imgraise, "imgraise", ulRaiseX[i], ulRaiseY[i], -14, -15);
+    MapPicture(sc, imgraise, "imgraise", ulRaiseX[i], ulRaiseY[i], -14, -15, 1, kKindRaise);
     MapLabel(sc, ulRaiseX[i], ulRaiseY[i], -4, -15, "%lu",
              static_cast<unsigned long>(ulRaiseGate[i]));
   }
   for (uint32_t i = 1; i <= Count(ulNrGuards); i++) {
     if (ulGuardDir[i] == 0) {
-      MapPicture(sc, imgguardl, "imgguardl", ulGuardX[i], ulGuardY[i], -13, -27);
+      MapPicture(sc, imgguardl, "imgguardl", ulGuardX[i], ulGuardY[i], -13, -27, 1, kKindGuard);
     } else if (ulGuardDir[i] == 1) {
-      MapPicture(sc, imgguardr, "imgguardr", ulGuardX[i], ulGuardY[i], -13, -27);
+      MapPicture(sc, imgguardr, "imgguardr", ulGuardX[i], ulGuardY[i], -13, -27, 1, kKindGuard);
     }
   }
   for (uint32_t i = 1; i <= Count(ulNrPotions); i++) {
@@ -201,13 +228,13 @@ void Objects(const MapView& sc) {
     }
     const Anchor& potion = kPotions[ulPotionType[i]];
     MapPicture(sc, *potion.picture, potion.name, ulPotionX[i], ulPotionY[i], potion.dx,
-               potion.dy);
+               potion.dy, 1, kKindPotion);
   }
   for (uint32_t i = 1; i <= Count(ulNrLoose); i++) {
     if (ulLooseRight[i] == 0) {
-      MapPicture(sc, imgloose0, "imgloose0", ulLooseX[i], ulLooseY[i], -13, -20);
+      MapPicture(sc, imgloose0, "imgloose0", ulLooseX[i], ulLooseY[i], -13, -20, 1, kKindLoose);
     } else if (ulLooseRight[i] == 1) {
-      MapPicture(sc, imgloose1, "imgloose1", ulLooseX[i], ulLooseY[i], -15, -20);
+      MapPicture(sc, imgloose1, "imgloose1", ulLooseX[i], ulLooseY[i], -15, -20, 1, kKindLoose);
     } else {
       ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(ulLooseRight[i]));
     }
@@ -223,12 +250,13 @@ void Objects(const MapView& sc) {
     }
     const Anchor& front = kFronts[code - '0'];
     MapPicture(sc, *front.picture, front.name, ulFrontX[j], ulFrontY[j], front.dx, front.dy,
-               code == '0' ? kTorchFrames : 1);
+               code == '0' ? kTorchFrames : 1, kKindFront);
   }
   if (iDelX != -1 || iDelY != -1) {
     MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(iDelX),
                static_cast<uint32_t>(iDelY), -3, -3);
   }
+  MarkFrame(sc);
 }
 
 void Button(SDL_Texture* texture, const char* name, int x, int y) {
@@ -320,6 +348,7 @@ void Interface(const MapView& sc) {
     snprintf(arText[0], kScratchTextBound, "%s", status);
     DisplayText(kStatusLeft, 660, 11, 1, color_wh, 1);
   }
+  DrawBottomBar(sc);
   if (iEmulator == 1) Button(imgemulator, "imgemulator", 4, 29);
 }
 
@@ -362,5 +391,6 @@ void ShowScreen() {
   RestoreHeldAfterDrawing();
   Interface(sc);
   DrawPaintBar();
+  UpdateTitle();
   SDL_RenderPresent(ascreen);
 }

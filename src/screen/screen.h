@@ -46,6 +46,10 @@ void CellAt(int x, int y, int* row, int* column);
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale);
 void DisplayText(int x, int y, int size, int lines, SDL_Color back, int scale);
 void ShowScreen();
+// The window title of the level in memory, and setting it when it differs
+// (every ShowScreen does).
+void WindowTitle(char* title, size_t size);
+void UpdateTitle();
 // 1 makes ShowScreen copy every cell and object, also those wholly off the
 // screen; 0 (the default) skips those, which gives the same pixels faster.
 extern int iDrawAll;
@@ -73,6 +77,25 @@ bool GridOpaque();
 void DrawBackGrid(const MapView& view, bool gridOpaque);
 // Lets go of the drawn back grid kept between frames.
 void ForgetGridCache();
+
+// The interface buttons of the main screen (layout units, edges included)
+// with the hint the bottom bar shows while the pointer is over one.
+struct InterfaceButton {
+  int left, top, right, bottom;
+  const char* hint;
+};
+constexpr InterfaceButton kInterfaceButtons[] = {
+    {2, 2, 27, 27, "Previous level (-)"},  {52, 2, 77, 27, "Next level (=)"},
+    {610, 2, 635, 27, "Game options (E)"}, {635, 2, 660, 27, "Level text (T)"},
+    {660, 2, 685, 27, "Play-test (D)"},    {685, 2, 710, 27, "Help (F1)"},
+    {2, 655, 27, 680, "Save (S)"},         {685, 655, 710, 680, "Quit (Q)"},
+};
+// The bottom bar's right-hand text as it would be drawn now (after the back
+// grid has set the hovered cell): the hint of the button under the pointer,
+// or the hovered cell, its tile code and the nearest object's name; and
+// drawing it.
+void BottomBarText(const MapView& view, char* text, size_t size);
+void DrawBottomBar(const MapView& view);
 
 // What the main screen knows about a picture's own pixels (at its natural
 // size, colour and alpha modulation aside). Nothing is known (known false)
@@ -134,7 +157,7 @@ struct ModalButton {
   int* pressed;
   int left, top, right, bottom;  // layout units, edges included
 };
-constexpr int kModalButtons = 2;
+constexpr int kModalButtons = 3;
 
 // Every modal screen (the tile screens, the editors, the informing screens,
 // the save prompt) is one of these, run by RunModalLoop.

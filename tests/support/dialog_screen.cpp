@@ -49,7 +49,7 @@ void DialogScreen::SetUpTestSuite() {
   imgpopup_yn = SolidTexture(392, 278, 0xF0F0F0);
   imgpopup = SolidTexture(494, 446, 0xF0F0F0);
   imghelp = SolidTexture(kLayoutWidth, kLayoutHeight, 0xE0E0E0);
-  for (SDL_Texture** pair : {imgyes, imgno, imgok}) {
+  for (SDL_Texture** pair : {imgyes, imgno, imgcancel, imgok}) {
     pair[1] = SolidTexture(85, 32, kNormal);
     pair[2] = SolidTexture(85, 32, kPressed);
   }

@@ -45,6 +45,6 @@ class SavePrompt : public DialogScreen {
 };
 
 // Screen pixels of the save prompt's buttons at scale 1.
-constexpr int kYesX = 490, kNoX = 220, kButtonY = 444;
+constexpr int kYesX = 490, kNoX = 220, kCancelX = 356, kButtonY = 444;
 
 }  // namespace dialogtest

@@ -59,7 +59,7 @@ constexpr PadLabel kPadLabels[] = {
     {"previous", "LB", kPadGrey}, {"next", "RB", kPadGrey},      {"exe", "Y", kPadY},
     {"text", "X", kPadX},         {"playtest", "Start", kPadGrey}, {"help", "Back", kPadGrey},
     {"save", "Guide", kPadGrey},  {"quit", "B", kPadB},          {"OK", "A", kPadA},
-    {"Yes", "A", kPadA},          {"No", "B", kPadB},            {"Save", "A", kPadA},
+    {"Yes", "A", kPadA},          {"No", "X", kPadX},            {"Cancel", "B", kPadB},            {"Save", "A", kPadA},
     {"close", "B", kPadB},
 };
 
@@ -109,7 +109,9 @@ SDL_Surface* DialogButton(const std::string& name, bool pressed, bool pad) {
   int d = pressed ? 1 : 0;
   Rgba ink = pressed ? pal::kWhite : pal::kParchment;
   if (pad) {
-    Text(s, 34 + d, 7 + d, 16, ink, name.c_str(), 1);
+    // A long name leaves room for the badge in a smaller type.
+    const bool long_name = name.size() > 4;
+    Text(s, 34 + d, (long_name ? 9 : 7) + d, long_name ? 13 : 16, ink, name.c_str(), 1);
     Badge(s, 71 + d, 16 + d, PadOf(name), false);
   } else {
     Text(s, 43 + d, 7 + d, 16, ink, name.c_str(), 1);
@@ -160,7 +162,7 @@ void MakeButtons() {
   auto dialog = [](const std::string& name, int pressed, bool pad) {
     return DialogButton(name, pressed != 0, pad);
   };
-  for (const char* name : {"OK", "Yes", "No", "Save"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save"}) {
     SaveBoth(dialog, name, 0, std::string(name) + ".png");
     SaveBoth(dialog, name, 1, std::string("sel_") + name + ".png");
   }

@@ -82,7 +82,9 @@ void Interface() {
   Text(s, 85, 6, 14, pal::kGold, "kelvora", 0);
   Text(s, 160, 9, 10, pal::kStoneLight, "level editor", 0);
   Fill(s, 31, 3, 18, 24, pal::kWhite);  // under the level number
-  Text(s, 250, 662, 10, pal::kStoneLight, "drag: move   wheel: zoom   click: tile   right click: object", 0);
+  // The legend of the map's mouse use keeps the bar's right part free for
+  // the hints and the hovered cell, which the editor writes there.
+  Text(s, 130, 662, 10, pal::kStoneLight, "drag: move  wheel: zoom  click: tile  right click: object", 0);
   SavePicture(s, "png/various/interface.png");
 }
 
@@ -305,12 +307,13 @@ void HelpScreen() {
 
 void Popups() {
   // Save prompt: panel at (160, 202); message from (190, 231); No at
-  // (177, 428) and Yes at (450, 428), 86 by 33 each.
+  // (177, 428), Cancel at (313, 428) and Yes at (450, 428), 86 by 33 each.
   SDL_Surface* yn = NewCanvas(392, 278, kClear);
   Panel(yn, 0, 0, 392, 278);
   WhiteField(yn, 24, 24, 344, 48);
   Text(yn, 196, 110, 14, pal::kGold, "Save the level?", 1);
   Fill(yn, 14, 223, 92, 39, pal::kDeep);
+  Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);
   SavePicture(yn, "png/various/popup_yn.png");
 
