@@ -823,8 +823,11 @@ TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
 
 // What the bottom bar says where the pointer is: each interface button's
 // name and key, or the hovered cell with its tile code and the object the
-// delete search would mark.
+// delete search would mark, elsewhere the painting bindings; what an action
+// did comes before all of them while it shows.
 TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
+  static const char kBindings[] =
+      "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
   const struct {
     int x, y;
     const char* text;
@@ -833,7 +836,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
       {620, 14, "Game options (E)"},  {645, 14, "Level text (T)"},
       {670, 14, "Play-test (D)"},     {700, 14, "Help (F1)"},
       {14, 667, "Save (S)"},          {700, 667, "Quit (Q)"},
-      {300, 15, ""},                  {356, 667, ""},
+      {300, 15, kBindings},           {356, 667, kBindings},
   };
   char text[kMessageSize + 1];
   for (const auto& b : buttons) {
@@ -847,6 +850,14 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
     BottomBarText(view, text, sizeof text);
     EXPECT_STREQ(text, b.text) << b.x << "," << b.y;
   }
+  // A message of what was done comes first, also over a button.
+  PointAt(14, 667);
+  ShowStatus("Saved level 3 into game.jar");
+  BottomBarText(MapView{}, text, sizeof text);
+  EXPECT_STREQ(text, "Saved level 3 into game.jar");
+  clock_.now += kStatusMs;
+  BottomBarText(MapView{}, text, sizeof text);
+  EXPECT_STREQ(text, "Save (S)");
   // Over the map: a level of 3 by 2 cells at zoom 1, one guard in it.
   FillSampleLevel(3);
   ulWidth = 3;

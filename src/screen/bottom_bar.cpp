@@ -1,7 +1,9 @@
-// The right-hand part of the bottom bar: the hint of the interface button
-// under the pointer ("Save (S)"), or over the map the hovered cell with its
-// tile code and the name of the object the delete search would mark there.
-// The text ends at the bar's right end, clear of the map point at its left.
+// The bottom bar's message, right of the pointer's map point and left of the
+// paste tile: one line, the first of these that has something to say: what
+// the last action did (the status line), the object held by M, the hint of
+// the interface button under the pointer ("Save (S)"), over the map the
+// hovered cell with its tile code and the name of the object the delete
+// search would mark there, and otherwise the painting bindings.
 #include <cstdio>
 
 #include "app/app.h"
@@ -11,7 +13,9 @@
 
 namespace {
 
-constexpr int kBarRight = 680, kBarY = 660, kBarFontSize = 11;
+constexpr int kBarLeft = 120, kBarY = 660, kBarFontSize = 11;
+constexpr const char kBindings[] =
+    "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
 
 // The kind the delete search would mark from map point (x, y), or 0. The
 // search itself is used, with the mark it keeps put back as it was.
@@ -31,36 +35,37 @@ int NearestKind(int x, int y) {
   return found;
 }
 
-void RightAligned(const MapView& sc, const char* text) {
-  if (text[0] == '\0' || font[kBarFontSize] == nullptr) return;
-  int w = 0, h = 0;
-  TTF_SizeUTF8(font[kBarFontSize], text, &w, &h);
-  snprintf(arText[0], kScratchTextBound, "%s", text);
-  DisplayText(kBarRight * sc.s - w, kBarY * sc.s, kBarFontSize, 1, color_wh, 0);
-}
-
-}  // namespace
-
-void BottomBarText(const MapView& sc, char* text, size_t size) {
-  text[0] = '\0';
-  for (const InterfaceButton& button : kInterfaceButtons) {
-    if (InArea(button.left, button.top, button.right, button.bottom)) {
-      snprintf(text, size, "%s", button.hint);
-      return;
-    }
-  }
-  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return;
-  if (iHoverRow == 0 || iHoverColumn == 0) return;
+// The hovered cell with its tile and the nearest object; false off the map.
+bool CellText(const MapView& sc, char* text, size_t size) {
+  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;
+  if (iHoverRow == 0 || iHoverColumn == 0) return false;
   const int used = snprintf(text, size, "cell %i, %i  tile 0x%02X", iHoverColumn, iHoverRow,
                             static_cast<unsigned>(ulBack[iHoverRow][iHoverColumn]));
   const int kind = NearestKind((iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z);
   if (kind != 0 && used > 0 && static_cast<size_t>(used) < size) {
     snprintf(text + used, size - used, "  %s", kKindNames[kind]);
   }
+  return true;
+}
+
+}  // namespace
+
+void BottomBarText(const MapView& sc, char* text, size_t size) {
+  const char* line = StatusText();
+  if (line == nullptr) line = HeldHint();
+  for (const InterfaceButton& button : kInterfaceButtons) {
+    if (line == nullptr && InArea(button.left, button.top, button.right, button.bottom)) {
+      line = button.hint;
+    }
+  }
+  if (line == nullptr && CellText(sc, text, size)) return;
+  snprintf(text, size, "%s", line != nullptr ? line : kBindings);
 }
 
 void DrawBottomBar(const MapView& sc) {
   char text[kMessageSize + 1];
   BottomBarText(sc, text, sizeof text);
-  RightAligned(sc, text);
+  if (text[0] == '\0') return;
+  snprintf(arText[0], kScratchTextBound, "%s", text);
+  DisplayText(kBarLeft, kBarY, kBarFontSize, 1, color_wh, 1);
 }

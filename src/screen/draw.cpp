@@ -27,7 +27,6 @@ int iDrawAll = 0;
 namespace {
 
 // The status line starts beyond the widest map point ("4080.0, 6120.0").
-constexpr int kStatusLeft = 150;
 
 bool OnScreen(const MapView& sc, long long x, long long y, long long w, long long h) {
   if (iDrawAll == 1) return true;
@@ -341,12 +340,6 @@ void Interface(const MapView& sc) {
     const float y = static_cast<float>(iYPos - sc.mapY) / static_cast<float>(sc.z);
     snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
     DisplayText(35, 660, 11, 1, color_wh, 1);
-  }
-  const char* status = StatusText();
-  if (status == nullptr) status = HeldHint();
-  if (status != nullptr) {
-    snprintf(arText[0], kScratchTextBound, "%s", status);
-    DisplayText(kStatusLeft, 660, 11, 1, color_wh, 1);
   }
   DrawBottomBar(sc);
   if (iEmulator == 1) Button(imgemulator, "imgemulator", 4, 29);

@@ -1,6 +1,5 @@
 // What the painting tools show on the main screen: the outline of the
-// rectangle being dragged, over the map, and in the bottom bar the paste tile
-// with the hint of the tools that paint it.
+// rectangle being dragged, over the map, and in the bottom bar the paste tile.
 #include <cstdio>
 
 #include "app/app.h"
@@ -15,10 +14,8 @@ namespace {
 constexpr SDL_Color kOutline = {255, 220, 90, 255};
 constexpr SDL_Color kOutlineShade = {0, 0, 0, 255};
 constexpr SDL_Color kUnknownTile = {255, 0, 255, 255};
-// The paste tile sits left of the quit button, the hint ends left of it.
+// The paste tile sits left of the quit button.
 constexpr int kTileLeft = 663, kTileTop = 656;
-constexpr int kHintRight = kTileLeft - 6, kHintTop = 660, kHintSize = 11;
-constexpr const char* kHint = "Shift+drag paints, Ctrl+click fills, Ctrl+Shift+drag: rectangle, P picks";
 
 void FillRect(const SDL_Rect& rect, SDL_Color colour) {
   SDL_SetRenderDrawColor(ascreen, colour.r, colour.g, colour.b, colour.a);
@@ -65,9 +62,4 @@ void DrawPaintBar() {
     FillRect({kTileLeft * s, kTileTop * s, kCellWidth * s, kCellHeight * s}, kUnknownTile);
     SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   }
-  if (StatusText() != nullptr || font[kHintSize] == nullptr) return;
-  int w = 0, h = 0;
-  if (TTF_SizeText(font[kHintSize], kHint, &w, &h) != 0) return;
-  snprintf(arText[0], kScratchTextBound, "%s", kHint);
-  DisplayText(kHintRight - w / s, kHintTop, kHintSize, 1, color_wh, 1);
 }

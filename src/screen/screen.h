@@ -90,10 +90,11 @@ constexpr InterfaceButton kInterfaceButtons[] = {
     {660, 2, 685, 27, "Play-test (D)"},    {685, 2, 710, 27, "Help (F1)"},
     {2, 655, 27, 680, "Save (S)"},         {685, 655, 710, 680, "Quit (Q)"},
 };
-// The bottom bar's right-hand text as it would be drawn now (after the back
-// grid has set the hovered cell): the hint of the button under the pointer,
-// or the hovered cell, its tile code and the nearest object's name; and
-// drawing it.
+// The bottom bar's message as it would be drawn now (after the back grid
+// has set the hovered cell), the first that applies: the status line, the
+// held object's hint, the hint of the button under the pointer, the hovered
+// cell with its tile code and the nearest object's name, the painting
+// bindings; and drawing it.
 void BottomBarText(const MapView& view, char* text, size_t size);
 void DrawBottomBar(const MapView& view);
 

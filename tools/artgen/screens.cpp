@@ -84,7 +84,6 @@ void Interface() {
   Fill(s, 31, 3, 18, 24, pal::kWhite);  // under the level number
   // The legend of the map's mouse use keeps the bar's right part free for
   // the hints and the hovered cell, which the editor writes there.
-  Text(s, 130, 662, 10, pal::kStoneLight, "drag: move  wheel: zoom  click: tile  right click: object", 0);
   SavePicture(s, "png/various/interface.png");
 }
 
