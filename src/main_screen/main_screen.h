@@ -52,7 +52,7 @@ void EndPainting();
 // P: the hovered cell's tile becomes the paste tile.
 void PickTile();
 
-// ---- Objects already on the map (main_screen/objects.cpp) ----------------
+// ---- Objects already on the map (main_screen/move_and_edit.cpp) ----------
 
 // M: over the map, picks up the object nearest the pointer; with one held,
 // puts it back where it was.
