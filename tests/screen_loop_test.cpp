@@ -322,8 +322,16 @@ TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
 
 TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   iXPosDragOffset = iYPosDragOffset = 0;
+  // A level of 24 by 10 cells with the prince at (192, 115): at zoom 4 the
+  // map starts at (356 - 4 * 192, 341 - 4 * 113) = (-412, -111), inside the
+  // bounds (708 - 24 * 64, 653 - 10 * 96) = (-828, -307) and (4, 29).
+  ulWidth = 24;
+  ulHeight = 10;
+  ulPrinceX = 192;
+  ulPrinceY = 115;
   PointAt(300, 300);
-  const int startX = MapStartX(), startY = MapStartY();
+  EXPECT_EQ(MapStartX(), -412);
+  EXPECT_EQ(MapStartY(), -111);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushMotion(290, 310);
   PushMotion(280, 330);
@@ -332,8 +340,8 @@ TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   EXPECT_EQ(iDraggingMoved, 1);
   EXPECT_EQ(iXPosDragOffset, -20);
   EXPECT_EQ(iYPosDragOffset, 30);
-  EXPECT_EQ(MapStartX(), std::max(708 - static_cast<int>(ulWidth) * 64, std::min(4, startX - 20)));
-  EXPECT_EQ(MapStartY(), std::max(653 - static_cast<int>(ulHeight) * 96, std::min(29, startY + 30)));
+  EXPECT_EQ(MapStartX(), -432);
+  EXPECT_EQ(MapStartY(), -81);
   PushMotion(280, 10);  // over the frame: the drag ends
   PushMotion(280, 300);
   Pass();
