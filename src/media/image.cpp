@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "media/media.h"
+#include "screen/screen.h"
 
 namespace {
 constexpr int kTorchFrames = 5, kTorchFrameStep = 34;
@@ -27,9 +28,9 @@ void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Rendere
   dest.w = static_cast<int>(static_cast<float>(w) * scale);
   dest.h = static_cast<int>(static_cast<float>(h) * scale);
 
-  // The torch steps on any draw, at most once per 34 ms.
+  // The torch steps on any draw, at most once per 34 ms of the loop's clock.
   if (iNoAnim == 0) {
-    newticks = SDL_GetTicks();
+    newticks = loopClock.ticks();
     if (newticks - oldticksf > kTorchStepMs) {
       oldticksf = newticks;
       iFlameFrame = (iFlameFrame >= kTorchFrames) ? 1 : iFlameFrame + 1;
