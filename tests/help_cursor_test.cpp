@@ -1,6 +1,7 @@
-// The help screen's pointer: the hand over the link line, the arrow
-// elsewhere and again after the screen closes. The dummy video driver has
-// no cursors, so this program runs on a virtual X server of its own.
+// The pointer's shape: on the help screen the hand over the link line, the
+// arrow elsewhere and again after the screen closes; on the main screen the
+// hand while the map is dragged. The dummy video driver has no cursors, so
+// this program runs on a virtual X server of its own.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "media/media.h"
+#include "screen/screen.h"
 #include "support/dialog_screen.h"
 
 namespace {
@@ -114,6 +116,42 @@ TEST_F(HelpCursor, HandOnlyOverTheLinkAndTheArrowAfterClosing) {
   EXPECT_TRUE(hand[2]) << "back on the link";
   // Closed with the pointer still on the link: the arrow is back.
   EXPECT_EQ(SDL_GetCursor(), curArrow);
+}
+
+// The main screen on the same kind of server: a suite of its own, so it
+// gets a fresh one.
+class MapDragCursor : public HelpCursor {};
+
+TEST_F(MapDragCursor, HandWhileTheMapIsDraggedAndTheArrowAfter) {
+  ASSERT_NE(curHand, nullptr) << SDL_GetError();
+  iXPosDragOffset = iYPosDragOffset = 0;
+  iDraggingMap = iDraggingMoved = 0;
+  SDL_SetCursor(curArrow);
+  // Each step feeds the main screen's handlers one event; the cursor after it.
+  const struct {
+    const char* what;
+    void (*event)();
+    bool hand;
+  } kSteps[] = {
+      {"pointer onto the map", [] { MainMotion(300, 300); }, false},
+      {"press", [] { MainPress(); }, false},
+      {"drag", [] { MainMotion(310, 305); }, true},
+      {"drag on", [] { MainMotion(320, 305); }, true},
+      {"release", [] { MainRelease(SDL_BUTTON_LEFT); }, false},
+      {"move without a button", [] { MainMotion(330, 305); }, false},
+      {"press again", [] { MainPress(); }, false},
+      {"drag again", [] { MainMotion(340, 310); }, true},
+      {"drag off the map onto the frame", [] { MainMotion(340, 10); }, false},
+      {"back onto the map, the drag over", [] { MainMotion(340, 300); }, false},
+  };
+  for (const auto& step : kSteps) {
+    step.event();
+    EXPECT_EQ(SDL_GetCursor() == curHand, step.hand) << step.what;
+  }
+  EXPECT_EQ(iXPosDragOffset, 20 + 10);
+  EXPECT_EQ(iYPosDragOffset, 5 + 5);
+  MainRelease(SDL_BUTTON_LEFT);
+  iXPosDragOffset = iYPosDragOffset = 0;
 }
 
 }  // namespace

@@ -379,20 +379,38 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(ulNrChompers, chompers - 1);
 
-  // The only gate of a level cannot go.
-  ulNrGates = 1;
-  PointAt(400, 400);
-  PushKey(SDLK_DELETE);
-  Pass();
-  ASSERT_EQ(iDelWhat, 4);
-  testing::internal::CaptureStdout();
-  PushKey(SDLK_DELETE);
-  Pass();
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Cannot remove: each level must have 1+ gates."), std::string::npos) << out;
-  EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(iDelX, -1);
-  EXPECT_EQ(iChanged, 1);
+  // The only decoration, spikes, gate or potion of a level cannot go: each
+  // is moved under the pointer in turn, with a count of one.
+  const struct {
+    int kind;
+    uint32_t *count, *x, *y;
+    const char* refusal;
+  } kLastOnes[] = {
+      {1, &ulNrFront, ulFrontX, ulFrontY, "Cannot remove: each level must have 1+ front."},
+      {3, &ulNrSpikes, ulSpikeX, ulSpikeY, "Cannot remove: each level must have 1+ spikes."},
+      {4, &ulNrGates, ulGateX, ulGateY, "Cannot remove: each level must have 1+ gates."},
+      {7, &ulNrPotions, ulPotionX, ulPotionY, "Cannot remove: each level must have 1+ potions."},
+  };
+  for (const auto& c : kLastOnes) {
+    SCOPED_TRACE(c.refusal);
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+        ulNrLoose = 0;
+    *c.count = 1;
+    c.x[1] = static_cast<uint32_t>(400 - MapStartX());
+    c.y[1] = static_cast<uint32_t>(400 - MapStartY());
+    PointAt(400, 400);
+    PushKey(SDLK_DELETE);
+    Pass();
+    ASSERT_EQ(iDelWhat, c.kind);
+    testing::internal::CaptureStdout();
+    PushKey(SDLK_DELETE);
+    Pass();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(std::string("[ WARN ] ") + c.refusal), std::string::npos) << out;
+    EXPECT_EQ(*c.count, 1u);
+    EXPECT_EQ(iDelX, -1);
+    EXPECT_EQ(iChanged, 1);
+  }
 
   // With nothing marked, a search that finds nothing new deletes nothing.
   ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
