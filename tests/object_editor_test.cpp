@@ -368,10 +368,10 @@ TEST_F(ObjectEditor, GuardHitPointsShowRedFromSix) {
 }
 
 TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
-  imgfront = SolidTexture(kLayoutWidth, kLayoutHeight, kWhite);
-  imghoverfront = SolidTexture(97, 97, kRed);
-  imgclose[1] = SolidTexture(36, 40, kGreen);
-  imgclose[2] = SolidTexture(36, 40, kYellow);
+  SetPicture(&imgfront, SolidTexture(kLayoutWidth, kLayoutHeight, kWhite));
+  SetPicture(&imghoverfront, SolidTexture(97, 97, kRed));
+  SetPicture(&imgclose[1], SolidTexture(36, 40, kGreen));
+  SetPicture(&imgclose[2], SolidTexture(36, 40, kYellow));
   const struct {
     int cursor, x, y;  // where the frame's corner must be
     bool warns;
@@ -391,10 +391,7 @@ TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
               c.warns)
         << c.cursor;
   }
-  for (SDL_Texture** t : {&imgfront, &imghoverfront, &imgclose[1], &imgclose[2]}) {
-    SDL_DestroyTexture(*t);
-    *t = nullptr;
-  }
+  MakePlainPictures();  // the plain ones again for the tests that follow
 }
 
 TEST_F(ObjectEditor, WindowCloseQuits) {

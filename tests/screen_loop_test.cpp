@@ -25,34 +25,6 @@
 
 namespace {
 
-// The sounds of the main screen's own actions. Each file is of its own
-// length, so the busy slots tell which of them played, in slot order.
-constexpr const char* kSoundNames[] = {"screen2or3", "extras", "ok_close", "level_change"};
-Uint32 soundLengths[std::size(kSoundNames)];
-
-void LearnSoundLengths() {
-  for (size_t n = 0; n < std::size(kSoundNames); n++) {
-    ResetSounds();
-    PlaySound(("wav/" + std::string(kSoundNames[n]) + ".wav").c_str());
-    soundLengths[n] = sounds[0].length;
-  }
-  ResetSounds();
-}
-
-std::string SoundsHeard() {
-  std::string heard;
-  for (const sound& slot : sounds) {
-    if (slot.length == 0) continue;
-    const char* name = "?";
-    for (size_t n = 0; n < std::size(kSoundNames); n++) {
-      if (slot.length == soundLengths[n]) name = kSoundNames[n];
-    }
-    if (!heard.empty()) heard += ' ';
-    heard += name;
-  }
-  return heard;
-}
-
 std::string Times(const char* name, int count) {
   std::string all;
   for (int n = 0; n < count; n++) all += (n == 0 ? "" : " ") + std::string(name);
@@ -72,7 +44,8 @@ class MainLoopDispatch : public ::testing::Test {
     OpenTestScreen(false);
     MakePlainPictures();
     iNoAudio = 0;
-    LearnSoundLengths();
+    // The main screen's own sounds, real files each of its own length.
+    LearnSoundLengths({"screen2or3", "extras", "ok_close", "level_change"});
   }
   static void TearDownTestSuite() {
     delete work;
@@ -176,7 +149,7 @@ TEST_F(MainLoopDispatch, ZoomKeysAndWheel) {
     Pass();
     EXPECT_EQ(iZoom, c.zoomAfter) << c.what;
     EXPECT_EQ(SoundsPlayed(), c.sounds) << c.what;
-    EXPECT_EQ(SoundsHeard(), Times("screen2or3", c.sounds)) << c.what;
+    EXPECT_EQ(SoundNamesPlayed(), Times("screen2or3", c.sounds)) << c.what;
   }
 }
 
@@ -215,7 +188,7 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     c.events();
     Pass();
     EXPECT_EQ(iCurLevel, c.after) << c.what;
-    EXPECT_EQ(SoundsHeard(), Times("level_change", std::abs(c.after - c.before))) << c.what;
+    EXPECT_EQ(SoundNamesPlayed(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
       EXPECT_EQ(iDelX, -1) << c.what;
       EXPECT_EQ(iChanged, 0) << c.what;
@@ -256,7 +229,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
-  EXPECT_EQ(SoundsHeard(), "ok_close");
+  EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 
   SDL_SetModState(KMOD_NONE);
   ulBack[row][column] = 0x10;
@@ -490,7 +463,7 @@ TEST_F(MainLoopDispatch, WindowKeys) {
     EXPECT_EQ(iFullscreen, c.fullscreen) << c.what;
   }
   SDL_SetModState(KMOD_NONE);
-  EXPECT_EQ(SoundsHeard(), Times("extras", static_cast<int>(std::size(kCases))));
+  EXPECT_EQ(SoundNamesPlayed(), Times("extras", static_cast<int>(std::size(kCases))));
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, 712);
