@@ -395,12 +395,5 @@ TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
 }
 
 TEST_F(ObjectEditor, WindowCloseQuits) {
-  EXPECT_EXIT(
-      {
-        PushType(SDL_QUIT);
-        PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
-        ChangeFront();
-        exit(3);  // the editor returned instead of quitting
-      },
-      testing::ExitedWithCode(0), "");
+  ExpectWindowCloseQuits(ChangeFront);
 }

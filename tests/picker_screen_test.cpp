@@ -286,12 +286,5 @@ TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
 }
 
 TEST_F(Picker, WindowCloseQuits) {
-  EXPECT_EXIT(
-      {
-        PushType(SDL_QUIT);
-        PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
-        ChangeBack();
-        exit(3);  // the picker returned instead of quitting
-      },
-      testing::ExitedWithCode(0), "");
+  ExpectWindowCloseQuits(ChangeBack);
 }
