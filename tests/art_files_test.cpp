@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,9 +71,16 @@ std::vector<Picture> ExpectedPictures() {
 
 TEST(ArtFiles, EveryPictureExistsAtItsSize) {
   std::vector<Picture> all = ExpectedPictures();
-  // 56 tiles, 79 more counted pictures, the loading screen and the icon, and
-  // the 35 button pictures a second time for the other button folder.
-  ASSERT_EQ(all.size(), 172u);
+  // png/ holds exactly these pictures: none the list forgets, none missing.
+  std::set<std::string> listed, found;
+  for (const Picture& p : all) listed.insert(p.path);
+  const std::filesystem::path root = SourceDir() + "/png";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".png") {
+      found.insert(entry.path().lexically_relative(root).generic_string());
+    }
+  }
+  EXPECT_EQ(found, listed);
   for (const Picture& p : all) {
     std::string path = SourceDir() + "/png/" + p.path;
     SDL_Surface* s = IMG_Load(path.c_str());

@@ -43,31 +43,6 @@ constexpr int kA = SDL_CONTROLLER_BUTTON_A, kB = SDL_CONTROLLER_BUTTON_B,
               kDown = SDL_CONTROLLER_BUTTON_DPAD_DOWN, kLeft = SDL_CONTROLLER_BUTTON_DPAD_LEFT,
               kRight = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
 
-// Every sound of the editor, each of its own length, so that the busy slots
-// tell which sounds played and in what order.
-struct SoundFile {
-  const char* name;
-  int frames;
-};
-constexpr SoundFile kSoundFiles[] = {
-    {"popup", 10},      {"popup_close", 20}, {"popup_yn", 30},   {"save", 40},
-    {"ok_close", 50},   {"emulator", 60},    {"level_change", 70}, {"screen2or3", 80},
-    {"plus_minus", 90}, {"hum_adj", 100},    {"extras", 110}};
-
-std::string SoundsHeard() {
-  std::string heard;
-  for (const sound& slot : sounds) {
-    if (slot.length == 0) continue;
-    const char* name = "?";
-    for (const SoundFile& file : kSoundFiles) {
-      if (slot.length == static_cast<Uint32>(file.frames) * 4) name = file.name;
-    }
-    if (!heard.empty()) heard += ' ';
-    heard += name;
-  }
-  return heard;
-}
-
 std::string Join(const Buttons& buttons) {
   std::string text;
   for (int b : buttons) {
@@ -105,9 +80,7 @@ class ControllerBindings : public testing::Test {
 
   void SetUp() override {
     ASSERT_NE(stick_, nullptr);
-    for (const SoundFile& file : kSoundFiles) {
-      WriteTestWav(std::string("wav/") + file.name + ".wav", file.frames);
-    }
+    WriteEveryNamedSound();
     iDebug = 0;
     iNoAudio = 0;
     iNoAnim = 1;
@@ -212,7 +185,7 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     Press(c.close);
     EXPECT_TRUE(MainPassClosedByPad());
-    EXPECT_EQ(SoundsHeard(), c.sounds);
+    EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(iTextOK + iHelpOK + iCloseOn, 1);
     EXPECT_EQ(*c.pressed, 1);
     EXPECT_EQ(iChanged, 0);
@@ -260,7 +233,7 @@ TEST_F(ControllerBindings, MainScreenIgnoresUnboundButtons) {
     const int zoom = iZoom;
     Press(c.button);
     EXPECT_TRUE(MainPassClosedByPad());
-    EXPECT_EQ(SoundsHeard(), "");
+    EXPECT_EQ(SoundNamesPlayed(), "");
     EXPECT_EQ(iChanged, 0);
     EXPECT_EQ(iCurLevel, 3);
     EXPECT_EQ(iZoom, zoom);
@@ -315,7 +288,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     EXPECT_EQ(iLastBack, TileNrToHex(static_cast<unsigned>(c.to)));
     // Choosing the tile the cell holds already is no change.
     EXPECT_EQ(iChanged, c.to != c.from ? 1 : 0);
-    EXPECT_EQ(SoundsHeard(), "ok_close");
+    EXPECT_EQ(SoundNamesPlayed(), "ok_close");
   }
 }
 
@@ -326,7 +299,7 @@ TEST_F(ControllerBindings, PickerBClosesWithoutAChange) {
   EXPECT_EQ(HoveredCell(), cell);
   EXPECT_EQ(iLastBack, 4);
   EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(SoundsHeard(), "ok_close");
+  EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 }
 
 // The object editor opens on tile 1; the d-pad walks its three columns and A
@@ -356,7 +329,7 @@ TEST_F(ControllerBindings, ObjectEditorDpadMovesAndAAdds) {
     EXPECT_EQ(iOnTile, c.tile);
     EXPECT_EQ(*c.count, before + 1);
     EXPECT_EQ(iChanged, 1);
-    EXPECT_EQ(SoundsHeard(), "ok_close");
+    EXPECT_EQ(SoundNamesPlayed(), "ok_close");
   }
 }
 
@@ -366,7 +339,7 @@ TEST_F(ControllerBindings, ObjectEditorBClosesWithoutAChange) {
   EXPECT_TRUE(ClosedByPad(ChangeFront));
   EXPECT_EQ(LevelObjects(), objects);
   EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(SoundsHeard(), "ok_close");
+  EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 }
 
 // Y opens the game options. A click raises the menu selection by one; A then
@@ -391,7 +364,7 @@ TEST_F(ControllerBindings, OptionsEditorASavesAndBCloses) {
     PushClick(SDL_BUTTON_LEFT);
     Press(c.button);
     EXPECT_TRUE(MainPassClosedByPad());
-    EXPECT_EQ(SoundsHeard(), c.sounds);
+    EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     std::string expected = original;
     if (c.saved) expected[kMenuSelectionOffset] = static_cast<char>(kSampleMenuSelection + 1);
     EXPECT_EQ(ReadFile("uncomp/F.class"), expected);
@@ -407,7 +380,7 @@ TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
 
   Press(kGuide);
   EXPECT_TRUE(MainPassClosedByPad());
-  EXPECT_EQ(SoundsHeard(), "");
+  EXPECT_EQ(SoundNamesPlayed(), "");
   EXPECT_FALSE(fs::exists("jar/backup.bak"));
   EXPECT_EQ(ReadFile("jar/game.jar"), jar);
 
@@ -415,7 +388,7 @@ TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
   iChanged = 2;
   Press(kGuide);
   EXPECT_TRUE(MainPassClosedByPad());
-  EXPECT_EQ(SoundsHeard(), "save");
+  EXPECT_EQ(SoundNamesPlayed(), "save");
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(ReadFile("jar/backup.bak"), jar);
   const std::string saved = ReadFile("uncomp/3.lvl");
@@ -450,7 +423,7 @@ TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
   setenv("PATH", path.c_str(), 1);
   EXPECT_TRUE(passed);
   EXPECT_EQ(written, line);
-  EXPECT_EQ(SoundsHeard(), "");
+  EXPECT_EQ(SoundNamesPlayed(), "");
   EXPECT_EQ(iCurLevel, 3);
 }
 
@@ -478,7 +451,7 @@ TEST_F(ControllerBindings, SavePromptAYesXNoBCancel) {
     iChanged = 1;
     Press({SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, c.button});
     EXPECT_TRUE(MainPassClosedByPad());
-    EXPECT_EQ(SoundsHeard(), c.sounds);
+    EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(iCurLevel, c.switched ? 4 : 3);
     EXPECT_EQ(iChanged == 0, c.switched);
     EXPECT_EQ(ReadFile("uncomp/3.lvl") != level, c.saved);
@@ -492,11 +465,11 @@ TEST_F(ControllerBindings, SavePromptAYesXNoBCancel) {
 TEST_F(ControllerBindings, StartupPopUpAClosesIt) {
   Press({kB, kX, kY, kBack, kStart});
   EXPECT_FALSE(ClosedByPad(InitPopUp));
-  EXPECT_EQ(SoundsHeard(), "popup popup_close");
+  EXPECT_EQ(SoundNamesPlayed(), "popup popup_close");
   ResetSounds();
   Press(kA);
   EXPECT_TRUE(ClosedByPad(InitPopUp));
-  EXPECT_EQ(SoundsHeard(), "popup popup_close");
+  EXPECT_EQ(SoundNamesPlayed(), "popup popup_close");
 }
 
 }  // namespace

@@ -50,10 +50,7 @@ int OpenedControllers() {
   return opened;
 }
 
-const std::string kForty = "A controller name of forty characters!!!";
-
 TEST(Controller, Detection) {
-  ASSERT_EQ(kForty.size(), 40u);
   const Case cases[] = {
       {"one controller",
        {{"Pad One", true}},
@@ -70,13 +67,20 @@ TEST(Controller, Detection) {
        "Pad Two",
        2,
        {"\"Pad One\"; \"Pad One\"", "\"Pad Two\"; \"Pad Two\""}},
-      {"a long name is cut to 29 characters",
-       {{kForty.c_str(), true}},
+      {"a name of 29 characters is kept whole",
+       {{"A controller name of 29 chars", true}},
+       0,
+       1,
+       "A controller name of 29 chars",
+       1,
+       {"\"A controller name of 29 chars\"; \"A controller name of 29 chars\""}},
+      {"a longer name is cut to 29 characters",
+       {{"A controller name of forty characters!!!", true}},
        0,
        1,
        "A controller name of forty ch",
        1,
-       {"\"A controller name of forty ch\"; \"" + kForty + "\""}},
+       {"\"A controller name of forty ch\"; \"A controller name of forty characters!!!\""}},
       {"--keyboard opens none",
        {{"Pad One", true}},
        1,

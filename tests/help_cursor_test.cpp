@@ -1,6 +1,7 @@
-// The help screen's pointer: the hand over the link line, the arrow
-// elsewhere and again after the screen closes. The dummy video driver has
-// no cursors, so this program runs on a virtual X server of its own.
+// The pointer's shape: on the help screen the hand over the link line, the
+// arrow elsewhere and again after the screen closes; on the main screen the
+// hand while the map is dragged. The dummy video driver has no cursors, so
+// this program runs on a virtual X server of its own.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,9 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "main_screen/main_screen.h"
 #include "media/media.h"
+#include "screen/screen.h"
 #include "support/dialog_screen.h"
 
 namespace {
@@ -23,6 +26,7 @@ pid_t xserver = -1;
 
 // Starts Xvfb on a display it chooses itself and points SDL at it.
 void StartXServer() {
+  if (system("command -v Xvfb > /dev/null") != 0) return;
   int report[2];
   ASSERT_EQ(pipe(report), 0);
   xserver = fork();
@@ -40,12 +44,13 @@ void StartXServer() {
     _exit(127);
   }
   close(report[1]);
-  char number[16] = {};
-  ssize_t got = read(report[0], number, sizeof(number) - 1);
+  // The server writes the number and the newline with two writes, and a
+  // pipe closed between them ends it: read up to the newline.
+  std::string display = ":";
+  char c = 0;
+  while (read(report[0], &c, 1) == 1 && c != '\n') display += c;
   close(report[0]);
-  ASSERT_GT(got, 0) << "Xvfb did not start (is it installed?)";
-  std::string display = ":" + std::string(number, static_cast<size_t>(got));
-  display.erase(display.find_last_not_of("\n") + 1);
+  ASSERT_EQ(c, '\n') << "Xvfb did not start (is it installed?)";
   setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
 }
@@ -54,7 +59,7 @@ class HelpCursor : public DialogScreen {
  protected:
   static void SetUpTestSuite() {
     StartXServer();
-    if (testing::Test::HasFatalFailure()) return;
+    if (xserver <= 0 || testing::Test::HasFatalFailure()) return;
     DialogScreen::SetUpTestSuite();
     // The window opens shown, and a shown window receives the X server's own
     // pointer motion, which would move the pointer away from where the test
@@ -66,6 +71,10 @@ class HelpCursor : public DialogScreen {
       quiet = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ? 0 : quiet + 1;
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
+  }
+  void SetUp() override {
+    if (xserver <= 0) GTEST_SKIP() << "Xvfb is not installed";
+    DialogScreen::SetUp();
   }
   static void TearDownTestSuite() {
     SDL_Quit();
@@ -108,6 +117,42 @@ TEST_F(HelpCursor, HandOnlyOverTheLinkAndTheArrowAfterClosing) {
   EXPECT_TRUE(hand[2]) << "back on the link";
   // Closed with the pointer still on the link: the arrow is back.
   EXPECT_EQ(SDL_GetCursor(), curArrow);
+}
+
+// The main screen on the same kind of server: a suite of its own, so it
+// gets a fresh one.
+class MapDragCursor : public HelpCursor {};
+
+TEST_F(MapDragCursor, HandWhileTheMapIsDraggedAndTheArrowAfter) {
+  ASSERT_NE(curHand, nullptr) << SDL_GetError();
+  iXPosDragOffset = iYPosDragOffset = 0;
+  iDraggingMap = iDraggingMoved = 0;
+  SDL_SetCursor(curArrow);
+  // Each step feeds the main screen's handlers one event; the cursor after it.
+  const struct {
+    const char* what;
+    void (*event)();
+    bool hand;
+  } kSteps[] = {
+      {"pointer onto the map", [] { MainMotion(300, 300); }, false},
+      {"press", [] { MainPress(); }, false},
+      {"drag", [] { MainMotion(310, 305); }, true},
+      {"drag on", [] { MainMotion(320, 305); }, true},
+      {"release", [] { MainRelease(SDL_BUTTON_LEFT); }, false},
+      {"move without a button", [] { MainMotion(330, 305); }, false},
+      {"press again", [] { MainPress(); }, false},
+      {"drag again", [] { MainMotion(340, 310); }, true},
+      {"drag off the map onto the frame", [] { MainMotion(340, 10); }, false},
+      {"back onto the map, the drag over", [] { MainMotion(340, 300); }, false},
+  };
+  for (const auto& step : kSteps) {
+    step.event();
+    EXPECT_EQ(SDL_GetCursor() == curHand, step.hand) << step.what;
+  }
+  EXPECT_EQ(iXPosDragOffset, 20 + 10);
+  EXPECT_EQ(iYPosDragOffset, 5 + 5);
+  MainRelease(SDL_BUTTON_LEFT);
+  iXPosDragOffset = iYPosDragOffset = 0;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST(LevelBytes, LittleEndianOfOneToFourBytes) {
   const unsigned char bytes[] = {0x34, 0x12, 0xCD, 0xAB};
   EXPECT_EQ(BytesAsLU(bytes, 1), 0x34u);
   EXPECT_EQ(BytesAsLU(bytes, 2), 0x1234u);
-  EXPECT_EQ(BytesAsLU(bytes, 2), 4660u);
+  EXPECT_EQ(BytesAsLU(bytes, 3), 0xCD1234u);
   EXPECT_EQ(BytesAsLU(bytes, 4), 0xABCD1234u);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "media/media.h"
+#include "support/events.h"
 #include "support/screenenv.h"
 
 namespace {
@@ -55,15 +56,17 @@ TEST_F(ShowImageTest, TorchStripStepsAtMostOncePer34Ms) {
   SDL_Texture* torch = Strip(5, 34, 20, FrameColour);
   iNoAnim = 0;
   iFlameFrame = 5;
-  oldticksf = SDL_GetTicks() - 100;
+  TestClock clock;
+  oldticksf = clock.now - 100;
   ShowImage(torch, 0, 0, "imgtorchsprite", ascreen, 1.0f, 1);
   EXPECT_EQ(iFlameFrame, 1) << "after 5 comes 1";
   EXPECT_EQ(PixelAt(0, 0), FrameColour(0));
   EXPECT_EQ(PixelAt(33, 19), FrameColour(0));
   EXPECT_EQ(PixelAt(34, 0), 0u) << "one frame wide";
+  clock.now += 33;
   ShowImage(torch, 0, 0, "imgtorchsprite", ascreen, 1.0f, 1);
   EXPECT_EQ(iFlameFrame, 1) << "no second step within 34 ms";
-  oldticksf = SDL_GetTicks() - 34;
+  clock.now += 1;
   ShowImage(torch, 0, 0, "imgtorchsprite", ascreen, 3.0f, 1);
   EXPECT_EQ(iFlameFrame, 2);
   EXPECT_EQ(PixelAt(101, 59), FrameColour(1));

@@ -2,6 +2,7 @@
 // screen and its parallel decoding, and the start-up failures that end the
 // program (run in child processes).
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -47,8 +48,14 @@ void ExpectState(int scale, int fullscreen, const char* what) {
   SDL_RenderGetLogicalSize(ascreen, &lw, &lh);
   EXPECT_EQ(lw, 712 * scale) << what;
   EXPECT_EQ(lh, 682 * scale) << what;
-  // Fonts are reopened for the scale: entry 10 is 10 * scale points high.
-  EXPECT_NE(font[10], nullptr);
+  // Fonts are reopened for the scale: entry 10 is as high as the font file
+  // opened here at 10 * scale points.
+  ASSERT_NE(font[10], nullptr) << what;
+  const std::string file = SourceDir() + "/ttf/Bitstream-Vera-Sans-Bold.ttf";
+  TTF_Font* reference = TTF_OpenFont(file.c_str(), 10 * scale);
+  ASSERT_NE(reference, nullptr) << TTF_GetError();
+  EXPECT_EQ(TTF_FontHeight(font[10]), TTF_FontHeight(reference)) << what;
+  TTF_CloseFont(reference);
 }
 
 TEST(Zoom, StepsThroughTheFourWindowStates) {

@@ -169,7 +169,7 @@ TEST(ObjectActions, SinglePositionsMoveInsteadOfAdding) {
   OpenEditorAt(300, 200, 8);
   ChangeFrontAction("select");
   EXPECT_EQ(ulPrinceX, 300u);
-  EXPECT_EQ(ulPrinceY, static_cast<uint32_t>(AlignY(200, 19)));
+  EXPECT_EQ(ulPrinceY, 211u);  // the nearest y with y % 24 == 19: 211 lies 11 away, 187 13
   OpenEditorAt(40, 40, 8);
   ChangeFrontAction("select");
   EXPECT_EQ(ulPrinceX, 40u);

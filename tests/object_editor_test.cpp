@@ -171,8 +171,13 @@ TEST_F(ObjectEditor, KeysMoveTheCursorAndTheClickChoosesIt) {
   EXPECT_FALSE(guard.fired());
   ASSERT_EQ(ulNrFront, 1u);
   EXPECT_EQ(ulFrontTypeNr[ulFrontType[1] + 1], 0x35u);
-  EXPECT_EQ(ulFrontX[1], static_cast<uint32_t>(AlignX(iCFX, 11)));
-  EXPECT_EQ(ulFrontY[1], static_cast<uint32_t>(AlignY(iCFY, 22)));
+  // The editor opened at map point (986, 987): the pointer (300, 300) less
+  // the map's origin (-3644, -3651), over zoom 4. The front snaps to the
+  // nearest x with x % 16 == 11 and y with y % 24 == 22.
+  EXPECT_EQ(iCFX, 986);
+  EXPECT_EQ(iCFY, 987);
+  EXPECT_EQ(ulFrontX[1], 987u);
+  EXPECT_EQ(ulFrontY[1], 982u);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
 }
@@ -180,34 +185,38 @@ TEST_F(ObjectEditor, KeysMoveTheCursorAndTheClickChoosesIt) {
 TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
   const struct {
     void (*push)();
+    int tile;  // the tile chosen
     uint32_t* count;
+    uint32_t after;  // the count afterwards; for the prince, his new x
   } cases[] = {
-      {[] { PushKey(SDLK_UP); PushKey(SDLK_RETURN); }, &ulNrFront},           // 7
-      {[] { PushKey(SDLK_LEFT); PushKey(SDLK_SPACE); }, &ulNrGates},          // 15
-      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_KP_ENTER); }, &ulPrinceX},      // 8
+      {[] { PushKey(SDLK_UP); PushKey(SDLK_RETURN); }, 7, &ulNrFront, 1},
+      {[] { PushKey(SDLK_LEFT); PushKey(SDLK_SPACE); }, 15, &ulNrGates, 1},
+      // The prince at x 0 puts the map's origin at x 4, so the pointer's x
+      // of -1 is map x -5 / 4 = -1, stored as it is.
+      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_KP_ENTER); }, 8, &ulPrinceX, 0xFFFFFFFFu},
       {[] {
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
          PushPadRelease(SDL_CONTROLLER_BUTTON_A);
        },
-       &ulNrGuards},  // 15, 16, 17
+       17, &ulNrGuards, 1},  // 15, 16, 17
       {[] {
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_UP);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
          PushPadRelease(SDL_CONTROLLER_BUTTON_A);
        },
-       &ulNrSpikes},  // 7, 14
+       14, &ulNrSpikes, 1},  // 7, 14
       {[] {
          PushMotion(BoxX(3) + 96, BoxY(7) + 96);  // bottom right corner of tile 19
          PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
-       &ulNrLoose},
+       19, &ulNrLoose, 1},
       {[] {
          PushMotion(BoxX(2) + 10, BoxY(6));  // tile 13
          PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
-       &ulNrChompers},
+       13, &ulNrChompers, 1},
   };
   int row = 0;
   for (const auto& c : cases) {
@@ -218,7 +227,8 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
     Closer guard(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_FALSE(guard.fired()) << "row " << row;
-    EXPECT_NE(*c.count, 0u) << "row " << row;
+    EXPECT_EQ(iOnTile, c.tile) << "row " << row;
+    EXPECT_EQ(*c.count, c.after) << "row " << row;
     EXPECT_EQ(iChanged, 1) << "row " << row;
     row++;
   }
@@ -359,10 +369,10 @@ TEST_F(ObjectEditor, GuardHitPointsShowRedFromSix) {
 }
 
 TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
-  imgfront = SolidTexture(kLayoutWidth, kLayoutHeight, kWhite);
-  imghoverfront = SolidTexture(97, 97, kRed);
-  imgclose[1] = SolidTexture(36, 40, kGreen);
-  imgclose[2] = SolidTexture(36, 40, kYellow);
+  SetPicture(&imgfront, SolidTexture(kLayoutWidth, kLayoutHeight, kWhite));
+  SetPicture(&imghoverfront, SolidTexture(97, 97, kRed));
+  SetPicture(&imgclose[1], SolidTexture(36, 40, kGreen));
+  SetPicture(&imgclose[2], SolidTexture(36, 40, kYellow));
   const struct {
     int cursor, x, y;  // where the frame's corner must be
     bool warns;
@@ -382,19 +392,9 @@ TEST_F(ObjectEditor, CursorFrameAndUnknownCursor) {
               c.warns)
         << c.cursor;
   }
-  for (SDL_Texture** t : {&imgfront, &imghoverfront, &imgclose[1], &imgclose[2]}) {
-    SDL_DestroyTexture(*t);
-    *t = nullptr;
-  }
+  MakePlainPictures();  // the plain ones again for the tests that follow
 }
 
 TEST_F(ObjectEditor, WindowCloseQuits) {
-  EXPECT_EXIT(
-      {
-        PushType(SDL_QUIT);
-        PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
-        ChangeFront();
-        exit(3);  // the editor returned instead of quitting
-      },
-      testing::ExitedWithCode(0), "");
+  ExpectWindowCloseQuits(ChangeFront);
 }

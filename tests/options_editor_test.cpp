@@ -375,7 +375,9 @@ TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
   ReadOnlyFolder locked("uncomp");
   ASSERT_TRUE(locked.ok());
   // Without the mount, the file's own permission refuses the write in place.
-  if (!RunningAsRoot()) ASSERT_EQ(chmod("uncomp/F.class", 0400), 0);
+  if (!RunningAsRoot()) {
+    ASSERT_EQ(chmod("uncomp/F.class", 0400), 0);
+  }
   SetValues(7, 7, 7);
   testing::internal::CaptureStdout();
   EXESave();

@@ -60,10 +60,10 @@ TEST(SetPathFile, TwoJarsTakeTheFirstInListingOrder) {
   TempWorkDir dir;
   MakeJarFolder();
   for (const char* name : {"one.jar", "two.jar", "three.jar"}) ASSERT_TRUE(WriteFile(std::string("jar/") + name, "x"));
-  std::string first;
-  for (const std::string& name : ListingOrder("jar")) {
-    if (first.empty() && IsJarName(name.c_str())) first = name;
-  }
+  // Every entry is a JAR: the first the folder lists is the one taken.
+  const std::vector<std::string> listed = ListingOrder("jar");
+  ASSERT_EQ(listed.size(), 3u);
+  const std::string first = listed.front();
   iDebug = 1;
   testing::internal::CaptureStdout();
   EXPECT_EQ(SetPathFile(), 1);

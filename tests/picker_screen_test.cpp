@@ -263,11 +263,11 @@ TEST_F(Picker, EventsQueuedBeforeClosingAreStillHandled) {
 }
 
 TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
-  imgbacktiles = SolidTexture(kLayoutWidth, kLayoutHeight, kWhite);
-  imghoverbackllive = SolidTexture(70, 102, kBlue);
-  imghoverbackl = SolidTexture(70, 102, kRed);
-  imgclose[1] = SolidTexture(36, 40, kGreen);
-  imgclose[2] = SolidTexture(36, 40, kYellow);
+  SetPicture(&imgbacktiles, SolidTexture(kLayoutWidth, kLayoutHeight, kWhite));
+  SetPicture(&imghoverbackllive, SolidTexture(70, 102, kBlue));
+  SetPicture(&imghoverbackl, SolidTexture(70, 102, kRed));
+  SetPicture(&imgclose[1], SolidTexture(36, 40, kGreen));
+  SetPicture(&imgclose[2], SolidTexture(36, 40, kYellow));
   const struct {
     int scale;
     int cursor;
@@ -291,23 +291,12 @@ TEST_F(Picker, DrawsTheLiveTileTheCursorAndTheCloseControl) {
     EXPECT_EQ(frame.At(674 * s, 2 * s), c.closeOn ? kYellow : kGreen);
     EXPECT_EQ(frame.At(674 * s - 1, 2 * s), kWhite);
   }
-  for (SDL_Texture** t :
-       {&imgbacktiles, &imghoverbackllive, &imghoverbackl, &imgclose[1], &imgclose[2]}) {
-    SDL_DestroyTexture(*t);
-    *t = nullptr;
-  }
+  MakePlainPictures();  // the plain ones again for the tests that follow
   iScale = 1;
 }
 
 TEST_F(Picker, WindowCloseQuits) {
-  EXPECT_EXIT(
-      {
-        PushType(SDL_QUIT);
-        PushKey(SDLK_ESCAPE);  // closes the screen should the quit be ignored
-        ChangeBack();
-        exit(3);  // the picker returned instead of quitting
-      },
-      testing::ExitedWithCode(0), "");
+  ExpectWindowCloseQuits(ChangeBack);
 }
 
 namespace {

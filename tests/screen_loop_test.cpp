@@ -29,35 +29,6 @@
 
 namespace {
 
-// The sounds of the main screen's own actions. Each file is of its own
-// length, so the busy slots tell which of them played, in slot order.
-constexpr const char* kSoundNames[] = {"screen2or3", "extras", "ok_close", "level_change",
-                                        "plus_minus"};
-Uint32 soundLengths[std::size(kSoundNames)];
-
-void LearnSoundLengths() {
-  for (size_t n = 0; n < std::size(kSoundNames); n++) {
-    ResetSounds();
-    PlaySound(("wav/" + std::string(kSoundNames[n]) + ".wav").c_str());
-    soundLengths[n] = sounds[0].length;
-  }
-  ResetSounds();
-}
-
-std::string SoundsHeard() {
-  std::string heard;
-  for (const sound& slot : sounds) {
-    if (slot.length == 0) continue;
-    const char* name = "?";
-    for (size_t n = 0; n < std::size(kSoundNames); n++) {
-      if (slot.length == soundLengths[n]) name = kSoundNames[n];
-    }
-    if (!heard.empty()) heard += ' ';
-    heard += name;
-  }
-  return heard;
-}
-
 std::string Times(const char* name, int count) {
   std::string all;
   for (int n = 0; n < count; n++) all += (n == 0 ? "" : " ") + std::string(name);
@@ -69,7 +40,8 @@ class MainLoopDispatch : public ::testing::Test {
   static void SetUpTestSuite() {
     work = OpenSampleWork();
     iNoAudio = 0;
-    LearnSoundLengths();
+    // The main screen's own sounds, real files each of its own length.
+    LearnSoundLengths({"screen2or3", "extras", "ok_close", "level_change", "plus_minus"});
   }
   static void TearDownTestSuite() {
     delete work;
@@ -161,7 +133,7 @@ TEST_F(MainLoopDispatch, ZoomKeysAndWheel) {
     Pass();
     EXPECT_EQ(iZoom, c.zoomAfter) << c.what;
     EXPECT_EQ(SoundsPlayed(), c.sounds) << c.what;
-    EXPECT_EQ(SoundsHeard(), Times("screen2or3", c.sounds)) << c.what;
+    EXPECT_EQ(SoundNamesPlayed(), Times("screen2or3", c.sounds)) << c.what;
   }
 }
 
@@ -200,7 +172,7 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     c.events();
     Pass();
     EXPECT_EQ(iCurLevel, c.after) << c.what;
-    EXPECT_EQ(SoundsHeard(), Times("level_change", std::abs(c.after - c.before))) << c.what;
+    EXPECT_EQ(SoundNamesPlayed(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
       EXPECT_EQ(iDelX, -1) << c.what;
       EXPECT_EQ(iChanged, 0) << c.what;
@@ -241,7 +213,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
-  EXPECT_EQ(SoundsHeard(), "ok_close");
+  EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 
   SDL_SetModState(KMOD_NONE);
   ulBack[row][column] = 0x10;
@@ -314,8 +286,16 @@ TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
 
 TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   iXPosDragOffset = iYPosDragOffset = 0;
+  // A level of 24 by 10 cells with the prince at (192, 115): at zoom 4 the
+  // map starts at (356 - 4 * 192, 341 - 4 * 113) = (-412, -111), inside the
+  // bounds (708 - 24 * 64, 653 - 10 * 96) = (-828, -307) and (4, 29).
+  ulWidth = 24;
+  ulHeight = 10;
+  ulPrinceX = 192;
+  ulPrinceY = 115;
   PointAt(300, 300);
-  const int startX = MapStartX(), startY = MapStartY();
+  EXPECT_EQ(MapStartX(), -412);
+  EXPECT_EQ(MapStartY(), -111);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushMotion(290, 310);
   PushMotion(280, 330);
@@ -324,8 +304,8 @@ TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   EXPECT_EQ(iDraggingMoved, 1);
   EXPECT_EQ(iXPosDragOffset, -20);
   EXPECT_EQ(iYPosDragOffset, 30);
-  EXPECT_EQ(MapStartX(), std::max(708 - static_cast<int>(ulWidth) * 64, std::min(4, startX - 20)));
-  EXPECT_EQ(MapStartY(), std::max(653 - static_cast<int>(ulHeight) * 96, std::min(29, startY + 30)));
+  EXPECT_EQ(MapStartX(), -432);
+  EXPECT_EQ(MapStartY(), -81);
   PushMotion(280, 10);  // over the frame: the drag ends
   PushMotion(280, 300);
   Pass();
@@ -363,20 +343,38 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(ulNrChompers, chompers - 1);
 
-  // The only gate of a level cannot go.
-  ulNrGates = 1;
-  PointAt(400, 400);
-  PushKey(SDLK_DELETE);
-  Pass();
-  ASSERT_EQ(iDelWhat, 4);
-  testing::internal::CaptureStdout();
-  PushKey(SDLK_DELETE);
-  Pass();
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Cannot remove: each level must have 1+ gates."), std::string::npos) << out;
-  EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(iDelX, -1);
-  EXPECT_EQ(iChanged, 1);
+  // The only decoration, spikes, gate or potion of a level cannot go: each
+  // is moved under the pointer in turn, with a count of one.
+  const struct {
+    int kind;
+    uint32_t *count, *x, *y;
+    const char* refusal;
+  } kLastOnes[] = {
+      {1, &ulNrFront, ulFrontX, ulFrontY, "Cannot remove: each level must have 1+ front."},
+      {3, &ulNrSpikes, ulSpikeX, ulSpikeY, "Cannot remove: each level must have 1+ spikes."},
+      {4, &ulNrGates, ulGateX, ulGateY, "Cannot remove: each level must have 1+ gates."},
+      {7, &ulNrPotions, ulPotionX, ulPotionY, "Cannot remove: each level must have 1+ potions."},
+  };
+  for (const auto& c : kLastOnes) {
+    SCOPED_TRACE(c.refusal);
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
+        ulNrLoose = 0;
+    *c.count = 1;
+    c.x[1] = static_cast<uint32_t>(400 - MapStartX());
+    c.y[1] = static_cast<uint32_t>(400 - MapStartY());
+    PointAt(400, 400);
+    PushKey(SDLK_DELETE);
+    Pass();
+    ASSERT_EQ(iDelWhat, c.kind);
+    testing::internal::CaptureStdout();
+    PushKey(SDLK_DELETE);
+    Pass();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find(std::string("[ WARN ] ") + c.refusal), std::string::npos) << out;
+    EXPECT_EQ(*c.count, 1u);
+    EXPECT_EQ(iDelX, -1);
+    EXPECT_EQ(iChanged, 1);
+  }
 
   // With nothing marked, a search that finds nothing new deletes nothing.
   ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
@@ -512,7 +510,7 @@ TEST_F(MainLoopDispatch, WindowKeys) {
   SDL_SetModState(KMOD_NONE);
   int steps = 0;
   for (const Case& c : kCases) steps += c.steps ? 1 : 0;
-  EXPECT_EQ(SoundsHeard(), Times("extras", steps));
+  EXPECT_EQ(SoundNamesPlayed(), Times("extras", steps));
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, 712);
@@ -637,7 +635,7 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
     EXPECT_EQ(iChanged, 0);
     EXPECT_EQ(UndoName(), nullptr) << "one step";
     EXPECT_STREQ(StatusText(), ("Undone: " + std::string(c.name)).c_str());
-    EXPECT_EQ(SoundsHeard(), "plus_minus");
+    EXPECT_EQ(SoundNamesPlayed(), "plus_minus");
 
     PushCtrl(SDLK_y, KMOD_RCTRL);
     EXPECT_EQ(LevelFileImage(), after);
@@ -646,7 +644,7 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
     PushCtrl(SDLK_z);
     PushCtrl(SDLK_z, static_cast<SDL_Keymod>(KMOD_LCTRL | KMOD_RSHIFT));
     EXPECT_EQ(LevelFileImage(), after);
-    EXPECT_EQ(SoundsHeard(), "plus_minus plus_minus plus_minus plus_minus");
+    EXPECT_EQ(SoundNamesPlayed(), "plus_minus plus_minus plus_minus plus_minus");
   }
 }
 

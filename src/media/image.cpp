@@ -5,6 +5,8 @@
 #include "app/app.h"
 #include "media/media.h"
 
+LoopClock loopClock = {SDL_GetTicks, SDL_Delay};
+
 namespace {
 constexpr int kTorchFrames = 5, kTorchFrameStep = 34;
 constexpr int kStatusFrames = 18, kStatusFrameStep = 20;
@@ -32,9 +34,9 @@ void ShowImage(SDL_Texture* texture, int x, int y, const char* name, SDL_Rendere
   dest.w = static_cast<int>(static_cast<float>(w) * scale);
   dest.h = static_cast<int>(static_cast<float>(h) * scale);
 
-  // The torch steps on any draw, at most once per 34 ms.
+  // The torch steps on any draw, at most once per 34 ms of the loop's clock.
   if (iNoAnim == 0) {
-    newticks = SDL_GetTicks();
+    newticks = loopClock.ticks();
     if (newticks - oldticksf > kTorchStepMs) {
       oldticksf = newticks;
       iFlameFrame = (iFlameFrame >= kTorchFrames) ? 1 : iFlameFrame + 1;

@@ -19,6 +19,15 @@ constexpr int kFontSizes = 70;
 constexpr int kPicturesToPreLoad = 135;
 constexpr int kBackPictures = 56;
 
+// The clock of every loop and of the torch (the pacing, the timed redraw,
+// the torch's frames, the trigger repeat, the status line): SDL's ticks and
+// delay, replaced by tests with a clock they step (media/image.cpp).
+struct LoopClock {
+  Uint32 (*ticks)();
+  void (*sleep)(Uint32 ms);
+};
+extern LoopClock loopClock;
+
 extern SDL_Window* window;
 extern SDL_Renderer* ascreen;
 extern TTF_Font* font[kFontSizes + 1];  // entry n: n * iScale points; 0 unused

@@ -2,14 +2,13 @@
 // in 10 ms steps until 25 ms have passed since the previous pass, so that no
 // screen spins and none lags behind the input. Also the part of the events
 // that every modal screen handles alike: its held buttons and the expose.
+#include "media/media.h"
 #include "screen/screen.h"
 
 namespace {
 constexpr Uint32 kPassMs = 25;
 constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
-
-LoopClock loopClock = {SDL_GetTicks, SDL_Delay};
 
 void WaitForNextPass() {
   gamespeed = kPassMs;

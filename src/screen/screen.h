@@ -116,13 +116,6 @@ const PictureCoverage& CoverageOf(SDL_Texture* texture);
 // reopened and before the renderer is destroyed.
 void ClearTextCache();
 
-// The clock of every loop (the pacing, the timed torch redraw, the trigger
-// repeat): SDL's ticks and delay, replaced by tests with a clock they step.
-struct LoopClock {
-  Uint32 (*ticks)();
-  void (*sleep)(Uint32 ms);
-};
-extern LoopClock loopClock;
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();

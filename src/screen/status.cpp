@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "media/media.h"
 #include "screen/screen.h"
 
 namespace {

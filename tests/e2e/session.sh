@@ -49,10 +49,15 @@ E2EStop() {
   fi
 }
 
+# A missing tool ends the session before it starts with 77, the code that
+# ctest counts as a skip, and the reason.
 E2ENeed() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null 2>&1 || E2EFail "$tool is needed (tools/setup.sh installs it)"
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is needed (tools/setup.sh installs it)" >&2
+      exit 77
+    fi
   done
 }
 

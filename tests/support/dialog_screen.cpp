@@ -16,50 +16,22 @@
 
 namespace dialogtest {
 
-namespace {
-
-// The dialog sounds, with the number of device frames of each file.
-struct SoundFile {
-  const char* name;
-  int frames;
-};
-constexpr SoundFile kSoundFiles[] = {
-    {"popup", 10}, {"popup_close", 20}, {"popup_yn", 30}, {"save", 40}, {"ok_close", 50}};
-
-}  // namespace
-
-std::string SoundNamesPlayed() {
-  std::string played;
-  for (const sound& slot : sounds) {
-    if (slot.length == 0) continue;
-    const char* name = "?";
-    for (const SoundFile& file : kSoundFiles) {
-      if (slot.length == static_cast<Uint32>(file.frames) * 4) name = file.name;
-    }
-    if (!played.empty()) played += ' ';
-    played += name;
-  }
-  return played;
-}
-
 void DialogScreen::SetUpTestSuite() {
   OpenTestScreenForBothScales();
   ASSERT_NE(ascreen, nullptr);
-  imgfaded = SolidTexture(kLayoutWidth, kLayoutHeight, 0x404040);
-  imgpopup_yn = SolidTexture(392, 278, 0xF0F0F0);
-  imgpopup = SolidTexture(494, 446, 0xF0F0F0);
-  imghelp = SolidTexture(kLayoutWidth, kLayoutHeight, 0xE0E0E0);
+  SetPicture(&imgfaded, SolidTexture(kLayoutWidth, kLayoutHeight, 0x404040));
+  SetPicture(&imgpopup_yn, SolidTexture(392, 278, 0xF0F0F0));
+  SetPicture(&imgpopup, SolidTexture(494, 446, 0xF0F0F0));
+  SetPicture(&imghelp, SolidTexture(kLayoutWidth, kLayoutHeight, 0xE0E0E0));
   for (SDL_Texture** pair : {imgyes, imgno, imgcancel, imgok}) {
-    pair[1] = SolidTexture(85, 32, kNormal);
-    pair[2] = SolidTexture(85, 32, kPressed);
+    SetPicture(&pair[1], SolidTexture(85, 32, kNormal));
+    SetPicture(&pair[2], SolidTexture(85, 32, kPressed));
   }
 }
 
 void DialogScreen::SetUp() {
   ASSERT_EQ(mkdir("wav", 0700), 0);
-  for (const SoundFile& file : kSoundFiles) {
-    WriteTestWav(std::string("wav/") + file.name + ".wav", file.frames);
-  }
+  WriteNamedSounds({"popup", "popup_close", "popup_yn", "save", "ok_close"});
   iNoAudio = 0;
   iNoAnim = 1;
   iScale = 1;

@@ -17,9 +17,6 @@
 
 namespace dialogtest {
 
-// The sounds started since ResetSounds, in order, as "popup_yn save ...".
-std::string SoundNamesPlayed();
-
 // Colours of the plain pictures, told apart by reading pixels back.
 constexpr uint32_t kNormal = 0x0000C0;
 constexpr uint32_t kPressed = 0x00C000;

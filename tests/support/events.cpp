@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 SDL_Event MotionEvent(int x, int y) {
   SDL_Event event{};
@@ -119,4 +120,15 @@ bool Closer::fired() const {
     if (waiting[n].key.keysym.sym == key_) return false;
   }
   return true;
+}
+
+void ExpectWindowCloseQuits(void (*screen)()) {
+  EXPECT_EXIT(
+      {
+        PushType(SDL_QUIT);
+        PushKey(SDLK_ESCAPE);
+        screen();
+        exit(3);  // the screen returned instead of quitting
+      },
+      testing::ExitedWithCode(0), "");
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "media/media.h"
 #include "screen/screen.h"
 
 #include <functional>
@@ -32,6 +33,11 @@ void PushClick(Uint8 button);  // press and release
 void PushPadRelease(Uint8 button);
 void PushWheel(int amount);
 void PushType(Uint32 type);
+
+// Runs screen in a child process with a window close queued, and Escape
+// after it should the close be ignored: the editor must end with status 0
+// instead of returning.
+void ExpectWindowCloseQuits(void (*screen)());
 
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every

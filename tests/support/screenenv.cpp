@@ -118,6 +118,7 @@ void CloseTestScreen() {
 void OpenTestScreenForBothScales() {
   iScale = 1;
   OpenScreen(2);
+  if (!picturesLoaded) MakePlainPictures();
 }
 
 void MakePlainPictures() {
@@ -152,6 +153,11 @@ uint32_t PlainColour(SDL_Texture* texture) {
 
 SDL_Texture* SolidTexture(int w, int h, uint32_t colour) {
   return PlainTexture(w, h, colour, false);
+}
+
+void SetPicture(SDL_Texture** slot, SDL_Texture* texture) {
+  DestroyPicture(slot);
+  *slot = texture;
 }
 
 void ClearScreen(uint32_t colour) {

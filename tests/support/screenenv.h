@@ -22,9 +22,10 @@ void OpenTestScreen(bool pictures);
 // can open them again (for instance at another scale).
 void CloseTestScreen();
 
-// OpenTestScreen(false) for tests that draw at scale 1 and at scale 2 without
-// reopening: the window is opened at the size of scale 2 (when it is not open
-// yet), and iScale is 1 afterwards.
+// For tests that draw at scale 1 and at scale 2 without reopening: the
+// window is opened at the size of scale 2 (when it is not open yet), every
+// picture the screens draw is a plain one (MakePlainPictures, when no
+// pictures are there yet), and iScale is 1 afterwards.
 void OpenTestScreenForBothScales();
 
 // Puts a plain texture of one opaque colour into every picture global, at the
@@ -40,6 +41,8 @@ uint32_t PlainColour(SDL_Texture* texture);
 // A texture of one opaque colour (0xRRGGBB), standing in for a picture whose
 // place or look a test checks. Needs OpenTestScreen first.
 SDL_Texture* SolidTexture(int w, int h, uint32_t colour);
+// Puts texture into a picture global, destroying the one it held.
+void SetPicture(SDL_Texture** slot, SDL_Texture* texture);
 constexpr uint32_t kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF,
                    kYellow = 0xFFFF00;
 

@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "media/media.h"
 #include "support/testenv.h"
@@ -49,5 +53,65 @@ void ResetSounds() {
 int SoundsPlayed() {
   int played = 0;
   for (const sound& slot : sounds) played += slot.length != 0 ? 1 : 0;
+  return played;
+}
+
+namespace {
+
+struct NamedSound {
+  const char* name;
+  int frames;
+};
+constexpr NamedSound kNamedSounds[] = {
+    {"popup", 10},      {"popup_close", 20}, {"popup_yn", 30},     {"save", 40},
+    {"ok_close", 50},   {"emulator", 60},    {"level_change", 70}, {"screen2or3", 80},
+    {"plus_minus", 90}, {"hum_adj", 100},    {"extras", 110}};
+
+// Slot lengths and the names they tell, as written or learnt last.
+std::vector<std::pair<Uint32, std::string>> known;
+
+}  // namespace
+
+void WriteNamedSounds(std::initializer_list<const char*> names) {
+  known.clear();
+  for (const char* name : names) {
+    for (const NamedSound& sound : kNamedSounds) {
+      if (strcmp(sound.name, name) != 0) continue;
+      WriteTestWav(std::string("wav/") + name + ".wav", sound.frames);
+      known.emplace_back(static_cast<Uint32>(sound.frames) * 4, name);
+    }
+  }
+  ASSERT_EQ(known.size(), names.size()) << "a sound without a length of its own";
+}
+
+void WriteEveryNamedSound() {
+  known.clear();
+  for (const NamedSound& sound : kNamedSounds) {
+    WriteTestWav(std::string("wav/") + sound.name + ".wav", sound.frames);
+    known.emplace_back(static_cast<Uint32>(sound.frames) * 4, sound.name);
+  }
+}
+
+void LearnSoundLengths(std::initializer_list<const char*> names) {
+  known.clear();
+  for (const char* name : names) {
+    ResetSounds();
+    PlaySound((std::string("wav/") + name + ".wav").c_str());
+    known.emplace_back(sounds[0].length, name);
+  }
+  ResetSounds();
+}
+
+std::string SoundNamesPlayed() {
+  std::string played;
+  for (const sound& slot : sounds) {
+    if (slot.length == 0) continue;
+    std::string name = "?";
+    for (const auto& [length, known_name] : known) {
+      if (slot.length == length) name = known_name;
+    }
+    if (!played.empty()) played += ' ';
+    played += name;
+  }
   return played;
 }

@@ -3,6 +3,7 @@
 // the slots: every sound that PlaySound starts keeps its slot busy.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 // Writes a PCM WAV file holding the given sample bytes.
@@ -18,3 +19,16 @@ void ResetSounds();
 
 // How many slots PlaySound has filled since ResetSounds.
 int SoundsPlayed();
+
+// Writes wav/NAME.wav for each of the named sounds of the editor, every one
+// of a length of its own, so that the busy slots tell which sounds played.
+void WriteNamedSounds(std::initializer_list<const char*> names);
+// Every sound of the editor, for WriteNamedSounds.
+void WriteEveryNamedSound();
+// Learns the lengths of the named files in wav/ as they are (the real ones,
+// each of a length of its own) instead.
+void LearnSoundLengths(std::initializer_list<const char*> names);
+
+// The sounds started since ResetSounds, in slot order, as "popup_yn save":
+// the names of the sounds written or learnt last, "?" for another length.
+std::string SoundNamesPlayed();
