@@ -185,13 +185,13 @@ void Select() {
     snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
     BeginLevelEdit(name);
     WriteEdited();
-    if (EndLevelEdit()) ShowStatus("Edited %s", ObjectName(editedObject.kind));
+    EndLevelEditSaying(name);
   } else {
     const int kind = kTiles[iOnTile].kind;
     snprintf(name, sizeof name, "%s %s", kind >= kKindPrince ? "move" : "add", ObjectName(kind));
     BeginLevelEdit(name);
     AddObject(iOnTile, iCFX, iCFY);
-    EndLevelEdit();
+    EndLevelEditSaying(name);
   }
   iChangeFront = 0;
 }
