@@ -778,6 +778,13 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
          Push({KeyEvent(SDLK_LEFT), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
        },
        "Added a guard"},
+      {"add a guard to a full list", nullptr, nullptr,
+       [] {
+         ulNrGuards = kListSlots - 1;
+         PushClick(SDL_BUTTON_RIGHT);
+         Push({KeyEvent(SDLK_LEFT), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
+       },
+       "The level holds 1001 guards already"},
       {"move the prince", nullptr, nullptr,
        [] {
          PushClick(SDL_BUTTON_RIGHT);

@@ -126,12 +126,13 @@ int TileOf(const ObjectRef& object) {
   return 0;
 }
 
-// A full list refuses the addition with a warning.
+// A full list refuses the addition with a warning, and the status line says why.
 void Append(const TileObject& tile, int x, int y) {
   if (*tile.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
              static_cast<unsigned long>(*tile.count), tile.plural);
     Warning();
+    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*tile.count), tile.plural);
     return;
   }
   const ObjectRef entry = {tile.kind, *tile.count + 1};
