@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/events.h"
+#include "support/mounts.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -593,7 +595,7 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
          PushKey(SDLK_DELETE);
          PushKey(SDLK_DELETE);
        }},
-      {"clear level", [] { PushKey(SDLK_SLASH); }},
+      {"clear the level", [] { PushKey(SDLK_SLASH); }},
       {"cut a region",
        [] {
          SelectByCtrlDrag(492, 492);
@@ -735,6 +737,123 @@ TEST_F(MainLoopDispatch, StatusLineGoesAfterTwoSeconds) {
     Pass();
     EXPECT_EQ(PixelAt(2, 2) != kUntouched, step.redraws);
   }
+}
+
+// What the status line says after each action through the main screen's real
+// handlers and the screens they open; nullptr where nothing was done (a
+// no-op, a visit that changed nothing, a failed save, whose warning said why).
+TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
+  mkdir("jar", 0700);
+  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+  ASSERT_EQ(SetPathFile(), 1);
+  ASSERT_TRUE(WriteFile("uncomp/F.class", std::string(23300, '\1')));
+  struct Case {
+    const char* action;
+    void (*before)();      // run before the action, its own messages then let go
+    const char* locked;    // a folder refusing writes during the action, or nullptr
+    void (*events)();
+    const char* said;
+  };
+  const Case kCases[] = {
+      {"paste a tile", nullptr, nullptr, PasteOther, "Pasted a tile"},
+      {"paste of the tile the cell holds",
+       nullptr, nullptr,
+       [] {
+         iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+         PushKey(SDLK_QUOTE);
+       },
+       nullptr},
+      {"choose a tile", nullptr, nullptr,
+       [] {
+         ulBack[iHoverRow][iHoverColumn] = 0x21;
+         PushClick(SDL_BUTTON_LEFT);
+         Push({KeyEvent(SDLK_RIGHT), KeyEvent(SDLK_RETURN)});
+       },
+       "Chose tile 0x22"},
+      {"add a guard", nullptr, nullptr,
+       [] {
+         PushClick(SDL_BUTTON_RIGHT);
+         Push({KeyEvent(SDLK_LEFT), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
+       },
+       "Added a guard"},
+      {"add a guard to a full list", nullptr, nullptr,
+       [] {
+         ulNrGuards = kListSlots - 1;
+         PushClick(SDL_BUTTON_RIGHT);
+         Push({KeyEvent(SDLK_LEFT), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
+       },
+       "The level holds 1001 guards already"},
+      {"move the prince", nullptr, nullptr,
+       [] {
+         PushClick(SDL_BUTTON_RIGHT);
+         Push({KeyEvent(SDLK_RIGHT), KeyEvent(SDLK_RETURN)});
+       },
+       "Moved the prince"},
+      {"delete a chomper", nullptr, nullptr,
+       [] {
+         ulNrChompers = 1;
+         ulChomperX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
+         ulChomperY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
+         PushKey(SDLK_DELETE);
+         PushKey(SDLK_DELETE);
+       },
+       "Deleted a chomper"},
+      {"delete of the last potion", nullptr, nullptr,
+       [] {
+         ulNrPotions = 1;
+         ulPotionX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
+         ulPotionY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
+         PushKey(SDLK_DELETE);
+         PushKey(SDLK_DELETE);
+       },
+       "Each level keeps at least one potion"},
+      {"clear", nullptr, nullptr, [] { PushKey(SDLK_SLASH); }, "Cleared the level"},
+      {"level text typed", nullptr, nullptr,
+       [] {
+         PushKey(SDLK_t);
+         Push({MotionEvent(200, 51 + 42 + 15), TextEvent("a"), KeyEvent(SDLK_ESCAPE)});
+       },
+       "Edited the level text"},
+      {"level text typed and taken back", nullptr, nullptr,
+       [] {
+         PushKey(SDLK_t);
+         Push({MotionEvent(200, 51 + 42 + 15), TextEvent("a"), KeyEvent(SDLK_BACKSPACE),
+               KeyEvent(SDLK_ESCAPE)});
+       },
+       nullptr},
+      {"save", PasteOther, nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar"},
+      {"save that fails", PasteOther, "uncomp", [] { PushKey(SDLK_s); }, nullptr},
+      {"game options saved", nullptr, nullptr, [] { Push({KeyEvent(SDLK_e), KeyEvent(SDLK_s)}); },
+       "Game options saved"},
+      {"game options whose JAR refuses writes", nullptr, "jar",
+       [] { Push({KeyEvent(SDLK_e), KeyEvent(SDLK_s)}); }, nullptr},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.action);
+    ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
+    SetUp();
+    PointAt(300, 300);
+    ASSERT_NE(iHoverRow, 0);
+    if (c.before != nullptr) c.before();
+    clock_.now += kStatusMs;
+    ASSERT_EQ(StatusText(), nullptr);
+    std::unique_ptr<ReadOnlyFolder> locked;
+    if (c.locked != nullptr) {
+      locked = std::make_unique<ReadOnlyFolder>(c.locked);
+      ASSERT_TRUE(locked->ok());
+    }
+    c.events();
+    testing::internal::CaptureStdout();
+    Pass();
+    testing::internal::GetCapturedStdout();
+    locked.reset();
+    if (c.said == nullptr) {
+      EXPECT_EQ(StatusText(), nullptr) << StatusText();
+    } else {
+      EXPECT_STREQ(StatusText(), c.said);
+    }
+  }
+  ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
 }
 
 // A paste that changes nothing leaves nothing to save: Q quits at once.

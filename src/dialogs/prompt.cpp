@@ -103,7 +103,7 @@ bool PromptEvent(const SDL_Event& event) {
   iCancelInPass = answer == kCancel ? 1 : 0;
   if (answer == kYes) {
     iYesInPass = 1;
-    if (iChanged != 0) LevelSave();
+    SaveLevelSaying();
   }
   return true;
 }

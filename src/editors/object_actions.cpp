@@ -126,12 +126,13 @@ int TileOf(const ObjectRef& object) {
   return 0;
 }
 
-// A full list refuses the addition with a warning.
+// A full list refuses the addition with a warning, and the status line says why.
 void Append(const TileObject& tile, int x, int y) {
   if (*tile.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
              static_cast<unsigned long>(*tile.count), tile.plural);
     Warning();
+    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*tile.count), tile.plural);
     return;
   }
   const ObjectRef entry = {tile.kind, *tile.count + 1};
@@ -185,13 +186,13 @@ void Select() {
     snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
     BeginLevelEdit(name);
     WriteEdited();
-    if (EndLevelEdit()) ShowStatus("Edited %s", ObjectName(editedObject.kind));
+    EndLevelEditSaying(name);
   } else {
     const int kind = kTiles[iOnTile].kind;
     snprintf(name, sizeof name, "%s %s", kind >= kKindPrince ? "move" : "add", ObjectName(kind));
     BeginLevelEdit(name);
     AddObject(iOnTile, iCFX, iCFY);
-    EndLevelEdit();
+    EndLevelEditSaying(name);
   }
   iChangeFront = 0;
 }

@@ -15,6 +15,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "screen/screen.h"
 
 namespace {
 
@@ -112,5 +113,7 @@ void EXESave() {
   }
   close(fd);
   CreateBAK();
-  if (Compress() == 0 && written) PlaySound("wav/save.wav");
+  if (Compress() != 0 || !written) return;
+  PlaySound("wav/save.wav");
+  ShowStatus("Game options saved");
 }

@@ -59,7 +59,7 @@ void SelectTile() {
   int back = TileNrToHex(static_cast<unsigned int>(iOnTile));
   BeginLevelEdit("choose a tile");
   ulBack[iPickRow][iPickColumn] = static_cast<uint32_t>(back);
-  EndLevelEdit();
+  if (EndLevelEdit()) ShowStatus("Chose tile 0x%02X", static_cast<unsigned>(back));
   iLastBack = back;
   iChangeBack = 0;
 }

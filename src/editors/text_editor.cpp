@@ -184,7 +184,7 @@ void Text() {
   PlaySound("wav/popup.wav");
   BeginLevelEdit("edit the level text");
   RunModalLoop(kTextScreen);
-  EndLevelEdit();
+  EndLevelEditSaying("edit the level text");
 
   PlaySound("wav/popup_close.wav");
   SDL_SetCursor(curArrow);

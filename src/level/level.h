@@ -179,7 +179,7 @@ int LevelWriteFile(const char* path);
 // Every edit of the tables goes between BeginLevelEdit and EndLevelEdit.
 // When the tables changed in between, one unsaved change is counted and one
 // undo step is recorded under the name (it reads well after "Undone: ", as
-// "clear level"); when nothing changed, nothing counts and EndLevelEdit
+// "clear the level"); when nothing changed, nothing counts and EndLevelEdit
 // returns false. Brackets may nest: the outermost one makes the step.
 void BeginLevelEdit(const char* name);
 bool EndLevelEdit();

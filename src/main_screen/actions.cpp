@@ -17,17 +17,19 @@ constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
 constexpr int kNameSize = 40;
 
-// Kinds a level must keep at least one of, with the refusal shown instead.
+// Kinds a level must keep at least one of, with the refusal shown instead
+// and the reason said in the status line.
 struct Minimum {
   int kind;
   const uint32_t* count;
   const char* message;
+  const char* one;  // "Each level keeps at least one ..."
 };
 const Minimum kMinimums[] = {
-    {kKindFront, &ulNrFront, "Cannot remove: each level must have 1+ front."},
-    {kKindSpikes, &ulNrSpikes, "Cannot remove: each level must have 1+ spikes."},
-    {kKindGate, &ulNrGates, "Cannot remove: each level must have 1+ gates."},
-    {kKindPotion, &ulNrPotions, "Cannot remove: each level must have 1+ potions."},
+    {kKindFront, &ulNrFront, "Cannot remove: each level must have 1+ front.", "decoration"},
+    {kKindSpikes, &ulNrSpikes, "Cannot remove: each level must have 1+ spikes.", "set of spikes"},
+    {kKindGate, &ulNrGates, "Cannot remove: each level must have 1+ gates.", "gate"},
+    {kKindPotion, &ulNrPotions, "Cannot remove: each level must have 1+ potions.", "potion"},
 };
 
 void DeleteMarked() {
@@ -35,6 +37,7 @@ void DeleteMarked() {
     if (iDelWhat == minimum.kind && *minimum.count == 1) {
       snprintf(sWarning, sizeof(sWarning), "%s", minimum.message);
       Warning();
+      ShowStatus("Each level keeps at least one %s", minimum.one);
       return;
     }
   }
@@ -43,7 +46,7 @@ void DeleteMarked() {
   snprintf(name, sizeof name, "delete %s", kKindNames[iDelWhat]);
   BeginLevelEdit(name);
   Del();
-  EndLevelEdit();
+  EndLevelEditSaying(name);
 }
 
 void DeleteStep() {

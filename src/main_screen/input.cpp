@@ -25,7 +25,7 @@ bool ShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
 bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
 
 void SaveIfChanged() {
-  if (iChanged != 0) LevelSave();
+  SaveLevelSaying();
 }
 
 // The release action of each interface button, and whether the main screen is
@@ -47,15 +47,17 @@ bool InButton(int index) {
 constexpr int kPlayButton = 5;
 
 void Paste() {
-  BeginLevelEdit("paste a tile");
+  const char* step = "paste a tile";
+  BeginLevelEdit(step);
   ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
-  if (EndLevelEdit()) PlaySound("wav/ok_close.wav");
+  if (EndLevelEditSaying(step)) PlaySound("wav/ok_close.wav");
 }
 
 void Clear() {
-  BeginLevelEdit("clear level");
+  const char* step = "clear the level";
+  BeginLevelEdit(step);
   ClearLevel();
-  EndLevelEdit();
+  EndLevelEditSaying(step);
 }
 
 void SelectKey() {

@@ -39,11 +39,10 @@ void PutDown() {
   BeginLevelEdit(name);
   ObjectX(object) = static_cast<uint32_t>(x);
   ObjectY(object) = static_cast<uint32_t>(y);
-  if (!EndLevelEdit()) return;
+  if (!EndLevelEditSaying(name)) return;
   // The delete mark was on the old place.
   iDelX = -1;
   iDelY = -1;
-  ShowStatus("Moved %s", ObjectName(object.kind));
   PlaySound("wav/ok_close.wav");
 }
 

@@ -132,6 +132,15 @@ const char* StatusText();
 // main loop then redraws, which takes it off the bar.
 bool StatusExpired();
 
+// ---- What actions did (screen/done_messages.cpp) --------------------------
+
+// EndLevelEdit, saying the step in the past tense when the tables changed:
+// "add a guard" as "Added a guard".
+bool EndLevelEditSaying(const char* step);
+// Saves the level when it has unsaved changes and, when the save worked,
+// says so: "Saved level 3 into game.jar".
+void SaveLevelSaying();
+
 // ---- The painting tools' marks (screen/paint_marks.cpp) ------------------
 
 // The cells outlined on the map while a rectangle is dragged; empty (as at
