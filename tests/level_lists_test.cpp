@@ -229,7 +229,7 @@ TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
   }
 }
 
-TEST_F(LevelLists, DelTakesTheFirstOfTwoAtOnePlaceAndKeepsGateNumbers) {
+TEST_F(LevelLists, DelTakesTheFirstOfTwoAtOnePlace) {
   // Entries 2 and 5 lie at (41, 72); their third field tells them apart.
   const uint32_t spikes[][3] = {{1, 1, 0}, {41, 72, 1}, {3, 3, 0}, {4, 4, 0}, {41, 72, 7}};
   for (const auto& spike : spikes) {
@@ -246,17 +246,36 @@ TEST_F(LevelLists, DelTakesTheFirstOfTwoAtOnePlaceAndKeepsGateNumbers) {
   EXPECT_EQ(ulSpikeX[2], 3u);
   EXPECT_EQ(ulSpikeX[4], 41u);
   EXPECT_EQ(ulSpikeRight[4], 7u);
+}
 
-  // Removing a gate leaves the raise buttons' gate numbers as they were.
-  Gate(10, 10);
-  Gate(20, 20);
-  ulNrRaise = 1;
-  ulRaiseGate[1] = 1;
-  iDelWhat = 4;
-  iDelX = iDelY = 10;
-  Del();
-  EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(ulRaiseGate[1], 1u);
+// Raise buttons open gates 0, 1 and 2 of three, and 3, past the list. When
+// a gate is deleted, the buttons of the later gates still open those gates;
+// the button of the deleted gate and the one past the list keep their
+// numbers.
+TEST_F(LevelLists, DeletingAGateKeepsRaiseButtonsOnTheirGates) {
+  const struct {
+    const char* what;
+    uint32_t x;  // of the gate deleted
+    std::vector<uint32_t> gates;
+  } cases[] = {
+      {"the first", 10, {0, 0, 1, 3}},
+      {"a middle one", 20, {0, 1, 1, 3}},
+      {"the last", 30, {0, 1, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ulNrGates = 0;
+    Gate(10, 10);
+    Gate(20, 20);
+    Gate(30, 30);
+    ulNrRaise = 4;
+    for (uint32_t i = 1; i <= 4; i++) ulRaiseGate[i] = i - 1;
+    iDelWhat = 4;
+    iDelX = iDelY = static_cast<int>(c.x);
+    Del();
+    ASSERT_EQ(ulNrGates, 2u);
+    EXPECT_EQ(std::vector<uint32_t>(ulRaiseGate + 1, ulRaiseGate + 5), c.gates);
+  }
 }
 
 TEST_F(LevelLists, DelWithNothingAtTheMarkChangesNothing) {

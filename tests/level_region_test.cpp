@@ -325,6 +325,38 @@ TEST_F(LevelRegion, TheClipboardSurvivesLoadingAnotherLevel) {
   EXPECT_EQ(ulNrGuards, guards);
 }
 
+// Gates in columns 1, 3, 5 and 10 of row 1; raise buttons in row 8 open
+// gates 0 to 3 and 4, past the list. After a removal each button of a gate
+// that stays still opens it; a button of a removed gate, and the one past
+// the list, keep the number they have among the gates left at each removal.
+TEST_F(LevelRegion, CutAndResizeKeepRaiseButtonsOnTheirGates) {
+  const struct {
+    const char* what;
+    bool cut;
+    CellRect rect;        // cut
+    LevelResize change;   // resize
+    std::vector<uint32_t> gateX, raiseGate;
+  } cases[] = {
+      {"cut columns 2 to 5 of row 1", true, {1, 2, 1, 5}, {}, {8, 152}, {0, 1, 1, 1, 4}},
+      {"resize without column 1", false, {}, {-1, 0, 0, 0}, {24, 56, 136}, {0, 0, 1, 2, 4}},
+      {"resize without column 10", false, {}, {0, 0, -1, 0}, {8, 40, 72}, {0, 1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();  // the 10 by 8 level, no objects
+    for (uint32_t x : {8, 40, 72, 152}) Gate(x, 10);
+    for (uint32_t gate = 0; gate <= 4; gate++) Raise(gate, 20 + 16 * gate, 180);
+    if (c.cut) {
+      RegionCut(c.rect);
+    } else {
+      ASSERT_EQ(ResizeLevel(c.change), 0);
+    }
+    EXPECT_EQ(std::vector<uint32_t>(ulGateX + 1, ulGateX + 1 + ulNrGates), c.gateX);
+    ASSERT_EQ(ulNrRaise, 5u);
+    EXPECT_EQ(std::vector<uint32_t>(ulRaiseGate + 1, ulRaiseGate + 6), c.raiseGate);
+  }
+}
+
 struct ResizeCase {
   const char* what;
   LevelResize change;

@@ -203,7 +203,14 @@ int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
 // Marks the object of the kind nearest to map point (x, y) when it is nearer
 // than iXYNear, noting the pointer's screen position with the mark.
 void DelWhat(int kind, int x, int y, int pointerX, int pointerY);
+// Removes the marked object; removing a gate goes through GateRemoved.
 void Del();
+// To be called by every removal of a gate, with the gate's 0-based number
+// and the number of gates the list held before it left: the raise buttons of
+// the later gates are lowered by one, so that each still opens the gate it
+// opened. Several gates removed at once are told one by one, each by its
+// number and the list's length at that moment.
+void GateRemoved(uint32_t gate, uint32_t gates);
 
 // ---- Objects by reference (level/objects.cpp) ----------------------------
 

@@ -135,5 +135,6 @@ void Del() {
     for (uint32_t i = found; i < *list.count; i++) field[i] = field[i + 1];
   }
   (*list.count)--;
+  if (list.count == &ulNrGates) GateRemoved(found - 1, *list.count + 1);
   PlaySound("wav/hum_adj.wav");
 }

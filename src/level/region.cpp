@@ -95,6 +95,9 @@ int IntoRange(int v, int size, int cell) {
 // Removes from a list the entries for which falls(i) holds, keeping their
 // order. When that would empty a list the level must keep, its first such
 // entry stays; returns that entry's new index, or 0 when none was kept.
+// Each gate removed is told to GateRemoved by its number at that moment (the
+// out entries kept before it) and the list's length then (those kept and
+// those from it on).
 template <typename Falls>
 uint32_t RemoveFrom(const Kind& kind, Falls falls, int* removed) {
   const uint32_t count = *kind.count;
@@ -103,7 +106,10 @@ uint32_t RemoveFrom(const Kind& kind, Falls falls, int* removed) {
   bool keepOne = kind.lastOne != nullptr && falling == count && count > 0;
   uint32_t kept = 0, out = 0;
   for (uint32_t i = 1; i <= count; i++) {
-    if (falls(i) && !keepOne) continue;
+    if (falls(i) && !keepOne) {
+      if (kind.count == &ulNrGates) GateRemoved(out, out + count - i + 1);
+      continue;
+    }
     if (falls(i)) {
       keepOne = false;
       kept = out + 1;
