@@ -6,7 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+// Where the last motion built went: SDL gives a button event the pointer's
+// position, and so does ButtonEvent.
+int pointerX = -500, pointerY = -500;
+}  // namespace
+
 SDL_Event MotionEvent(int x, int y) {
+  pointerX = x;
+  pointerY = y;
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = x;
@@ -26,8 +34,8 @@ SDL_Event ButtonEvent(Uint32 type, Uint8 button) {
   SDL_Event event{};
   event.type = type;
   event.button.button = button;
-  event.button.x = -500;
-  event.button.y = -500;
+  event.button.x = pointerX;
+  event.button.y = pointerY;
   return event;
 }
 
