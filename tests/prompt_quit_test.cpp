@@ -2,7 +2,6 @@
 // save in the prompt that a window close opens over the first one.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "app/app.h"
