@@ -33,14 +33,10 @@ E2EMove 430 390
 E2EMove 460 375
 E2EMove 500 360
 xdotool mouseup 1
-sleep 0.1
 E2EMove 300 15
 xdotool click 4
-sleep 0.1
 xdotool click 4
-sleep 0.1
 xdotool click 5
-sleep 0.1
 E2EKey 3
 
 # 3. A click on cell (8, 5) opens the picker; tile 12 (row 2, column 2 of the
@@ -52,7 +48,6 @@ E2EClick 100 150
 E2EWaitMain "the main screen after the picker"
 E2EWaitFor "the chosen tile in cell (8, 5)" back/30.png 72 466 3
 xdotool keydown Shift_L
-sleep 0.2
 E2EClick 190 500
 E2ESyncMain
 xdotool keyup Shift_L
@@ -105,8 +100,7 @@ E2EClick 647 14
 E2EWaitFor "the text editor" various/text.png 0 0
 E2EMove 200 234
 E2EWaitFor "the highlight of line 4" various/hover_text.png 51 219
-xdotool type --delay 60 'Mind the guard7s!'
-sleep 0.2
+xdotool type --delay 0 'Mind the guard7s!'
 E2EClick 652 649
 E2EWaitMain "the main screen after the text editor"
 
@@ -125,31 +119,26 @@ E2EWaitMain "the main screen after the options"
 # shows it once every event before has been handled.
 E2EMove 96 286
 xdotool keydown Shift_L
-sleep 0.2
 xdotool mousedown 1
-sleep 0.1
 E2EMove 432 286
 E2EMove 528 430
 xdotool mouseup 1
-sleep 0.1
+E2ESyncMain
 xdotool keyup Shift_L
 E2EMove 144 70
 xdotool keydown Control_L
-sleep 0.2
 xdotool click 1
-sleep 0.1
+E2ESyncMain
 xdotool keyup Control_L
 E2EMove 240 142
 E2EKey p
 E2EWaitFor "the picked tile in the bottom bar" back/01.png 663 656
 E2EMove 432 502
 xdotool keydown Control_L Shift_L
-sleep 0.2
 xdotool mousedown 1
-sleep 0.1
 E2EMove 288 430
 xdotool mouseup 1
-sleep 0.1
+E2ESyncMain
 xdotool keyup Control_L Shift_L
 E2EMove 240 286
 E2EKey p
@@ -201,13 +190,11 @@ E2EClick 64 14
 E2ESyncMain
 E2EMove 370 310
 xdotool keydown Control_L
-sleep 0.1
 xdotool mousedown 3
-sleep 0.1
 E2EMove 390 340
 E2EMove 420 380
 xdotool mouseup 3
-sleep 0.1
+E2ESyncMain
 xdotool keyup Control_L
 E2EKey ctrl+c
 E2EClick 64 14

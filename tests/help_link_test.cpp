@@ -122,16 +122,7 @@ TEST_F(HelpLink, WindowCloseQuits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     iChanged = c.changed;
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    PushType(SDL_QUIT);
-    if (c.answer != SDLK_UNKNOWN) PushKey(c.answer);
-    EXPECT_EXIT(
-        {
-          alarm(20);
-          atexit([] { fprintf(stderr, "played: %s.\n", SoundNamesPlayed().c_str()); });
-          c.screen();
-        },
-        testing::ExitedWithCode(0), std::string("played: ") + c.sounds + "\\.");
+    ExpectWindowCloseQuits(c.screen, c.answer, c.sounds);
   }
   iChanged = 0;
 }

@@ -85,7 +85,10 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 class LevelRegion : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartFresh(); }
+
+  // The state every test starts from, also for each case of a table.
+  void StartFresh() {
     iDebug = 0;
     SetLevelPicture({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
               "0000000000", "0000000000", "0000000000"});  // 10 by 8 cells: 160 by 192 pixels
@@ -190,7 +193,7 @@ TEST_F(LevelRegion, PasteMovesByWholeCellsAndDropsWhatLandsOutside) {
   };
   for (const PasteCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    StartFresh();
     const int changes = Paste(c.row, c.column);
     EXPECT_EQ((std::vector<int>{pasted_.row1, pasted_.column1, pasted_.row2, pasted_.column2}),
               (std::vector<int>{c.rect.row1, c.rect.column1, c.rect.row2, c.rect.column2}));
@@ -198,7 +201,7 @@ TEST_F(LevelRegion, PasteMovesByWholeCellsAndDropsWhatLandsOutside) {
     EXPECT_EQ(Chompers(), c.chompers);
     EXPECT_EQ(changes, static_cast<int>(2 * c.chompers.size()));  // each pasted cell differs
   }
-  SetUp();
+  StartFresh();
   EXPECT_EQ(Paste(9, 1), 0);
   EXPECT_TRUE(RectEmpty(pasted_));
   EXPECT_EQ(ulNrChompers, 0u);
@@ -310,7 +313,7 @@ TEST_F(LevelRegion, TheClipboardSurvivesLoadingAnotherLevel) {
   const uint32_t width = ulWidth, height = ulHeight, guards = ulNrGuards;  // sample level 5
   ASSERT_GE(width, 3u);
   ASSERT_GE(height, 2u);
-  SetUp();
+  StartFresh();
   ulBack[1][1] = 6, ulBack[1][2] = 5;
   Chomper(17, 22);
   ASSERT_TRUE(RegionCopy({1, 1, 1, 2}));

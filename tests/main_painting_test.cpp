@@ -359,3 +359,36 @@ TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
 }
 
 }  // namespace
+
+// A press and release act where their events say they happened, even when
+// no motion to there was handled before (the pointer was warped, or another
+// screen's loop took the motion): the last motion went to cell (1, 1).
+TEST_F(MainPainting, ButtonsActWhereTheirEventsHappened) {
+  const struct {
+    const char* what;
+    Uint16 mods;
+    Picture before, after;
+  } kCases[] = {
+      {"Shift+click pastes", KMOD_LSHIFT, kBlank,
+       {"00000000", "00000000", "00000000", "00000010", "00000000"}},
+      {"Ctrl+click fills", KMOD_LCTRL,
+       {"20000000", "20000000", "20000000", "20000000", "20000000"},
+       {"21111111", "21111111", "21111111", "21111111", "21111111"}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Start(c.before, 1);
+    SDL_SetModState(static_cast<SDL_Keymod>(c.mods));
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event button = ButtonEvent(type, SDL_BUTTON_LEFT);
+      button.button.x = CellX(7);
+      button.button.y = CellY(4);
+      Push(button);
+    }
+    MainPass();
+    SDL_SetModState(KMOD_NONE);
+    EXPECT_EQ(CurrentPicture(), c.after);
+    EXPECT_EQ(iXPos, CellX(7));
+    EXPECT_EQ(iYPos, CellY(4));
+  }
+}

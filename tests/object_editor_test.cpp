@@ -27,7 +27,10 @@ int* const kAllValues[] = {
 
 class ObjectEditor : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartFresh(); }
+
+  // The state every test starts from, also for each case of a table.
+  void StartFresh() {
     OpenTestScreenForBothScales();
     WriteTestWav("wav/ok_close.wav");
     WriteTestWav("wav/plus_minus.wav");
@@ -148,7 +151,7 @@ TEST_F(ObjectEditor, ValueButtonsThroughTheLoop) {
       {581 + 57, 224, &iFront1701, 1},   // guard direction
   };
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     PushMotion(c.x + 6, c.y + 10);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
     PushKey(SDLK_ESCAPE);
@@ -220,7 +223,7 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
   };
   int row = 0;
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     ulPrinceX = 0;
     iXPos = iYPos = -1;  // the first motion always counts
     c.push();
@@ -249,7 +252,7 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
        }},
   };
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     c.push();
     Closer guard(SDLK_ESCAPE);
     ChangeFront();
@@ -260,7 +263,7 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
     EXPECT_EQ(SoundsPlayed(), 1) << "the close sound plays without an object too";
   }
   // A press over the strip shows it pressed; a release elsewhere clears it.
-  SetUp();
+  StartFresh();
   PushMotion(680, 10);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushKey(SDLK_ESCAPE);

@@ -97,7 +97,10 @@ class ObjectsOnTheMap : public testing::Test {
     work = nullptr;
   }
 
-  void SetUp() override {
+  void SetUp() override { StartFresh(); }
+
+  // The state every test starts from, also for each case of a table.
+  void StartFresh() {
     iNoAnim = 1;
     iNoAudio = 1;
     iCurLevel = 0;
@@ -158,7 +161,7 @@ const struct MoveCase {
 
 TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
   for (const MoveCase& c : kMoves) {
-    SetUp();
+    StartFresh();
     const ObjectRef object = PlaceTarget(c.kind, c.value);
     const Point far = c.kind < kKindPrince ? At(c.kind, 1) : Point{600, 500};
     PointAtMap(103, 98);
@@ -222,7 +225,7 @@ TEST_F(ObjectsOnTheMap, PutBackByMRightClickOrLevelSwitch) {
       {"next level", [] { Key(SDLK_EQUALS); }},
   };
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     PlaceTarget(kKindGuard, 0);
     PointAtMap(100, 100);
     Key(SDLK_m);
@@ -309,7 +312,7 @@ TEST_F(ObjectsOnTheMap, VEditsTheNearestObjectInPlace) {
       {"loose floor", kKindLoose, 0, 19, 581, 612, ulLooseRight, 0, 1, nullptr},
   };
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     iFrontValuesSet = 0;
     const ObjectRef object = PlaceTarget(c.kind, c.value);
     c.column[2] = c.before;
@@ -352,7 +355,7 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
       {"C after a step", true, SDLK_c},
   };
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     PlaceTarget(kKindGate, 0);
     ulGateTimeOpen[2] = 30;
     PointAtMap(100, 100);
@@ -366,7 +369,7 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
     EXPECT_EQ(iChanged, 0) << c.what;
   }
   // A click on the guard's tile adds a guard at the pointer; the gate stays.
-  SetUp();
+  StartFresh();
   PlaceTarget(kKindGate, 0);
   ulGateTimeOpen[2] = 30;
   PointAtMap(150, 100);
@@ -384,7 +387,7 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
 // changes nothing (it does not jump to the pointer either).
 TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
   for (int kind = kKindPrince; kind <= kAllKinds; kind++) {
-    SetUp();
+    StartFresh();
     PlaceTarget(kind, 0);
     PointAtMap(108, 100);
     PushKey(SDLK_RETURN);

@@ -34,7 +34,10 @@ void SmallLevel() {
 
 class Picker : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { StartFresh(); }
+
+  // The state every test starts from, also for each case of a table.
+  void StartFresh() {
     OpenTestScreenForBothScales();
     WriteTestWav("wav/ok_close.wav");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -113,7 +116,7 @@ TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
   };
   int row = 0;
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     c.push();
     Closer guard(SDLK_ESCAPE);
     ChangeBack();
@@ -143,7 +146,7 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
   };
   int row = 0;
   for (const auto& c : cases) {
-    SetUp();
+    StartFresh();
     for (const auto& [x, y] : c.moves) PushMotion(x, y);
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
     Closer guard(SDLK_ESCAPE);
@@ -159,7 +162,7 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
 TEST_F(Picker, CloseStripPressAndRelease) {
   // Released over the strip: closes, whether pressed there or elsewhere.
   for (int pressX : {690, TileX(5)}) {
-    SetUp();
+    StartFresh();
     PushMotion(pressX, 300);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     PushMotion(700, 650);
@@ -174,7 +177,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
   }
 
   // Pressed over the strip: the pressed look stays until a release.
-  SetUp();
+  StartFresh();
   PushMotion(674, 2);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushKey(SDLK_ESCAPE);
@@ -199,7 +202,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
 
 TEST_F(Picker, LeavingWithoutAChoiceKeepsTheCell) {
   for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_c}) {
-    SetUp();
+    StartFresh();
     PushKey(SDLK_RIGHT);
     PushKey(key);
     Closer guard(SDLK_ESCAPE);

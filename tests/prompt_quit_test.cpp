@@ -2,7 +2,6 @@
 // save in the prompt that a window close opens over the first one.
 #include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "app/app.h"
@@ -121,11 +120,7 @@ TEST_F(Prompt, Answers) {
   bool first = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (!first) {  // a fresh folder state for every case
-      TearDown();
-      ASSERT_EQ(system("rm -rf jar uncomp wav"), 0);
-      SetUp();
-    }
+    if (!first) StartFresh();
     first = false;
     c.events();
     {

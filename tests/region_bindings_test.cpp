@@ -33,7 +33,10 @@ class RegionBindings : public ::testing::Test {
     work = nullptr;
   }
 
-  void SetUp() override {
+  void SetUp() override { StartFresh(); }
+
+  // The state every test starts from, also for each case of a table.
+  void StartFresh() {
     ResetMainScreen(3);
     ClearSelection();
   }
@@ -271,7 +274,7 @@ TEST_F(RegionBindings, LevelSizeKeysButtonsAndCancel) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    StartFresh();
     const int width = static_cast<int>(ulWidth), height = static_cast<int>(ulHeight);
     const uint32_t princeX = ulPrinceX, princeY = ulPrinceY;
     const std::vector<unsigned char> before = LevelFileImage();
@@ -314,7 +317,7 @@ TEST_F(RegionBindings, LevelSizeLimits) {
        255, 255},
   };
   for (const auto& c : kCases) {
-    SetUp();
+    StartFresh();
     ulWidth = c.width;
     ulHeight = c.height;
     Push(c.events);

@@ -50,7 +50,10 @@ class MainLoopDispatch : public ::testing::Test {
     work = nullptr;
   }
 
-  void SetUp() override {
+  void SetUp() override { StartFresh(); }
+
+  // The state every test starts from, also for each case of a table.
+  void StartFresh() {
     ResetMainScreen(3);
     iLastBack = 4;
   }
@@ -406,7 +409,7 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    SetUp();
+    StartFresh();
     // The map's top-left corner at the map area's, and no other object.
     iXPosDragOffset = iYPosDragOffset = 100000;
     ASSERT_EQ(MapStartX(), 4);
@@ -617,7 +620,7 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
-    SetUp();
+    StartFresh();
     PointAt(300, 300);
     ASSERT_NE(iHoverRow, 0);
     c.events();
@@ -687,7 +690,7 @@ TEST_F(MainLoopDispatch, SavedStateFollowsTheHistory) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.actions);
     ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
-    SetUp();
+    StartFresh();
     PointAt(300, 300);
     for (const char* a = c.actions; *a != '\0'; a++) {
       switch (*a) {

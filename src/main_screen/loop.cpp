@@ -13,6 +13,14 @@
 
 namespace {
 constexpr Uint32 kRedrawMs = 33;
+
+// A button acts where it was pressed or released: its event carries that
+// point, which may differ from the last motion handled (a dialog's loop took
+// the motion, or the pointer was warped), so the pointer and the hovered
+// cell are brought there first.
+void PointerAtButton(const SDL_MouseButtonEvent& button) {
+  if (MainMotion(button.x, button.y)) ShowScreen();
+}
 }  // namespace
 
 bool MainEvent(const SDL_Event& event) {
@@ -28,9 +36,11 @@ bool MainEvent(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       return MainMotion(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
+      PointerAtButton(event.button);
       if (!PaintPress(event.button.button) && !SelectionPress(event.button.button)) MainPress();
       return true;
     case SDL_MOUSEBUTTONUP:
+      PointerAtButton(event.button);
       return MainRelease(event.button.button);
     case SDL_MOUSEWHEEL:
       if (event.wheel.y != 0) WheelZoom(event.wheel.y > 0 ? 1 : -1);

@@ -61,6 +61,24 @@ E2ENeed() {
   done
 }
 
+# E2EUntil WHAT COMMAND...: runs the command every tenth of a second until
+# it succeeds; e2e_timeout seconds only bound a hang.
+E2EUntil() {
+  local what=$1 tries=0
+  shift
+  until "$@"; do
+    tries=$((tries + 1))
+    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "did not happen in ${e2e_timeout} s: $what"
+    sleep 0.1
+  done
+}
+
+# Whether kelvora still runs; fails the session when it ended while the
+# script waited for WHAT.
+E2ERunning() {
+  kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended while waiting for: $1"
+}
+
 # Starts Xvfb on a free display that it picks itself (-displayfd), with its
 # frame buffer kept as a file so that the screen can be read while it runs.
 E2EStartX() {
@@ -68,15 +86,19 @@ E2EStartX() {
   Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -fbdir "$e2e_work/fb" \
     3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
   e2e_xvfb_pid=$!
-  local tries=0
-  while [ ! -s "$e2e_work/display" ]; do
-    kill -0 "$e2e_xvfb_pid" 2>/dev/null || { cat "$e2e_work/xvfb.log" >&2; E2EFail "Xvfb did not start"; }
-    tries=$((tries + 1))
-    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "Xvfb gave no display number"
-    sleep 0.1
-  done
+  E2EUntil "Xvfb to give its display number" E2EXvfbReady
   export DISPLAY=":$(head -n 1 "$e2e_work/display")"
   unset WAYLAND_DISPLAY
+}
+
+E2EXvfbReady() {
+  kill -0 "$e2e_xvfb_pid" 2>/dev/null || { cat "$e2e_work/xvfb.log" >&2; E2EFail "Xvfb did not start"; }
+  [ -s "$e2e_work/display" ]
+}
+
+E2EWindowOpen() {
+  E2ERunning "its window to open"
+  e2e_window=$(xdotool search --name '^kelvora' 2>/dev/null | head -n 1) && [ -n "$e2e_window" ]
 }
 
 # E2EStart BUILD REPO [options of kelvora]
@@ -106,13 +128,7 @@ E2EStart() {
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
   (cd "$e2e_work/run" && exec "$build/kelvora" "$@") >"$e2e_work/console.log" 2>&1 &
   e2e_pid=$!
-  local tries=0
-  until e2e_window=$(xdotool search --name '^kelvora' 2>/dev/null | head -n 1) && [ -n "$e2e_window" ]; do
-    kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended before its window opened"
-    tries=$((tries + 1))
-    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "the window of kelvora did not open"
-    sleep 0.1
-  done
+  E2EUntil "the window of kelvora to open" E2EWindowOpen
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$e2e_window")"
   [ "$WIDTH" = 712 ] && [ "$HEIGHT" = 682 ] || E2EFail "window of ${WIDTH}x${HEIGHT}, not 712x682"
@@ -132,7 +148,7 @@ E2EWaitFor() {
     not="!"
     picture=${picture:1}
   fi
-  kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended while waiting for: $what"
+  E2ERunning "$what"
   python3 "$e2e_probe" "$e2e_work/fb/Xvfb_screen0" "$e2e_wx" "$e2e_wy" "$e2e_timeout" \
     "$not$E2EProbeRoot/$picture" "$x" "$y" "$scale" "$@" || E2EFail "did not happen in ${e2e_timeout} s: $what"
 }
@@ -143,15 +159,23 @@ E2EWaitMain() {
   E2EWaitFor "$1" various/interface.png 0 0 1 80 0 605 28
 }
 
-# Pointer moves and clicks relative to the window, with a short pause so that
-# each lands in its own pass of the editor's loop.
-E2EMove() { xdotool mousemove --window "$e2e_window" "$1" "$2"; sleep 0.1; }
-E2EClick() { E2EMove "$1" "$2"; xdotool click "${3:-1}"; sleep 0.1; }
-E2EKey() { xdotool key "$@"; sleep 0.1; }
+# Pointer moves and clicks relative to the window, and keys. The X server
+# hands them to the editor in order, and a button event carries its own
+# point, so nothing waits for the editor here: a move only waits until the
+# server has put the pointer there.
+E2EMove() { xdotool mousemove --sync --window "$e2e_window" "$1" "$2"; }
+E2EClick() { E2EMove "$1" "$2"; xdotool click "${3:-1}"; }
+E2EKey() { xdotool key "$@"; }
 
 # The main screen has handled every event sent so far when the play-test
-# hint, which shows only while the pointer is over that button, appears.
+# hint, which shows only while the pointer is over that button, appears. The
+# pointer first goes to the top bar until the hint is gone, so that a hint
+# still drawn by an earlier sync does not count. The editor reads a held
+# modifier's present state when it handles a click, so a script syncs before
+# it lets go of one.
 E2ESyncMain() {
+  E2EMove 300 15
+  E2EWaitFor "the main screen to follow the pointer off the play button" '!various/emulator.png' 4 29
   E2EMove 672 14
   E2EWaitFor "the main screen to follow the pointer" various/emulator.png 4 29
 }
@@ -159,36 +183,31 @@ E2ESyncMain() {
 # Finds the message box that a warning opens (its title is set as UTF-8,
 # which xdotool's name search does not read) and answers it with Return.
 E2EDismissWarning() {
-  local box="" tries=0
-  while [ -z "$box" ]; do
-    box=$(xwininfo -root -tree | awk '/"Warning"/ { print $1; exit }')
-    [ -n "$box" ] && break
-    kill -0 "$e2e_pid" 2>/dev/null || E2EFail "kelvora ended instead of showing a warning"
-    tries=$((tries + 1))
-    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "no warning box opened"
-    sleep 0.1
-  done
-  xdotool mousemove --window "$box" 20 20
-  xdotool windowfocus "$box" 2>/dev/null || true
-  sleep 0.2
+  E2EUntil "a warning box to open" E2EWarningOpen
+  xdotool mousemove --sync --window "$e2e_box" 20 20
+  E2EUntil "the warning box to take the focus" E2EFocused "$e2e_box"
   xdotool key Return
-  tries=0
-  while xwininfo -root -tree | grep -q '"Warning"'; do
-    tries=$((tries + 1))
-    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "the warning box did not close on Return"
-    sleep 0.1
-  done
+  E2EUntil "the warning box to close on Return" E2EWarningGone
   xdotool windowfocus "$e2e_window" 2>/dev/null || true
 }
 
+E2EWarningOpen() {
+  E2ERunning "a warning box"
+  e2e_box=$(xwininfo -root -tree | awk '/"Warning"/ { print $1; exit }') && [ -n "$e2e_box" ]
+}
+E2EWarningGone() { ! xwininfo -root -tree | grep -q '"Warning"'; }
+
+# Asks for the focus of the window until it has it.
+E2EFocused() {
+  xdotool windowfocus "$1" 2>/dev/null || true
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$(($1))" ]
+}
+
+E2EStopped() { ! kill -0 "$e2e_pid" 2>/dev/null; }
+
 # Waits for kelvora to end by itself; its exit status goes to e2e_status.
 E2EWaitExit() {
-  local tries=0
-  while kill -0 "$e2e_pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    [ "$tries" -gt $((e2e_timeout * 10)) ] && E2EFail "kelvora did not end"
-    sleep 0.1
-  done
+  E2EUntil "kelvora to end" E2EStopped
   e2e_status=0
   wait "$e2e_pid" || e2e_status=$?
   e2e_pid=""

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -44,6 +45,12 @@ void DialogScreen::SetUp() {
 void DialogScreen::TearDown() {
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   ResetSounds();
+}
+
+void SavePrompt::StartFresh() {
+  TearDown();
+  ASSERT_EQ(system("rm -rf jar uncomp wav"), 0);
+  SetUp();
 }
 
 void SavePrompt::SetUp() {

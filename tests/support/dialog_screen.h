@@ -38,6 +38,9 @@ class DialogScreen : public testing::Test {
 class SavePrompt : public DialogScreen {
  protected:
   void SetUp() override;
+  // The working folder and the level as a new test finds them, for each case
+  // of a table.
+  void StartFresh();
   static bool Saved();
 };
 

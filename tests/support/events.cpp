@@ -2,11 +2,23 @@
 #include "support/events.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "support/sounds.h"
+
+namespace {
+// Where the last motion built went: SDL gives a button event the pointer's
+// position, and so does ButtonEvent.
+int pointerX = -500, pointerY = -500;
+}  // namespace
 
 SDL_Event MotionEvent(int x, int y) {
+  pointerX = x;
+  pointerY = y;
   SDL_Event event{};
   event.type = SDL_MOUSEMOTION;
   event.motion.x = x;
@@ -26,8 +38,8 @@ SDL_Event ButtonEvent(Uint32 type, Uint8 button) {
   SDL_Event event{};
   event.type = type;
   event.button.button = button;
-  event.button.x = -500;
-  event.button.y = -500;
+  event.button.x = pointerX;
+  event.button.y = pointerY;
   return event;
 }
 
@@ -122,13 +134,18 @@ bool Closer::fired() const {
   return true;
 }
 
-void ExpectWindowCloseQuits(void (*screen)()) {
+void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer, const char* sounds) {
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   EXPECT_EXIT(
       {
+        alarm(20);  // bounds a hang only
+        if (sounds != nullptr) {
+          atexit([] { fprintf(stderr, "played: %s.\n", SoundNamesPlayed().c_str()); });
+        }
         PushType(SDL_QUIT);
-        PushKey(SDLK_ESCAPE);
+        PushKey(answer != SDLK_UNKNOWN ? answer : SDLK_ESCAPE);
         screen();
         exit(3);  // the screen returned instead of quitting
       },
-      testing::ExitedWithCode(0), "");
+      testing::ExitedWithCode(0), sounds == nullptr ? "" : std::string("played: ") + sounds + "\\.");
 }

@@ -34,10 +34,12 @@ void PushPadRelease(Uint8 button);
 void PushWheel(int amount);
 void PushType(Uint32 type);
 
-// Runs screen in a child process with a window close queued, and Escape
-// after it should the close be ignored: the editor must end with status 0
-// instead of returning.
-void ExpectWindowCloseQuits(void (*screen)());
+// Runs screen in a child process with a window close queued, then the
+// answer for the save prompt when given, else Escape should the close be
+// ignored: the editor must end with status 0 instead of returning, having
+// played the sounds named (SoundNamesPlayed) when they are given.
+void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer = SDLK_UNKNOWN,
+                            const char* sounds = nullptr);
 
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every
