@@ -411,18 +411,7 @@ TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn)
   ASSERT_TRUE(locked.ok());
   SetValues(7, 2, 4);
   iChanged = 1;
-  SDL_Event motion = MotionEvent(655, kMenuY + 10);
-  EXEEvent(&motion);
-  const std::vector<uint32_t> editor = ReadScreen();
-  PushKey(SDLK_y);  // answers the save prompt that the close request opens
-  testing::internal::CaptureStdout();
-  SDL_Event quit = TypeEvent(SDL_QUIT);
-  int closes = EXEEvent(&quit);
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(closes, 0);
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ReadScreen(), editor);
-  iChanged = 0;
+  ExpectFailedSaveKeepsScreenOpen(EXEEvent, 655, kMenuY + 10);
 }
 
 TEST(OptionsClass, UnknownModeIsFatal) {

@@ -337,18 +337,7 @@ TEST_F(TextEditor, WindowCloseWhoseSaveFailsLeavesTheEditorOpenAndDrawn) {
   TempWorkDir work;  // no uncomp/ folder: the level file cannot be written
   snprintf(arTextLine[2], kTextLineSize, "Wall");
   iChanged = 1;
-  SDL_Event motion = MotionEvent(kLineX, LineY(2));
-  TextEvent(&motion);
-  const std::vector<uint32_t> editor = ReadScreen();
-  PushKey(SDLK_y);  // answers the save prompt that the close request opens
-  testing::internal::CaptureStdout();
-  SDL_Event quit = TypeEvent(SDL_QUIT);
-  int closes = TextEvent(&quit);
-  testing::internal::GetCapturedStdout();
-  EXPECT_EQ(closes, 0);
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ReadScreen(), editor);
-  iChanged = 0;
+  ExpectFailedSaveKeepsScreenOpen(TextEvent, kLineX, LineY(2));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/screenenv.h"
 #include "support/sounds.h"
 
 namespace {
@@ -148,4 +149,19 @@ void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer, const char* so
         exit(3);  // the screen returned instead of quitting
       },
       testing::ExitedWithCode(0), sounds == nullptr ? "" : std::string("played: ") + sounds + "\\.");
+}
+
+void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y) {
+  SDL_Event motion = MotionEvent(x, y);
+  handler(&motion);
+  const std::vector<uint32_t> before = ReadScreen();
+  PushKey(SDLK_y);  // answers the save prompt that the close request opens
+  testing::internal::CaptureStdout();
+  SDL_Event quit = TypeEvent(SDL_QUIT);
+  const bool closes = handler(&quit);
+  testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(closes);
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ReadScreen(), before);
+  iChanged = 0;
 }

@@ -41,6 +41,13 @@ void PushType(Uint32 type);
 void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer = SDLK_UNKNOWN,
                             const char* sounds = nullptr);
 
+// Moves the pointer to (x, y) through a screen's event handler, then hands it
+// a window close whose save prompt is answered Yes while the save fails: the
+// handler must keep its screen open, the level still changed and the screen
+// drawn as before the close. The caller makes the save fail and marks the
+// level changed; iChanged is 0 again afterwards.
+void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y);
+
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every
 // sleep moves it on by the time asked for. At the pacing of every pass of a
