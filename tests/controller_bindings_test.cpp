@@ -27,6 +27,7 @@
 #include "screen/screen.h"
 #include "support/events.h"
 #include "support/package_jar.h"
+#include "support/picker_moves.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -263,16 +264,16 @@ TEST_F(ControllerBindings, MainScreenBWithChangesAsksAndAYesSavesBeforeQuitting)
 // The picker's cursor follows the d-pad, wrapping in its row or column and
 // stepping over the empty places; A chooses the cursor's tile.
 TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
-  const struct {
+  constexpr int kMoveButtons[] = {kUp, kDown, kLeft, kRight};  // in the order of CursorMove
+  struct Case {
     int from;
     Buttons moves;
     int to;
-  } cases[] = {
-      {20, {}, 20},          {1, {kUp}, 11},        {11, {kDown}, 1},
-      {2, {kUp}, 52},        {52, {kDown}, 2},      {1, {kLeft}, 10},
-      {10, {kRight}, 1},     {22, {kLeft}, 30},     {30, {kRight}, 22},
-      {37, {kDown, kRight, kRight}, 49},
   };
+  std::vector<Case> cases = {{20, {}, 20}, {37, {kDown, kRight, kRight}, 49}};
+  for (const PickerMove& m : kPickerMoves) {
+    cases.push_back({m.from, {kMoveButtons[static_cast<int>(m.move)]}, m.to});
+  }
   for (const auto& c : cases) {
     SCOPED_TRACE("from " + std::to_string(c.from) + " " + Join(c.moves));
     ResetSounds();

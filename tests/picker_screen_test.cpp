@@ -14,6 +14,7 @@
 #include "support/dialog_screen.h"
 #include "support/events.h"
 #include "support/mounts.h"
+#include "support/picker_moves.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -64,26 +65,19 @@ int TileY(int n) { return 4 + 99 * ((n - 1) / 10) + 48; }
 }  // namespace
 
 TEST(PickerCursor, MovesWrapAndSkipEmptyPlaces) {
-  const struct {
-    int from;
-    const char* action;
-    int to;
-  } cases[] = {
-      {1, "up", 11},     {11, "down", 1},   {2, "up", 52},    {52, "down", 2},
-      {1, "left", 10},   {10, "right", 1},  {22, "left", 30}, {30, "right", 22},
-      {11, "up", 1},     {1, "down", 11},   {60, "down", 10}, {10, "up", 60},
-      {32, "up", 22},    {22, "up", 12},    {12, "down", 22}, {20, "right", 11},
-      {11, "left", 20},  {52, "left", 60},  {23, "left", 22}, {35, "jump", 35},
-  };
-  for (const auto& c : cases) {
-    iOnTile = c.from;
+  const auto expectMove = [](int from, const char* action, int to) {
+    iOnTile = from;
     iChangeBack = 1;
     iChanged = 0;
-    ChangeBackAction(c.action);
-    EXPECT_EQ(iOnTile, c.to) << c.from << " " << c.action;
+    ChangeBackAction(action);
+    EXPECT_EQ(iOnTile, to) << from << " " << action;
     EXPECT_EQ(iChangeBack, 1);
     EXPECT_EQ(iChanged, 0);
+  };
+  for (const PickerMove& m : kPickerMoves) {
+    expectMove(m.from, kCursorMoveActions[static_cast<int>(m.move)], m.to);
   }
+  expectMove(35, "jump", 35);  // an action the cursor does not know moves nothing
 }
 
 TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
