@@ -5,7 +5,6 @@
 // opened and closed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -28,6 +27,7 @@
 #include "support/events.h"
 #include "support/package_jar.h"
 #include "support/picker_moves.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -65,9 +65,7 @@ std::vector<uint32_t> LevelObjects() {
 class ControllerBindings : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    OpenPlainTestScreen();
     index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(index_, 0) << SDL_GetError();
     pad_ = SDL_GameControllerOpen(index_);
@@ -85,10 +83,7 @@ class ControllerBindings : public testing::Test {
     iDebug = 0;
     iNoAudio = 0;
     iNoAnim = 1;
-    ASSERT_EQ(mkdir("jar", 0700), 0);
-    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
-    ASSERT_EQ(SetPathFile(), 1);
-    Decompress();
+    UnpackSampleJar();
     iCurLevel = 3;
     LevelLoad(3);
     iChanged = 0;

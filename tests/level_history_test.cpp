@@ -185,9 +185,7 @@ class LevelHistory : public testing::Test {
   void SetUp() override {
     iDebug = 0;
     iNoAudio = 1;
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    OpenPlainTestScreen();
     iLine = 0;
     iChanged = 0;
   }

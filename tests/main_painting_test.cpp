@@ -58,9 +58,7 @@ class MainPainting : public ::testing::Test {
   static void SetUpTestSuite() {
     work = new TempWorkDir();
     LinkAssets();
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    OpenPlainTestScreen();
     iNoAudio = 0;
     ResetSounds();
     PlaySound("wav/ok_close.wav");

@@ -3,7 +3,6 @@
 // object is taken, where it lands, what is written, and that each is one
 // counted, undoable edit.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,9 +13,9 @@
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
-#include "sample.h"
 #include "screen/screen.h"
 #include "support/events.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -82,15 +81,7 @@ ObjectRef PlaceTarget(int kind, uint32_t value) {
 class ObjectsOnTheMap : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    work = new TempWorkDir();
-    LinkAssets();
-    mkdir("uncomp", 0700);
-    for (int n = 0; n < kSampleLevels; n++) {
-      ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
-    }
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    work = OpenSampleWork();
   }
   static void TearDownTestSuite() {
     delete work;

@@ -19,11 +19,11 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
-#include "sample.h"
 #include "screen/screen.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
 #include "support/events.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
@@ -56,17 +56,12 @@ void Click(int x, int y) {
 class OptionsEditor : public testing::Test {
  protected:
   void SetUp() override {
-    iScale = 1;
     iNoAudio = 0;
     iNoAnim = 1;
     LinkAssets();
-    OpenTestScreen(false);
-    MakePlainPictures();
+    OpenPlainTestScreen();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    fs::create_directory("jar");
-    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
-    ASSERT_EQ(SetPathFile(), 1);
-    Decompress();
+    UnpackSampleJar();
     WriteClass(ClassBytes(kClassMinimum + 40, 5, 2, 4));
     ResetSounds();
     sStatus[0] = '\0';

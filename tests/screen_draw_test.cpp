@@ -48,9 +48,7 @@ SDL_Texture* FrameTexture(int spot) {
 class MainScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    iScale = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    OpenPlainTestScreen();
     iNoAnim = 1;
     iFlameFrame = 1;
     EmptyLevel(40, 20);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,12 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
-#include "sample.h"
 #include "screen/screen.h"
 #include "support/events.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,10 +37,8 @@ void RunText(std::vector<SDL_Event> events) {
 class TextEditor : public testing::Test {
  protected:
   void SetUp() override {
-    iScale = 1;
     iNoAudio = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
+    OpenPlainTestScreen();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_StartTextInput();
     for (auto& line : arTextLine) line[0] = '\0';
@@ -305,10 +300,7 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
 
 TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
   TempWorkDir work;
-  fs::create_directory("jar");
-  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
-  ASSERT_EQ(SetPathFile(), 1);
-  Decompress();
+  ASSERT_NO_FATAL_FAILURE(UnpackSampleJar());
   LevelLoad(0);
   iCurLevel = 0;
   for (auto& line : arTextLine) line[0] = '\0';

@@ -8,10 +8,18 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
+
+void UnpackSampleJar() {
+  ASSERT_EQ(mkdir("jar", 0700), 0);
+  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+  ASSERT_EQ(SetPathFile(), 1);
+  Decompress();
+}
 
 TempWorkDir* OpenSampleWork() {
   TempWorkDir* work = new TempWorkDir();
@@ -20,9 +28,7 @@ TempWorkDir* OpenSampleWork() {
   for (int n = 0; n < kSampleLevels; n++) {
     EXPECT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", SampleLevelBytes(n)));
   }
-  iScale = 1;
-  OpenTestScreen(false);
-  MakePlainPictures();
+  OpenPlainTestScreen();
   return work;
 }
 

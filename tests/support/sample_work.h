@@ -1,9 +1,13 @@
-// The working folder of the tests that drive the main screen on the sample
-// game: its seven levels unpacked in uncomp/, the assets linked, and the test
-// screen open at scale 1 with plain pictures.
+// The working folders of the tests that run on the sample game: its JAR
+// unpacked, or for the main screen's tests its seven levels in uncomp/, the
+// assets linked, and the test screen open at scale 1 with plain pictures.
 #pragma once
 
 #include "support/testenv.h"
+
+// The sample game's JAR in jar/game.jar, found as the game's JAR and unpacked
+// into uncomp/, in the working folder; a step that fails fails the test.
+void UnpackSampleJar();
 
 // Makes the folder (the caller deletes it to leave and remove it) and opens
 // the screen; a level file that cannot be written fails the test.

@@ -121,6 +121,12 @@ void OpenTestScreenForBothScales() {
   if (!picturesLoaded) MakePlainPictures();
 }
 
+void OpenPlainTestScreen() {
+  iScale = 1;
+  OpenTestScreen(false);
+  MakePlainPictures();
+}
+
 void MakePlainPictures() {
   int index = 1;
   for (SDL_Texture*& back : imgback) {

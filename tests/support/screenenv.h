@@ -28,6 +28,11 @@ void CloseTestScreen();
 // pictures are there yet), and iScale is 1 afterwards.
 void OpenTestScreenForBothScales();
 
+// The test screen at scale 1 (OpenTestScreen without the editor's pictures)
+// with plain pictures in every picture global (MakePlainPictures), as most
+// tests of screens draw it.
+void OpenPlainTestScreen();
+
 // Puts a plain texture of one opaque colour into every picture global, at the
 // size the drawing code expects (back tiles 16x24, buttons 26x26, the torch
 // strip 5 frames of 34x40, the status-bar strip 18 frames of 20x20, the
