@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
@@ -42,6 +43,8 @@ class TextEditor : public testing::Test {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_StartTextInput();
     for (auto& line : arTextLine) line[0] = '\0';
+    // The tables as a level load leaves them: an empty history, nothing changed.
+    HistoryReset();
     iChanged = 0;
     iLine = 0;
     iTextOK = 0;
