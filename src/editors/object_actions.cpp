@@ -39,8 +39,6 @@ struct Snap {
 int SnapX(int x, const Snap& snap) { return snap.x == kAsIs ? x : AlignX(x, snap.x); }
 int SnapY(int y, const Snap& snap) { return snap.y == kAsIs ? y : AlignY(y, snap.y); }
 
-// Negative map points are kept as their two's-complement pattern.
-uint32_t Stored(int v) { return static_cast<uint32_t>(v); }
 
 // An editor value and the column of the object it fills: the column holds
 // scale times the value.

@@ -108,6 +108,9 @@ constexpr int MapValue(uint32_t v) {
   const int low = static_cast<int>(v & 0xFFFF);
   return low >= 0x8000 ? low - 0x10000 : low;
 }
+// A map position as the tables hold it after an edit: a negative one as its
+// 32-bit two's-complement pattern (the file keeps its low 16 bits).
+constexpr uint32_t Stored(int v) { return static_cast<uint32_t>(v); }
 
 // Delete mark (positions in map pixels; -1 for both means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;

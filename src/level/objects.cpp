@@ -34,11 +34,9 @@ constexpr Place kPlaces[kAllKinds + 1] = {
 
 constexpr uint32_t kMaxEntries = kListSlots - 1;
 
-// A map position as the game reads it: the low 16 bits, signed.
-long MapValue(uint32_t value) { return static_cast<int16_t>(value & 0xFFFF); }
-
 long Distance(int x, int y, uint32_t objectX, uint32_t objectY) {
-  return labs(x - MapValue(objectX)) + labs(y - MapValue(objectY));
+  return labs(static_cast<long>(x) - MapValue(objectX)) +
+         labs(static_cast<long>(y) - MapValue(objectY));
 }
 
 }  // namespace

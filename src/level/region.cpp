@@ -63,8 +63,6 @@ struct Point {
 
 Point PositionOf(const Kind& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
 
-// Negative positions are kept as their two's-complement pattern.
-uint32_t Stored(int v) { return static_cast<uint32_t>(v); }
 
 // The pixels of a rectangle of cells, right and bottom edges excluded.
 struct PixelBox {
