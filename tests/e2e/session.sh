@@ -81,19 +81,33 @@ E2ERunning() {
 
 # Starts Xvfb on a free display that it picks itself (-displayfd), with its
 # frame buffer kept as a file so that the screen can be read while it runs.
+# It listens on the abstract socket only, so that a stale socket file of
+# another server cannot take its display; the session goes on once the
+# server has written its whole display number and answers a client.
 E2EStartX() {
   mkdir -p "$e2e_work/fb"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 -fbdir "$e2e_work/fb" \
+  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 1024x768x24 -fbdir "$e2e_work/fb" \
     3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
   e2e_xvfb_pid=$!
-  E2EUntil "Xvfb to give its display number" E2EXvfbReady
+  E2EUntil "Xvfb to give its display number" E2EXvfbNumbered
   export DISPLAY=":$(head -n 1 "$e2e_work/display")"
   unset WAYLAND_DISPLAY
+  E2EUntil "Xvfb to answer on $DISPLAY" E2EXvfbAnswers
 }
 
-E2EXvfbReady() {
+E2EXvfbAlive() {
   kill -0 "$e2e_xvfb_pid" 2>/dev/null || { cat "$e2e_work/xvfb.log" >&2; E2EFail "Xvfb did not start"; }
-  [ -s "$e2e_work/display" ]
+}
+
+# The number ends with its newline.
+E2EXvfbNumbered() {
+  E2EXvfbAlive
+  [ "$(wc -l <"$e2e_work/display")" -ge 1 ]
+}
+
+E2EXvfbAnswers() {
+  E2EXvfbAlive
+  xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 E2EWindowOpen() {
