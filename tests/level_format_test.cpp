@@ -1,6 +1,7 @@
 // The one description of the level file: its records and field widths match
-// the file layout, and every sample level goes through reading, the debug
-// dump and writing unchanged.
+// the file layout, the object kinds name the columns of their records, and
+// every sample level goes through reading, the debug dump and writing
+// unchanged.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -55,6 +56,35 @@ TEST(LevelFormat, RecordsAndWidthsFollowTheFileLayout) {
       EXPECT_EQ(record.field[f].width, expected[r].widths[f]) << "field " << f;
     }
     if (expected[r].first != nullptr) EXPECT_EQ(record.field[0].column, expected[r].first);
+  }
+}
+
+// The object kinds name the same columns as the file layout: a list kind
+// moves every field its record has (a field left out would be torn from its
+// entry when one is removed or cut), and a single position is a pair.
+TEST(LevelFormat, EveryObjectKindHoldsTheColumnsOfItsRecord) {
+  for (int kind = 1; kind <= kAllKinds; kind++) {
+    SCOPED_TRACE(kObjectKindTable[kind].name);
+    const ObjectKindInfo& info = kObjectKindTable[kind];
+    const LevelRecord* found = nullptr;
+    for (const LevelRecord& record : kLevelFormat) {
+      const bool pair = record.shape == kPair && record.field[0].column == info.x;
+      const bool same = info.count != nullptr ? record.count == info.count : pair;
+      if (same) found = &record;
+    }
+    ASSERT_NE(found, nullptr);
+    if (info.count == nullptr) {
+      EXPECT_EQ(found->field[1].column, info.y);
+      EXPECT_EQ(info.fields[0], nullptr);
+      continue;
+    }
+    int fields = 0;
+    while (fields < kMaxObjectFields && info.fields[fields] != nullptr) fields++;
+    ASSERT_EQ(fields, found->fields);
+    for (int f = 0; f < fields; f++) {
+      EXPECT_EQ(info.fields[f], found->field[f].column) << "field " << f;
+    }
+    EXPECT_EQ(info.plural, std::string(found->name));
   }
 }
 

@@ -39,7 +39,6 @@ struct Snap {
 int SnapX(int x, const Snap& snap) { return snap.x == kAsIs ? x : AlignX(x, snap.x); }
 int SnapY(int y, const Snap& snap) { return snap.y == kAsIs ? y : AlignY(y, snap.y); }
 
-
 // An editor value and the column of the object it fills: the column holds
 // scale times the value.
 struct Field {
@@ -56,8 +55,6 @@ constexpr int kTicksPerStep = 12;  // a gate's time is set in steps of 12 ticks
 // the value of their first field: snaps[value] when the table has it.
 struct TileObject {
   int kind;
-  const char* plural;  // lists: in the message of a full list
-  uint32_t* count;     // lists: their count
   Snap snap;
   const Snap* snaps;
   uint32_t snapCount;
@@ -71,32 +68,32 @@ constexpr Snap kLooseSnaps[] = {{12, 1}, {14, 1}};
 
 constexpr TileObject kTiles[kObjectTiles + 1] = {
     {},
-    {kKindFront, nullptr, nullptr, {kAsIs, kAsIs}, nullptr, 0, {{&iFront0101, ulFrontA, 1}, {&iFront0102, ulFrontB, 1}}},
-    {kKindFront, nullptr, nullptr, {4, 21}, nullptr, 0, {{&iFront0201, ulFrontA, 1}, {&iFront0202, ulFrontB, 1}}},
-    {kKindFront, nullptr, nullptr, {kAsIs, 13}, nullptr, 0, {{&iFront0301, ulFrontA, 1}, {&iFront0302, ulFrontB, 1}}},
-    {kKindFront, nullptr, nullptr, {9, 0}, nullptr, 0, {{&iFront0401, ulFrontA, 1}, {&iFront0402, ulFrontB, 1}}},
-    {kKindFront, nullptr, nullptr, {9, 0}, nullptr, 0, {{&iFront0501, ulFrontA, 1}, {&iFront0502, ulFrontB, 1}}},
-    {kKindFront, nullptr, nullptr, {11, 22}, nullptr, 0, {{&iFront0601, ulFrontA, 1}, {&iFront0602, ulFrontB, 1}}},
-    {kKindFront, nullptr, nullptr, {3, 3}, nullptr, 0, {{&iFront0701, ulFrontA, 1}, {&iFront0702, ulFrontB, 1}}},
-    {kKindPrince, nullptr, nullptr, {kAsIs, 19}, nullptr, 0, {}},
-    {kKindExitTrigger, nullptr, nullptr, {kAsIs, 18}, nullptr, 0, {}},
-    {kKindSaveTrigger, nullptr, nullptr, {7, 19}, nullptr, 0, {}},
-    {kKindEntranceImage, nullptr, nullptr, {kAsIs, 9}, nullptr, 0, {}},
-    {kKindExitImage, nullptr, nullptr, {kAsIs, 9}, nullptr, 0, {}},
-    {kKindChomper, "chompers", &ulNrChompers, {kAsIs, 22}, nullptr, 0,
+    {kKindFront, {kAsIs, kAsIs}, nullptr, 0, {{&iFront0101, ulFrontA, 1}, {&iFront0102, ulFrontB, 1}}},
+    {kKindFront, {4, 21}, nullptr, 0, {{&iFront0201, ulFrontA, 1}, {&iFront0202, ulFrontB, 1}}},
+    {kKindFront, {kAsIs, 13}, nullptr, 0, {{&iFront0301, ulFrontA, 1}, {&iFront0302, ulFrontB, 1}}},
+    {kKindFront, {9, 0}, nullptr, 0, {{&iFront0401, ulFrontA, 1}, {&iFront0402, ulFrontB, 1}}},
+    {kKindFront, {9, 0}, nullptr, 0, {{&iFront0501, ulFrontA, 1}, {&iFront0502, ulFrontB, 1}}},
+    {kKindFront, {11, 22}, nullptr, 0, {{&iFront0601, ulFrontA, 1}, {&iFront0602, ulFrontB, 1}}},
+    {kKindFront, {3, 3}, nullptr, 0, {{&iFront0701, ulFrontA, 1}, {&iFront0702, ulFrontB, 1}}},
+    {kKindPrince, {kAsIs, 19}, nullptr, 0, {}},
+    {kKindExitTrigger, {kAsIs, 18}, nullptr, 0, {}},
+    {kKindSaveTrigger, {7, 19}, nullptr, 0, {}},
+    {kKindEntranceImage, {kAsIs, 9}, nullptr, 0, {}},
+    {kKindExitImage, {kAsIs, 9}, nullptr, 0, {}},
+    {kKindChomper, {kAsIs, 22}, nullptr, 0,
      {{&iFront1301, ulChomperA, 1}}},
-    {kKindSpikes, "spikes", &ulNrSpikes, {9, 0}, nullptr, 0, {{&iFront1401, ulSpikeRight, 1}}},
-    {kKindGate, "gates", &ulNrGates, {6, 22}, nullptr, 0,
+    {kKindSpikes, {9, 0}, nullptr, 0, {{&iFront1401, ulSpikeRight, 1}}},
+    {kKindGate, {6, 22}, nullptr, 0,
      {{&iFront1501, ulGateTimeOpen, kTicksPerStep}}},
-    {kKindRaise, "raise buttons", &ulNrRaise, {15, 0}, nullptr, 0,
+    {kKindRaise, {15, 0}, nullptr, 0,
      {{&iFront1601, ulRaiseGate, 1}}},
-    {kKindGuard, "guards", &ulNrGuards, {kAsIs, 18}, nullptr, 0,
+    {kKindGuard, {kAsIs, 18}, nullptr, 0,
      {{&iFront1701, ulGuardDir, 1}, {&iFront1702, ulGuardHP, 1}, {&iFront1703, ulGuardA, 1},
       {&iFront1704, ulGuardB, 1}, {&iFront1705, ulGuardC, 1}, {&iFront1706, ulGuardD, 1},
       {&iFront1707, ulGuardE, 1}, {&iFront1708, ulGuardF, 1}}},
-    {kKindPotion, "potions", &ulNrPotions, {kAsIs, kAsIs}, kPotionSnaps, 4,
+    {kKindPotion, {kAsIs, kAsIs}, kPotionSnaps, 4,
      {{&iFront1801, ulPotionType, 1}}},
-    {kKindLoose, "loose floors", &ulNrLoose, {kAsIs, kAsIs}, kLooseSnaps, 2,
+    {kKindLoose, {kAsIs, kAsIs}, kLooseSnaps, 2,
      {{&iFront1901, ulLooseRight, 1}}},
 };
 
@@ -126,14 +123,15 @@ int TileOf(const ObjectRef& object) {
 
 // A full list refuses the addition with a warning, and the status line says why.
 void Append(const TileObject& tile, int x, int y) {
-  if (*tile.count >= kListCapacity) {
+  const ObjectKindInfo& kind = kObjectKindTable[tile.kind];
+  if (*kind.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
-             static_cast<unsigned long>(*tile.count), tile.plural);
+             static_cast<unsigned long>(*kind.count), kind.plural);
     Warning();
-    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*tile.count), tile.plural);
+    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*kind.count), kind.plural);
     return;
   }
-  const ObjectRef entry = {tile.kind, *tile.count + 1};
+  const ObjectRef entry = {tile.kind, *kind.count + 1};
   for (const Field& field : tile.fields) {
     if (field.value != nullptr) field.column[entry.index] = Stored(field.scale * *field.value);
   }
@@ -141,7 +139,7 @@ void Append(const TileObject& tile, int x, int y) {
   const Snap& snap = SnapFor(tile, static_cast<uint32_t>(first));
   ObjectX(entry) = Stored(SnapX(x, snap));
   ObjectY(entry) = Stored(SnapY(y, snap));
-  *tile.count = entry.index;
+  *kind.count = entry.index;
 }
 
 // Adds the object of the tile (or moves its single position) at (x, y).
@@ -150,7 +148,7 @@ void AddObject(int number, int x, int y) {
   if (tile.kind == kKindFront) {
     AddFront(SnapX(x, tile.snap), SnapY(y, tile.snap), kFirstFrontCode + number - 1,
              Stored(*tile.fields[0].value), Stored(*tile.fields[1].value));
-  } else if (tile.count == nullptr) {
+  } else if (kObjectKindTable[tile.kind].count == nullptr) {
     const ObjectRef position = {tile.kind, 0};
     ObjectX(position) = Stored(SnapX(x, tile.snap));
     ObjectY(position) = Stored(SnapY(y, tile.snap));

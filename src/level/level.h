@@ -36,6 +36,17 @@ enum ObjectKind {
 };
 constexpr int kObjectKinds = kKindLoose;
 
+// The five single positions, as kinds after the lists, in the order the
+// level file holds them.
+enum PositionKind {
+  kKindPrince = kObjectKinds + 1,
+  kKindExitTrigger,
+  kKindSaveTrigger,
+  kKindEntranceImage,
+  kKindExitImage,
+};
+constexpr int kAllKinds = kKindExitImage;
+
 // Back grid.
 extern uint32_t ulWidth;
 extern uint32_t ulHeight;
@@ -108,9 +119,34 @@ constexpr int MapValue(uint32_t v) {
   const int low = static_cast<int>(v & 0xFFFF);
   return low >= 0x8000 ? low - 0x10000 : low;
 }
-// A map position as the tables hold it after an edit: a negative one as its
-// 32-bit two's-complement pattern (the file keeps its low 16 bits).
+// A map position as the tables hold it after an edit: negative positions are
+// kept as their two's-complement pattern.
 constexpr uint32_t Stored(int v) { return static_cast<uint32_t>(v); }
+
+// ---- The object kinds (level/object_kinds.cpp) ----------------------------
+
+// What every user knows of one kind of object: the columns that hold it and
+// the words that name it. A list has its count, its position columns and
+// every field of a record (moved together when an entry moves); a single
+// position has no count and no further fields.
+constexpr int kMaxObjectFields = 10;
+struct ObjectKindInfo {
+  uint32_t* count;  // nullptr for a single position
+  uint32_t* x;
+  uint32_t* y;
+  uint32_t* fields[kMaxObjectFields];
+  const char* name;    // the phrase "a guard", "the prince"
+  const char* plural;  // lists: "guards", in the message of a full list
+  // Whether a level keeps one of the kind (its first entry stays when it
+  // would go), with the refusal shown when its last one would be deleted and
+  // the kind as the status line names one ("Each level keeps at least one
+  // gate"); both nullptr for kinds a level may lack.
+  bool kept;
+  const char* refusal;
+  const char* one;
+};
+// Indexed by ObjectKind and PositionKind; entry 0 is no kind.
+extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
 
 // Delete mark (positions in map pixels; -1 for both means nothing is marked).
 extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
@@ -193,11 +229,6 @@ bool EndLevelEdit();
 const char* UndoLevelEdit();
 const char* RedoLevelEdit();
 
-// The objects of each kind as a phrase, "a guard", indexed by ObjectKind.
-constexpr const char* kKindNames[kObjectKinds + 1] = {
-    nullptr,   "a decoration", "a chomper", "spikes",      "a gate",
-    "a raise button", "a guard",   "a potion",  "a loose floor"};
-
 // Object list operations. They count no change: their callers bracket them.
 void ClearLevel();
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
@@ -216,17 +247,6 @@ void Del();
 void GateRemoved(uint32_t gate, uint32_t gates);
 
 // ---- Objects by reference (level/objects.cpp) ----------------------------
-
-// The five single positions, as kinds after the lists, in the order the
-// level file holds them.
-enum PositionKind {
-  kKindPrince = kObjectKinds + 1,
-  kKindExitTrigger,
-  kKindSaveTrigger,
-  kKindEntranceImage,
-  kKindExitImage,
-};
-constexpr int kAllKinds = kKindExitImage;
 
 // One object of the level: entry index (1-based) of the list of its kind, or
 // index 0 for a single position; kind 0 is no object.

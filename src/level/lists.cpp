@@ -9,35 +9,6 @@
 
 namespace {
 
-constexpr int kMaxFields = 10;
-
-// One deletable kind: its count, its position fields, whether a level keeps
-// one of it, and every field of a record (moved together when an entry is
-// removed).
-struct ObjectList {
-  uint32_t* count;
-  uint32_t* x;
-  uint32_t* y;
-  bool kept;
-  uint32_t* fields[kMaxFields];
-};
-
-// The object kinds 1 to 8 (ObjectKind), in their order.
-constexpr ObjectList kLists[] = {
-    {&ulNrFront, ulFrontX, ulFrontY, true, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-    {&ulNrChompers, ulChomperX, ulChomperY, false, {ulChomperX, ulChomperY, ulChomperA}},
-    {&ulNrSpikes, ulSpikeX, ulSpikeY, true, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-    {&ulNrGates, ulGateX, ulGateY, true, {ulGateX, ulGateY, ulGateTimeOpen}},
-    {&ulNrRaise, ulRaiseX, ulRaiseY, false, {ulRaiseGate, ulRaiseX, ulRaiseY}},
-    {&ulNrGuards, ulGuardX, ulGuardY, false,
-     {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
-      ulGuardF}},
-    {&ulNrPotions, ulPotionX, ulPotionY, true, {ulPotionType, ulPotionX, ulPotionY}},
-    {&ulNrLoose, ulLooseX, ulLooseY, false, {ulLooseX, ulLooseY, ulLooseRight}},
-};
-constexpr int kKinds = sizeof kLists / sizeof kLists[0];
-static_assert(kKinds == kObjectKinds, "one list for every object kind");
-
 constexpr uint32_t kMaxEntries = kListSlots - 1;
 constexpr uint32_t kMaxFrontTypes = kSmallListSlots - 1;
 constexpr uint32_t kClearedBack = 4;
@@ -51,7 +22,8 @@ void ClearLevel() {
   // A level keeps one front, spikes, gate and potion: the first of each stays.
   // On a level that had none of one of them, its first entry still holds what
   // an earlier level left in the tables: it comes back as all zeros instead.
-  for (const ObjectList& list : kLists) {
+  for (int kind = 1; kind <= kObjectKinds; kind++) {
+    const ObjectKindInfo& list = kObjectKindTable[kind];
     if (list.kept && *list.count == 0) {
       for (uint32_t* field : list.fields) {
         if (field != nullptr) field[1] = 0;
@@ -100,11 +72,11 @@ int AddFront(int x, int y, int code, uint32_t a, uint32_t b) {
 }
 
 void DelWhat(int kind, int x, int y, int pointerX, int pointerY) {
-  if (kind < 1 || kind > kKinds) {
+  if (kind < 1 || kind > kObjectKinds) {
     snprintf(sError, sizeof sError, "Unknown type: %i", kind);
     ErrorAndExit();
   }
-  const ObjectList& list = kLists[kind - 1];
+  const ObjectKindInfo& list = kObjectKindTable[kind];
   for (uint32_t i = 1; i <= *list.count; i++) {
     const int objectX = MapValue(list.x[i]), objectY = MapValue(list.y[i]);
     long distance = labs(static_cast<long>(x) - objectX) + labs(static_cast<long>(y) - objectY);
@@ -120,8 +92,8 @@ void DelWhat(int kind, int x, int y, int pointerX, int pointerY) {
 }
 
 void Del() {
-  if (iDelWhat < 1 || iDelWhat > kKinds) return;
-  const ObjectList& list = kLists[iDelWhat - 1];
+  if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
+  const ObjectKindInfo& list = kObjectKindTable[iDelWhat];
   uint32_t found = 0;
   for (uint32_t i = 1; i <= *list.count && found == 0; i++) {
     if (MapValue(list.x[i]) == iDelX && MapValue(list.y[i]) == iDelY) {

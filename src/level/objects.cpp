@@ -6,37 +6,10 @@
 
 namespace {
 
-// The count (nullptr for a single position) and the position columns of
-// every kind, 1 to kAllKinds.
-struct Place {
-  const uint32_t* count;
-  uint32_t* x;
-  uint32_t* y;
-  const char* name;
-};
-
-constexpr Place kPlaces[kAllKinds + 1] = {
-    {nullptr, nullptr, nullptr, nullptr},
-    {&ulNrFront, ulFrontX, ulFrontY, kKindNames[kKindFront]},
-    {&ulNrChompers, ulChomperX, ulChomperY, kKindNames[kKindChomper]},
-    {&ulNrSpikes, ulSpikeX, ulSpikeY, kKindNames[kKindSpikes]},
-    {&ulNrGates, ulGateX, ulGateY, kKindNames[kKindGate]},
-    {&ulNrRaise, ulRaiseX, ulRaiseY, kKindNames[kKindRaise]},
-    {&ulNrGuards, ulGuardX, ulGuardY, kKindNames[kKindGuard]},
-    {&ulNrPotions, ulPotionX, ulPotionY, kKindNames[kKindPotion]},
-    {&ulNrLoose, ulLooseX, ulLooseY, kKindNames[kKindLoose]},
-    {nullptr, &ulPrinceX, &ulPrinceY, "the prince"},
-    {nullptr, &ulExitTriggerX, &ulExitTriggerY, "the exit trigger"},
-    {nullptr, &ulSaveTriggerX, &ulSaveTriggerY, "the save trigger"},
-    {nullptr, &ulEntranceImageX, &ulEntranceImageY, "the entrance picture"},
-    {nullptr, &ulExitImageX, &ulExitImageY, "the exit picture"},
-};
-
 constexpr uint32_t kMaxEntries = kListSlots - 1;
 
 long Distance(int x, int y, uint32_t objectX, uint32_t objectY) {
-  return labs(static_cast<long>(x) - MapValue(objectX)) +
-         labs(static_cast<long>(y) - MapValue(objectY));
+  return labs(static_cast<long>(x) - MapValue(objectX)) + labs(static_cast<long>(y) - MapValue(objectY));
 }
 
 }  // namespace
@@ -51,7 +24,7 @@ ObjectRef NearestObject(int x, int y) {
     best = distance;
   };
   for (int kind = 1; kind <= kAllKinds; kind++) {
-    const Place& place = kPlaces[kind];
+    const ObjectKindInfo& place = kObjectKindTable[kind];
     if (place.count == nullptr) {
       consider(kind, 0, *place.x, *place.y);
       continue;
@@ -64,14 +37,14 @@ ObjectRef NearestObject(int x, int y) {
 
 bool ObjectExists(const ObjectRef& object) {
   if (object.kind < 1 || object.kind > kAllKinds) return false;
-  const Place& place = kPlaces[object.kind];
+  const ObjectKindInfo& place = kObjectKindTable[object.kind];
   if (place.count == nullptr) return object.index == 0;
   return object.index >= 1 && object.index <= *place.count && object.index <= kMaxEntries;
 }
 
-uint32_t& ObjectX(const ObjectRef& object) { return kPlaces[object.kind].x[object.index]; }
-uint32_t& ObjectY(const ObjectRef& object) { return kPlaces[object.kind].y[object.index]; }
+uint32_t& ObjectX(const ObjectRef& object) { return kObjectKindTable[object.kind].x[object.index]; }
+uint32_t& ObjectY(const ObjectRef& object) { return kObjectKindTable[object.kind].y[object.index]; }
 
 const char* ObjectName(int kind) {
-  return kind >= 1 && kind <= kAllKinds ? kPlaces[kind].name : "nothing";
+  return kind >= 1 && kind <= kAllKinds ? kObjectKindTable[kind].name : "nothing";
 }

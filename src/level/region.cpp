@@ -18,42 +18,8 @@ constexpr int kCellWidth = 16, kCellHeight = 24;
 constexpr uint32_t kNewTile = 4;
 constexpr uint32_t kCapacity = kListSlots - 1;
 constexpr uint32_t kTypeCapacity = kSmallListSlots - 1;
-constexpr int kMaxFields = 10;
 constexpr int kNone = -1;
 
-// One object list: its name in the full-list message, its count, its
-// position fields, every field of a record, and the refusal shown when its
-// last object would go (nullptr for lists that may be emptied).
-struct Kind {
-  const char* name;
-  uint32_t* count;
-  uint32_t* x;
-  uint32_t* y;
-  uint32_t* fields[kMaxFields];
-  const char* lastOne;
-};
-
-enum KindIndex { kFronts, kChompers, kSpikes, kGates, kRaise, kGuards, kPotions, kLoose, kKinds };
-
-const Kind kKindTable[kKinds] = {
-    {"fronts", &ulNrFront, ulFrontX, ulFrontY,
-     {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB},
-     "Cannot remove: each level must have 1+ front."},
-    {"chompers", &ulNrChompers, ulChomperX, ulChomperY, {ulChomperX, ulChomperY, ulChomperA},
-     nullptr},
-    {"spikes", &ulNrSpikes, ulSpikeX, ulSpikeY, {ulSpikeX, ulSpikeY, ulSpikeRight},
-     "Cannot remove: each level must have 1+ spikes."},
-    {"gates", &ulNrGates, ulGateX, ulGateY, {ulGateX, ulGateY, ulGateTimeOpen},
-     "Cannot remove: each level must have 1+ gates."},
-    {"raise buttons", &ulNrRaise, ulRaiseX, ulRaiseY, {ulRaiseGate, ulRaiseX, ulRaiseY}, nullptr},
-    {"guards", &ulNrGuards, ulGuardX, ulGuardY,
-     {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
-      ulGuardF},
-     nullptr},
-    {"potions", &ulNrPotions, ulPotionX, ulPotionY, {ulPotionType, ulPotionX, ulPotionY},
-     "Cannot remove: each level must have 1+ potions."},
-    {"loose floors", &ulNrLoose, ulLooseX, ulLooseY, {ulLooseX, ulLooseY, ulLooseRight}, nullptr},
-};
 
 // ---- Positions ------------------------------------------------------------
 
@@ -61,8 +27,7 @@ struct Point {
   int x, y;
 };
 
-Point PositionOf(const Kind& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
-
+Point PositionOf(const ObjectKindInfo& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
 
 // The pixels of a rectangle of cells, right and bottom edges excluded.
 struct PixelBox {
@@ -97,11 +62,11 @@ int IntoRange(int v, int size, int cell) {
 // out entries kept before it) and the list's length then (those kept and
 // those from it on).
 template <typename Falls>
-uint32_t RemoveFrom(const Kind& kind, Falls falls, int* removed) {
+uint32_t RemoveFrom(const ObjectKindInfo& kind, Falls falls, int* removed) {
   const uint32_t count = *kind.count;
   uint32_t falling = 0;
   for (uint32_t i = 1; i <= count; i++) falling += falls(i) ? 1 : 0;
-  bool keepOne = kind.lastOne != nullptr && falling == count && count > 0;
+  bool keepOne = kind.kept && falling == count && count > 0;
   uint32_t kept = 0, out = 0;
   for (uint32_t i = 1; i <= count; i++) {
     if (falls(i) && !keepOne) {
@@ -130,25 +95,27 @@ uint32_t RemoveFrom(const Kind& kind, Falls falls, int* removed) {
 // position of its gate, kNone when that gate was not copied).
 struct Held {
   Point at;
-  uint32_t fields[kMaxFields];
+  uint32_t fields[kMaxObjectFields];
   int tie;
 };
 
+// The lists, kinds kKindFront to kObjectKinds, each kind k at slot k - 1;
+// the single positions never belong to a region.
 struct Clipboard {
   int width, height;  // 0 while empty
   uint32_t back[kMaxLevelSide][kMaxLevelSide];
-  uint32_t count[kKinds];
-  Held objects[kKinds][kCapacity];
+  uint32_t count[kObjectKinds];
+  Held objects[kObjectKinds][kCapacity];
 };
 
 Clipboard clipboard;
 
 int TieOf(int kind, uint32_t i, const std::vector<int>& gateSlot) {
-  if (kind == kFronts) {
+  if (kind == kKindFront) {
     const uint32_t type = ulFrontType[i];
     return type < ulFrontTypes ? static_cast<int>(ulFrontTypeNr[type + 1]) : kNone;
   }
-  if (kind == kRaise) {
+  if (kind == kKindRaise) {
     const uint32_t gate = ulRaiseGate[i] + 1;
     return gate < gateSlot.size() ? gateSlot[gate] : kNone;
   }
@@ -158,20 +125,20 @@ int TieOf(int kind, uint32_t i, const std::vector<int>& gateSlot) {
 void HoldObjects(const CellRect& rect) {
   const PixelBox box = BoxOf(rect);
   std::vector<int> gateSlot(ulNrGates + 1, kNone);  // gate entry -> clipboard position
-  for (int k = 0; k < kKinds; k++) {
-    const Kind& kind = kKindTable[k];
-    uint32_t& held = clipboard.count[k];
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
+    uint32_t& held = clipboard.count[k - 1];
     held = 0;
     for (uint32_t i = 1; i <= *kind.count; i++) {
       const Point p = PositionOf(kind, i);
       if (!Inside(box, p)) continue;
-      Held& object = clipboard.objects[k][held];
+      Held& object = clipboard.objects[k - 1][held];
       object.at = {p.x - box.x1, p.y - box.y1};
-      for (int f = 0; f < kMaxFields; f++) {
+      for (int f = 0; f < kMaxObjectFields; f++) {
         object.fields[f] = kind.fields[f] != nullptr ? kind.fields[f][i] : 0;
       }
       object.tie = TieOf(k, i, gateSlot);
-      if (k == kGates) gateSlot[i] = static_cast<int>(held);
+      if (k == kKindGate) gateSlot[i] = static_cast<int>(held);
       held++;
     }
   }
@@ -204,14 +171,14 @@ void RefusedWarning(uint32_t held, const char* name) {
 // returns how many were appended.
 int PasteObjects(Point offset) {
   const PixelBox level = LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight));
-  std::vector<int> pastedGate(clipboard.count[kGates], kNone);  // clipboard -> 0-based gate
+  std::vector<int> pastedGate(clipboard.count[kKindGate - 1], kNone);  // clipboard -> 0-based gate
   int pasted = 0;
   bool typesRefused = false;
-  for (int k = 0; k < kKinds; k++) {
-    const Kind& kind = kKindTable[k];
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
     bool refused = false;
-    for (uint32_t h = 0; h < clipboard.count[k]; h++) {
-      const Held& object = clipboard.objects[k][h];
+    for (uint32_t h = 0; h < clipboard.count[k - 1]; h++) {
+      const Held& object = clipboard.objects[k - 1][h];
       const Point p = {object.at.x + offset.x, object.at.y + offset.y};
       if (!Inside(level, p)) continue;
       if (*kind.count >= kCapacity) {
@@ -219,7 +186,7 @@ int PasteObjects(Point offset) {
         continue;
       }
       int type = kNone;
-      if (k == kFronts && object.tie != kNone) {
+      if (k == kKindFront && object.tie != kNone) {
         type = FrontTypeFor(static_cast<uint32_t>(object.tie));
         if (type == kNone) {
           typesRefused = true;
@@ -227,40 +194,29 @@ int PasteObjects(Point offset) {
         }
       }
       const uint32_t i = ++*kind.count;
-      for (int f = 0; f < kMaxFields; f++) {
+      for (int f = 0; f < kMaxObjectFields; f++) {
         if (kind.fields[f] != nullptr) kind.fields[f][i] = object.fields[f];
       }
       kind.x[i] = Stored(p.x);
       kind.y[i] = Stored(p.y);
       if (type != kNone) ulFrontType[i] = static_cast<uint32_t>(type);
-      if (k == kGates) pastedGate[h] = static_cast<int>(i) - 1;
-      if (k == kRaise && object.tie != kNone && pastedGate[object.tie] != kNone) {
+      if (k == kKindGate) pastedGate[h] = static_cast<int>(i) - 1;
+      if (k == kKindRaise && object.tie != kNone && pastedGate[object.tie] != kNone) {
         ulRaiseGate[i] = static_cast<uint32_t>(pastedGate[object.tie]);
       }
       pasted++;
     }
-    if (refused) RefusedWarning(*kind.count, kind.name);
-    if (k == kFronts && typesRefused) RefusedWarning(ulFrontTypes, "front types");
+    if (refused) RefusedWarning(*kind.count, kind.plural);
+    if (k == kKindFront && typesRefused) RefusedWarning(ulFrontTypes, "front types");
   }
   return pasted;
 }
 
 // ---- Resizing -------------------------------------------------------------
 
-struct Single {
-  uint32_t* x;
-  uint32_t* y;
-};
-
-constexpr Single kSingles[] = {
-    {&ulPrinceX, &ulPrinceY},           {&ulExitTriggerX, &ulExitTriggerY},
-    {&ulSaveTriggerX, &ulSaveTriggerY}, {&ulEntranceImageX, &ulEntranceImageY},
-    {&ulExitImageX, &ulExitImageY},
-};
-
 // Whether an object inside the level now lies outside it after the change.
 struct FallsOutside {
-  const Kind& kind;
+  const ObjectKindInfo& kind;
   PixelBox before, after;
   Point shift;
   bool operator()(uint32_t i) const {
@@ -269,7 +225,7 @@ struct FallsOutside {
   }
 };
 
-FallsOutside FallsFor(const Kind& kind, const LevelResize& change) {
+FallsOutside FallsFor(const ObjectKindInfo& kind, const LevelResize& change) {
   return {kind, LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight)),
           LevelBox(ResizedWidth(change), ResizedHeight(change)),
           {change.left * kCellWidth, change.top * kCellHeight}};
@@ -334,15 +290,16 @@ int RegionCut(const CellRect& given) {
   int changes = FillRect(rect.row1, rect.column1, rect.row2, rect.column2, kNewTile);
   const PixelBox box = BoxOf(rect);
   bool warned = false;
-  for (const Kind& kind : kKindTable) {
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
     auto inRegion = [&](uint32_t i) { return Inside(box, PositionOf(kind, i)); };
     if (RemoveFrom(kind, inRegion, &changes) == 0) continue;
     // One box per cut; a further kind kept is told on the console.
     if (warned) {
-      ConsoleWarn("%s", kind.lastOne);
+      ConsoleWarn("%s", kind.refusal);
       continue;
     }
-    snprintf(sWarning, sizeof sWarning, "%s", kind.lastOne);
+    snprintf(sWarning, sizeof sWarning, "%s", kind.refusal);
     Warning();
     warned = true;
   }
@@ -376,11 +333,12 @@ int ResizedHeight(const LevelResize& change) {
 
 ResizeEffect ResizeOutcome(const LevelResize& change) {
   ResizeEffect effect = {0, 0};
-  for (const Kind& kind : kKindTable) {
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
     const FallsOutside falls = FallsFor(kind, change);
     uint32_t falling = 0;
     for (uint32_t i = 1; i <= *kind.count; i++) falling += falls(i) ? 1 : 0;
-    const bool keepOne = kind.lastOne != nullptr && falling > 0 && falling == *kind.count;
+    const bool keepOne = kind.kept && falling > 0 && falling == *kind.count;
     effect.removed += static_cast<int>(falling) - (keepOne ? 1 : 0);
     effect.moved += keepOne ? 1 : 0;
   }
@@ -392,13 +350,16 @@ int ResizeLevel(const LevelResize& change) {
   if (!SizeAllowed(width) || !SizeAllowed(height)) return -1;
   const Point shift = {change.left * kCellWidth, change.top * kCellHeight};
   int removed = 0;
-  for (const Kind& kind : kKindTable) {
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
     const uint32_t kept = RemoveFrom(kind, FallsFor(kind, change), &removed);
     for (uint32_t i = 1; i <= *kind.count; i++) {
       MoveInto(&kind.x[i], &kind.y[i], shift, width, height, i == kept);
     }
   }
-  for (const Single& single : kSingles) MoveInto(single.x, single.y, shift, width, height, true);
+  for (int k = kKindPrince; k <= kAllKinds; k++) {
+    MoveInto(kObjectKindTable[k].x, kObjectKindTable[k].y, shift, width, height, true);
+  }
   ResizeBack(change, width, height);
   ulWidth = static_cast<uint32_t>(width);
   ulHeight = static_cast<uint32_t>(height);

@@ -17,33 +17,18 @@ constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
 constexpr int kNameSize = 40;
 
-// Kinds a level must keep at least one of, with the refusal shown instead
-// and the reason said in the status line.
-struct Minimum {
-  int kind;
-  const uint32_t* count;
-  const char* message;
-  const char* one;  // "Each level keeps at least one ..."
-};
-const Minimum kMinimums[] = {
-    {kKindFront, &ulNrFront, "Cannot remove: each level must have 1+ front.", "decoration"},
-    {kKindSpikes, &ulNrSpikes, "Cannot remove: each level must have 1+ spikes.", "set of spikes"},
-    {kKindGate, &ulNrGates, "Cannot remove: each level must have 1+ gates.", "gate"},
-    {kKindPotion, &ulNrPotions, "Cannot remove: each level must have 1+ potions.", "potion"},
-};
-
 void DeleteMarked() {
-  for (const Minimum& minimum : kMinimums) {
-    if (iDelWhat == minimum.kind && *minimum.count == 1) {
-      snprintf(sWarning, sizeof(sWarning), "%s", minimum.message);
-      Warning();
-      ShowStatus("Each level keeps at least one %s", minimum.one);
-      return;
-    }
-  }
   if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
+  // A kind a level keeps refuses to lose its last one.
+  const ObjectKindInfo& kind = kObjectKindTable[iDelWhat];
+  if (kind.kept && *kind.count == 1) {
+    snprintf(sWarning, sizeof(sWarning), "%s", kind.refusal);
+    Warning();
+    ShowStatus("Each level keeps at least one %s", kind.one);
+    return;
+  }
   char name[kNameSize];
-  snprintf(name, sizeof name, "delete %s", kKindNames[iDelWhat]);
+  snprintf(name, sizeof name, "delete %s", kind.name);
   BeginLevelEdit(name);
   Del();
   EndLevelEditSaying(name);

@@ -43,7 +43,7 @@ bool CellText(const MapView& sc, char* text, size_t size) {
                             static_cast<unsigned>(ulBack[iHoverRow][iHoverColumn]));
   const int kind = NearestKind((iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z);
   if (kind != 0 && used > 0 && static_cast<size_t>(used) < size) {
-    snprintf(text + used, size - used, "  %s", kKindNames[kind]);
+    snprintf(text + used, size - used, "  %s", kObjectKindTable[kind].name);
   }
   return true;
 }
