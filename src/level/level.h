@@ -256,8 +256,9 @@ struct ObjectRef {
 };
 // The object nearest to map point (x, y), measured as the delete mark's
 // search measures (the sum of the distances along x and y, the first of
-// equals kept), over the lists in kind order and then the single positions.
-ObjectRef NearestObject(int x, int y);
+// equals kept), over the kinds 1 to lastKind in order: the lists, then the
+// single positions. Its distance goes to *distance when that is given.
+ObjectRef NearestObject(int x, int y, int lastKind = kAllKinds, long* distance = nullptr);
 // Whether the reference names an entry the lists hold.
 bool ObjectExists(const ObjectRef& object);
 // The position columns of an existing object.

@@ -14,16 +14,16 @@ long Distance(int x, int y, uint32_t objectX, uint32_t objectY) {
 
 }  // namespace
 
-ObjectRef NearestObject(int x, int y) {
+ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
   ObjectRef nearest = {0, 0};
   long best = 0;
   auto consider = [&](int kind, uint32_t index, uint32_t objectX, uint32_t objectY) {
-    const long distance = Distance(x, y, objectX, objectY);
-    if (nearest.kind != 0 && distance >= best) return;
+    const long away = Distance(x, y, objectX, objectY);
+    if (nearest.kind != 0 && away >= best) return;
     nearest = {kind, index};
-    best = distance;
+    best = away;
   };
-  for (int kind = 1; kind <= kAllKinds; kind++) {
+  for (int kind = 1; kind <= lastKind && kind <= kAllKinds; kind++) {
     const ObjectKindInfo& place = kObjectKindTable[kind];
     if (place.count == nullptr) {
       consider(kind, 0, *place.x, *place.y);
@@ -32,6 +32,7 @@ ObjectRef NearestObject(int x, int y) {
     const uint32_t count = *place.count < kMaxEntries ? *place.count : kMaxEntries;
     for (uint32_t i = 1; i <= count; i++) consider(kind, i, place.x[i], place.y[i]);
   }
+  if (distance != nullptr) *distance = best;
   return nearest;
 }
 

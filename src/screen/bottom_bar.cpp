@@ -17,22 +17,12 @@ constexpr int kBarLeft = 120, kBarY = 660, kBarFontSize = 11;
 constexpr const char kBindings[] =
     "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
 
-// The kind the delete search would mark from map point (x, y), or 0. The
-// search itself is used, with the mark it keeps put back as it was.
+// The kind the delete search would mark from map point (x, y), or 0: the
+// nearest object of the lists, within the search's reach.
 int NearestKind(int x, int y) {
-  const int what = iDelWhat, delX = iDelX, delY = iDelY, near = iXYNear, posX = iDelXPos,
-            posY = iDelYPos;
-  iXYNear = kDeleteReach;
-  iDelWhat = 0;
-  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
-  const int found = iXYNear < kDeleteReach ? iDelWhat : 0;
-  iDelWhat = what;
-  iDelX = delX;
-  iDelY = delY;
-  iXYNear = near;
-  iDelXPos = posX;
-  iDelYPos = posY;
-  return found;
+  long distance = 0;
+  const ObjectRef nearest = NearestObject(x, y, kObjectKinds, &distance);
+  return nearest.kind != 0 && distance < kDeleteReach ? nearest.kind : 0;
 }
 
 // The hovered cell with its tile and the nearest object; false off the map.
