@@ -78,20 +78,10 @@ ObjectRef PlaceTarget(int kind, uint32_t value) {
   return object;
 }
 
-class ObjectsOnTheMap : public testing::Test {
+class ObjectsOnTheMap : public SampleWorkTest {
  protected:
-  static void SetUpTestSuite() {
-    work = OpenSampleWork();
-  }
-  static void TearDownTestSuite() {
-    delete work;
-    work = nullptr;
-  }
-
-  void SetUp() override { StartFresh(); }
-
   // The state every test starts from, also for each case of a table.
-  void StartFresh() {
+  void StartFresh() override {
     iNoAnim = 1;
     iNoAudio = 1;
     iCurLevel = 0;
@@ -116,10 +106,8 @@ class ObjectsOnTheMap : public testing::Test {
   }
   static void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) { MainEvent(KeyEvent(key, mod)); }
 
-  static TempWorkDir* work;
   TestClock clock_;
 };
-TempWorkDir* ObjectsOnTheMap::work = nullptr;
 
 // Map point (200, 150) snapped as the object editor places each kind there:
 // 200 = 12 * 16 + 8, 150 = 6 * 24 + 6.

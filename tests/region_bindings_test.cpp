@@ -23,20 +23,10 @@
 
 namespace {
 
-class RegionBindings : public ::testing::Test {
+class RegionBindings : public SampleWorkTest {
  protected:
-  static void SetUpTestSuite() {
-    work = OpenSampleWork();
-  }
-  static void TearDownTestSuite() {
-    delete work;
-    work = nullptr;
-  }
-
-  void SetUp() override { StartFresh(); }
-
   // The state every test starts from, also for each case of a table.
-  void StartFresh() {
+  void StartFresh() override {
     ResetMainScreen(3);
     ClearSelection();
   }
@@ -62,10 +52,8 @@ class RegionBindings : public ::testing::Test {
     SDL_SetModState(KMOD_NONE);
   }
 
-  static TempWorkDir* work;
   TestClock clock_;
 };
-TempWorkDir* RegionBindings::work = nullptr;
 
 void ExpectRect(const CellRect& rect, int row1, int column1, int row2, int column2) {
   EXPECT_EQ(rect.row1, row1);

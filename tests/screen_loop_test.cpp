@@ -37,23 +37,17 @@ std::string Times(const char* name, int count) {
   return all;
 }
 
-class MainLoopDispatch : public ::testing::Test {
+class MainLoopDispatch : public SampleWorkTest {
  protected:
   static void SetUpTestSuite() {
-    work = OpenSampleWork();
+    SampleWorkTest::SetUpTestSuite();
     iNoAudio = 0;
     // The main screen's own sounds, real files each of its own length.
     LearnSoundLengths({"screen2or3", "extras", "ok_close", "level_change", "plus_minus"});
   }
-  static void TearDownTestSuite() {
-    delete work;
-    work = nullptr;
-  }
-
-  void SetUp() override { StartFresh(); }
 
   // The state every test starts from, also for each case of a table.
-  void StartFresh() {
+  void StartFresh() override {
     ResetMainScreen(3);
     iLastBack = 4;
   }
@@ -67,10 +61,8 @@ class MainLoopDispatch : public ::testing::Test {
     Pass();
   }
 
-  static TempWorkDir* work;
   TestClock clock_;
 };
-TempWorkDir* MainLoopDispatch::work = nullptr;
 
 // The pacing at the end of a pass sleeps in 10 ms steps until 25 ms have
 // passed since the last pass ended.

@@ -3,6 +3,8 @@
 // assets linked, and the test screen open at scale 1 with plain pictures.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "support/testenv.h"
 
 // The sample game's JAR in jar/game.jar, found as the game's JAR and unpacked
@@ -18,3 +20,18 @@ TempWorkDir* OpenSampleWork();
 // button held, the pointer off the window, no modifier held, no event
 // waiting and no sound playing; sounds and animation on.
 void ResetMainScreen(int level);
+
+// A suite of tests on the sample work folder, made once for the suite. Every
+// test starts from StartFresh, which a table's cases call again for each case.
+class SampleWorkTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { work = OpenSampleWork(); }
+  static void TearDownTestSuite() {
+    delete work;
+    work = nullptr;
+  }
+  void SetUp() override { StartFresh(); }
+  virtual void StartFresh() = 0;
+
+  inline static TempWorkDir* work = nullptr;
+};
