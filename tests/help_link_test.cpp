@@ -47,7 +47,7 @@ class HelpLink : public DialogScreen {
   // the earlier requests have had their turn.
   std::vector<std::string> OpenedUpTo(const std::string& marker) const {
     OpenURL(marker.c_str());
-    for (int wait = 0; wait < 500; wait++) {
+    for (int wait = 0; wait < 3000; wait++) {  // 30 s only bound a hang
       std::vector<std::string> all = Recorded();
       if (std::find(all.begin(), all.end(), marker) != all.end()) return all;
       SDL_Delay(10);

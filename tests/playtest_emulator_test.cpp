@@ -50,6 +50,7 @@ public class Recorder {
 
 std::string gFixtureDir;
 std::string gEmulatorJar;  // built once for the whole program
+bool gHaveJdk = false;
 
 std::vector<std::string> FilesEndingIn(const std::string& suffix) {
   std::vector<std::string> found;
@@ -100,6 +101,10 @@ std::vector<std::string> SplitNul(const std::string& bytes) {
 class PlaytestRun : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The stand-in emulator is built and run by a real JDK; without one the
+    // tests of this suite skip.
+    gHaveJdk = system("command -v java > /dev/null && command -v javac > /dev/null && command -v jar > /dev/null") == 0;
+    if (!gHaveJdk) return;
     std::string pattern = (fs::temp_directory_path() / "kelvora-emulator-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::string dir = pattern;
@@ -116,6 +121,7 @@ class PlaytestRun : public testing::Test {
   }
 
   void SetUp() override {
+    if (!gHaveJdk) GTEST_SKIP() << "needs a JDK: java, javac and jar on the search path";
     ASSERT_FALSE(gEmulatorJar.empty());
     iNoAudio = 1;
     fs::create_directory("emulator");

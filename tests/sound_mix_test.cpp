@@ -204,7 +204,7 @@ TEST_F(Sound, RealDeviceMixesASoundToItsEnd) {
   WriteConstant("short.wav", 2000, 100);
   PlaySound("short.wav");
   bool done = false;
-  for (int wait = 0; wait < 300 && !done; wait++) {
+  for (int wait = 0; wait < 3000 && !done; wait++) {  // 30 s only bound a hang
     SDL_Delay(10);
     SDL_LockAudio();
     done = sounds[0].played == sounds[0].length;
