@@ -17,6 +17,13 @@ void Quit();
 void PopUpSave();
 void ShowPopUpSave();
 
+// ---- Recovery prompt (dialogs/recovery_prompt.cpp) -------------------------
+
+// At start, before the pop-up: reads recovery/ and, when it holds unsaved
+// edits of this game, asks whether to restore them (Return, R, pad A), drop
+// them (D, pad X) or keep them for the next start (Escape, pad B).
+void OfferRecovery();
+
 // ---- Start-up pop-up and help --------------------------------------------
 
 extern int iOKOn, iHelpOK;  // 1 while the left button is held on OK

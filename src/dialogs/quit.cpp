@@ -6,6 +6,7 @@
 
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "level/recovery.h"
 #include "media/media.h"
 
 void Quit() {
@@ -17,6 +18,10 @@ void Quit() {
     // edits, so the user goes back to the screen with them still unsaved.
     if (iAnsweredYes == 1 && iChanged != 0) return;
   }
+  // No in the prompt drops the edits and their recovery copy; a clean end
+  // leaves no copy of this session behind.
+  if (iChanged != 0) RecoveryLevelDropped(iCurLevel);
+  RecoveryQuit();
   for (int size = 1; size <= kFontSizes; size++) {
     TTF_CloseFont(font[size]);
     font[size] = nullptr;

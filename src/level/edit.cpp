@@ -12,8 +12,12 @@ int iEditDepth = 0;
 // is open (the text editor counts each keystroke, so that quitting from it
 // asks) are replaced by the one change of the whole edit.
 int iChangedAtBegin = 0;
+unsigned iEditSerial = 0;
 
-void FollowHistory() { iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved(); }
+void FollowHistory() {
+  iEditSerial++;
+  iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved();
+}
 
 }  // namespace
 
@@ -27,6 +31,7 @@ bool EndLevelEdit() {
   const bool outermost = --iEditDepth == 0;
   const bool changed = EditEnd();
   if (outermost) iChanged = iChangedAtBegin + (changed ? 1 : 0);
+  if (outermost && changed) iEditSerial++;
   return changed;
 }
 
@@ -43,3 +48,5 @@ const char* RedoLevelEdit() {
   FollowHistory();
   return name;
 }
+
+unsigned LevelEditSerial() { return iEditSerial; }

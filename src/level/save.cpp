@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "level/history.h"
 #include "level/level.h"
+#include "level/recovery.h"
 #include "media/media.h"
 #include "package/package.h"
 
@@ -69,4 +70,5 @@ void LevelSave() {
   PlaySound("wav/save.wav");
   iChanged = 0;
   HistoryMarkSaved();
+  RecoveryLevelSaved(iCurLevel);
 }

@@ -4,32 +4,15 @@
 // calls as the system takes. It goes beside the old one under a temporary
 // name and is renamed over it only once it is in and on disk, so a full disk
 // or a read-only folder never leaves a half-written level behind.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "app/app.h"
 #include "level/level.h"
+#include "package/package.h"
 
 namespace {
-
-// Writes every byte, going on after partial writes; 0 when all went out,
-// else the reason (a write that takes nothing means the medium is full).
-int WriteAll(int fd, const unsigned char* bytes, size_t count) {
-  while (count > 0) {
-    ssize_t written = write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return ENOSPC;
-    bytes += written;
-    count -= static_cast<size_t>(written);
-  }
-  return 0;
-}
 
 int WarnIfFailed(int error) {
   if (error == 0) return 0;
@@ -134,27 +117,13 @@ std::vector<unsigned char> LevelFileImage() {
 }
 
 int LevelWriteFile(const char* path) {
-  char temporary[kMessageSize + 1];
-  int fd = -1;
-  if (snprintf(temporary, sizeof temporary, "%s.tmp", path) < static_cast<int>(sizeof temporary)) {
-    fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  } else {
-    errno = ENAMETOOLONG;
-  }
-  if (fd < 0) {
-    snprintf(sWarning, sizeof sWarning, "Could not open \"%s\": %s!", path, strerror(errno));
+  std::vector<unsigned char> bytes = LevelFileImage();
+  bool opened = false;
+  const int error = WriteWholeFile(path, bytes.data(), bytes.size(), &opened);
+  if (!opened) {
+    snprintf(sWarning, sizeof sWarning, "Could not open \"%s\": %s!", path, strerror(error));
     Warning();
     return -1;
   }
-
-  std::vector<unsigned char> bytes = LevelFileImage();
-  int error = WriteAll(fd, bytes.data(), bytes.size());
-  // The data must be on disk before the rename makes it the level file; an
-  // old temporary file reused here may have had another mode.
-  if (error == 0 && fchmod(fd, 0600) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary, path) != 0) error = errno;
-  if (error != 0) unlink(temporary);
   return WarnIfFailed(error);
 }

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "level/recovery.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -58,6 +59,8 @@ void SwitchLevel(int target) {
     if (iAnsweredYes == 1 && iChanged != 0) return;
   }
   if (target < 0 || target > kLastLevel) return;
+  // No in the prompt: the edits go, and their recovery copy with them.
+  if (iChanged != 0) RecoveryLevelDropped(iCurLevel);
   iCurLevel = target;
   PutBackHeld();
   LevelLoad(target);
@@ -66,6 +69,7 @@ void SwitchLevel(int target) {
   iChanged = 0;
   iDelX = -1;
   iDelY = -1;
+  RecoveryLevelLoaded(target);
   PlaySound("wav/level_change.wav");
 }
 

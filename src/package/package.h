@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "app/app.h"
 
@@ -45,6 +46,16 @@ void VerifyVersion();
 // (now or before), -1 after a console line saying why not.
 int KeepOriginal();
 
+// What tells one game's levels from another's: the size and CRC-32 of each
+// entry <n>.lvl of the JAR, as its directory records them.
+struct LevelEntryStamp {
+  bool present;
+  uint32_t size, crc;
+};
+// The stamps of entries 0.lvl to (levels - 1).lvl of the JAR at path; -1
+// when the JAR cannot be opened (then every stamp is absent).
+int JarLevelStamps(const char* path, LevelEntryStamp* stamps, int levels);
+
 // Returns 0 when the new JAR was written, -1 when the old JAR was kept.
 int Compress();
 int ZIPDir(const char* name);
@@ -63,6 +74,15 @@ bool IsTemporaryName(const char* name);
 // Removes the temporary files that a killed run left in uncomp/ (at any
 // depth) and beside the JAR, one console line each.
 void RemoveLeftovers();
+// Writes every byte to fd, going on after partial writes; 0 when all went
+// out, else the reason (a write that takes nothing means the medium is full).
+int WriteAll(int fd, const unsigned char* bytes, size_t count);
+// Writes count bytes as the file at path: to its temporary file, flushed to
+// the disk with mode 0600, then renamed over path; the folder itself is not
+// flushed. Returns 0, or the errno of the step that failed, with *opened
+// false when the temporary file could not be made (then nothing was
+// written); on any failure path stays as it was and no temporary file is left.
+int WriteWholeFile(const char* path, const unsigned char* bytes, size_t count, bool* opened);
 // Flushes a file or a folder to the disk: 0, or -1 with errno set.
 int SyncPath(const char* path);
 // Flushes the folder that holds path, after a rename into it.

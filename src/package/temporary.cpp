@@ -80,6 +80,37 @@ void RemoveLeftovers() {
   closedir(listing);
 }
 
+int WriteAll(int fd, const unsigned char* bytes, size_t count) {
+  while (count > 0) {
+    ssize_t written = write(fd, bytes, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
+    bytes += written;
+    count -= static_cast<size_t>(written);
+  }
+  return 0;
+}
+
+int WriteWholeFile(const char* path, const unsigned char* bytes, size_t count, bool* opened) {
+  char temporary[kTemporaryPathSize];
+  int fd = -1;
+  if (TemporaryPath(path, temporary, sizeof temporary) == 0) {
+    fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  }
+  *opened = fd >= 0;
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, bytes, count);
+  // The data must be on disk before the rename makes it the file; an old
+  // temporary file reused here may have had another mode.
+  if (error == 0 && fchmod(fd, 0600) != 0) error = errno;
+  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && rename(temporary, path) != 0) error = errno;
+  if (error != 0) unlink(temporary);
+  return error;
+}
+
 int SyncPath(const char* path) {
   int fd = open(path, O_RDONLY | O_CLOEXEC);
   if (fd == -1) return -1;

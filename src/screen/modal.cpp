@@ -2,6 +2,7 @@
 // in 10 ms steps until 25 ms have passed since the previous pass, so that no
 // screen spins and none lags behind the input. Also the part of the events
 // that every modal screen handles alike: its held buttons and the expose.
+#include "level/recovery.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -11,6 +12,9 @@ constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
 
 void WaitForNextPass() {
+  // Every loop's pass keeps the recovery copy of unsaved edits up to date,
+  // also while an editor or a prompt is open.
+  RecoveryPass();
   gamespeed = kPassMs;
   while (loopClock.ticks() - looptime < gamespeed) loopClock.sleep(kSleepStepMs);
   looptime = loopClock.ticks();
