@@ -64,16 +64,10 @@ void Undo() {
 
 // The largest level: 255 by 255 cells, every list full; tile is every cell's.
 void FillLargest(uint32_t tile) {
+  FillLevelToCapacity();
   ulWidth = ulHeight = 255;
   for (uint32_t row = 1; row <= 255; row++) {
     for (uint32_t column = 1; column <= 255; column++) ulBack[row][column] = tile;
-  }
-  for (const LevelRecord& record : kLevelFormat) {
-    if (record.shape != kCountedList) continue;
-    *record.count = record.capacity;
-    for (uint32_t i = 1; i <= record.capacity; i++) {
-      for (int f = 0; f < record.fields; f++) record.field[f].column[i] = (i + f) % 200;
-    }
   }
 }
 
@@ -379,12 +373,9 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
       iDebug = 0;
       RecoveryStart();
       for (uint32_t generation = 1;; generation++) {
-        FillLargest(4);
         BeginLevelEdit("fill");
         // Every cell holds the generation: a torn copy would mix two.
-        for (uint32_t row = 1; row <= 255; row++) {
-          for (uint32_t column = 1; column <= 255; column++) ulBack[row][column] = generation % 250 + 1;
-        }
+        FillLargest(generation % 250 + 1);
         EndLevelEdit();
         clock.now += kCopyDelayMs;
         RecoveryPass();
