@@ -293,6 +293,8 @@ void HelpScreen() {
        "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
   Text(s, 24, 531, 11, pal::kStoneLight,
        "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
+  Text(s, 24, 548, 11, pal::kStoneLight,
+       "Unsaved edits are kept in recovery/ as you work: after a crash, the next start offers them back.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];
