@@ -189,9 +189,9 @@ void FollowShownLevel() {
   seenSerial = serial;
 }
 
-void SayLevels(int levels, const char* what) {
+void SayLevels(int mask, const char* what) {
   for (int level = 0; level < kLevels; level++) {
-    if ((levels & (1 << level)) != 0) ConsoleInfo("%s the recovery copy of level %i.", what, level);
+    if ((mask & (1 << level)) != 0) ConsoleInfo("%s the recovery copy of level %i.", what, level);
   }
 }
 
@@ -410,13 +410,13 @@ void RecoveryQuit() {
   Report();
 }
 
-void LevelListText(int levels, char* text, size_t size) {
+void LevelListText(int mask, char* text, size_t size) {
   int count = 0;
-  for (int level = 0; level < kLevels; level++) count += (levels >> level) & 1;
+  for (int level = 0; level < kLevels; level++) count += (mask >> level) & 1;
   size_t used = static_cast<size_t>(snprintf(text, size, "%s", count == 1 ? "level" : "levels"));
   int said = 0;
   for (int level = 0; level < kLevels && used < size; level++) {
-    if ((levels & (1 << level)) == 0) continue;
+    if ((mask & (1 << level)) == 0) continue;
     said++;
     const char* joint = said == 1 ? " " : said == count ? " and " : ", ";
     used += static_cast<size_t>(snprintf(text + used, size - used, "%s%i", joint, level));

@@ -119,4 +119,4 @@ void RecoveryWait();
 void RecoveryQuit();
 
 // "level 2", "levels 2 and 5", "levels 0, 3 and 5" for a bit mask of levels.
-void LevelListText(int levels, char* text, size_t size);
+void LevelListText(int mask, char* text, size_t size);
