@@ -41,7 +41,8 @@ std::string JarEntry(const char* name) {
   zip_file_t* file = zip_stat(archive, name, 0, &info) == 0 ? zip_fopen(archive, name, 0) : nullptr;
   if (file != nullptr) {
     bytes.resize(info.size);
-    if (zip_fread(file, bytes.data(), info.size) != static_cast<zip_int64_t>(info.size)) bytes.clear();
+    if (zip_fread(file, bytes.data(), info.size) != static_cast<zip_int64_t>(info.size))
+      bytes.clear();
     zip_fclose(file);
   }
   zip_discard(archive);
@@ -188,7 +189,8 @@ TEST_F(RecoveryPrompt, ConsoleSaysWhatWasRestored) {
     iDebug = 1;
     Offer({KeyEvent(SDLK_r)});
   });
-  EXPECT_NE(run.output.find("[  OK  ] Restored unsaved edits of level 2.\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("[  OK  ] Restored unsaved edits of level 2.\n"), std::string::npos)
+      << run.output;
 }
 
 // Every binding of the three answers, and what each leaves.
@@ -200,7 +202,8 @@ TEST_F(RecoveryPrompt, Answers) {
     Outcome outcome;
   };
   auto click = [](int x) {
-    return std::vector<SDL_Event>{MotionEvent(x, kPromptButtonY), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+    return std::vector<SDL_Event>{MotionEvent(x, kPromptButtonY),
+                                  ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
                                   ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)};
   };
   const Case cases[] = {

@@ -30,7 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Bytes(const std::vector<unsigned char>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Bytes(const std::vector<unsigned char>& bytes) {
+  return std::string(bytes.begin(), bytes.end());
+}
 
 // The level files and the description in recovery/ (not below it).
 std::vector<std::string> RecoveryFiles(const std::string& folder = "recovery") {
@@ -132,7 +134,8 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   LevelEntryStamp stamps[kLevels];
   ASSERT_EQ(JarLevelStamps("jar/game.jar", stamps, kLevels), 0);
   EXPECT_TRUE(SameGame(description, "game.jar", stamps));
-  for (int level = 0; level < kLevels; level++) EXPECT_EQ(description.held[level], level == 2) << level;
+  for (int level = 0; level < kLevels; level++)
+    EXPECT_EQ(description.held[level], level == 2) << level;
   EXPECT_NEAR(static_cast<double>(description.time[2]), static_cast<double>(time(nullptr)), 5);
 
   // An edit that changes nothing, or an undo and a redo back to the copy,
@@ -161,8 +164,10 @@ TEST_F(RecoverySetTest, DebugSaysWhenACopyIsWrittenAndRemoved) {
     After(kCopyDelayMs);
     RecoveryQuit();
   });
-  EXPECT_NE(run.output.find("[ INFO ] Wrote the recovery copy of level 2.\n"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("[ INFO ] Removed the recovery copy of level 2.\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("[ INFO ] Wrote the recovery copy of level 2.\n"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("[ INFO ] Removed the recovery copy of level 2.\n"), std::string::npos)
+      << run.output;
 }
 
 // Each way an unsaved level stops being unsaved takes its copy away; with
@@ -172,7 +177,11 @@ TEST_F(RecoverySetTest, CopyGoesOnceTheLevelIsNoLongerUnsaved) {
     const char* name;
     void (*end)();
   } const cases[] = {
-      {"undo back to the saved level", [] { Undo(); Undo(); }},
+      {"undo back to the saved level",
+       [] {
+         Undo();
+         Undo();
+       }},
       {"save", [] { LevelSave(); }},
       {"edits dropped", [] { RecoveryLevelDropped(2); }},
       {"clean quit", [] { RecoveryQuit(); }},
@@ -275,7 +284,8 @@ TEST_F(RecoverySetTest, ASetOfAnotherGameIsKeptAndNotApplied) {
     });
     EXPECT_NE(run.output.find("held 0\n"), std::string::npos) << run.output;
     size_t warnings = 0;
-    for (size_t at = run.output.find("[ WARN ]"); at != std::string::npos; at = run.output.find("[ WARN ]", at + 1)) {
+    for (size_t at = run.output.find("[ WARN ]"); at != std::string::npos;
+         at = run.output.find("[ WARN ]", at + 1)) {
       warnings++;
     }
     EXPECT_EQ(warnings, 1u) << run.output;
@@ -346,7 +356,8 @@ TEST_F(RecoverySetTest, AFolderThatRefusesTheCopiesWarnsOnce) {
     EXPECT_NE(run.output.find("changed 4\n"), std::string::npos) << run.output;
     const size_t warn = run.output.find("[ WARN ] Could not keep a recovery copy (recovery/");
     EXPECT_NE(warn, std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(c.reason + "! Unsaved edits are safe only once saved."), std::string::npos)
+    EXPECT_NE(run.output.find(c.reason + "! Unsaved edits are safe only once saved."),
+              std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("[ WARN ]", warn + 1), std::string::npos) << run.output;
     EXPECT_EQ(ReadFile("jar/game.jar"), jar);
@@ -406,7 +417,8 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     EXPECT_GE(first, 2u);
     int mixed = 0;
     for (uint32_t row = 1; row <= 255; row++) {
-      for (uint32_t column = 1; column <= 255; column++) mixed += ulBack[row][column] != first ? 1 : 0;
+      for (uint32_t column = 1; column <= 255; column++)
+        mixed += ulBack[row][column] != first ? 1 : 0;
     }
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(ulNrGuards, 1001u);

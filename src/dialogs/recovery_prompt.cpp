@@ -21,8 +21,11 @@ struct KeyAnswer {
   SDL_Keycode key;
   Answer answer;
 };
-constexpr KeyAnswer kKeys[] = {{SDLK_RETURN, kRestore}, {SDLK_KP_ENTER, kRestore}, {SDLK_r, kRestore},
-                               {SDLK_d, kDrop},         {SDLK_ESCAPE, kLater}};
+constexpr KeyAnswer kKeys[] = {{SDLK_RETURN, kRestore},
+                               {SDLK_KP_ENTER, kRestore},
+                               {SDLK_r, kRestore},
+                               {SDLK_d, kDrop},
+                               {SDLK_ESCAPE, kLater}};
 
 struct ButtonAnswer {
   Uint8 button;
@@ -154,10 +157,12 @@ void OfferRecovery() {
       break;
     case kDrop:
       RecoveryDrop();
-      ConsoleOK("Dropped the unsaved edits of %s into %s/%s/.", levels, kRecoveryFolder, kDroppedFolder);
+      ConsoleOK("Dropped the unsaved edits of %s into %s/%s/.", levels, kRecoveryFolder,
+                kDroppedFolder);
       break;
     default:
-      ConsoleInfo("The unsaved edits of %s stay in %s/ for the next start.", levels, kRecoveryFolder);
+      ConsoleInfo("The unsaved edits of %s stay in %s/ for the next start.", levels,
+                  kRecoveryFolder);
       break;
   }
   PlaySound("wav/popup_close.wav");

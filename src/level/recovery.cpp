@@ -117,8 +117,8 @@ void WriterLoop() {
 // ---- The session ------------------------------------------------------------
 
 struct LevelCopy {
-  Copy copy;        // what the wanted set holds for the level; null: none
-  time_t time = 0;  // when it was made
+  Copy copy;             // what the wanted set holds for the level; null: none
+  time_t time = 0;       // when it was made
   bool ours = false;     // made (or brought back) in this session
   bool pending = false;  // to be brought back when the level is loaded
   bool dirty = false;    // the level changed since its last copy
@@ -216,8 +216,8 @@ void Report() {
   if (warned) return;
   warned = true;
   snprintf(sWarning, sizeof sWarning,
-           "Could not keep a recovery copy (%s): %s! Unsaved edits are safe only once saved.", failed,
-           strerror(error));
+           "Could not keep a recovery copy (%s): %s! Unsaved edits are safe only once saved.",
+           failed, strerror(error));
   Warning();
 }
 
@@ -231,10 +231,12 @@ void SetAside(const char* why) {
   char path[kMessageSize + 1];
   RecoveryPath(path, sizeof path, folder);
   if (error == 0) {
-    snprintf(sWarning, sizeof sWarning, "The recovery files in %s/ %s: they are not applied and are kept in %s/.",
+    snprintf(sWarning, sizeof sWarning,
+             "The recovery files in %s/ %s: they are not applied and are kept in %s/.",
              kRecoveryFolder, why, path);
   } else {
-    snprintf(sWarning, sizeof sWarning, "The recovery files in %s/ %s: they are not applied and stay there (%s).",
+    snprintf(sWarning, sizeof sWarning,
+             "The recovery files in %s/ %s: they are not applied and stay there (%s).",
              kRecoveryFolder, why, strerror(error));
   }
   Warning();
@@ -377,7 +379,8 @@ void RecoveryLevelLoaded(int level) {
   seenLevel = level;
   seenChanged = iChanged;
   seenSerial = LevelEditSerial();
-  if (levels[level].pending && ApplyCopy(level)) ConsoleOK("Restored unsaved edits of level %i.", level);
+  if (levels[level].pending && ApplyCopy(level))
+    ConsoleOK("Restored unsaved edits of level %i.", level);
 }
 
 void RecoveryPass() {

@@ -62,7 +62,8 @@ bool ParseGame(const char* line, int level, LevelEntryStamp* stamp) {
 bool ParseLevel(const char* line, RecoveryDescription* description) {
   int level = -1;
   long long time = 0;
-  if (sscanf(line, "level %d %lld", &level, &time) != 2 || level < 0 || level >= kLevels) return false;
+  if (sscanf(line, "level %d %lld", &level, &time) != 2 || level < 0 || level >= kLevels)
+    return false;
   description->held[level] = true;
   description->time[level] = static_cast<time_t>(time);
   return true;
@@ -102,7 +103,8 @@ int WriteRecoveryDescription(const RecoveryDescription& description) {
   for (int level = 0; level < kLevels; level++) {
     const LevelEntryStamp& stamp = description.game[level];
     if (stamp.present) {
-      snprintf(line, sizeof line, "game %i %" PRIu32 " 0x%08" PRIx32 "\n", level, stamp.size, stamp.crc);
+      snprintf(line, sizeof line, "game %i %" PRIu32 " 0x%08" PRIx32 "\n", level, stamp.size,
+               stamp.crc);
     } else {
       snprintf(line, sizeof line, "game %i -\n", level);
     }
@@ -110,13 +112,14 @@ int WriteRecoveryDescription(const RecoveryDescription& description) {
   }
   for (int level = 0; level < kLevels; level++) {
     if (!description.held[level]) continue;
-    snprintf(line, sizeof line, "level %i %lld\n", level, static_cast<long long>(description.time[level]));
+    snprintf(line, sizeof line, "level %i %lld\n", level,
+             static_cast<long long>(description.time[level]));
     text += line;
   }
   if (CreateDir(kRecoveryFolder) != 0) return errno;
   bool opened = false;
-  const int error =
-      WriteWholeFile(path, reinterpret_cast<const unsigned char*>(text.data()), text.size(), &opened);
+  const int error = WriteWholeFile(path, reinterpret_cast<const unsigned char*>(text.data()),
+                                   text.size(), &opened);
   return error != 0 ? error : SyncFolder(kRecoveryFolder);
 }
 

@@ -74,7 +74,9 @@ int BenchRecovery(int, char*[]) {
     fprintf(stderr, "No recovery copy was written.\n");
     return 1;
   }
-  printf("largest level: the copying pass on the main thread %.3f ms, the writer %.2f ms (median of %d)\n",
-         Median(passes), Median(writes), kRounds);
+  printf(
+      "largest level: the copying pass on the main thread %.3f ms, the writer %.2f ms (median of "
+      "%d)\n",
+      Median(passes), Median(writes), kRounds);
   return 0;
 }
