@@ -14,6 +14,7 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "editors/editors.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "level/recovery.h"
@@ -265,6 +266,28 @@ TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   EXPECT_NE(iChanged, 0);
   MainKey(SDLK_z, KMOD_CTRL);
   EXPECT_EQ(Image(), ReadFile("uncomp/5.lvl"));
+}
+
+// The copy follows edits also while an editor is open: every loop's pass
+// keeps it.
+TEST_F(RecoveryPrompt, KeystrokesInTheTextEditorAreCopiedWhileItIsOpen) {
+  Start(2);
+  ASSERT_EQ(RecoveryStart(), 0);
+  TestClock clock;
+  const int typedAt = 2, copiedBy = typedAt + kCopyDelayMs / 25 + 2;
+  std::string copy, tables;
+  clock.onPass = [&](int pass) {
+    if (pass == typedAt) Push({MotionEvent(200, 51 + 42 * 3 + 15), TextEvent("H")});
+    if (pass != copiedBy) return;
+    RecoveryWait();
+    copy = ReadFile("recovery/2.lvl");
+    tables = Image();
+    PushKey(SDLK_ESCAPE);
+  };
+  Text();
+  EXPECT_NE(std::string(arTextLine[3]).find('H'), std::string::npos);
+  EXPECT_FALSE(copy.empty());
+  EXPECT_EQ(copy, tables);
 }
 
 // A clean quit, whether the edits were saved or dropped, leaves no level
