@@ -326,6 +326,53 @@ TEST_F(MainInput, WindowCloseEndsThePointerActionFirst) {
   }
 }
 
+// A key that opens a screen in the middle of a pointer action ends it first;
+// when that screen takes the button's release, the next press of the button
+// on the main screen starts its own action as usual.
+TEST_F(MainInput, AScreenThatTookTheReleaseLeavesTheNextPressItsAction) {
+  struct Case {
+    const char* what;
+    Uint8 button;
+    Uint16 mods, nextMods;  // of the action, of the next click
+    const char* status;     // after the next click
+    const char* sounds;
+  };
+  // The tile picker and the object editor close with ok_close.
+  const Case kCases[] = {
+      {"stroke, then Shift+click: a paste", SDL_BUTTON_LEFT, KMOD_LSHIFT, KMOD_LSHIFT,
+       "Pasted a tile", "ok_close"},
+      {"selection drag, then right click: the object editor", SDL_BUTTON_RIGHT, KMOD_LCTRL,
+       KMOD_NONE, "", "ok_close"},
+      {"map drag, then click: the tile picker", SDL_BUTTON_LEFT, KMOD_NONE, KMOD_NONE, "",
+       "ok_close"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    // Help opens at F1 and takes the release, the modifiers' release and
+    // the Escape that closes it.
+    Push({ModsEvent(c.mods), ButtonEvent(SDL_MOUSEBUTTONDOWN, c.button),
+          MotionEvent(kX + 2 * kCell, kY), KeyEvent(SDLK_F1, c.mods),
+          ButtonEvent(SDL_MOUSEBUTTONUP, c.button), ModsEvent(KMOD_NONE), KeyEvent(SDLK_ESCAPE)});
+    MainPass();
+    ASSERT_EQ(SoundNamesPlayed().rfind("popup popup_close"), SoundNamesPlayed().size() - 17)
+        << SoundNamesPlayed();
+    PointAt(kX - 3 * kCell, kY);
+    ResetSounds();
+    std::string status;
+    {
+      Closer closer(SDLK_ESCAPE);
+      Push({ModsEvent(c.nextMods), ButtonEvent(SDL_MOUSEBUTTONDOWN, c.button),
+            ButtonEvent(SDL_MOUSEBUTTONUP, c.button), ModsEvent(KMOD_NONE)});
+      MainPass();
+      status = Status();
+    }
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(SoundNamesPlayed(), c.sounds);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  }
+}
+
 // On an unchanged level a window close in the middle of a stroke asks to
 // save it instead of quitting at once (here answered No, which quits).
 TEST_F(MainInput, WindowCloseDuringAStrokeOnAnUnchangedLevelAsks) {
