@@ -168,15 +168,15 @@ TEST_F(RecoveryPrompt, RestoreBringsTheEditsBackUnsavedAndSSavesThemIntoTheJar) 
 
   // One step from the saved level: undo shows it, redo brings the edits back.
   EXPECT_STREQ(UndoName(), "restore unsaved edits");
-  MainKey(SDLK_z, KMOD_CTRL);
+  MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), saved);
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(UndoName(), nullptr);
-  MainKey(SDLK_y, KMOD_CTRL);
+  MainKey(KeyEvent(SDLK_y, KMOD_CTRL).key);
   EXPECT_EQ(Image(), expected);
   EXPECT_NE(iChanged, 0);
 
-  MainKey(SDLK_s, KMOD_NONE);
+  MainKey(KeyEvent(SDLK_s, KMOD_NONE).key);
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(JarEntry("2.lvl"), expected);
   RecoveryPass();
@@ -258,13 +258,13 @@ TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   EXPECT_EQ(shown_[1], "Unsaved edits of levels 2 and 5");
   EXPECT_EQ(iCurLevel, 2);
   EXPECT_EQ(Image(), ReadFile("expected2.lvl"));
-  MainKey(SDLK_s, KMOD_NONE);
+  MainKey(KeyEvent(SDLK_s, KMOD_NONE).key);
   ASSERT_EQ(iChanged, 0);
   for (int level = 3; level <= 5; level++) NextLevel();
   EXPECT_EQ(iCurLevel, 5);
   EXPECT_EQ(Image(), ReadFile("expected5.lvl"));
   EXPECT_NE(iChanged, 0);
-  MainKey(SDLK_z, KMOD_CTRL);
+  MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), ReadFile("uncomp/5.lvl"));
 }
 
