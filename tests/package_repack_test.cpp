@@ -246,8 +246,9 @@ TEST(CreateMeta, MakesTheFolderAndReplacesAnyOldContent) {
   EXPECT_EQ(ReadFile("uncomp/META-INF/OTHER.MF"), kFixedManifest);
 }
 
-// A manifest cut short by a full disk must not be packed as if it were whole.
-TEST(Compress, AManifestThatCannotBeWrittenWholeIsLeftOut) {
+// A manifest cut short by a full disk must not be packed as if it were whole,
+// nor a JAR written without one.
+TEST(Compress, AManifestThatCannotBeWrittenWholeKeepsTheOldJar) {
   TempWorkDir dir;
   ASSERT_EQ(CreateDir("jar"), 0);
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
@@ -258,25 +259,12 @@ TEST(Compress, AManifestThatCannotBeWrittenWholeIsLeftOut) {
   ASSERT_EQ(CreateDir("uncomp/META-INF"), 0);
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", "edited level"));
   WriteFile("uncomp/filler", Noise(64 * 1024));  // fails once the disk is full
+  const std::string before = ReadFile("jar/game.jar");
   Result result = RunCompress();
   EXPECT_EQ(result.status, -1);
   EXPECT_EQ(result.output,
             "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: " + ErrorText(ENOENT) + "!\n");
-  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), "<missing>");
-  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
-}
-
-TEST(Compress, AnUnreadableFileGivesOneWarningAndTheRestIsPacked) {
-  TempWorkDir dir;
-  MakeGame();
-  ASSERT_EQ(symlink("nowhere", "uncomp/broken.lvl"), 0);
-  Result result = RunCompress();
-  EXPECT_EQ(result.status, -1);
-  EXPECT_EQ(result.output,
-            "[ WARN ] Could not read uncomp/broken.lvl: " + ErrorText(ENOENT) + "!\n");
-  std::vector<std::string> names = JarNames("jar/game.jar");
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "F.class"}));
+  EXPECT_EQ(ReadFile("jar/game.jar"), before);
 }
 
 TEST(Compress, TheRebuiltJarKeepsThePermissionsOfTheOld) {
@@ -292,8 +280,13 @@ TEST(Compress, TheRebuiltJarKeepsThePermissionsOfTheOld) {
   }
 }
 
-// Every failure that would leave the game incomplete keeps the old JAR.
+// Every failure that would leave the game incomplete keeps the old JAR: a
+// file of uncomp/ that cannot be read or whose path is over the editor's
+// bound (never cut into the name of some other file) fails the rebuild.
 TEST(Compress, FailuresKeepTheOldJarByteForByte) {
+  const std::string folder = std::string(150, 'f');
+  const std::string tooLong =
+      "Could not add uncomp/" + folder + "/" + std::string(43, 'b') + ": the path is too long!";
   struct Case {
     const char* what;
     std::function<void()> breakIt;
@@ -315,6 +308,16 @@ TEST(Compress, FailuresKeepTheOldJarByteForByte) {
        },
        "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: Not a directory!\n"
        "[ WARN ] Cannot open directory \"uncomp\": Not a directory!\n"},
+      {"a file that cannot be read",
+       [] { ASSERT_EQ(symlink("nowhere", "uncomp/broken.lvl"), 0); },
+       "[ WARN ] Could not read uncomp/broken.lvl: " + ErrorText(ENOENT) + "!\n"},
+      {"a path over the bound",
+       [&] {
+         ASSERT_EQ(CreateDir(("uncomp/" + folder).c_str()), 0);
+         ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(42, 'a'), "fits: 200"));
+         ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(43, 'b'), "201"));
+       },
+       "[ WARN ] " + tooLong.substr(0, 200) + "\n"},
   };
   for (const Case& c : cases) {
     TempWorkDir dir;
@@ -342,7 +345,8 @@ TEST(Compress, AJarThatCannotBeCreatedOrPutInPlaceIsReported) {
     std::vector<std::string> jarFolder;
   };
   const Case cases[] = {
-      {"jar/game.jar.tmp", "[ WARN ] Cannot create \"jar/game.jar\": ", {"game.jar", "game.jar.tmp"}},
+      {"jar/game.jar.kelvora-part", "[ WARN ] Cannot create \"jar/game.jar\": ",
+       {"game.jar", "game.jar.kelvora-part"}},
       {"jar/game.jar", std::string("[ WARN ] Could not write \"jar/game.jar\": ") + strerror(EISDIR),
        {"game.jar"}},
   };
@@ -428,25 +432,6 @@ TEST(Compress, RebuildAfterUnpackingKeepsEveryFile) {
   EXPECT_EQ(JarContent("jar/game.jar", "1.lvl"), std::string(3000, '\1'));
   EXPECT_EQ(JarContent("jar/game.jar", "res/a.png"), "from the first");
   EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
-}
-
-// A path over the editor's bound is left out with a warning, never cut into
-// the name of some other file.
-TEST(Compress, APathOverTheBoundIsLeftOutWithAWarning) {
-  TempWorkDir dir;
-  MakeGame();
-  const std::string folder = std::string(150, 'f');
-  ASSERT_EQ(CreateDir(("uncomp/" + folder).c_str()), 0);
-  ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(42, 'a'), "fits: 200"));
-  ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(43, 'b'), "201"));
-  Result result = RunCompress();
-  EXPECT_EQ(result.status, -1);
-  const std::string warning =
-      "Could not add uncomp/" + folder + "/" + std::string(43, 'b') + ": the path is too long!";
-  EXPECT_EQ(result.output, "[ WARN ] " + warning.substr(0, 200) + "\n");
-  EXPECT_EQ(JarContent("jar/game.jar", folder + "/" + std::string(42, 'a')), "fits: 200");
-  std::vector<std::string> names = JarNames("jar/game.jar");
-  EXPECT_EQ(names.size(), 6u);  // META-INF/, manifest, 0.lvl, F.class, the folder, the file that fits
 }
 
 // After a save most of uncomp/ is what the old JAR holds: those files are

@@ -211,21 +211,28 @@ TEST(Decompress, AFolderThatCannotBeMadeIsNamed) {
                         "keeps what it held for them!\n");
 }
 
-// What a killed save leaves: the rebuild packs none of it, and the next start
-// removes it, while names that only look alike stay.
+// What a killed save leaves (the editor's temporary files: its own suffix,
+// and the archive library's six characters after the JAR's) the rebuild packs
+// none of, and the next start removes; the game's own files with names that
+// only look alike, such as res/scores.tmp, and the user's files beside the
+// JAR stay, through a start and a save.
 TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
   TempWorkDir dir;
   fs::create_directories("uncomp/res");
   fs::create_directory("jar");
   const std::vector<std::string> leftovers = {
-      "uncomp/2.lvl.tmp", "uncomp/res/a.png.tmp", "jar/game.jar.tmp", "jar/game.jar.tmp.Ab12Cd"};
-  const std::vector<std::string> kept = {"uncomp/notes.tmpl", "jar/game.jar.tmp.old-copy",
-                                         "jar/other.jar.tmp"};
+      "uncomp/2.lvl.kelvora-part",          "uncomp/res/a.png.kelvora-part",
+      "jar/game.jar.kelvora-part",          "jar/game.jar.kelvora-part.Ab12Cd",
+      "jar/backup.bak.kelvora-part",        "jar/game.jar.original.bak.kelvora-part"};
+  const std::vector<std::string> kept = {
+      "uncomp/notes.tmpl",     "uncomp/res/old.tmp",  "jar/game.jar.tmp",
+      "jar/game.jar.tmp.backup", "jar/game.jar.kelvora-part.old-copy", "jar/.kelvora-part",
+      "jar/other.jar.tmp"};
   for (const std::string& path : leftovers) ASSERT_TRUE(WriteFile(path, "partial"));
   for (const std::string& path : kept) ASSERT_TRUE(WriteFile(path, "the user's"));
   ASSERT_TRUE(WriteFile("uncomp/2.lvl", "level"));
   ASSERT_TRUE(WriteFile("uncomp/res/a.png", "picture"));
-  ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}}));
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}, {"res/scores.tmp", "scores"}}));
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
 
   testing::internal::CaptureStdout();
@@ -239,15 +246,23 @@ TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
               std::string::npos)
         << path << "\n" << output;
   }
-  for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "the user's") << path;
   EXPECT_EQ(ReadFile("uncomp/res/a.png"), "picture");
+  EXPECT_EQ(ReadFile("uncomp/res/scores.tmp"), "scores");
 
   // Left again by the next save killed before its rename:
-  ASSERT_TRUE(WriteFile("uncomp/2.lvl.tmp", "partial"));
-  ASSERT_TRUE(WriteFile("uncomp/res/a.png.tmp", "partial"));
+  ASSERT_TRUE(WriteFile("uncomp/2.lvl.kelvora-part", "partial"));
+  ASSERT_TRUE(WriteFile("uncomp/res/a.png.kelvora-part", "partial"));
   EXPECT_EQ(Compress(), 0);
   std::vector<std::string> names = JarNames("jar/game.jar");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"2.lvl", "META-INF/", "META-INF/MANIFEST.MF",
-                                             "notes.tmpl", "res/", "res/a.png"}));
+                                             "notes.tmpl", "res/", "res/a.png", "res/old.tmp",
+                                             "res/scores.tmp"}));
+  EXPECT_EQ(JarContent("jar/game.jar", "res/scores.tmp"), "scores");
+  // And the start after that save.
+  testing::internal::CaptureStdout();
+  Decompress();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadFile("uncomp/res/scores.tmp"), "scores");
+  for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "the user's") << path;
 }

@@ -199,19 +199,20 @@ void LevelDump();
 // Writer. WriteByte and WriteWord write one field each and warn when it
 // fails; they return 0, or -1 when the write failed.
 void LevelSave();
-// Keeps the original game (KeepOriginal), then copies the JAR to
-// jar/backup.bak; called before every change of the JAR.
-void CreateBAK();
 int WriteByte(int fd, int value);
 int WriteWord(int fd, int value);
 // The level file of the tables as they are now; also sets ulNrText to the
 // length of the text block.
 std::vector<unsigned char> LevelFileImage();
 // Writes the tables in the level file layout to path. The file at path is
-// replaced only once the new one has been written whole (through a temporary
-// file beside it); on any failure it stays as it was. Reports through
+// replaced only once the new one has been written whole and flushed (through
+// its temporary file); on any failure it stays as it was. Reports through
 // Warning, one message box at most. Returns 0 when written, -1 otherwise.
 int LevelWriteFile(const char* path);
+// Writes the level file into path's temporary file only (package.h), for the
+// save to pack and then rename; on failure no temporary file is left.
+// Reports and returns as LevelWriteFile.
+int LevelWriteTemporary(const char* path);
 
 // ---- Edits (level/edit.cpp) ---------------------------------------------
 
