@@ -492,3 +492,102 @@ TEST(Compress, WithoutAReadableOldJarEverythingIsCompressedAnew) {
     }
   }
 }
+
+namespace {
+
+// An entry's bytes as they lie in the archive (still compressed) and its
+// checksum; "<missing>" when it cannot be read.
+std::string RawEntry(const char* path, const char* name, uint32_t* crc) {
+  int error = 0;
+  zip_t* archive = zip_open(path, ZIP_RDONLY, &error);
+  if (archive == nullptr) return "<missing>";
+  std::string bytes = "<missing>";
+  zip_stat_t stat;
+  zip_file_t* file = nullptr;
+  if (zip_stat(archive, name, 0, &stat) == 0 &&
+      (file = zip_fopen(archive, name, ZIP_FL_COMPRESSED)) != nullptr) {
+    bytes.assign(stat.comp_size, '\0');
+    if (zip_fread(file, bytes.data(), stat.comp_size) != static_cast<zip_int64_t>(stat.comp_size)) {
+      bytes = "<missing>";
+    }
+    *crc = stat.crc;
+    zip_fclose(file);
+  }
+  zip_discard(archive);
+  return bytes;
+}
+
+}  // namespace
+
+// Entries that never reached uncomp/ at start (two damaged, one deflated and
+// one stored; one whose name would leave uncomp/) go into every rebuild as
+// they lie in the old JAR: the deflated one still compressed, with its
+// checksum; the stored one with its bytes (the archive library writes a
+// stored entry's checksum from its bytes). A stale file of uncomp/ under a
+// damaged one's name does not take its place.
+TEST(Compress, EntriesThatDidNotUnpackAreCopiedOverWhole) {
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("jar"), 0);
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  int error = 0;
+  zip_t* archive = zip_open("jar/game.jar", ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  const struct {
+    JarEntry entry;
+    zip_int32_t method;
+  } entries[] = {
+      {{"res/deflated.txt", Words(2000, 5)}, ZIP_CM_DEFLATE},
+      {{"res/data.bin", "game data that will be damaged in the archive"}, ZIP_CM_STORE},
+      {{"0.lvl", Words(300, 1)}, ZIP_CM_DEFLATE},
+      {{"../outside.txt", "refused"}, ZIP_CM_DEFLATE}};
+  for (const auto& e : entries) {
+    zip_source_t* source = zip_source_buffer(archive, e.entry.bytes.data(), e.entry.bytes.size(), 0);
+    zip_int64_t index = zip_file_add(archive, e.entry.name.c_str(), source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, index, e.method, 0), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+  // The first entry's data follows its local header at the start of the file.
+  const size_t deflatedSize = JarStats("jar/game.jar").at("res/deflated.txt").comp_size;
+  std::string bytes = ReadFile("jar/game.jar");
+  const size_t data = 30 + static_cast<unsigned char>(bytes[26]) +
+                      256 * static_cast<unsigned char>(bytes[27]) +
+                      static_cast<unsigned char>(bytes[28]) + 256 * static_cast<unsigned char>(bytes[29]);
+  bytes[data + deflatedSize / 2] ^= 0x55;
+  const size_t at = bytes.find("damaged");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at] = 'D';
+  ASSERT_TRUE(WriteFile("jar/game.jar", bytes));
+  ASSERT_EQ(CreateDir("uncomp"), 0);
+  ASSERT_EQ(CreateDir("uncomp/res"), 0);
+  ASSERT_TRUE(WriteFile("uncomp/res/data.bin", "stale, from an earlier game"));
+
+  testing::internal::CaptureStdout();
+  Decompress();
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_NE(log.find("Could not unpack \"res/data.bin\""), std::string::npos) << log;
+  ASSERT_NE(log.find("Could not unpack \"res/deflated.txt\""), std::string::npos) << log;
+  ASSERT_EQ(ReadFile("uncomp/res/data.bin"), "stale, from an earlier game");
+
+  const char* const names[] = {"res/deflated.txt", "res/data.bin", "../outside.txt"};
+  std::map<std::string, std::string> raw;
+  std::map<std::string, uint32_t> crc;
+  for (const char* name : names) {
+    raw[name] = RawEntry("jar/game.jar", name, &crc[name]);
+    ASSERT_NE(raw[name], "<missing>") << name;
+  }
+  for (int save = 1; save <= 2; save++) {
+    SCOPED_TRACE(save);
+    Result result = RunCompress();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    for (const char* name : names) {
+      uint32_t rebuiltCrc = 0;
+      EXPECT_EQ(RawEntry("jar/game.jar", name, &rebuiltCrc), raw[name]) << name;
+      if (strcmp(name, "res/data.bin") != 0) EXPECT_EQ(rebuiltCrc, crc[name]) << name;
+    }
+    EXPECT_EQ(JarStats("jar/game.jar").at("res/data.bin").comp_method, ZIP_CM_STORE);
+    EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), entries[2].entry.bytes);
+  }
+  sUnpackFailed.clear();
+}

@@ -17,6 +17,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "package/package.h"
@@ -205,17 +206,39 @@ int CommitJar(const char* temporary, const struct stat* old) {
   return error == 0 ? 0 : WarnUnwritten(strerror(error));
 }
 
-// Copies over, still compressed, every entry of the old JAR that the new one
-// lacks: those uncomp/ does not hold and those that did not unpack. The old
-// signatures stay out, as in the listing. Returns the count that failed.
+// A stored entry of the old JAR, its bytes read as they are: the archive
+// library writes a stored entry's checksum anew from its bytes and refuses
+// to copy one whose checksum is wrong, as a damaged entry's is. nullptr when
+// the bytes cannot all be read.
+zip_source_t* StoredBytes(zip_uint64_t index, const zip_stat_t& stat) {
+  zip_file_t* entry = zip_fopen_index(zipOld, index, 0);
+  void* bytes = malloc(stat.size > 0 ? stat.size : 1);
+  zip_uint64_t got = 0;
+  while (entry != nullptr && bytes != nullptr && got < stat.size) {
+    zip_int64_t count = zip_fread(entry, static_cast<char*>(bytes) + got, stat.size - got);
+    if (count <= 0) break;
+    got += static_cast<zip_uint64_t>(count);
+  }
+  if (entry != nullptr) zip_fclose(entry);
+  zip_source_t* source = got == stat.size ? zip_source_buffer(zip, bytes, stat.size, 1) : nullptr;
+  if (source == nullptr) free(bytes);
+  return source;
+}
+
+// Copies over every entry of the old JAR that the new one lacks: those
+// uncomp/ does not hold and those that did not unpack, still compressed (a
+// stored one with its bytes as they are). The old signatures stay out, as in
+// the listing. Returns the count that failed.
 int ZIPFromOld() {
   if (zipOld == nullptr) return 0;
   int failed = 0;
   zip_int64_t count = zip_get_num_entries(zipOld, 0);
   for (zip_int64_t i = 0; i < count; i++) {
     const zip_uint64_t index = static_cast<zip_uint64_t>(i);
-    const char* name = zip_get_name(zipOld, index, 0);
-    if (name == nullptr || zip_name_locate(zip, name, 0) >= 0) continue;
+    zip_stat_t stat;
+    if (zip_stat_index(zipOld, index, 0, &stat) == -1 || (stat.valid & ZIP_STAT_NAME) == 0) continue;
+    const char* name = stat.name;
+    if (zip_name_locate(zip, name, 0) >= 0) continue;
     if (strncmp(name, kMetaFolder, strlen(kMetaFolder)) == 0) continue;
     size_t length = strlen(name);
     if (length > 0 && name[length - 1] == '/') {
@@ -223,14 +246,20 @@ int ZIPFromOld() {
       failed += ZIPDir(folder.c_str()) != 0 ? 1 : 0;
       continue;
     }
-    zip_source_t* source = zip_source_zip(zip, zipOld, index, ZIP_FL_COMPRESSED, 0, -1);
-    if (source == nullptr || zip_file_add(zip, name, source, 0) == -1) {
+    const bool stored = (stat.valid & ZIP_STAT_COMP_METHOD) != 0 && stat.comp_method == ZIP_CM_STORE;
+    zip_source_t* source = stored ? StoredBytes(index, stat)
+                                  : zip_source_zip(zip, zipOld, index, ZIP_FL_COMPRESSED, 0, -1);
+    zip_int64_t added = source != nullptr ? zip_file_add(zip, name, source, 0) : -1;
+    if (added == -1) {
       snprintf(sWarning, sizeof sWarning, "Could not copy \"%s\" over: %s!", name,
-               zip_strerror(zip));
+               source == nullptr && stored ? "it cannot be read whole" : zip_strerror(zip));
       Warning();
       if (source != nullptr) zip_source_free(source);
       failed++;
+      continue;
     }
+    // Stored bytes stay stored.
+    if (stored) zip_set_file_compression(zip, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0);
   }
   return failed;
 }
