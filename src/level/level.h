@@ -112,16 +112,16 @@ extern int iLastBack;
 
 // A map position as it is placed on the screen or measured: the signed value
 // of its low 16 bits, the width it has in the level file. Small negative
-// positions are legitimate near the edges; they are held as 32-bit two's
-// complement after an edit and as a 16-bit word after a reload, and both
-// forms read alike.
+// positions are legitimate near the edges.
 constexpr int MapValue(uint32_t v) {
   const int low = static_cast<int>(v & 0xFFFF);
   return low >= 0x8000 ? low - 0x10000 : low;
 }
-// A map position as the tables hold it after an edit: negative positions are
-// kept as their two's-complement pattern.
-constexpr uint32_t Stored(int v) { return static_cast<uint32_t>(v); }
+// A map position (or a field value) as the tables hold it: the 16-bit word
+// the level file holds, a negative position as its two's complement in 16
+// bits. An edit stores it in the form a reload gives, so that putting an
+// object back where it was changes nothing, before a save or after it.
+constexpr uint32_t Stored(int v) { return static_cast<uint32_t>(v) & 0xFFFF; }
 
 // ---- The object kinds (level/object_kinds.cpp) ----------------------------
 
