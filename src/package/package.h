@@ -1,6 +1,7 @@
 // The game package: finding the JAR in jar/, unpacking it into uncomp/,
-// checking that it is the supported build, and rebuilding it from uncomp/
-// after every save.
+// checking that it is the supported build, keeping its original and its
+// backup, and rebuilding it from uncomp/ after every save; and the durable
+// writes every save goes through.
 //
 // Layer rule: a folder includes only folders below it. package/ sits just
 // above app/.
