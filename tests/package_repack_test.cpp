@@ -584,7 +584,9 @@ TEST(Compress, EntriesThatDidNotUnpackAreCopiedOverWhole) {
     for (const char* name : names) {
       uint32_t rebuiltCrc = 0;
       EXPECT_EQ(RawEntry("jar/game.jar", name, &rebuiltCrc), raw[name]) << name;
-      if (strcmp(name, "res/data.bin") != 0) EXPECT_EQ(rebuiltCrc, crc[name]) << name;
+      if (strcmp(name, "res/data.bin") != 0) {
+        EXPECT_EQ(rebuiltCrc, crc[name]) << name;
+      }
     }
     EXPECT_EQ(JarStats("jar/game.jar").at("res/data.bin").comp_method, ZIP_CM_STORE);
     EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), entries[2].entry.bytes);

@@ -4,8 +4,6 @@
 // calls as the system takes. It goes beside the old one under its temporary
 // name and is renamed over it only once it is in and on disk, so a full disk
 // or a read-only folder never leaves a half-written level behind.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>

@@ -13,6 +13,31 @@
 
 #include "package/package.h"
 
+namespace {
+
+// Flushes a file or a folder to the disk: 0, or -1 with errno set.
+int SyncPath(const char* path) {
+  int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd == -1) return -1;
+  int result = fsync(fd);
+  int error = errno;
+  close(fd);
+  errno = error;
+  return result;
+}
+
+// Flushes the folder that holds path, after a rename into it.
+int SyncFolderOf(const char* path) {
+  char folder[kTemporaryPathSize];
+  snprintf(folder, sizeof folder, "%s", path);
+  char* slash = strrchr(folder, '/');
+  if (slash == nullptr) return SyncPath(".");
+  *slash = '\0';
+  return SyncPath(folder);
+}
+
+}  // namespace
+
 int OpenTemporary(const char* target) {
   char temporary[kTemporaryPathSize];
   if (TemporaryPath(target, temporary, sizeof temporary) != 0) return -1;
@@ -51,25 +76,6 @@ int RenameTemporary(const char* target) {
   char temporary[kTemporaryPathSize];
   if (TemporaryPath(target, temporary, sizeof temporary) != 0) return errno;
   return rename(temporary, target) == 0 ? 0 : errno;
-}
-
-int SyncPath(const char* path) {
-  int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd == -1) return -1;
-  int result = fsync(fd);
-  int error = errno;
-  close(fd);
-  errno = error;
-  return result;
-}
-
-int SyncFolderOf(const char* path) {
-  char folder[kTemporaryPathSize];
-  snprintf(folder, sizeof folder, "%s", path);
-  char* slash = strrchr(folder, '/');
-  if (slash == nullptr) return SyncPath(".");
-  *slash = '\0';
-  return SyncPath(folder);
 }
 
 int CommitTemporary(const char* target) {

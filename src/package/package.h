@@ -122,7 +122,3 @@ int CommitTemporary(const char* target);
 int CopyDurably(const char* from, const char* to);
 // Makes to a hard link of from (which fails when to exists), on the disk.
 int LinkDurably(const char* from, const char* to);
-// Flushes a file or a folder to the disk: 0, or -1 with errno set.
-int SyncPath(const char* path);
-// Flushes the folder that holds path, after a rename into it.
-int SyncFolderOf(const char* path);
