@@ -293,17 +293,6 @@ std::vector<std::string> TemporaryFilesBelow(const char* folder) {
   return found;
 }
 
-// Bytes that no compression shrinks, so that the JAR is as large as they are.
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 12345;
-  for (char& byte : bytes) {
-    state = state * 1103515245u + 12345u;
-    byte = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
 // A save of a large JAR (16 MB) killed with SIGKILL at a moment drawn at
 // random across the time a whole save takes, again and again: the JAR always
 // opens and holds the old level or the new one, and the backup, when there

@@ -26,17 +26,6 @@ namespace {
 
 const char kGameManifest[] = "Manifest-Version: 1.0\r\nMIDlet-Name: the game's own\r\n";
 
-// Bytes that no compression shrinks, so that they really fill a disk.
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 12345;
-  for (char& byte : bytes) {
-    state = state * 1103515245u + 12345u;
-    byte = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
 // jar/game.jar as it was before the save, and uncomp/ as the save left it.
 void MakeGame() {
   ASSERT_EQ(CreateDir("jar"), 0);
