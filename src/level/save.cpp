@@ -1,5 +1,5 @@
 // Saving the level: a backup of the JAR, the level file, the rebuilt JAR,
-// each on the disk before the next step.
+// then the level file put in place, each on the disk before the next step.
 //
 // The new level file goes into the JAR from its temporary file and is renamed
 // into uncomp/ only once the JAR holds it, so a save that fails leaves

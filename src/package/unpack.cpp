@@ -144,10 +144,6 @@ bool UnpackEntry(zip_uint64_t index) {
   return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Refuses an archive that would unpack beyond the bounds: -1 with the entry
 // and its size in sError.
 int CheckBounds(const char* path) {
@@ -155,27 +151,30 @@ int CheckBounds(const char* path) {
   unsigned long long total = 0;
   for (zip_int64_t index = 0; index < count; index++) {
     zip_stat_t stat;
-    constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    // As in the unpacking: an entry without a name or a size is skipped.
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE;
     if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) == -1 ||
         (stat.valid & kNeeded) != kNeeded) {
       continue;
     }
     const unsigned long long size = stat.size;
-    total += size;
-    if (size > kGrowthFloor && size / kMaxGrowth >= stat.comp_size) {
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) != 0 && size > kGrowthFloor &&
+        size / kMaxGrowth > stat.comp_size) {
       snprintf(sError, sizeof sError,
                "Refused \"%s\": its entry \"%s\" unpacks from %llu to %llu bytes, more "
                "than %llu times its packed size!",
                path, stat.name, static_cast<unsigned long long>(stat.comp_size), size, kMaxGrowth);
       return -1;
     }
-    if (total > kMaxUnpacked) {
+    // Compared before the sum, which a stated size near the top could wrap.
+    if (size > kMaxUnpacked - total) {
       snprintf(sError, sizeof sError,
                "Refused \"%s\": with its entry \"%s\" of %llu bytes it unpacks to more than "
                "%llu MB!",
                path, stat.name, size, kMaxUnpacked / (1024 * 1024));
       return -1;
     }
+    total += size;
   }
   return 0;
 }

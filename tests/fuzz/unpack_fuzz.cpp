@@ -5,7 +5,7 @@
 // and hold that entry's bytes as the archive library reads them, and an entry
 // that did not arrive whole must have been reported on the console. An
 // archive that states more than 64 MB in all, or an entry above 1 MB that
-// grows 300 times or more, is refused with nothing written.
+// grows more than 300 times, is refused with nothing written.
 #include <zip.h>
 
 #include <cstring>
@@ -76,11 +76,12 @@ Expected Expect(const std::string& path) {
   unsigned long long total = 0;
   for (zip_int64_t index = 0; index < count && expected.bounded; index++) {
     zip_stat_t stat;
-    constexpr zip_uint64_t kSizes = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE;
+    constexpr zip_uint64_t kSizes = ZIP_STAT_NAME | ZIP_STAT_SIZE;
     if (zip_stat_index(archive, index, 0, &stat) == -1 || (stat.valid & kSizes) != kSizes) continue;
+    const bool grows = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 && stat.size > 1024 * 1024 &&
+                       stat.size / 300 > stat.comp_size;
+    expected.bounded = !grows && stat.size <= 64ull * 1024 * 1024 - total;
     total += stat.size;
-    const bool grows = stat.size > 1024 * 1024 && stat.size / 300 >= stat.comp_size;
-    expected.bounded = !grows && total <= 64ull * 1024 * 1024;
   }
   if (!expected.bounded) {
     zip_discard(archive);
