@@ -118,8 +118,9 @@ int ZIPItem(const char* folder, const char* prefix, const char* name) {
   }
   struct stat status;
   if (stat(path, &status) == -1 || !S_ISDIR(status.st_mode)) {
-    if (IsTemporaryName(name) || sUnpackFailed.count(entry) != 0) return 0;
     if (stagedEntry != nullptr && strcmp(entry, stagedEntry) == 0) return ZIPStaged();
+    // What did not unpack is copied over from the old JAR (ZIPFromOld).
+    if (IsTemporaryName(name) || sUnpackFailed.count(entry) != 0) return 0;
     return ZIPFile(path, entry) != 0 ? 1 : 0;
   }
   if (ZIPDir(entry) != 0) return 1;
