@@ -88,7 +88,7 @@ class ControllerBindings : public testing::Test {
     LevelLoad(3);
     iChanged = 0;
     iZoom = 4;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     iDraggingMap = iDraggingMoved = 0;
     iDownAt = 0;
     iLastBack = 4;

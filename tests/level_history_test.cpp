@@ -140,10 +140,9 @@ void Paste(Random& random) {
 
 // The main screen's Delete: the nearest object of every kind, then delete it.
 void Delete(Random& random) {
-  iXYNear = 10000;
-  iDelWhat = 0;
+  DropDeleteMark();
   const int x = RandomX(random), y = RandomY(random);
-  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, x, y);
+  MarkNearest(x, y, x, y);
   Del();
 }
 

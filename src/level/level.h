@@ -104,7 +104,8 @@ extern char arTextLine[kTextLines][kTextLineSize];
 extern int iNrLines;
 
 // Editing state shared by every screen.
-extern int iCurLevel;  // the level held in the tables, 0 to 6
+constexpr int kLevels = 7;  // the game's levels, 0 to 6
+extern int iCurLevel;      // the level held in the tables
 extern int iChanged;   // unsaved changes; 0 means none
 // The paste tile: the back value the picker chose last (or P picked from the
 // map); Shift+click, a stroke, a fill and a rectangle paint it.
@@ -148,10 +149,6 @@ struct ObjectKindInfo {
 // Indexed by ObjectKind and PositionKind; entry 0 is no kind.
 extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
 
-// Delete mark (positions in map pixels; -1 for both means nothing is marked).
-extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
-// How far (in map pixels, across plus down) the delete search looks.
-constexpr int kDeleteReach = 10000;
 
 // ---- The level file layout (level/format.cpp) ----------------------------
 
@@ -234,17 +231,39 @@ void ClearLevel();
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
 // a and b are the new front's values.
 int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
-// Marks the object of the kind nearest to map point (x, y) when it is nearer
-// than iXYNear, noting the pointer's screen position with the mark.
-void DelWhat(int kind, int x, int y, int pointerX, int pointerY);
-// Removes the marked object; removing a gate goes through GateRemoved.
-void Del();
 // To be called by every removal of a gate, with the gate's 0-based number
 // and the number of gates the list held before it left: the raise buttons of
 // the later gates are lowered by one, so that each still opens the gate it
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
 void GateRemoved(uint32_t gate, uint32_t gates);
+
+// ---- The delete mark (level/delete_mark.cpp) -----------------------------
+
+// The object marked for deletion: its kind (a list) and entry, its position
+// in map pixels as marked (-1 for both: nothing is marked), and the pointer's
+// screen position at the marking. Only the functions below change it.
+struct DeleteMark {
+  int what;
+  uint32_t index;
+  int x, y;
+  int pointerX, pointerY;
+};
+extern DeleteMark deleteMark;
+// How far (in map pixels, across plus down) the delete search looks.
+constexpr int kDeleteReach = 10000;
+bool DeleteMarked();
+void DropDeleteMark();
+// Marks the object of the eight lists nearest to map point (x, y) when it
+// lies nearer than kDeleteReach (as NearestObject measures), noting the
+// pointer's screen position; with none that near the mark stays as it was.
+void MarkNearest(int x, int y, int pointerX, int pointerY);
+// After any change of the tables: the mark is kept only while its entry still
+// exists at the marked position, otherwise dropped.
+void DeleteMarkFollowTables();
+// Removes the first object of the marked kind at the marked position;
+// removing a gate goes through GateRemoved. The mark itself stays.
+void Del();
 
 // ---- Objects by reference (level/objects.cpp) ----------------------------
 

@@ -146,5 +146,6 @@ void LevelLoad(int level) {
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
   if (LevelReadFile(path) != 0) ErrorAndExit();
   HistoryReset();
+  DropDeleteMark();
   if (iDebug == 1) LevelDump();
 }

@@ -17,10 +17,10 @@ constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
 constexpr int kNameSize = 40;
 
-void DeleteMarked() {
-  if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
+void DeleteMarkedObject() {
+  if (deleteMark.what < 1 || deleteMark.what > kObjectKinds) return;
   // A kind a level keeps refuses to lose its last one.
-  const ObjectKindInfo& kind = kObjectKindTable[iDelWhat];
+  const ObjectKindInfo& kind = kObjectKindTable[deleteMark.what];
   if (kind.kept && *kind.count == 1) {
     snprintf(sWarning, sizeof(sWarning), "%s", kind.refusal);
     Warning();
@@ -35,17 +35,17 @@ void DeleteMarked() {
 }
 
 void DeleteStep() {
-  const int oldX = iDelX, oldY = iDelY, oldXPos = iDelXPos, oldYPos = iDelYPos;
-  iXYNear = kDeleteReach;
-  const int x = (iXPos - MapStartX()) / iZoom;
-  const int y = (iYPos - MapStartY()) / iZoom;
-  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
-  if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) return;
+  const DeleteMark old = deleteMark;
+  const bool marked = DeleteMarked();
+  MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
+  if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
+      deleteMark.pointerY != old.pointerY) {
+    return;
+  }
   // Found again from the same place: confirmed. With nothing marked there is
-  // nothing to confirm (the kind left from an earlier delete is stale).
-  if (oldX != -1 || oldY != -1) DeleteMarked();
-  iDelX = -1;
-  iDelY = -1;
+  // nothing to confirm.
+  if (marked) DeleteMarkedObject();
+  DropDeleteMark();
 }
 
 void SwitchLevel(int target) {
@@ -64,16 +64,11 @@ void SwitchLevel(int target) {
   iXPosDragOffset = 0;
   iYPosDragOffset = 0;
   iChanged = 0;
-  iDelX = -1;
-  iDelY = -1;
   PlaySound("wav/level_change.wav");
 }
 
-// The tables changed under the delete mark: it is dropped.
 void Stepped(const char* done, const char* name) {
   if (name == nullptr) return;
-  iDelX = -1;
-  iDelY = -1;
   ShowStatus("%s: %s", done, name);
   PlaySound("wav/plus_minus.wav");
 }

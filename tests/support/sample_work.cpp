@@ -40,7 +40,7 @@ void ResetMainScreen(int level) {
   iChanged = 0;
   iZoom = 4;
   iXPosDragOffset = iYPosDragOffset = 0;
-  iDelX = iDelY = -1;
+  DropDeleteMark();
   iDraggingMap = iDraggingMoved = 0;
   iDownAt = 0;
   iXPos = iYPos = -1;
