@@ -1010,8 +1010,8 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
     const char* title;
   } cases[] = {
       {3, 0, "kelvora v0.9b (June 2018) - level 3"},
-      {3, 1, "kelvora v0.9b (June 2018) - level 3 *"},
-      {0, 17, "kelvora v0.9b (June 2018) - level 0 *"},
+      {3, 1, "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)"},
+      {0, 17, "kelvora v0.9b (June 2018) - level 0 * (unsaved: 0)"},
       {6, 0, "kelvora v0.9b (June 2018) - level 6"},
   };
   for (const auto& c : cases) {
@@ -1027,7 +1027,7 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
   iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]) ^ 1;
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 *");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)");
 }
 
 // The object marked by the first Delete gets a frame around its picture,

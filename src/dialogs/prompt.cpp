@@ -1,7 +1,11 @@
-// The save prompt: a pop-up over the main screen that asks whether to save
-// the level's unsaved changes before quitting or switching levels. Yes saves
-// first, No drops the changes, Cancel goes back with nothing saved or dropped
-// and the action that opened the prompt is not done.
+// The save prompt: a pop-up over the main screen that names the levels with
+// unsaved changes and asks whether to save them all before quitting or
+// play-testing. Yes saves every one of them first, No goes on without
+// saving (quitting drops them, the play-test plays the saved game), Cancel
+// goes back with nothing saved or dropped and the action that opened the
+// prompt is not done.
+#include <SDL_ttf.h>
+
 #include <cstdio>
 
 #include "app/app.h"
@@ -92,6 +96,16 @@ Answer HandleEvent(const SDL_Event& event) {
   }
 }
 
+// The question of the open prompt, under the line naming the levels.
+constexpr const char* kQuestions[] = {
+    "Save them, drop them or cancel?",
+    "Save them? No plays the saved game.",
+};
+// The message lines' font size and the width they have in the panel.
+constexpr int kLineSize = 15;
+constexpr int kMessageWidth = 338;
+SaveQuestion iQuestion = kQuitQuestion;
+
 int iYesInPass = 0;     // 1 once an answer of the open prompt was yes
 int iCancelInPass = 0;  // 1 when the open prompt's last answer was Cancel
 
@@ -103,7 +117,7 @@ bool PromptEvent(const SDL_Event& event) {
   iCancelInPass = answer == kCancel ? 1 : 0;
   if (answer == kYes) {
     iYesInPass = 1;
-    SaveLevelSaying();
+    SaveAllSaying();
   }
   return true;
 }
@@ -112,7 +126,7 @@ constexpr ModalScreen kPrompt = {ShowPopUpSave, PromptEvent, nullptr, true, {kYe
 
 }  // namespace
 
-void PopUpSave() {
+void PopUpSave(SaveQuestion question) {
   // A prompt answered by a key while a button was held must not open pressed.
   iYesOn = 0;
   iNoOn = 0;
@@ -120,13 +134,16 @@ void PopUpSave() {
   PlaySound("wav/popup_yn.wav");
   // Quit may open a second prompt over this one: each keeps its own answer.
   const int outer = iYesInPass, outerCancel = iCancelInPass;
+  const SaveQuestion outerQuestion = iQuestion;
   iYesInPass = 0;
   iCancelInPass = 0;
+  iQuestion = question;
   RunModalLoop(kPrompt);
   iAnsweredYes = iYesInPass;
   iAnsweredCancel = iCancelInPass;
   iYesInPass = outer;
   iCancelInPass = outerCancel;
+  iQuestion = outerQuestion;
   PlaySound("wav/popup_close.wav");
   ShowScreen();
 }
@@ -139,11 +156,21 @@ void ShowPopUpSave() {
   ShowImage(imgno[iNoOn == 1 ? 2 : 1], 177, 428, "imgno", ascreen, static_cast<float>(iScale), 1);
   ShowImage(imgcancel[iCancelOn == 1 ? 2 : 1], 313, 428, "imgcancel", ascreen,
             static_cast<float>(iScale), 1);
-  bool one = iChanged == 1;
-  snprintf(arText[0], kScratchTextBound, "%s",
-           one ? "You made an unsaved change." : "There are unsaved changes.");
-  snprintf(arText[1], kScratchTextBound, "%s",
-           one ? "Save it, drop it or cancel?" : "Save them, drop them or cancel?");
-  DisplayText(190, 231, 15, 2, color_wh, 1);
+  int levels[kLevels];
+  const int unsaved = UnsavedLevels(levels);
+  char numbers[kLevels * 6];
+  LevelNumbers(levels, unsaved, numbers, sizeof numbers);
+  const char* const verb = unsaved == 1 ? "has" : "have";
+  snprintf(arText[0], kScratchTextBound, "%s %s %s unsaved changes.", unsaved == 1 ? "Level" : "Levels",
+           numbers, verb);
+  int line = 1;
+  int w = 0, h = 0;
+  // Too wide for the panel: the list of levels on a line of its own.
+  if (TTF_SizeText(font[kLineSize], arText[0], &w, &h) != 0 || w > kMessageWidth) {
+    snprintf(arText[0], kScratchTextBound, "%s %s", unsaved == 1 ? "Level" : "Levels", numbers);
+    snprintf(arText[line++], kScratchTextBound, "%s unsaved changes.", verb);
+  }
+  snprintf(arText[line++], kScratchTextBound, "%s", kQuestions[iQuestion]);
+  DisplayText(190, 231, kLineSize, line, color_wh, 1);
   SDL_RenderPresent(ascreen);
 }

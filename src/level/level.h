@@ -11,7 +11,9 @@
 // count; index 0 is never used.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
@@ -181,7 +183,9 @@ extern const LevelRecord kLevelFormat[kLevelRecords];
 // The bytes of one entry of a list or of a pair.
 uint32_t EntryBytes(const LevelRecord& record);
 
-// Reader.
+// Reader. LevelLoad reads uncomp/<level>.lvl into the tables (ending the
+// program when it cannot) and starts a new, empty history for iCurLevel.
+void LevelFilePath(int level, char* path, size_t size);
 void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, or -1
 // with the reason in sError when the file cannot be opened or a count does
@@ -195,7 +199,14 @@ void LevelDump();
 
 // Writer. WriteByte and WriteWord write one field each and warn when it
 // fails; they return 0, or -1 when the write failed.
+// LevelSave saves the level shown when it has unsaved changes;
+// LevelSaveAll every level that has, into levels, returning how many (0 for
+// none, -1 when the save failed: all of them stay unsaved).
 void LevelSave();
+int LevelSaveAll(int levels[kLevels]);
+// Saves the listed levels' files and rebuilds the JAR once; true when all of
+// it worked.
+bool SaveLevels(const int* levels, int count);
 // Keeps the original game (KeepOriginal), then copies the JAR to
 // jar/backup.bak; called before every change of the JAR.
 void CreateBAK();
@@ -237,6 +248,36 @@ int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
 void GateRemoved(uint32_t gate, uint32_t gates);
+
+// ---- All seven levels open at once (level/open_levels.cpp) ----------------
+
+// Unsaved changes of a level (iChanged for the level shown).
+int LevelChanges(int level);
+// The levels with unsaved changes, in ascending order, into levels; returns
+// how many.
+int UnsavedLevels(int levels[kLevels]);
+// The numbers as a phrase: "3", "0 and 3", "0, 3 and 5".
+void LevelNumbers(const int* levels, int count, char* text, size_t size);
+// Shows another level: the one left keeps its tables, unsaved changes and
+// undo history as they are; the other comes back as it was left, or from
+// uncomp/ the first time. The delete mark is dropped.
+void ShowLevel(int level);
+// Runs f with the level's tables in the tables (read from uncomp/ when it
+// was never shown), then puts the level shown back as it was.
+void InLevelTables(int level, const std::function<void()>& f);
+// The level file image of a level as it is in memory now.
+std::vector<unsigned char> LevelImageOf(int level);
+// The level now matches its level file: no unsaved changes, its history's
+// saved step is the present one.
+void MarkLevelSaved(int level);
+// Reads the level file at path as the level's tables, as one undo step
+// "restore unsaved edits" of that level (which is then unsaved unless the
+// file is what it had). Returns 0, or -1 with sError set and the level as it
+// was when the file cannot be read whole.
+int RestoreUnsavedEdits(int level, const char* path);
+// Drops the level's edits and history: its next showing reads uncomp/
+// again (the level shown is read again at once).
+void DropLevelEdits(int level);
 
 // ---- The delete mark (level/delete_mark.cpp) -----------------------------
 

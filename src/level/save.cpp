@@ -1,9 +1,11 @@
-// Saving the level: a backup of the JAR, the level file, the rebuilt JAR,
-// each flushed to the disk before the next step.
+// Saving the level shown, or every unsaved level in one go: a backup of the
+// JAR, the level files, one rebuilt JAR, each flushed to the disk before the
+// next step.
 //
-// The unsaved-change counter is cleared, and the undo history told which step
-// the file now matches, only when all of it worked, so a failed save leaves
-// the editor asking to save again rather than looking done.
+// The unsaved-change counters are cleared, and the undo histories told which
+// step the files now match, only when all of it worked, so a failed save
+// leaves every level it was to save asking to be saved again rather than
+// looking done.
 #include <unistd.h>
 
 #include <cerrno>
@@ -57,16 +59,31 @@ void CreateBAK() {
   if (failed) ConsoleFailed("Could not write %s: %s!", backupPath, strerror(error));
 }
 
-void LevelSave() {
-  if (iChanged == 0) return;
+bool SaveLevels(const int* levels, int count) {
+  if (count <= 0) return false;
   CreateBAK();
   char path[kMessageSize + 1];
-  snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, iCurLevel);
-  if (LevelWriteFile(path) != 0) return;
-  // The rename that made the level file current, on the disk.
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    int written = -1;
+    InLevelTables(levels[i], [&] { written = LevelWriteFile(path); });
+    if (written != 0) return false;
+  }
+  // The renames that made the level files current, on the disk.
   if (SyncFolderOf(path) != 0) ConsoleWarn("Could not write %s: %s!", kWorkFolder, strerror(errno));
-  if (Compress() != 0) return;
+  if (Compress() != 0) return false;
   PlaySound("wav/save.wav");
-  iChanged = 0;
-  HistoryMarkSaved();
+  for (int i = 0; i < count; i++) MarkLevelSaved(levels[i]);
+  return true;
+}
+
+void LevelSave() {
+  if (iChanged == 0) return;
+  const int shown = iCurLevel;
+  SaveLevels(&shown, 1);
+}
+
+int LevelSaveAll(int levels[kLevels]) {
+  const int count = UnsavedLevels(levels);
+  return SaveLevels(levels, count) ? count : count == 0 ? 0 : -1;
 }

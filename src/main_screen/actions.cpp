@@ -48,22 +48,25 @@ void DeleteStep() {
   DropDeleteMark();
 }
 
+// The view of each level (zoom and drag offsets) as it was left; a level
+// shown the first time starts at its origin with the zoom of the level left.
+struct LevelView {
+  bool seen;
+  int zoom, xOffset, yOffset;
+};
+LevelView arViews[kLevels] = {};
+
+// Never asks: the level left stays in memory as it is, unsaved edits and
+// undo history included.
 void SwitchLevel(int target) {
-  if (iChanged != 0) {
-    PopUpSave();
-    // Cancel stays on this level with the edits as they are.
-    if (iAnsweredCancel == 1) return;
-    // A save that was asked for and failed keeps the level in memory: loading
-    // the other one would throw the edits away.
-    if (iAnsweredYes == 1 && iChanged != 0) return;
-  }
-  if (target < 0 || target > kLastLevel) return;
-  iCurLevel = target;
+  if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
-  LevelLoad(target);
-  iXPosDragOffset = 0;
-  iYPosDragOffset = 0;
-  iChanged = 0;
+  arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
+  ShowLevel(target);
+  const LevelView& view = arViews[target];
+  if (view.seen) iZoom = view.zoom;
+  iXPosDragOffset = view.seen ? view.xOffset : 0;
+  iYPosDragOffset = view.seen ? view.yOffset : 0;
   PlaySound("wav/level_change.wav");
 }
 

@@ -70,10 +70,11 @@ void SelectKey() {
 
 // The modifiers a key binding takes: kAnyMods whatever is held (the action
 // may look at Shift or Alt itself), kNoCtrl only without Ctrl, kCtrl only
-// with Ctrl and without Shift, kCtrlShift only with both. They are read
+// with Ctrl and without Shift, kCtrlShift only with both, kShift only with
+// Shift and without Ctrl. They are read
 // from the key's own event: by the time it is handled, SDL's present state
 // may already have taken in a quick release of Ctrl.
-enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
+enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift, kShift };
 
 bool ModsHeld(KeyMods mods, Uint16 held) {
   const bool ctrl = (held & KMOD_CTRL) != 0, shift = (held & KMOD_SHIFT) != 0;
@@ -84,6 +85,8 @@ bool ModsHeld(KeyMods mods, Uint16 held) {
       return ctrl && !shift;
     case kCtrlShift:
       return ctrl && shift;
+    case kShift:
+      return shift && !ctrl;
     default:
       return true;
   }
@@ -143,6 +146,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_d, Playtest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
+    {SDLK_s, SaveAllSaying, kShift},
     {SDLK_s, SaveIfChanged},
     {SDLK_t, Text, kNoCtrl},
     {SDLK_DELETE, [] { InitScreenAction("del"); }},

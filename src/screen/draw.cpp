@@ -297,6 +297,11 @@ void Interface(const MapView& sc) {
   }
   snprintf(arText[0], kScratchTextBound, "%i", iCurLevel);
   DisplayText(33, 3, 20, 1, color_wh, 1);
+  // A small star beside the number while the level has unsaved changes.
+  if (iChanged != 0) {
+    snprintf(arText[0], kScratchTextBound, "*");
+    DisplayText(45, 2, 14, 1, color_wh, 1);
+  }
   if (iCurLevel == 6) {
     Button(imgnextoff, "imgnextoff", 52, 2);
   } else if (iDownAt == 2) {

@@ -140,6 +140,9 @@ bool EndLevelEditSaying(const char* step);
 // Saves the level when it has unsaved changes and, when the save worked,
 // says so: "Saved level 3 into game.jar".
 void SaveLevelSaying();
+// Saves every level with unsaved changes in one go (Shift+S, the prompt's
+// Yes) and says which: "Saved levels 0, 3 and 5 into game.jar".
+void SaveAllSaying();
 
 // ---- The painting tools' marks (screen/paint_marks.cpp) ------------------
 

@@ -19,7 +19,8 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   SetPathFile();
   Decompress();
   VerifyVersion();
-  LevelLoad(iStartLevel);
+  iCurLevel = iStartLevel;
+  LevelLoad(iCurLevel);
   InitScreen();
   MainLoop();
 }

@@ -63,6 +63,7 @@ void SavePrompt::SetUp() {
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""}, {"a.txt", "a"}}));
   snprintf(sPathFile, sizeof(sPathFile), "jar/game.jar");
   iCurLevel = 0;
+  ForgetLevelsInMemory();
   iChanged = 2;
   iYesOn = 0;
   iNoOn = 0;

@@ -19,6 +19,7 @@ void UnpackSampleJar() {
   ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
   ASSERT_EQ(SetPathFile(), 1);
   Decompress();
+  ForgetLevelsInMemory();
 }
 
 TempWorkDir* OpenSampleWork() {
@@ -35,6 +36,7 @@ TempWorkDir* OpenSampleWork() {
 void ResetMainScreen(int level) {
   iNoAnim = 1;
   iNoAudio = 0;
+  ForgetLevelsInMemory();
   iCurLevel = level;
   LevelLoad(level);
   iChanged = 0;

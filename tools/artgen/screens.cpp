@@ -305,12 +305,13 @@ void HelpScreen() {
 }
 
 void Popups() {
-  // Save prompt: panel at (160, 202); message from (190, 231); No at
-  // (177, 428), Cancel at (313, 428) and Yes at (450, 428), 86 by 33 each.
+  // Save prompt: panel at (160, 202); three message lines from (190, 231),
+  // 19 apart; No at (177, 428), Cancel at (313, 428) and Yes at (450, 428),
+  // 86 by 33 each.
   SDL_Surface* yn = NewCanvas(392, 278, kClear);
   Panel(yn, 0, 0, 392, 278);
-  WhiteField(yn, 24, 24, 344, 48);
-  Text(yn, 196, 110, 14, pal::kGold, "Save the level?", 1);
+  WhiteField(yn, 24, 24, 344, 66);
+  Text(yn, 196, 120, 14, pal::kGold, "Save your changes?", 1);
   Fill(yn, 14, 223, 92, 39, pal::kDeep);
   Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);
