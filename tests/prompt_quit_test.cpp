@@ -24,17 +24,6 @@ using namespace dialogtest;
 using Prompt = SavePrompt;
 
 
-// The levels given get unsaved changes (read from the sample's level files
-// in uncomp/); the first of them is shown.
-void MakeUnsaved(const std::vector<int>& levels) {
-  for (int level : levels) {
-    ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(level) + ".lvl", SampleLevelBytes(level)));
-    ShowLevel(level);
-    iChanged = 1;
-  }
-  ShowLevel(levels.front());
-}
-
 TEST_F(Prompt, WordingNamesTheUnsavedLevels) {
   struct Case {
     std::vector<int> levels;

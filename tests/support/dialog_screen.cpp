@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "sample.h"
 #include "screen/screen.h"
 
 namespace dialogtest {
@@ -67,6 +68,17 @@ void SavePrompt::SetUp() {
   iChanged = 2;
   iYesOn = 0;
   iNoOn = 0;
+}
+
+void MakeUnsaved(const std::vector<int>& levels) {
+  for (int level : levels) {
+    ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(level) + ".lvl", SampleLevelBytes(level)));
+    ShowLevel(level);
+    BeginLevelEdit("move the prince");
+    ulPrinceX += 16;
+    ASSERT_TRUE(EndLevelEdit());
+  }
+  ShowLevel(levels.front());
 }
 
 bool SavePrompt::Saved() { return iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }
