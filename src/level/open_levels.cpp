@@ -9,7 +9,6 @@
 #include "app/app.h"
 #include "level/history.h"
 #include "level/level.h"
-#include "package/package.h"
 
 namespace {
 

@@ -250,6 +250,7 @@ constexpr Binding kKeys[] = {
     {"T", "level text"},
     {"D", "play-test the saved game"},
     {"S", "save the level"},
+    {"Shift+S", "save every unsaved level"},
     {"F, Alt+Enter", "full screen on, off"},
     {"Z", "window size"},
     {"Ctrl+Z", "undo the last edit"},
@@ -288,10 +289,12 @@ void HelpScreen() {
   Text(s, 24, 480, 11, pal::kStoneLight,
        "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
   Text(s, 24, 497, 11, pal::kStoneLight,
-       "Esc, C or B leave. Unsaved changes are offered for saving before a level switch or quitting.", 0);
+       "Esc, C or B leave. All seven levels stay open: a switch asks nothing and keeps each level's", 0);
   Text(s, 24, 514, 11, pal::kStoneLight,
-       "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
+       "edits and undo history; quitting and the play-test offer to save every unsaved level.", 0);
   Text(s, 24, 531, 11, pal::kStoneLight,
+       "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
+  Text(s, 24, 548, 11, pal::kStoneLight,
        "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
