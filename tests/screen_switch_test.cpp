@@ -101,9 +101,12 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   PasteATile();
   const std::string edited3 = Tables();
   EXPECT_EQ(Title(), std::string(kTitle) + "3 * (unsaved: 2, 3)");
+  Key(SDLK_DELETE);
+  ASSERT_TRUE(DeleteMarked());
 
   Key(SDLK_MINUS);
   ASSERT_EQ(iCurLevel, 2);
+  EXPECT_FALSE(DeleteMarked());
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(ulBack[row][column], pasted);
   EXPECT_EQ(iXPosDragOffset, -40);
