@@ -62,6 +62,8 @@ TEST_F(Prompt, WordingNamesTheUnsavedLevels) {
     for (int scale : {1, 2}) {
       iScale = scale;
       ShowPopUpSave();
+      // The lines break alike at both scales.
+      EXPECT_EQ(std::string(arText[0]), c.lines[0]) << scale;
       for (int top = 231; top < 231 + 19 * (c.lines[2].empty() ? 2 : 3); top += 19) {
         bool black = false;
         for (int y = top; y < top + 15 && !black; y++) {

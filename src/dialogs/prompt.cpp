@@ -4,8 +4,6 @@
 // saving (quitting drops them, the play-test plays the saved game), Cancel
 // goes back with nothing saved or dropped and the action that opened the
 // prompt is not done.
-#include <SDL_ttf.h>
-
 #include <cstdio>
 
 #include "app/app.h"
@@ -101,9 +99,10 @@ constexpr const char* kQuestions[] = {
     "Save them, drop them or cancel?",
     "Save them? No plays the saved game.",
 };
-// The message lines' font size and the width they have in the panel.
+// The message lines' font size. Up to two levels, the line that names them
+// fits the panel; with more the list goes on a line of its own.
 constexpr int kLineSize = 15;
-constexpr int kMessageWidth = 338;
+constexpr int kLevelsOnOneLine = 2;
 SaveQuestion iQuestion = kQuitQuestion;
 
 int iYesInPass = 0;     // 1 once an answer of the open prompt was yes
@@ -164,9 +163,7 @@ void ShowPopUpSave() {
   snprintf(arText[0], kScratchTextBound, "%s %s %s unsaved changes.", unsaved == 1 ? "Level" : "Levels",
            numbers, verb);
   int line = 1;
-  int w = 0, h = 0;
-  // Too wide for the panel: the list of levels on a line of its own.
-  if (TTF_SizeText(font[kLineSize], arText[0], &w, &h) != 0 || w > kMessageWidth) {
+  if (unsaved > kLevelsOnOneLine) {
     snprintf(arText[0], kScratchTextBound, "%s %s", unsaved == 1 ? "Level" : "Levels", numbers);
     snprintf(arText[line++], kScratchTextBound, "%s unsaved changes.", verb);
   }
