@@ -84,6 +84,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   const uint32_t pasted = ulBack[row][column];
   ASSERT_EQ(iChanged, 1);
   iXPosDragOffset = -40;
+  Key(SDLK_5);
   Key(SDLK_DELETE);
   ASSERT_TRUE(DeleteMarked());
 
@@ -95,8 +96,11 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
   EXPECT_FALSE(DeleteMarked());
+  // Shown the first time: at its origin, with the zoom of the level left.
   EXPECT_EQ(iXPosDragOffset, 0);
+  EXPECT_EQ(iZoom, 5);
   EXPECT_EQ(Title(), std::string(kTitle) + "3 (unsaved: 2)");
+  Key(SDLK_2);
 
   PasteATile();
   const std::string edited3 = Tables();
@@ -110,6 +114,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(ulBack[row][column], pasted);
   EXPECT_EQ(iXPosDragOffset, -40);
+  EXPECT_EQ(iZoom, 5);
   EXPECT_EQ(Title(), std::string(kTitle) + "2 * (unsaved: 2, 3)");
   // Undone back to its saved step, level 2 alone loses its mark.
   Key(SDLK_z, KMOD_LCTRL);
@@ -120,6 +125,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   Key(SDLK_EQUALS);
   EXPECT_EQ(Tables(), edited3);
   EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(iZoom, 2);
   Key(SDLK_z, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
   EXPECT_EQ(Title(), std::string(kTitle) + "3");
