@@ -26,6 +26,7 @@
 #include "screen/screen.h"
 #include "sample.h"
 #include "media/media.h"
+#include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
 #include "support/sounds.h"
@@ -351,7 +352,7 @@ TEST_F(LevelSaveTest, TheSaveKeys) {
     ForgetLevelsInMemory();
     StartEditing();
     EditThreeLevels();
-    MainKey(SDLK_s, c.mod);
+    MainKey(KeyEvent(SDLK_s, c.mod).key);
     EXPECT_EQ(Unsaved(), c.left);
   }
 }

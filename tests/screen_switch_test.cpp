@@ -31,7 +31,7 @@ class LevelsOpen : public SampleWorkTest {
     ResetMainScreen(2);
     ClearSelection();
   }
-  void TearDown() override { SDL_SetModState(KMOD_NONE); }
+  void TearDown() override { FollowModifiers(ModsEvent(KMOD_NONE)); }
 
   static void PointAt(int x, int y) {
     PushMotion(x, y);
@@ -51,12 +51,11 @@ class LevelsOpen : public SampleWorkTest {
   static int CellY(int row) { return MapStartY() + (2 * row - 1) * 12 * iZoom; }
   static void CtrlRightDrag(int row0, int column0, int row1, int column1) {
     PointAt(CellX(column0), CellY(row0));
-    SDL_SetModState(KMOD_LCTRL);
+    PushMods(KMOD_LCTRL);
     Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
     Push(MotionEvent(CellX(column1), CellY(row1)));
-    Push(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+    Push({ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), ModsEvent(KMOD_NONE)});
     MainPass();
-    SDL_SetModState(KMOD_NONE);
   }
 
   TestClock clock_;

@@ -293,7 +293,7 @@ void HelpScreen() {
   Text(s, 24, 514, 11, pal::kStoneLight,
        "edits and undo history; quitting and the play-test offer to save every unsaved level.", 0);
   Text(s, 24, 531, 11, pal::kStoneLight,
-       "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
+       "M picks up the object nearest the pointer: a click puts it down, M, Esc or a right click puts", 0);
   Text(s, 24, 548, 11, pal::kStoneLight,
        "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
   // The link line: x 90 to 622, y 567 to 590.
