@@ -185,7 +185,7 @@ TEST(ArtLayout, PopUpPanelsHoldTheirButtonsAndText) {
     int n;
     SDL_Rect inside[3];  // No (Drop), Yes (Restore), the message; or OK and the six lines
   } const cases[] = {
-      {"various/popup_yn.png", 160, 202, 3, {{177, 428, 86, 33}, {450, 428, 86, 33}, {190, 231, 300, 38}}},
+      {"various/popup_yn.png", 160, 202, 3, {{177, 428, 86, 33}, {450, 428, 86, 33}, {190, 231, 300, 57}}},
       {"various/popup.png", 109, 118, 2, {{450, 430, 86, 33}, {190, 282, 400, 114}, {}}},
       {"various/popup_recovery.png", 116, 202, 3,
        {{149, 428, 86, 33}, {477, 428, 86, 33}, {140, 231, 420, 95}}},

@@ -10,9 +10,11 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -20,9 +22,12 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "main_screen/main_screen.h"
 #include "package/package.h"
+#include "screen/screen.h"
 #include "sample.h"
 #include "media/media.h"
+#include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
 #include "support/sounds.h"
@@ -34,7 +39,7 @@ namespace {
 // the real ones reached only through other parts must be asked for here, or
 // the linker may settle for a placeholder first.
 [[maybe_unused]] int (*const kRealCreateDir)(const char*) = &CreateDir;
-[[maybe_unused]] int (*const kRealCompress)() = &Compress;
+[[maybe_unused]] int (*const kRealCompress)(const std::vector<std::string>&) = &Compress;
 
 std::string JarEntry(const std::string& jar, const char* name) {
   int error = 0;
@@ -94,7 +99,7 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   EXPECT_NE(saved, originalLevel_);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), saved);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
-  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   LevelLoad(2);
   EXPECT_EQ(ulPrinceX, 100u);
 
@@ -114,7 +119,7 @@ TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
   Edit(100);
   LevelSave();
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
-  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.new"));
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.kelvora-part"));
   Edit(120);
   LevelSave();
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
@@ -126,26 +131,18 @@ TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
   EXPECT_EQ(ReadFile("jar/game.jar.original.bak"), "kept by the user");
 }
 
-// A copy that cannot be made whole never stands as the original: the save
-// goes on, and the next save tries again.
-TEST_F(LevelSaveTest, AnOriginalThatCannotBeWrittenIsNotLeftHalfMade) {
+// A JAR whose name is near the bound of the editor's paths: its original's
+// name is longer than that bound and still kept whole.
+TEST_F(LevelSaveTest, TheOriginalOfAJarWithALongNameIsKept) {
   StartEditing();
-  ASSERT_EQ(mkdir("jar/game.jar.original.bak.new", 0700), 0);
+  const std::string jar = "jar/" + std::string(192, 'g') + ".jar";  // 200 characters
+  ASSERT_EQ(rename("jar/game.jar", jar.c_str()), 0);
+  snprintf(sPathFile, sizeof sPathFile, "%s", jar.c_str());
   Edit(100);
-  testing::internal::CaptureStdout();
   LevelSave();
-  std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("[FAILED] Could not open jar/game.jar.original.bak.new: " +
-                     ErrorText(EISDIR) + "!\n"),
-            std::string::npos)
-      << log;
-  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
   EXPECT_EQ(iChanged, 0);
-  ASSERT_EQ(rmdir("jar/game.jar.original.bak.new"), 0);
-  const std::string before = ReadFile("jar/game.jar");
-  Edit(120);
-  LevelSave();
-  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == before);
+  EXPECT_TRUE(ReadFile(jar + ".original.bak") == originalJar_);
+  EXPECT_EQ(JarEntry(jar, "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
 // The save sound is heard for a save that went through, and for nothing else.
@@ -191,22 +188,28 @@ TEST_F(LevelSaveTest, BackupFailureDoesNotStopTheSave) {
   testing::internal::CaptureStdout();
   LevelSave();
   std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("[FAILED] Could not open jar/backup.bak: Is a directory!\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("[FAILED] Could not write jar/backup.bak: " + ErrorText(EISDIR) + "!\n"),
+            std::string::npos)
+      << log;
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
-// Without a JAR to copy, the backup of the save before stays as it was.
+// Without a JAR to copy, the save asks whether to go on without the
+// original; told yes, it does, and the backup of the save before stays as it was.
 TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
   StartEditing();
   ASSERT_TRUE(WriteFile("jar/backup.bak", "the JAR before an earlier save"));
   ASSERT_EQ(unlink("jar/game.jar"), 0);
   Edit(64);
+  AskChangeWithoutOriginal = [](const char*) { return true; };
   testing::internal::CaptureStdout();
   LevelSave();
+  AskChangeWithoutOriginal = nullptr;
+  iWithoutOriginal = 0;
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(ENOENT) + "!\n"
-            "[FAILED] Could not open jar/game.jar: " + ErrorText(ENOENT) + "!\n");
+            "[FAILED] Could not write jar/backup.bak: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
@@ -216,7 +219,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
 // the JAR not rebuilt, the changes still counted.
 void ExpectNothingLost(const std::string& level, const std::string& jar) {
   EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level);
-  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar);
   EXPECT_EQ(iChanged, 1);
 }
@@ -259,19 +262,96 @@ TEST_F(LevelSaveTest, ReadOnlyLevelFolderKeepsTheOldLevel) {
   EXPECT_NE(log.find("[ WARN ] Could not open \"uncomp/2.lvl\": " + reason + "!\n"), std::string::npos) << log;
 }
 
-TEST_F(LevelSaveTest, FailedRebuildKeepsTheChangesCounted) {
+// The level file goes into uncomp/ only with the JAR that holds it.
+TEST_F(LevelSaveTest, FailedRebuildLeavesTheLevelFileAsItWas) {
   StartEditing();
+  ASSERT_EQ(KeepOriginal(), 0);
   ReadOnlyFolder readOnly("jar");
   ASSERT_TRUE(readOnly.ok());
   Edit(100);
   testing::internal::CaptureStdout();
   LevelSave();
   testing::internal::GetCapturedStdout();
-  // The level file is written; only the JAR could not take it.
-  LevelLoad(2);
-  EXPECT_EQ(ulPrinceX, 100u);
-  EXPECT_EQ(iChanged, 1);
+  ExpectNothingLost(originalLevel_, originalJar_);
+}
+
+// Levels 2, 4 and 5 edited (each shown in turn, 3 visited unedited), 4 shown
+// at the end; the level files their tables make, by level.
+std::map<int, std::string> EditThreeLevels() {
+  std::map<int, std::string> made;
+  for (int level : {2, 3, 4, 5}) {
+    ShowLevel(level);
+    if (level == 3) continue;
+    BeginLevelEdit("move the prince");
+    ulPrinceX = 100 + static_cast<uint32_t>(level);
+    EndLevelEdit();
+    const std::vector<unsigned char> image = LevelFileImage();
+    made[level].assign(image.begin(), image.end());
+  }
+  ShowLevel(4);
+  return made;
+}
+
+std::vector<int> Unsaved() {
+  int levels[kLevels];
+  return std::vector<int>(levels, levels + UnsavedLevels(levels));
+}
+
+TEST_F(LevelSaveTest, SaveAllWritesEveryUnsavedLevelWithOneBackupAndOneRebuild) {
+  StartEditing();
+  const std::map<int, std::string> made = EditThreeLevels();
+  ASSERT_EQ(Unsaved(), (std::vector<int>{2, 4, 5}));
+  SaveAllSaying();
+  EXPECT_STREQ(StatusText(), "Saved levels 2, 4 and 5 into game.jar");
+  EXPECT_EQ(Unsaved(), std::vector<int>{});
+  // One backup, of the JAR before the save: a rebuild per level would have
+  // backed up a JAR that one of them had already changed.
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
+  for (const auto& [level, bytes] : made) {
+    SCOPED_TRACE(level);
+    EXPECT_TRUE(JarEntry("jar/game.jar", (std::to_string(level) + ".lvl").c_str()) == bytes);
+    EXPECT_TRUE(ReadFile("uncomp/" + std::to_string(level) + ".lvl") == bytes);
+  }
+  EXPECT_TRUE(JarEntry("jar/game.jar", "3.lvl") == JarEntry("jar/backup.bak", "3.lvl"));
+  // The level shown is still the one shown, with its tables.
+  EXPECT_EQ(iCurLevel, 4);
+  EXPECT_EQ(ulPrinceX, 104u);
+}
+
+TEST_F(LevelSaveTest, AFailedSaveAllKeepsTheOldJarAndEveryLevelUnsaved) {
+  StartEditing();
+  EditThreeLevels();
+  ReadOnlyFolder readOnly("jar");
+  ASSERT_TRUE(readOnly.ok());
+  testing::internal::CaptureStdout();
+  SaveAllSaying();
+  testing::internal::GetCapturedStdout();
   EXPECT_TRUE(ReadFile("jar/game.jar") == originalJar_);
+  EXPECT_EQ(Unsaved(), (std::vector<int>{2, 4, 5}));
+  for (int level : {2, 4, 5}) EXPECT_EQ(LevelChanges(level), 1) << level;
+}
+
+// S and Ctrl+S save the level shown, Shift+S every unsaved level.
+TEST_F(LevelSaveTest, TheSaveKeys) {
+  const struct {
+    const char* what;
+    Uint16 mod;
+    std::vector<int> left;
+  } cases[] = {
+      {"S", KMOD_NONE, {2, 5}},
+      {"Ctrl+S", KMOD_LCTRL, {2, 5}},
+      {"Shift+S", KMOD_LSHIFT, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system("rm -rf uncomp jar/*.bak"), 0);
+    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+    ForgetLevelsInMemory();
+    StartEditing();
+    EditThreeLevels();
+    MainKey(KeyEvent(SDLK_s, c.mod).key);
+    EXPECT_EQ(Unsaved(), c.left);
+  }
 }
 
 // The largest level: every list full and 255 by 255 back cells, whose
@@ -286,22 +366,26 @@ void FillLargestLevel(int variant) {
   }
 }
 
-// Every path below folder whose name ends in ".tmp" or holds ".tmp.".
+// Every path below folder whose name holds the editor's temporary suffix.
 std::vector<std::string> TemporaryFilesBelow(const char* folder) {
   std::vector<std::string> found;
   for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
     std::string name = item.path().filename().string();
-    if (name.find(".tmp") != std::string::npos) found.push_back(item.path().string());
+    if (name.find(".kelvora-part") != std::string::npos) found.push_back(item.path().string());
   }
   return found;
 }
 
-// A save killed with SIGKILL at a moment drawn at random across the time a
-// whole save takes, again and again: the JAR always opens and holds the old
-// level or the new one; the next start removes what the killed save left,
-// and the rebuild after it packs none of it.
+// A save of a large JAR (16 MB) killed with SIGKILL at a moment drawn at
+// random across the time a whole save takes, again and again: the JAR always
+// opens and holds the old level or the new one, and the backup, when there
+// is one, is whole: byte for byte one of the JARs that stood before. The
+// next start removes what the killed save left, and the rebuild after it
+// packs none of it.
 TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
   StartEditing();
+  ASSERT_TRUE(WriteFile("uncomp/big.bin", Noise(16 * 1024 * 1024)));
+  ASSERT_EQ(Compress(), 0);
   auto saveInChild = [](std::chrono::microseconds killAfter) {
     pid_t child = fork();
     if (child == 0) {
@@ -317,6 +401,7 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
     waitpid(child, &status, 0);
     return status;
   };
+  std::vector<std::string> jars = {ReadFile("jar/game.jar")};
   // One whole save gives the span to draw the moments from.
   FillLargestLevel(0);
   std::string previous = LevelFileBytes();
@@ -326,10 +411,12 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
       std::chrono::steady_clock::now() - start);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_EQ(JarEntry("jar/game.jar", "2.lvl"), previous);
+  jars.push_back(ReadFile("jar/game.jar"));
 
   std::mt19937 random(15);
   std::uniform_int_distribution<long> moment(0, span.count() * 11 / 10);
-  for (int trial = 1; trial <= 12; trial++) {
+  int backups = 0;
+  for (int trial = 1; trial <= 40; trial++) {
     SCOPED_TRACE(trial);
     FillLargestLevel(trial);
     std::string next = LevelFileBytes();
@@ -342,6 +429,12 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
     zip_discard(archive);
     std::string held = JarEntry("jar/game.jar", "2.lvl");
     ASSERT_TRUE(held == previous || held == next);
+    if (std::filesystem::exists("jar/backup.bak")) {
+      const std::string backup = ReadFile("jar/backup.bak");
+      EXPECT_NE(std::find(jars.begin(), jars.end(), backup), jars.end())
+          << "a backup of " << backup.size() << " bytes is no whole JAR";
+      backups++;
+    }
 
     // The next start, then a save of what it unpacked.
     testing::internal::CaptureStdout();
@@ -352,10 +445,12 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
     EXPECT_TRUE(ReadFile("uncomp/2.lvl") == held);
     ASSERT_EQ(Compress(), 0);
     for (const std::string& name : JarNames("jar/game.jar")) {
-      EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".kelvora-part"), std::string::npos) << name;
     }
+    jars.push_back(ReadFile("jar/game.jar"));
     previous = held;
   }
+  EXPECT_GT(backups, 0);
 }
 
 }  // namespace

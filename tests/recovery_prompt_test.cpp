@@ -92,6 +92,7 @@ class RecoveryPrompt : public DialogScreen {
   }
   // The editor as it starts on level n: the level read, nothing unsaved.
   static void Start(int level) {
+    ForgetLevelsInMemory();
     iCurLevel = level;
     LevelLoad(level);
     iChanged = 0;
@@ -240,8 +241,8 @@ TEST_F(RecoveryPrompt, Answers) {
   }
 }
 
-// With two levels held, the level that is shown gets its edits back at
-// once, the other one when it is opened.
+// With two levels held, each gets its edits back in its own level; the
+// lowest is shown.
 TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   KilledSession(2, "expected2.lvl");
   // The next session keeps level 2's copy for later and is killed with
@@ -258,14 +259,29 @@ TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   EXPECT_EQ(shown_[1], "Unsaved edits of levels 2 and 5");
   EXPECT_EQ(iCurLevel, 2);
   EXPECT_EQ(Image(), ReadFile("expected2.lvl"));
-  MainKey(KeyEvent(SDLK_s, KMOD_NONE).key);
-  ASSERT_EQ(iChanged, 0);
+  EXPECT_NE(LevelChanges(5), 0);
   for (int level = 3; level <= 5; level++) NextLevel();
   EXPECT_EQ(iCurLevel, 5);
   EXPECT_EQ(Image(), ReadFile("expected5.lvl"));
   EXPECT_NE(iChanged, 0);
   MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), ReadFile("uncomp/5.lvl"));
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_NE(LevelChanges(2), 0);
+}
+
+// A level left for another before its copy was due is copied as it is left.
+TEST_F(RecoveryPrompt, ALevelLeftIsCopiedAtOnce) {
+  Start(2);
+  ASSERT_EQ(RecoveryStart(), 0);
+  BeginLevelEdit("edit");
+  ulBack[1][2] = 0x2B;
+  EndLevelEdit();
+  const std::string edited = Image();
+  NextLevel();
+  RecoveryWait();
+  EXPECT_EQ(iCurLevel, 3);
+  EXPECT_EQ(ReadFile("recovery/2.lvl"), edited);
 }
 
 // The copy follows edits also while an editor is open: every loop's pass
@@ -290,22 +306,27 @@ TEST_F(RecoveryPrompt, KeystrokesInTheTextEditorAreCopiedWhileItIsOpen) {
   EXPECT_EQ(copy, tables);
 }
 
-// A clean quit, whether the edits were saved or dropped, leaves no level
-// file in recovery/.
+// A clean quit, whether the edits of every unsaved level were saved or
+// dropped, leaves no level file in recovery/.
 TEST_F(RecoveryPrompt, ACleanQuitLeavesNoCopies) {
   for (SDL_Keycode answer : {SDLK_y, SDLK_n}) {
     SCOPED_TRACE(SDL_GetKeyName(answer));
     ChildRun run = RunInChild([answer] {
       TestClock clock;
       RecoveryStart();
-      BeginLevelEdit("edit");
-      ulBack[1][2] = 0x2B;
-      EndLevelEdit();
-      RecoveryPass();
-      clock.now += kCopyDelayMs;
-      RecoveryPass();
+      // Two unsaved levels, each copied.
+      for (int level = 0; level < 2; level++) {
+        if (level == 1) NextLevel();
+        BeginLevelEdit("edit");
+        ulBack[1][2] ^= 1;
+        EndLevelEdit();
+        RecoveryPass();
+        clock.now += kCopyDelayMs;
+        RecoveryPass();
+      }
       RecoveryWait();
-      printf("copied %i\n", access("recovery/0.lvl", F_OK) == 0 ? 1 : 0);
+      printf("copied %i\n",
+             access("recovery/0.lvl", F_OK) == 0 && access("recovery/1.lvl", F_OK) == 0 ? 1 : 0);
       PushKey(answer);
       Quit();
     });

@@ -1,5 +1,5 @@
-// The one way out of the program: offer to save unsaved changes, close the
-// fonts and the media library, end with status 0.
+// The one way out of the program: offer to save the unsaved levels, close
+// the fonts and the media library, end with status 0.
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -9,18 +9,25 @@
 #include "level/recovery.h"
 #include "media/media.h"
 
+bool AnyUnsaved() {
+  int levels[kLevels];
+  return UnsavedLevels(levels) != 0;
+}
+
 void Quit() {
-  if (iChanged != 0) {
-    PopUpSave();
+  if (AnyUnsaved()) {
+    PopUpSave(kQuitQuestion);
     // Cancel keeps the editor running with the edits as they are.
     if (iAnsweredCancel == 1) return;
     // The user asked to save and the save failed: ending now would lose the
     // edits, so the user goes back to the screen with them still unsaved.
-    if (iAnsweredYes == 1 && iChanged != 0) return;
+    if (iAnsweredYes == 1 && AnyUnsaved()) return;
   }
-  // No in the prompt drops the edits and their recovery copy; a clean end
-  // leaves no copy of this session behind.
-  if (iChanged != 0) RecoveryLevelDropped(iCurLevel);
+  // No in the prompt drops the edits of every unsaved level and their
+  // recovery copies; a clean end leaves no copy of this session behind.
+  int unsaved[kLevels];
+  const int count = UnsavedLevels(unsaved);
+  for (int i = 0; i < count; i++) RecoveryLevelDropped(unsaved[i]);
   RecoveryQuit();
   for (int size = 1; size <= kFontSizes; size++) {
     TTF_CloseFont(font[size]);

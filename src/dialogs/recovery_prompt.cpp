@@ -134,10 +134,6 @@ void Restore() {
   char levels[kMessageSize + 1];
   LevelListText(restored, levels, sizeof levels);
   ConsoleOK("Restored unsaved edits of %s.", levels);
-  const int later = iHeld & ~restored;
-  if (later == 0) return;
-  LevelListText(later, levels, sizeof levels);
-  ConsoleInfo("The unsaved edits of %s come back when it is opened.", levels);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The one bracket around every edit of the level tables, and the undo and
 // redo of whole edits: it keeps the unsaved-change counter in step with the
 // undo history, so that the counter is 0 exactly when the tables are at the
-// state the level file on disk matches.
+// state the level file on disk matches. After every change the delete mark
+// is checked against the tables.
 #include "level/history.h"
 #include "level/level.h"
 
@@ -17,6 +18,7 @@ unsigned iEditSerial = 0;
 void FollowHistory() {
   iEditSerial++;
   iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved();
+  DeleteMarkFollowTables();
 }
 
 }  // namespace
@@ -32,6 +34,7 @@ bool EndLevelEdit() {
   const bool changed = EditEnd();
   if (outermost) iChanged = iChangedAtBegin + (changed ? 1 : 0);
   if (outermost && changed) iEditSerial++;
+  if (changed) DeleteMarkFollowTables();
   return changed;
 }
 

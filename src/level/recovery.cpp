@@ -119,9 +119,8 @@ void WriterLoop() {
 struct LevelCopy {
   Copy copy;             // what the wanted set holds for the level; null: none
   time_t time = 0;       // when it was made
-  bool ours = false;     // made (or brought back) in this session
-  bool pending = false;  // to be brought back when the level is loaded
-  bool dirty = false;    // the level changed since its last copy
+  bool ours = false;   // made (or brought back) in this session
+  bool dirty = false;  // the level changed since its last copy
   uint32_t dirtySince = 0;
 };
 LevelCopy levels[kLevels];
@@ -146,7 +145,6 @@ void Hand() {
 void Forget(int level) {
   LevelCopy& entry = levels[level];
   entry.dirty = false;
-  entry.pending = false;
   if (entry.copy == nullptr) return;
   entry = LevelCopy();
   if (running) Hand();
@@ -175,15 +173,16 @@ void CopyShownLevel() {
   entry.copy = std::move(copy);
   entry.time = time(nullptr);
   entry.ours = true;
-  entry.pending = false;
   Hand();
 }
 
+// A change of the level shown: its count or the edit serial moved. Right
+// after another level was shown only the serial tells, which the level left
+// was copied at (an edit may follow the switch within the same pass).
 void FollowShownLevel() {
   const unsigned serial = LevelEditSerial();
-  if (iCurLevel == seenLevel && (iChanged != seenChanged || serial != seenSerial)) {
-    RecoveryLevelChanged(iCurLevel);
-  }
+  const bool changed = serial != seenSerial || (iCurLevel == seenLevel && iChanged != seenChanged);
+  if (changed) RecoveryLevelChanged(iCurLevel);
   seenLevel = iCurLevel;
   seenChanged = iChanged;
   seenSerial = serial;
@@ -242,18 +241,12 @@ void SetAside(const char* why) {
   Warning();
 }
 
+// Brings a held copy back into its level as one undo step.
 bool ApplyCopy(int level) {
   char path[kMessageSize + 1];
   RecoveryCopyPath(path, sizeof path, level);
-  BeginLevelEdit("restore unsaved edits");
-  const int read = LevelReadFile(path);
-  EndLevelEdit();
-  LevelCopy& entry = levels[level];
-  entry.pending = false;
-  if (read != 0) {
-    // A copy that does not read leaves the saved level as it was loaded.
-    LevelLoad(level);
-    iChanged = 0;
+  if (RestoreUnsavedEdits(level, path) != 0) {
+    // A copy that does not read leaves the saved level as it is.
     snprintf(sWarning, sizeof sWarning, "%s", sError);
     Warning();
     return false;
@@ -261,11 +254,14 @@ bool ApplyCopy(int level) {
   // From now on the edits are this session's: copied again when they change,
   // removed when they are saved, dropped or undone. The copy on disk holds
   // them as they are.
-  entry.ours = true;
-  seenLevel = level;
-  seenChanged = iChanged;
-  seenSerial = LevelEditSerial();
+  levels[level].ours = true;
   return true;
+}
+
+// Copies the shown level when it changed since its last copy, at once.
+void CopyShownLevelNow() {
+  FollowShownLevel();
+  if (levels[iCurLevel].dirty) CopyShownLevel();
 }
 
 }  // namespace
@@ -328,17 +324,21 @@ int RecoveryRestore() {
     if (levels[level].copy != nullptr && !levels[level].ours) held |= 1 << level;
   }
   if (held == 0) return 0;
+  // The edits show at once: on the level shown when it has some, else on
+  // the lowest level that has.
   if ((held & (1 << iCurLevel)) == 0) {
     int first = 0;
     while ((held & (1 << first)) == 0) first++;
-    iCurLevel = first;
-    LevelLoad(first);
-    iChanged = 0;
+    ShowLevel(first);
   }
+  int restored = 0;
   for (int level = 0; level < kLevels; level++) {
-    if ((held & (1 << level)) != 0) levels[level].pending = true;
+    if ((held & (1 << level)) != 0 && ApplyCopy(level)) restored |= 1 << level;
   }
-  return ApplyCopy(iCurLevel) ? 1 << iCurLevel : 0;
+  seenLevel = iCurLevel;
+  seenChanged = iChanged;
+  seenSerial = LevelEditSerial();
+  return restored;
 }
 
 void RecoveryDrop() {
@@ -374,13 +374,8 @@ void RecoveryLevelSaved(int level) { Forget(level); }
 
 void RecoveryLevelDropped(int level) { Forget(level); }
 
-void RecoveryLevelLoaded(int level) {
-  if (!running) return;
-  seenLevel = level;
-  seenChanged = iChanged;
-  seenSerial = LevelEditSerial();
-  if (levels[level].pending && ApplyCopy(level))
-    ConsoleOK("Restored unsaved edits of level %i.", level);
+void RecoveryLevelLeaving() {
+  if (running) CopyShownLevelNow();
 }
 
 void RecoveryPass() {
@@ -414,14 +409,11 @@ void RecoveryQuit() {
 }
 
 void LevelListText(int mask, char* text, size_t size) {
-  int count = 0;
-  for (int level = 0; level < kLevels; level++) count += (mask >> level) & 1;
-  size_t used = static_cast<size_t>(snprintf(text, size, "%s", count == 1 ? "level" : "levels"));
-  int said = 0;
-  for (int level = 0; level < kLevels && used < size; level++) {
-    if ((mask & (1 << level)) == 0) continue;
-    said++;
-    const char* joint = said == 1 ? " " : said == count ? " and " : ", ";
-    used += static_cast<size_t>(snprintf(text + used, size - used, "%s%i", joint, level));
+  int list[kLevels], count = 0;
+  for (int level = 0; level < kLevels; level++) {
+    if ((mask & (1 << level)) != 0) list[count++] = level;
   }
+  char numbers[kMessageSize + 1];
+  LevelNumbers(list, count, numbers, sizeof numbers);
+  snprintf(text, size, "%s %s", count == 1 ? "level" : "levels", numbers);
 }

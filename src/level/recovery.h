@@ -12,9 +12,9 @@
 // one (a copy renamed before the description that names it is the newer
 // copy of the level).
 //
-// In the session: the shown level's tables are copied once they have stayed
-// unsaved for kCopyDelayMs of the loop clock after an edit; the copy is
-// built on the main thread (the level file image) and written by a worker
+// In the session: the shown level's tables are copied kCopyDelayMs of the
+// loop clock after an edit, or at once when another level is shown; the copy
+// is built on the main thread (the level file image) and written by a worker
 // thread. A copy goes once its level is saved, undone back to its saved
 // state, or dropped; a clean quit removes every copy this session made and
 // leaves those of a set kept for later.
@@ -28,9 +28,9 @@
 #include <ctime>
 
 #include "app/app.h"
+#include "level/level.h"
 #include "package/package.h"
 
-constexpr int kLevels = 7;
 constexpr const char kRecoveryFolder[] = "recovery";
 constexpr const char kRecoveryDescription[] = "recovery.txt";
 constexpr const char kDroppedFolder[] = "dropped";
@@ -86,12 +86,10 @@ int MoveRecoverySet(const char* folder);
 int RecoveryStart();
 // When the newest copy held was made.
 time_t RecoveryTime();
-// The held copies are brought back as unsaved edits: the shown level's, or
-// the lowest level's (which is then loaded and shown). Each becomes one
+// Every held copy is brought back into its level as unsaved edits, one
 // step "restore unsaved edits" after the saved level, so that undo shows the
-// saved level and redo the edits. The copies of the other levels are
-// brought back when their level is loaded (RecoveryLevelLoaded). Returns the
-// levels brought back now.
+// saved level and redo the edits. When the level shown holds none, the
+// lowest level that does is shown. Returns the levels brought back.
 int RecoveryRestore();
 // Moves the set into recovery/dropped/ (replacing an earlier dropped set).
 void RecoveryDrop();
@@ -104,9 +102,10 @@ void RecoveryLevelChanged(int level);
 void RecoveryLevelSaved(int level);
 // The user dropped the level's unsaved edits: its copy goes.
 void RecoveryLevelDropped(int level);
-// The level was just loaded from uncomp/ and shown: a copy still to be
-// brought back is applied to it.
-void RecoveryLevelLoaded(int level);
+// Another level is about to be shown: the level shown now is copied at
+// once when it changed since its last copy, while its tables are in the
+// tables.
+void RecoveryLevelLeaving();
 
 // At every pass of every loop: notices changes of the shown level, copies
 // it when due, removes its copy when it is back at its saved state, and

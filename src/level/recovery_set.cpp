@@ -23,20 +23,29 @@ namespace {
 constexpr const char kHeading[] = "kelvora recovery set";
 constexpr int kLineSize = kMessageSize + 40;
 
-int SyncFolder(const char* folder) { return SyncPath(folder) == 0 ? 0 : errno; }
+// Writes the bytes as the file at path (in recovery/, made when missing)
+// through its temporary file, on the disk.
+int WriteDurably(const char* path, const void* bytes, size_t count) {
+  if (CreateDir(kRecoveryFolder) != 0) return errno;
+  const int fd = OpenTemporary(path);
+  if (fd < 0) return errno;
+  int error = WriteAllBytes(fd, bytes, count);
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    DropTemporary(path);
+    return error;
+  }
+  return CommitTemporary(path);
+}
 
-// Removes path; a missing file is no error.
-int Remove(const char* path) { return unlink(path) == 0 || errno == ENOENT ? 0 : errno; }
-
-// Moves recovery/<name> into folder (a path), replacing what is there; a
-// missing file is no error.
+// Moves recovery/<name> into folder (a path), replacing what is there; with
+// no such file in recovery/ the one in folder goes.
 int MoveInto(const char* folder, const char* name) {
   char from[kMessageSize + 1], to[kMessageSize + 1];
   RecoveryPath(from, sizeof from, name);
   snprintf(to, sizeof to, "%s%s%s", folder, kDirSep, name);
-  if (rename(from, to) == 0) return 0;
-  if (errno != ENOENT) return errno;
-  return Remove(to);
+  if (access(from, F_OK) != 0) return RemoveDurably(to);
+  return MoveDurably(from, to);
 }
 
 bool ReadLine(FILE* file, char* line) {
@@ -82,11 +91,9 @@ void RecoveryCopyPath(char* path, size_t size, int level) {
 }
 
 int WriteRecoveryCopy(int level, const unsigned char* bytes, size_t count) {
-  if (CreateDir(kRecoveryFolder) != 0) return errno;
   char path[kMessageSize + 1];
   RecoveryCopyPath(path, sizeof path, level);
-  bool opened = false;
-  return WriteWholeFile(path, bytes, count, &opened);
+  return WriteDurably(path, bytes, count);
 }
 
 int WriteRecoveryDescription(const RecoveryDescription& description) {
@@ -94,10 +101,7 @@ int WriteRecoveryDescription(const RecoveryDescription& description) {
   RecoveryPath(path, sizeof path, kRecoveryDescription);
   bool any = false;
   for (bool held : description.held) any = any || held;
-  if (!any) {
-    const int error = Remove(path);
-    return error != 0 ? error : SyncFolder(kRecoveryFolder);
-  }
+  if (!any) return RemoveDurably(path);
   std::string text = std::string(kHeading) + "\njar " + description.jar + "\n";
   char line[kLineSize];
   for (int level = 0; level < kLevels; level++) {
@@ -116,30 +120,24 @@ int WriteRecoveryDescription(const RecoveryDescription& description) {
              static_cast<long long>(description.time[level]));
     text += line;
   }
-  if (CreateDir(kRecoveryFolder) != 0) return errno;
-  bool opened = false;
-  const int error = WriteWholeFile(path, reinterpret_cast<const unsigned char*>(text.data()),
-                                   text.size(), &opened);
-  return error != 0 ? error : SyncFolder(kRecoveryFolder);
+  return WriteDurably(path, text.data(), text.size());
 }
 
 int RemoveRecoveryCopy(int level) {
-  char path[kMessageSize + 1], temporary[kTemporaryPathSize];
+  char path[kMessageSize + 1];
   RecoveryCopyPath(path, sizeof path, level);
-  if (TemporaryPath(path, temporary, sizeof temporary) == 0) Remove(temporary);
-  return Remove(path);
+  DropTemporary(path);
+  return RemoveDurably(path);
 }
 
 void RemoveRecoveryTemporaries() {
-  char path[kMessageSize + 1], temporary[kTemporaryPathSize];
-  for (int level = 0; level <= kLevels; level++) {
-    if (level < kLevels) {
-      RecoveryCopyPath(path, sizeof path, level);
-    } else {
-      RecoveryPath(path, sizeof path, kRecoveryDescription);
-    }
-    if (TemporaryPath(path, temporary, sizeof temporary) == 0) Remove(temporary);
+  char path[kMessageSize + 1];
+  for (int level = 0; level < kLevels; level++) {
+    RecoveryCopyPath(path, sizeof path, level);
+    DropTemporary(path);
   }
+  RecoveryPath(path, sizeof path, kRecoveryDescription);
+  DropTemporary(path);
 }
 
 int ReadRecoveryDescription(RecoveryDescription* description) {
@@ -185,7 +183,5 @@ int MoveRecoverySet(const char* folder) {
     snprintf(name, sizeof name, "%i.lvl", level);
     error = MoveInto(target, name);
   }
-  if (error == 0) error = SyncFolder(kRecoveryFolder);
-  if (error == 0) error = SyncFolder(target);
   return error;
 }

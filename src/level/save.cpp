@@ -1,14 +1,22 @@
-// Saving the level: a backup of the JAR, the level file, the rebuilt JAR,
-// each flushed to the disk before the next step.
+// Saving the level shown, or every unsaved level in one go: a backup of the
+// JAR, the level files, one rebuilt JAR, then the level files put in place,
+// each on the disk before the next step.
 //
-// The unsaved-change counter is cleared, and the undo history told which step
-// the file now matches, only when all of it worked, so a failed save leaves
-// the editor asking to save again rather than looking done.
-#include <unistd.h>
-
+// The new level files go into the JAR from their temporary files and are
+// renamed into uncomp/ only once the JAR holds them, so a save that fails
+// leaves uncomp/ as it was and uncomp/ always matches the JAR for every level
+// that is not changed in memory. A save killed after the JAR was replaced
+// leaves old files in uncomp/, which the next start unpacks anew from the JAR.
+//
+// The unsaved-change counters are cleared, and the undo histories told which
+// step the files now match, only when all of it worked, so a failed save
+// leaves every level it was to save asking to be saved again rather than
+// looking done.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "level/history.h"
@@ -17,58 +25,65 @@
 #include "media/media.h"
 #include "package/package.h"
 
-constexpr const char kBackupName[] = "backup.bak";
+namespace {
 
-void CreateBAK() {
-  // Every change of the JAR starts here: the game as it came is kept first.
-  KeepOriginal();
-  FILE* jar = fopen(sPathFile, "rb");
-  if (jar == nullptr) {
-    ConsoleFailed("Could not open %s: %s!", sPathFile, strerror(errno));
-    return;
+// Drops the temporary files of the first count levels.
+void DropTemporaries(const int* levels, int count) {
+  char path[kMessageSize + 1];
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    DropTemporary(path);
   }
-  char backupPath[kMessageSize + 1];
-  snprintf(backupPath, sizeof backupPath, "%s%s%s", kJarFolder, kDirSep, kBackupName);
-  FILE* backup = fopen(backupPath, "wb");
-  if (backup == nullptr) {
-    ConsoleFailed("Could not open %s: %s!", backupPath, strerror(errno));
-    fclose(jar);
-    return;
+}
+
+}  // namespace
+
+bool SaveLevels(const int* levels, int count) {
+  if (count <= 0) return false;
+  // Refused when the original game cannot be kept and the user said no.
+  if (CreateBAK() != 0) return false;
+  char path[kMessageSize + 1];
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    int written = -1;
+    InLevelTables(levels[i], [&] { written = LevelWriteTemporary(path); });
+    if (written != 0) {
+      DropTemporaries(levels, i);
+      return false;
+    }
+    entries.push_back(std::to_string(levels[i]) + ".lvl");
   }
-  char block[8192];
-  size_t got;
-  bool failed = false;
-  while (!failed && (got = fread(block, 1, sizeof block, jar)) > 0) {
-    failed = fwrite(block, 1, got, backup) != got;
+  if (Compress(entries) != 0) {
+    DropTemporaries(levels, count);
+    return false;
   }
-  int error = errno;
-  failed = failed || ferror(jar) != 0;
-  // On the disk before the save goes on: the backup must be whole if the
-  // power fails while the JAR is replaced.
-  if (!failed && (fflush(backup) != 0 || fsync(fileno(backup)) != 0)) {
-    failed = true;
-    error = errno;
+  // The JAR holds the new files: each goes into uncomp/ in its turn.
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    int error = CommitTemporary(path);
+    if (error != 0) {
+      snprintf(sWarning, sizeof sWarning, "Could not write \"%s\": %s!", path, strerror(error));
+      Warning();
+      DropTemporaries(levels + i + 1, count - i - 1);
+      return false;
+    }
   }
-  fclose(jar);
-  if (fclose(backup) != 0 && !failed) {
-    failed = true;
-    error = errno;
+  PlaySound("wav/save.wav");
+  for (int i = 0; i < count; i++) {
+    MarkLevelSaved(levels[i]);
+    RecoveryLevelSaved(levels[i]);
   }
-  // The save goes on without a whole backup; the log says so.
-  if (failed) ConsoleFailed("Could not write %s: %s!", backupPath, strerror(error));
+  return true;
 }
 
 void LevelSave() {
   if (iChanged == 0) return;
-  CreateBAK();
-  char path[kMessageSize + 1];
-  snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, iCurLevel);
-  if (LevelWriteFile(path) != 0) return;
-  // The rename that made the level file current, on the disk.
-  if (SyncFolderOf(path) != 0) ConsoleWarn("Could not write %s: %s!", kWorkFolder, strerror(errno));
-  if (Compress() != 0) return;
-  PlaySound("wav/save.wav");
-  iChanged = 0;
-  HistoryMarkSaved();
-  RecoveryLevelSaved(iCurLevel);
+  const int shown = iCurLevel;
+  SaveLevels(&shown, 1);
+}
+
+int LevelSaveAll(int levels[kLevels]) {
+  const int count = UnsavedLevels(levels);
+  return SaveLevels(levels, count) ? count : count == 0 ? 0 : -1;
 }

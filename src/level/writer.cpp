@@ -1,9 +1,11 @@
 // The level file writer: the level tables in the layout the reader expects.
 //
 // The whole file is built in memory from the layout and written with as few
-// calls as the system takes. It goes beside the old one under a temporary
+// calls as the system takes. It goes beside the old one under its temporary
 // name and is renamed over it only once it is in and on disk, so a full disk
 // or a read-only folder never leaves a half-written level behind.
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,13 +98,13 @@ class Image {
 
 int WriteByte(int fd, int value) {
   unsigned char byte = static_cast<unsigned char>(value & 0xFF);
-  return WarnIfFailed(WriteAll(fd, &byte, 1));
+  return WarnIfFailed(WriteAllBytes(fd, &byte, 1));
 }
 
 int WriteWord(int fd, int value) {
   unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
                             static_cast<unsigned char>((value >> 8) & 0xFF)};
-  return WarnIfFailed(WriteAll(fd, bytes, 2));
+  return WarnIfFailed(WriteAllBytes(fd, bytes, 2));
 }
 
 std::vector<unsigned char> LevelFileImage() {
@@ -116,14 +118,21 @@ std::vector<unsigned char> LevelFileImage() {
   return bytes;
 }
 
-int LevelWriteFile(const char* path) {
-  std::vector<unsigned char> bytes = LevelFileImage();
-  bool opened = false;
-  const int error = WriteWholeFile(path, bytes.data(), bytes.size(), &opened);
-  if (!opened) {
-    snprintf(sWarning, sizeof sWarning, "Could not open \"%s\": %s!", path, strerror(error));
+int LevelWriteTemporary(const char* path) {
+  int fd = OpenTemporary(path);
+  if (fd < 0) {
+    snprintf(sWarning, sizeof sWarning, "Could not open \"%s\": %s!", path, strerror(errno));
     Warning();
     return -1;
   }
+  std::vector<unsigned char> bytes = LevelFileImage();
+  int error = WriteAllBytes(fd, bytes.data(), bytes.size());
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) DropTemporary(path);
   return WarnIfFailed(error);
+}
+
+int LevelWriteFile(const char* path) {
+  if (LevelWriteTemporary(path) != 0) return -1;
+  return WarnIfFailed(CommitTemporary(path));
 }

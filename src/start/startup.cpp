@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
@@ -19,7 +20,10 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   SetPathFile();
   Decompress();
   VerifyVersion();
-  LevelLoad(iStartLevel);
+  iCurLevel = iStartLevel;
+  LevelLoad(iCurLevel);
   InitScreen();
+  // From here on a save can ask the user.
+  AskChangeWithoutOriginal = AskSaveAnyway;
   MainLoop();
 }

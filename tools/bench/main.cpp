@@ -7,6 +7,7 @@
 //   undo                undo and redo of a full clear of the largest level
 //   paint               a fill of the whole largest level and a stroke across it
 //   recovery            the recovery copy of the largest level: main thread and writer
+//   levels              seven largest levels open, 200 steps each, in turns
 //
 // With no argument, the cases that need no set-up run: redraw and save. The
 // start-up case needs the built editor and the editor's png/, ttf/ and wav/
@@ -31,6 +32,7 @@ constexpr BenchCase kCases[] = {
     {"undo", BenchUndo, false},
     {"paint", BenchPaint, false},
     {"recovery", BenchRecovery, false},
+    {"levels", BenchLevels, false},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ int BenchRecovery(int, char*[]) {
   loopClock = {Ticks, Sleep};
   iCurLevel = 1;
   LevelLoad(1);
-  FillLevelToCapacity();
-  ulWidth = ulHeight = 255;
+  std::mt19937 random(1);
+  FillLargestLevel(random);
   RecoveryStart();
   std::vector<double> passes, writes;
   for (int round = 0; round < kRounds; round++) {
