@@ -202,6 +202,20 @@ TEST_F(RecoverySetTest, CopyGoesOnceTheLevelIsNoLongerUnsaved) {
   }
 }
 
+// Saving every unsaved level at once takes every copy.
+TEST_F(RecoverySetTest, SavingAllLevelsTakesEveryCopy) {
+  RecoveryStart();
+  Edit(0x30);
+  ShowLevel(5);
+  Edit(0x31);
+  After(kCopyDelayMs);
+  ASSERT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "5.lvl", "recovery.txt"}));
+  int saved[kLevels];
+  ASSERT_EQ(LevelSaveAll(saved), 2);
+  After(kCopyDelayMs);
+  EXPECT_TRUE(RecoveryFiles().empty());
+}
+
 TEST_F(RecoverySetTest, AKilledSessionLeavesASetThatTheNextStartOffers) {
   KilledAfterCopy(0x30);
   EXPECT_EQ(RecoveryStart(), 1 << 2);
