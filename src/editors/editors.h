@@ -51,12 +51,6 @@ void ShowChangeFront();
 void CenterNumber(int value, int x, int y, SDL_Color color);
 void PlusMinus(int* value, int x, int y, int minimum, int maximum, int step);
 void ChangeFrontAction(const char* action);
-int AlignX(int x, int remainder);
-int AlignY(int y, int remainder);
-// Where the editor's choice would put the object at map point (x, y): the
-// remainders of its kind (and of its potion type, its loose floor's side, its
-// front's kind code); as is for a front of an unknown code.
-void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
 // The editor's choices act on the object from here on: its tile's values
 // are set from the object's (a gate's time in steps of 12, rounded down).
 // Returns that tile, or 0 (then nothing is edited) for an object no tile

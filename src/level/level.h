@@ -11,6 +11,7 @@
 // count; index 0 is never used.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,33 @@ constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
 constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
 constexpr int kMaxTextLine = 24;
 constexpr int kLevelLines = 12;        // the lines of a level's text
+constexpr uint32_t kListCapacity = kListSlots - 1;  // the most entries of a list
+
+// What the level text editor takes: a line grows while it is shorter than
+// kTypedLineLimit, by the characters the game's font has glyphs for (letters
+// and a few marks).
+constexpr int kTypedLineLimit = 22;
+constexpr bool IsLineCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '!' || c == '\'' ||
+         c == '.';
+}
+
+// The ranges the object editor gives the values of an object: every value
+// runs from 0 to kMaxEditorValue but the sides (spikes and loose floors: 0
+// left, 1 right), the guard's direction and the potion type; a gate's time
+// open is set in steps of kTicksPerStep ticks.
+constexpr int kMaxEditorValue = 255;
+constexpr int kMaxSide = 1;
+constexpr int kMaxGuardDir = 1;
+constexpr int kMaxPotionType = 3;
+constexpr int kTicksPerStep = 12;
+
+// The kinds of decoration: front kind codes kFirstFrontCode and the six
+// after it (torch, ...); kNoFrontCode stands for a front whose type lies
+// past the level's type table.
+constexpr uint32_t kFirstFrontCode = 0x30;
+constexpr int kFrontCodes = 7;
+constexpr uint32_t kNoFrontCode = 0xFFFFFFFFu;
 
 // The object kinds, in the order the nearest-object search takes them.
 enum ObjectKind {
@@ -266,3 +294,62 @@ uint32_t& ObjectX(const ObjectRef& object);
 uint32_t& ObjectY(const ObjectRef& object);
 // The object's kind as a phrase, "a guard", "the prince".
 const char* ObjectName(int kind);
+
+// ---- Where the object editor puts objects (level/snap.cpp) ---------------
+
+constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
+// The remainders, modulo a cell's width and height, at which an object sits;
+// kAsIs for an axis on which it sits wherever it was put.
+constexpr int kAsIs = -1;
+struct Snap {
+  int x, y;
+};
+// The nearest point of the remainder on each axis.
+int AlignX(int x, int remainder);
+int AlignY(int y, int remainder);
+// The snapped coordinate: as is on a kAsIs axis.
+int SnapX(int x, const Snap& snap);
+int SnapY(int y, const Snap& snap);
+// The snap of an object of the kind: a front's by its kind code (first),
+// a potion's by its type and a loose floor's by its side (first); first is
+// not used for the other kinds. A code or value the editor has no tile for
+// is placed as is.
+Snap SnapOf(int kind, uint32_t first);
+// The kind code of front index, or kNoFrontCode.
+uint32_t FrontCode(uint32_t index);
+// Where the object editor would put the object at map point (x, y).
+void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+// Whether (x, y) is a place for the object inside the level: the snap of a
+// point of the level's pixels, which may lie up to half a cell past an edge.
+bool PlaceInside(const ObjectRef& object, int x, int y);
+
+// ---- The level check (level/check.cpp) -------------------------------------
+
+// What the game may trip over in a level: an object outside the level's
+// cells (beyond the places the object editor's snap reaches), a raise button
+// whose gate number (counted from 0) names no gate, a value outside the
+// object editor's range, a decoration or back code the tile tables do not
+// know, a text line the text editor would not take, a list shorter than the
+// delete command keeps or longer than a list holds.
+enum ProblemKind {
+  kProblemOutside = 1,
+  kProblemNoGate,
+  kProblemValue,
+  kProblemUnknownTile,
+  kProblemText,
+  kProblemCount,
+};
+constexpr int kProblemTextSize = 120;
+struct LevelProblem {
+  int kind;          // a ProblemKind
+  ObjectRef object;  // kind 0 when no one object is concerned
+  int row, column;   // the back cell (1-based) of an unknown back code; 0 otherwise
+  bool placed;       // whether x, y is a map position (text lines and counts have none)
+  int x, y;          // the object's position, the cell's top-left pixel
+  char text[kProblemTextSize];  // one sentence, without the level's number
+};
+// Every problem of the tables in memory, objects in list order, then the
+// back grid row by row, the text lines and the counts.
+std::vector<LevelProblem> CheckLevel();
+// Each entry of a list as the check names it: "raise button 3", "the prince".
+void ObjectLabel(const ObjectRef& object, char* text, size_t size);

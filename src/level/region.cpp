@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kCellWidth = 16, kCellHeight = 24;
 constexpr uint32_t kNewTile = 4;
 constexpr uint32_t kCapacity = kListSlots - 1;
 constexpr uint32_t kTypeCapacity = kSmallListSlots - 1;

@@ -56,7 +56,6 @@ extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
 // One drawing of the main screen: where the map lies and what may be left out.
-constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
 struct MapView {
   int s, z;           // interface scale, map zoom
   int w, h;           // screen size in pixels
