@@ -23,3 +23,4 @@ int BenchSave(int argc, char* argv[]);
 int BenchStartup(int argc, char* argv[]);
 int BenchUndo(int argc, char* argv[]);
 int BenchPaint(int argc, char* argv[]);
+int BenchCheck(int argc, char* argv[]);
