@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
@@ -213,6 +214,8 @@ extern const LevelRecord kLevelFormat[kLevelRecords];
 uint32_t EntryBytes(const LevelRecord& record);
 
 // Reader.
+// The level file of level n in the work folder: uncomp/<n>.lvl.
+void LevelFilePath(int level, char* path, size_t size);
 void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, or -1
 // with the reason in sError when the file cannot be opened or a count does
@@ -353,3 +356,16 @@ struct LevelProblem {
 std::vector<LevelProblem> CheckLevel();
 // Each entry of a list as the check names it: "raise button 3", "the prince".
 void ObjectLabel(const ObjectRef& object, char* text, size_t size);
+
+// ---- The tables of any level (level/level_tables.cpp) -----------------------
+
+// Runs work with the tables of level n in place: those in memory for the
+// level shown (iCurLevel), the level file in uncomp/ for any other, after
+// which the tables in memory are put back as they were. Returns 0, or -1
+// with the reason in sError when the level file could not be read (work
+// then has not run).
+int WithLevelTables(int level, const std::function<void()>& work);
+// The problems of level n, as WithLevelTables reads it.
+int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
+// "level 2", "levels 2 and 5", "levels 1, 2 and 5".
+void LevelNumbers(const std::vector<int>& levels, char* text, size_t size);

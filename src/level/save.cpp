@@ -61,7 +61,7 @@ void LevelSave() {
   if (iChanged == 0) return;
   CreateBAK();
   char path[kMessageSize + 1];
-  snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, iCurLevel);
+  LevelFilePath(iCurLevel, path, sizeof path);
   if (LevelWriteFile(path) != 0) return;
   // The rename that made the level file current, on the disk.
   if (SyncFolderOf(path) != 0) ConsoleWarn("Could not write %s: %s!", kWorkFolder, strerror(errno));

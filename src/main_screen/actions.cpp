@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kMinZoom = 1, kMaxZoom = 7;
-constexpr int kLastLevel = 6;
+constexpr int kLastLevel = kLevels - 1;
 constexpr int kNameSize = 40;
 
 void DeleteMarked() {
