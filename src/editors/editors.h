@@ -75,6 +75,13 @@ bool TextEvent(const SDL_Event* event);
 // one level edit when chosen, nothing changed when left.
 void LevelSize();
 
+// ---- Level check screen (editors/level_check.cpp) -----------------------
+
+// K: the problems of the level shown (the level check). Choosing one closes
+// the screen and brings its place into view, the pointer on it and its object
+// marked for Delete; nothing changes when it is left.
+void LevelCheck();
+
 // ---- Game options editor -------------------------------------------------
 
 constexpr int kStatusSize = 100;

@@ -127,6 +127,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_x, CutRegion, kCtrl},
     {SDLK_v, PasteRegion, kCtrl},
     {SDLK_r, LevelSize, kNoCtrl},
+    {SDLK_k, LevelCheck, kNoCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
