@@ -148,6 +148,9 @@ void ShowOnMap(const LevelProblem& problem) {
   iDelY = -1;
   if (!problem.placed) return;
   BringIntoView(problem.x, problem.y);
+  char label[kProblemTextSize] = "a cell";
+  if (problem.object.kind != 0) ObjectLabel(problem.object, label, sizeof label);
+  ConsoleInfo("Level check: showing %s at %d, %d.", label, problem.x, problem.y);
   // The delete mark's own search, over the object's list, from its place.
   if (problem.object.kind >= 1 && problem.object.kind <= kObjectKinds) {
     iXYNear = kDeleteReach;

@@ -185,6 +185,15 @@ def edited_level3(original):
     return level
 
 
+def edited_level4(original):
+    """Level 4 after the level check showed its spoilt raise button and one
+    Delete removed it."""
+    level = parse(original)
+    assert level["raise"][0][0] == 9, "level 4 of the session's package has no spoilt raise button"
+    del level["raise"][0]
+    return level
+
+
 def entries(path):
     with zipfile.ZipFile(path) as archive:
         return {info.filename: archive.read(info) for info in archive.infolist()}
@@ -219,10 +228,12 @@ def main(argv):
     options = bytes(options)
 
     level3 = serialize(edited_level3(original["3.lvl"]))
+    level4 = serialize(edited_level4(original["4.lvl"]))
     wanted_saved = dict(original, **{"0.lvl": level0, "1.lvl": level1, "3.lvl": level3,
-                                     "F.class": options})
-    # The backup is the JAR before the last save: level 3 not yet saved.
-    wanted_backup = dict(original, **{"0.lvl": level0, "1.lvl": level1, "F.class": options})
+                                     "4.lvl": level4, "F.class": options})
+    # The backup is the JAR before the last save: level 4 not yet saved.
+    wanted_backup = dict(original, **{"0.lvl": level0, "1.lvl": level1, "3.lvl": level3,
+                                      "F.class": options})
     for where, archive, wanted in (("rebuilt JAR", saved, wanted_saved),
                                    ("jar/backup.bak", backup, wanted_backup)):
         for name in sorted(set(wanted) | set(archive)):
@@ -230,7 +241,7 @@ def main(argv):
                 faults.append("%s: an entry %s that the sample does not have" % (where, name))
             else:
                 expect(where, name, wanted[name], archive.get(name))
-    for name in ("0.lvl", "1.lvl", "3.lvl", "F.class"):
+    for name in ("0.lvl", "1.lvl", "3.lvl", "4.lvl", "F.class"):
         try:
             with open("%s/%s" % (uncomp, name), "rb") as f:
                 actual = f.read()
