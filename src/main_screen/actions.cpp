@@ -120,3 +120,6 @@ void WheelZoom(int step) {
 
 void PrevLevel() { SwitchLevel(iCurLevel - 1); }
 void NextLevel() { SwitchLevel(iCurLevel + 1); }
+void GoToLevel(int level) {
+  if (level != iCurLevel) SwitchLevel(level);
+}

@@ -1,6 +1,7 @@
 // What an action did, said in the status line: an edit in the past tense of
 // its undo step's name ("add a guard" becomes "Added a guard"), and a level
-// save that worked, with the JAR it went into.
+// save that worked, with the JAR it went into and how many problems the
+// level check finds in the level saved.
 #include <cstdio>
 #include <cstring>
 
@@ -45,5 +46,13 @@ void SaveLevelSaying() {
   // A failed save keeps the change counted; its warning has said why.
   if (iChanged != 0) return;
   const size_t folder = strlen(kJarFolder) + strlen(kDirSep);
-  ShowStatus("Saved level %i into %s", iCurLevel, strlen(sPathFile) > folder ? sPathFile + folder : sPathFile);
+  const char* jar = strlen(sPathFile) > folder ? sPathFile + folder : sPathFile;
+  // The bar's font has Latin-1 only: a hyphen stands for the dash.
+  const size_t problems = CheckLevel().size();
+  if (problems == 0) {
+    ShowStatus("Saved level %i into %s", iCurLevel, jar);
+  } else {
+    ShowStatus("Saved level %i into %s - %zu problem%s (K shows %s)", iCurLevel, jar, problems,
+               problems == 1 ? "" : "s", problems == 1 ? "it" : "them");
+  }
 }
