@@ -130,3 +130,77 @@ TEST_F(LevelCheckScreen, WheelScrollsTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor's own edits and the problems they could make: the bottom bar
+// says which, and V keeps an object inside when its new value snaps it
+// elsewhere.
+class EditProblems : public SampleWorkTest {
+ protected:
+  // A level of 3 by 2 cells: gate 0 in column 1, gate 1 in column 3, raise
+  // button 1 in column 1 opening gate 1.
+  void StartFresh() override {
+    ResetMainScreen(3);
+    ulWidth = 3;
+    ulHeight = 2;
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGuards = ulNrPotions = ulNrLoose = 1;
+    for (int k = kKindFront; k <= kAllKinds; k++) {
+      const ObjectRef object = {k, kObjectKindTable[k].count == nullptr ? 0u : 1u};
+      SnapObject(object, 8, 12, reinterpret_cast<int*>(&ObjectX(object)), reinterpret_cast<int*>(&ObjectY(object)));
+    }
+    ulNrGates = 2;
+    ulGateX[2] = 2 * 16 + 6;
+    ulNrRaise = 1;
+    ulRaiseGate[1] = 1;
+    ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  }
+  TestClock clock_;
+};
+
+TEST_F(EditProblems, ResizeThatDropsAGateSaysWhichRaiseButtonsLostIt) {
+  Push({KeyEvent(SDLK_r), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_RETURN)});
+  MainPass();
+  ASSERT_EQ(ulNrGates, 1u);
+  EXPECT_STREQ(StatusText(),
+               "Level is now 2 \xD7 2; raise button 1 lost its gate - raise button 1 at 15, 24 opens gate 1; "
+               "the level has 1 gate.");
+}
+
+TEST_F(EditProblems, DeletingTheLastGateSaysTheRaiseButtonNamesNoGate) {
+  iXPos = MapStartX() + ulGateX[2] * iZoom;
+  iYPos = MapStartY() + ulGateY[2] * iZoom;
+  Push({KeyEvent(SDLK_DELETE), KeyEvent(SDLK_DELETE)});
+  MainPass();
+  ASSERT_EQ(ulNrGates, 1u);
+  EXPECT_STREQ(StatusText(), "Deleted a gate - raise button 1 at 15, 24 opens gate 1; the level has 1 gate.");
+}
+
+TEST_F(EditProblems, AnEditThatMakesNoProblemSaysOnlyWhatItDid) {
+  iXPos = MapStartX() + ulGateX[1] * iZoom;
+  iYPos = MapStartY() + ulGateY[1] * iZoom;
+  Push({KeyEvent(SDLK_DELETE), KeyEvent(SDLK_DELETE)});
+  MainPass();
+  ASSERT_EQ(ulNrGates, 1u);
+  EXPECT_EQ(ulRaiseGate[1], 0u);
+  EXPECT_STREQ(StatusText(), "Deleted a gate");
+}
+
+// A potion of type 0 at the top edge (y -6) sits 4 pixels too high for type
+// 3; V to type 3 puts it at the snapped place of the nearest pixel inside.
+TEST_F(EditProblems, VKeepsAnObjectInsideWhenItsNewValueSnapsElsewhere) {
+  ulPotionType[1] = 0;
+  ulPotionY[1] = Stored(-6);
+  ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  const ObjectRef potion = {kKindPotion, 1};
+  ASSERT_EQ(EditObjectValues(potion), 18);
+  iFront1801 = 3;
+  iOnTile = 18;
+  ChangeFrontAction("select");
+  EndObjectEdit();
+  EXPECT_EQ(ulPotionType[1], 3u);
+  EXPECT_EQ(MapValue(ulPotionY[1]), -2);
+  EXPECT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+}
+
+}  // namespace

@@ -93,10 +93,19 @@ bool Unchanged() {
 void Apply() {
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
+  const std::vector<int> losing = RaiseButtonsLosingGate(pending);
   BeginLevelEdit("resize the level");
   ResizeLevel(pending);
   EndLevelEdit();
-  ShowStatus("Level is now %u %s %u", ulWidth, kTimes, ulHeight);
+  char done[kStatusLineSize];
+  int used = snprintf(done, sizeof done, "Level is now %u %s %u", ulWidth, kTimes, ulHeight);
+  if (!losing.empty() && used >= 0 && static_cast<size_t>(used) < sizeof done) {
+    char buttons[kStatusLineSize];
+    CountedList("raise button", losing, buttons, sizeof buttons);
+    snprintf(done + used, sizeof done - static_cast<size_t>(used), "; %s lost %s gate", buttons,
+             losing.size() == 1 ? "its" : "their");
+  }
+  ShowEditDone(done);
 }
 
 // The shared actions of the modal screens: choosing applies, closing

@@ -139,7 +139,11 @@ void Select() {
   if (inPlace) {
     snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
     BeginLevelEdit(name);
+    const bool inside = PlaceInside(editedObject, MapValue(ObjectX(editedObject)), MapValue(ObjectY(editedObject)));
     WriteEdited();
+    // A new potion type or side snaps elsewhere: an object that was inside
+    // stays inside.
+    if (inside) PlaceIntoLevel(editedObject);
     EndLevelEditSaying(name);
   } else {
     const int kind = kTiles[iOnTile].kind;

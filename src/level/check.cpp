@@ -187,6 +187,12 @@ void ObjectLabel(const ObjectRef& object, char* text, size_t size) {
   snprintf(text, size, "%s %lu", name, static_cast<unsigned long>(object.index));
 }
 
+std::vector<LevelProblem> CheckLevelObjects() {
+  Problems problems;
+  CheckObjects(problems);
+  return problems;
+}
+
 std::vector<LevelProblem> CheckLevel() {
   Problems problems;
   CheckObjects(problems);

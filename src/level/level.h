@@ -325,6 +325,9 @@ void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snapp
 // Whether (x, y) is a place for the object inside the level: the snap of a
 // point of the level's pixels, which may lie up to half a cell past an edge.
 bool PlaceInside(const ObjectRef& object, int x, int y);
+// Moves an object that lies outside the level to the snapped place of the
+// nearest pixel inside it; leaves one inside as it is.
+void PlaceIntoLevel(const ObjectRef& object);
 
 // ---- The level check (level/check.cpp) -------------------------------------
 
@@ -354,6 +357,14 @@ struct LevelProblem {
 // Every problem of the tables in memory, objects in list order, then the
 // back grid row by row, the text lines and the counts.
 std::vector<LevelProblem> CheckLevel();
+// The objects' part of the check alone: their places, gate numbers, values
+// and decoration codes.
+std::vector<LevelProblem> CheckLevelObjects();
+// The first problem of kinds 1 to 3 (an object outside the level, a raise
+// button that names no gate, a value out of range) that the last outermost
+// edit (BeginLevelEdit to EndLevelEdit) added to those the level had, or
+// nullptr when it added none.
+const LevelProblem* ProblemMadeByLastEdit();
 // Each entry of a list as the check names it: "raise button 3", "the prince".
 void ObjectLabel(const ObjectRef& object, char* text, size_t size);
 
@@ -367,5 +378,6 @@ void ObjectLabel(const ObjectRef& object, char* text, size_t size);
 int WithLevelTables(int level, const std::function<void()>& work);
 // The problems of level n, as WithLevelTables reads it.
 int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
-// "level 2", "levels 2 and 5", "levels 1, 2 and 5".
-void LevelNumbers(const std::vector<int>& levels, char* text, size_t size);
+// The numbers after the noun, its plural by an s for more than one:
+// "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5".
+void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);

@@ -84,10 +84,10 @@ int CheckLevelOf(int level, std::vector<LevelProblem>* problems) {
   return WithLevelTables(level, [&] { *problems = CheckLevel(); });
 }
 
-void LevelNumbers(const std::vector<int>& levels, char* text, size_t size) {
-  int used = snprintf(text, size, "level%s", levels.size() == 1 ? "" : "s");
-  for (size_t n = 0; n < levels.size() && used >= 0 && static_cast<size_t>(used) < size; n++) {
-    const char* before = n == 0 ? " " : n + 1 == levels.size() ? " and " : ", ";
-    used += snprintf(text + used, size - static_cast<size_t>(used), "%s%d", before, levels[n]);
+void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size) {
+  int used = snprintf(text, size, "%s%s", noun, numbers.size() == 1 ? "" : "s");
+  for (size_t n = 0; n < numbers.size() && used >= 0 && static_cast<size_t>(used) < size; n++) {
+    const char* before = n == 0 ? " " : n + 1 == numbers.size() ? " and " : ", ";
+    used += snprintf(text + used, size - static_cast<size_t>(used), "%s%d", before, numbers[n]);
   }
 }

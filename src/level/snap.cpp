@@ -108,3 +108,16 @@ bool PlaceInside(const ObjectRef& object, int x, int y) {
   return AxisInside(x, snap.x, kCellWidth, static_cast<int>(ulWidth) * kCellWidth) &&
          AxisInside(y, snap.y, kCellHeight, static_cast<int>(ulHeight) * kCellHeight);
 }
+
+void PlaceIntoLevel(const ObjectRef& object) {
+  int x = MapValue(ObjectX(object)), y = MapValue(ObjectY(object));
+  if (PlaceInside(object, x, y)) return;
+  const int right = static_cast<int>(ulWidth) * kCellWidth - 1;
+  const int bottom = static_cast<int>(ulHeight) * kCellHeight - 1;
+  if (right < 0 || bottom < 0) return;
+  x = x < 0 ? 0 : x > right ? right : x;
+  y = y < 0 ? 0 : y > bottom ? bottom : y;
+  SnapObject(object, x, y, &x, &y);
+  ObjectX(object) = Stored(x);
+  ObjectY(object) = Stored(y);
+}

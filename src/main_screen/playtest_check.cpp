@@ -39,7 +39,7 @@ void CheckedPlaytest() {
     return;
   }
   char message[kMessageSize + 1];
-  LevelNumbers(levels, message, sizeof message);
+  CountedList("level", levels, message, sizeof message);
   message[0] = static_cast<char>(toupper(static_cast<unsigned char>(message[0])));
   const size_t used = strlen(message);
   snprintf(message + used, sizeof message - used, " %s problems the game may trip over.",

@@ -1,5 +1,6 @@
 // What an action did, said in the status line: an edit in the past tense of
-// its undo step's name ("add a guard" becomes "Added a guard"), and a level
+// its undo step's name ("add a guard" becomes "Added a guard") with the
+// problem it gave the level, if any, and a level
 // save that worked, with the JAR it went into and how many problems the
 // level check finds in the level saved.
 #include <cstdio>
@@ -22,17 +23,28 @@ constexpr PastTense kPastTenses[] = {
 };
 
 void ShowDone(const char* step) {
+  char done[kStatusLineSize];
+  snprintf(done, sizeof done, "%s", step);
   for (const PastTense& tense : kPastTenses) {
     const size_t length = strlen(tense.verb);
     if (strncmp(step, tense.verb, length) == 0) {
-      ShowStatus("%s%s", tense.done, step + length);
-      return;
+      snprintf(done, sizeof done, "%s%s", tense.done, step + length);
+      break;
     }
   }
-  ShowStatus("%s", step);
+  ShowEditDone(done);
 }
 
 }  // namespace
+
+void ShowEditDone(const char* done) {
+  const LevelProblem* problem = ProblemMadeByLastEdit();
+  if (problem == nullptr) {
+    ShowStatus("%s", done);
+  } else {
+    ShowStatus("%s - %s", done, problem->text);
+  }
+}
 
 bool EndLevelEditSaying(const char* step) {
   if (!EndLevelEdit()) return false;

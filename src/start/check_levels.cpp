@@ -29,7 +29,7 @@ int CheckEveryLevel() {
     return 0;
   }
   char levels[kMessageSize + 1];
-  LevelNumbers(withProblems, levels, sizeof levels);
+  CountedList("level", withProblems, levels, sizeof levels);
   printf("Checked %d levels: %d problem%s in %s.\n", kLevels, total, total == 1 ? "" : "s", levels);
   return 1;
 }
