@@ -3,6 +3,7 @@
 // (S, pad X) and Cancel (Escape, C, pad B). Its buttons are drawn here as
 // labelled boxes, since their words do not fit the pop-ups' button pictures.
 #include <cstdio>
+#include <cstring>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -26,7 +27,8 @@ constexpr PromptButton kButtons[] = {
     {{&iProblemCancelOn, 313, 428, 398, 460}, "Cancel", kProblemCancel, SDLK_ESCAPE, SDLK_c,
      SDL_CONTROLLER_BUTTON_B},
 };
-constexpr int kLabelSize = 13, kLabelX = 7, kLabelY = 9;
+constexpr int kLabelSize = 12, kLabelY = 9;
+constexpr int kMessageFontSize = 15, kLineChars = 40;  // a line of the pop-up's text at 15 points
 constexpr SDL_Color kFace = {232, 220, 190, 255}, kPressedFace = {200, 170, 90, 255};
 constexpr SDL_Color kEdge = {90, 60, 20, 255};
 
@@ -45,14 +47,25 @@ void Box(const ModalButton& area, SDL_Color face) {
 void Show() {
   ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, static_cast<float>(iScale), 1);
   ShowImage(imgpopup_yn, 160, 202, "imgpopup_yn", ascreen, static_cast<float>(iScale), 1);
-  snprintf(arText[0], kScratchTextBound, "%s", sMessage);
-  snprintf(arText[1], kScratchTextBound, "%s", "Play anyway, show the first or cancel?");
-  DisplayText(190, 231, 15, 2, color_wh, 1);
+  // The message goes onto two lines, broken at the last space that lets the
+  // first fit the panel.
+  int cut = 0;
+  for (int n = 0; sMessage[n] != '\0'; n++) {
+    if (sMessage[n] == ' ' && (n <= kLineChars || cut == 0)) cut = n;
+  }
+  if (strlen(sMessage) <= static_cast<size_t>(kLineChars) || cut == 0) cut = static_cast<int>(strlen(sMessage));
+  snprintf(arText[0], kScratchTextBound, "%.*s", cut, sMessage);
+  snprintf(arText[1], kScratchTextBound, "%s", sMessage[cut] == ' ' ? sMessage + cut + 1 : sMessage + cut);
+  snprintf(arText[2], kScratchTextBound, "%s", "Play anyway, show the first or cancel?");
+  DisplayText(190, 231, kMessageFontSize, 3, color_wh, 1);
   for (const PromptButton& button : kButtons) {
     const SDL_Color face = *button.area.pressed == 1 ? kPressedFace : kFace;
     Box(button.area, face);
+    int w = 0, h = 0;
+    if (font[kLabelSize] != nullptr) TTF_SizeText(font[kLabelSize], button.label, &w, &h);
+    const int width = button.area.right - button.area.left;
     snprintf(arText[0], kScratchTextBound, "%s", button.label);
-    DisplayText(button.area.left + kLabelX, button.area.top + kLabelY, kLabelSize, 1, face, 1);
+    DisplayText(button.area.left + (width - w / iScale) / 2, button.area.top + kLabelY, kLabelSize, 1, face, 1);
   }
   SDL_RenderPresent(ascreen);
 }

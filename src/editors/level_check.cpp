@@ -22,9 +22,9 @@ namespace {
 // Layout units.
 constexpr int kTitleX = 16, kTitleY = 10, kTitleSize = 20;
 constexpr int kRowLeft = 12, kRowRight = 664, kFirstRowY = 46, kRowHeight = 26;
-constexpr int kRowTextX = 18, kRowTextOffset = 5, kRowTextSize = 14;
+constexpr int kRowTextX = 18, kRowTextOffset = 6, kRowTextSize = 12;
 constexpr int kRowsShown = 22;
-constexpr int kHintY = 634, kHintSize = 13;
+constexpr int kHintY = 630, kHintSize = 12;
 constexpr int kWheelRows = 3;
 constexpr SDL_Color kPage = {244, 244, 244, 255};
 constexpr SDL_Color kCursor = {255, 255, 255, 255};
@@ -95,6 +95,10 @@ void Show() {
              Rows() == 1 ? "" : "s");
   }
   DisplayText(kTitleX, kTitleY, kTitleSize, 1, kPage, 1);
+  // A sentence longer than its row is cut at the row's end.
+  const SDL_Rect rows = {kRowLeft * iScale, kFirstRowY * iScale, (kRowRight - kRowLeft) * iScale,
+                         kRowsShown * kRowHeight * iScale};
+  SDL_RenderSetClipRect(ascreen, &rows);
   for (int shown = 0; shown < kRowsShown && screen.top + shown < Rows(); shown++) {
     const int row = screen.top + shown, y = kFirstRowY + shown * kRowHeight;
     const bool cursor = row == screen.cursor;
@@ -102,11 +106,12 @@ void Show() {
     snprintf(arText[0], kScratchTextBound, "%d. %s", row + 1, screen.problems[row].text);
     DisplayText(kRowTextX, y + kRowTextOffset, kRowTextSize, 1, cursor ? kCursor : kPage, 1);
   }
+  SDL_RenderSetClipRect(ascreen, nullptr);
   snprintf(arText[0], kScratchTextBound, "%s",
            Rows() == 0 ? "Escape or K closes."
-                       : "Return or a click shows the problem on the map (Delete removes its object, V edits "
-                         "it); Escape or K closes.");
-  DisplayText(kTitleX, kHintY, kHintSize, 1, kPage, 1);
+                       : "Return or a click shows the problem on the map: Delete then removes its object,");
+  snprintf(arText[1], kScratchTextBound, "%s", Rows() == 0 ? "" : "V edits it. Escape or K closes.");
+  DisplayText(kTitleX, kHintY, kHintSize, 2, kPage, 1);
   ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
   SDL_RenderPresent(ascreen);
 }
