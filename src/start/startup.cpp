@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
@@ -22,5 +23,7 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   if (iCheckOnly == 1) return CheckEveryLevel();
   LevelLoad(iStartLevel);
   InitScreen();
+  // From here on a save can ask the user.
+  AskChangeWithoutOriginal = AskSaveAnyway;
   MainLoop();
 }
