@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "editors/editors.h"
 #include "level/level.h"
+#include "level/region.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -151,6 +152,7 @@ class EditProblems : public SampleWorkTest {
     }
     ulNrGates = 2;
     ulGateX[2] = 2 * 16 + 6;
+    ulGateY[2] = 22;
     ulNrRaise = 1;
     ulRaiseGate[1] = 1;
     ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
@@ -184,6 +186,23 @@ TEST_F(EditProblems, AnEditThatMakesNoProblemSaysOnlyWhatItDid) {
   ASSERT_EQ(ulNrGates, 1u);
   EXPECT_EQ(ulRaiseGate[1], 0u);
   EXPECT_STREQ(StatusText(), "Deleted a gate");
+}
+
+// A raise button pasted without its gate keeps its number, which names no
+// gate once the level has one gate only: the bar says so after the paste.
+TEST_F(EditProblems, PasteOfARaiseButtonWithoutItsGateSaysItNamesNoGate) {
+  ASSERT_TRUE(RegionCopy({2, 1, 2, 3}));
+  const int held = RegionObjects();  // the raise button among them, no gate
+  ulNrGates = 1;
+  ASSERT_EQ(CheckLevel().size(), 1u);
+  PushMotion(MapStartX() + 8 * iZoom, MapStartY() + 12 * iZoom);
+  MainPass();
+  ASSERT_EQ(iHoverRow, 1);
+  Push(KeyEvent(SDLK_v, KMOD_LCTRL));
+  MainPass();
+  ASSERT_EQ(ulNrRaise, 2u);
+  EXPECT_EQ(std::string(StatusText()), "Pasted 3 \xD7 1 cells and " + std::to_string(held) +
+                                           " objects - raise button 2 at 15, 0 opens gate 1; the level has 1 gate.");
 }
 
 // A potion of type 0 at the top edge (y -6) sits 4 pixels too high for type
