@@ -103,3 +103,44 @@ void ShowEXE();
 // true when it closes the editor.
 bool EXEEvent(const SDL_Event* event);
 
+// ---- Typed numbers (editors/value_controls.cpp) --------------------------
+
+// A number of a screen that the user may also type: its corner as
+// CenterNumber takes it (layout units; the number's field is the 57 by 20
+// units right of and below it, between the step buttons) and its range.
+struct TypedField {
+  int x, y;
+  int minimum, maximum;
+};
+// A screen's typed numbers, in the order Tab goes through them, and how a
+// field's value is read and set.
+struct TypedFields {
+  const TypedField* fields;
+  int count;
+  int (*get)(int field);
+  void (*set)(int field, int value);
+};
+// Begins a visit of a screen: nothing focused, nothing typed, no message.
+void TypedReset();
+// The field being typed into, -1 for none.
+int TypedFocus();
+// A key of the screen. Tab focuses the next field (Shift+Tab the one
+// before), applying what was typed; while a field is focused, digits type,
+// Backspace deletes, Return applies the number alone and Escape leaves it as
+// it was. Returns true when the key was taken so; the screen's own binding
+// then does nothing.
+bool TypedKey(const TypedFields& typed, const SDL_Keysym& key);
+// A left release: over a field's number it focuses that field; anywhere
+// else it applies what was typed. Returns true when it was over a number.
+bool TypedClick(const TypedFields& typed);
+// Applies what was typed into the focused field, if anything: the number
+// clamped to the field's range (a clamp is said in TypedMessage), then the
+// field is left.
+void TypedApply(const TypedFields& typed);
+// The focused field drawn over its number: the digits typed so far (or its
+// value until the first digit) and a frame around it.
+void DrawTyped(const TypedFields& typed);
+// What the last clamp did ("300 is above 255, the most here: set to 255."),
+// until a field is focused again; nullptr when nothing was clamped.
+const char* TypedMessage();
+

@@ -3,6 +3,8 @@
 // at the map point that was under the pointer when the editor opened, or
 // writes the values into the object it was opened for. The values stay as
 // the user left them from one visit to the next.
+#include <cstdio>
+
 #include "app/app.h"
 #include "editors/editors.h"
 #include "editors/modal_input.h"
@@ -18,6 +20,7 @@ constexpr int kColumnX[] = {2, 226, 450};
 constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
 constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
 constexpr int kGuardHPRed = 6;
+constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
 
 struct Box {
   int column, row;  // 1-based
@@ -71,6 +74,23 @@ int BoxLeft(int tile) { return kColumnX[kBoxes[tile].column - 1]; }
 int BoxTop(int tile) { return kRowY[kBoxes[tile].row - 1]; }
 int NumberX(const EditorValue& entry) { return kNumberX[kBoxes[entry.tile].column - 1]; }
 
+// The values as typed fields, in the order of the table.
+struct Fields {
+  TypedField field[kEditorValues];
+};
+constexpr Fields MakeFields() {
+  Fields made{};
+  for (int n = 0; n < kEditorValues; n++) {
+    const EditorValue& entry = kValues[n];
+    made.field[n] = {kNumberX[kBoxes[entry.tile].column - 1], entry.y, 0, entry.maximum};
+  }
+  return made;
+}
+constexpr Fields kFields = MakeFields();
+constexpr TypedFields kTyped = {kFields.field, kEditorValues,
+                                [](int n) { return *kValues[n].value; },
+                                [](int n, int value) { *kValues[n].value = value; }};
+
 // The object tile under the pointer, or 0 for none.
 int TileUnderPointer() {
   for (int tile = 1; tile <= kObjectTiles; tile++) {
@@ -82,6 +102,7 @@ int TileUnderPointer() {
 }
 
 void LeftReleased() {
+  if (TypedClick(kTyped)) return;
   for (const EditorValue& entry : kValues) {
     for (const ValueButton& button : kButtons) {
       PlusMinus(entry.value, NumberX(entry) + button.offset, entry.y, 0, entry.maximum,
@@ -98,7 +119,13 @@ void PointerMoved() {
 }
 
 constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
-bool EditorEvent(const SDL_Event& event) { return TileScreenEvent(event, kEditor); }
+bool EditorEvent(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN && TypedKey(kTyped, event.key.keysym)) {
+    ShowChangeFront();
+    return false;
+  }
+  return TileScreenEvent(event, kEditor);
+}
 constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
 
 // Runs the editor with the cursor on the tile, for the map point under the
@@ -106,6 +133,7 @@ constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {
 void RunEditor(int tile) {
   iChangeFront = 1;
   iOnTile = tile;
+  TypedReset();
   iCFX = (iXPos - MapStartX()) / iZoom;
   iCFY = (iYPos - MapStartY()) / iZoom;
   RunModalLoop(kScreen);
@@ -117,6 +145,14 @@ void SetOpeningValues() {
   if (iFrontValuesSet == 1) return;
   for (const EditorValue& entry : kValues) *entry.value = entry.opening;
   iFrontValuesSet = 1;
+}
+
+// The line that says what the editor did or refused, at the bottom left.
+void ShowMessage() {
+  const char* message = TypedMessage();
+  if (message == nullptr) return;
+  snprintf(arText[0], kScratchTextBound, "%s", message);
+  DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);
 }
 
 }  // namespace
@@ -152,5 +188,7 @@ void ShowChangeFront() {
     bool red = entry.value == &iFront1702 && *entry.value >= kGuardHPRed;
     CenterNumber(*entry.value, NumberX(entry), entry.y, red ? color_red : color_bl);
   }
+  DrawTyped(kTyped);
+  ShowMessage();
   SDL_RenderPresent(ascreen);
 }
