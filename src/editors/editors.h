@@ -74,6 +74,9 @@ void ShowText();
 // Handles one event of the text editor as its modal loop does; returns true
 // when it closes the editor.
 bool TextEvent(const SDL_Event* event);
+// What the editor said about the last character it refused ("The line is
+// full: 22 characters."), nullptr once an edit or a caret move followed.
+const char* TextMessage();
 
 // ---- Level size screen (editors/level_size.cpp) -------------------------
 
