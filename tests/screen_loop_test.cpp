@@ -935,7 +935,7 @@ TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
 
 // What the bottom bar says where the pointer is: each interface button's
 // name and key, or the hovered cell with its tile code and the object the
-// delete search would mark, elsewhere the painting bindings; what an action
+// delete search would mark with its values, elsewhere the painting bindings; what an action
 // did comes before all of them while it shows.
 TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   static const char kBindings[] =
@@ -981,6 +981,9 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   ulNrGuards = 1;
   ulGuardX[1] = 40;
   ulGuardY[1] = 30;
+  ulGuardDir[1] = 1;
+  ulGuardHP[1] = 3;
+  for (uint32_t* column : {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}) column[1] = 0;
   ulBack[2][3] = 0x2B;
   iZoom = 1;
   iXPosDragOffset = iYPosDragOffset = 0;
@@ -992,7 +995,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   view.mapX = MapStartX();
   view.mapY = MapStartY();
   BottomBarText(view, text, sizeof text);
-  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard");
+  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard: facing right, 3 hit points, A-F 0 0 0 0 0 0");
   // The search leaves the delete mark as it was.
   EXPECT_EQ(iDelX, -1);
   EXPECT_EQ(iDelY, -1);

@@ -11,6 +11,7 @@
 // count; index 0 is never used.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -266,3 +267,8 @@ uint32_t& ObjectX(const ObjectRef& object);
 uint32_t& ObjectY(const ObjectRef& object);
 // The object's kind as a phrase, "a guard", "the prince".
 const char* ObjectName(int kind);
+// The object's kind with its values, as the bottom bar names the object
+// under the pointer: "gate 2: open 120", "a raise button: opens gate 2",
+// "spikes: right side"; a single position by its name alone
+// (level/object_values.cpp).
+void DescribeObject(const ObjectRef& object, char* text, size_t size);

@@ -96,7 +96,13 @@ constexpr InterfaceButton kInterfaceButtons[] = {
 // cell with its tile code and the nearest object's name, the painting
 // bindings; and drawing it.
 void BottomBarText(const MapView& view, char* text, size_t size);
+// The pointer's map point, then the message from where the point's text
+// ends (at least kBarLeft).
 void DrawBottomBar(const MapView& view);
+// The object of the lists nearest the pointer, less than reach map pixels
+// away (across plus down; the bar names the one within the delete search's
+// reach), while the pointer is over the map; kind 0 for none.
+ObjectRef HoveredObject(const MapView& view, long reach);
 
 // What the main screen knows about a picture's own pixels (at its natural
 // size, colour and alpha modulation aside). Nothing is known (known false)
