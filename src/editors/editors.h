@@ -42,10 +42,11 @@ extern int iFrontValuesSet;
 
 // Opens the editor to add an object at the map point under the pointer.
 void ChangeFront();
-// Opens it for an existing object: its tile is marked and shows the object's
-// values; choosing that tile writes the changed ones into the object in
-// place, choosing another adds a new object at the pointer as ChangeFront
-// does. The tile's remembered values are back once the editor closes.
+// Opens it for an existing object, saying so: its tile is marked and shows
+// the object's values, the other tiles are dimmed; choosing that tile writes
+// the changed ones into the object in place, choosing another only says that
+// it does not choose here. The tile's remembered values are back once the
+// editor closes.
 void EditObject(const ObjectRef& object);
 void ShowChangeFront();
 void CenterNumber(int value, int x, int y, SDL_Color color);
@@ -63,6 +64,12 @@ void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snapp
 // stands for. EndObjectEdit goes back to adding.
 int EditObjectValues(const ObjectRef& object);
 void EndObjectEdit();
+// While the editor acts on an object: its tile, 0 while adding; the title
+// the editor shows ("Editing gate 3"), nullptr while adding; and what
+// choosing another tile said until the next action, nullptr for nothing.
+int EditedTile();
+const char* EditingTitle();
+const char* EditRefusal();
 
 // ---- Level text editor ---------------------------------------------------
 

@@ -21,6 +21,8 @@ constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
 constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
 constexpr int kGuardHPRed = 6;
 constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
+constexpr int kTitleFontSize = 11;
+constexpr Uint8 kDimAlpha = 150;
 
 struct Box {
   int column, row;  // 1-based
@@ -149,10 +151,32 @@ void SetOpeningValues() {
 
 // The line that says what the editor did or refused, at the bottom left.
 void ShowMessage() {
-  const char* message = TypedMessage();
+  const char* message = EditRefusal() != nullptr ? EditRefusal() : TypedMessage();
   if (message == nullptr) return;
   snprintf(arText[0], kScratchTextBound, "%s", message);
   DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);
+}
+
+// Opened for an object: every other tile dimmed, and the title on its own.
+void ShowEditing() {
+  const int edited = EditedTile();
+  if (edited == 0) return;
+  SDL_BlendMode blend;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawBlendMode(ascreen, &blend);
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  SDL_SetRenderDrawBlendMode(ascreen, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, kDimAlpha);
+  for (int tile = 1; tile <= kObjectTiles; tile++) {
+    if (tile == edited) continue;
+    const SDL_Rect box = {BoxLeft(tile) * iScale, BoxTop(tile) * iScale, (kBoxSize + 1) * iScale,
+                          (kBoxSize + 1) * iScale};
+    SDL_RenderFillRect(ascreen, &box);
+  }
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+  SDL_SetRenderDrawBlendMode(ascreen, blend);
+  snprintf(arText[0], kScratchTextBound, "%s", EditingTitle());
+  DisplayText(BoxLeft(edited) + 2, BoxTop(edited) + 2, kTitleFontSize, 1, color_wh, 1);
 }
 
 }  // namespace
@@ -188,6 +212,7 @@ void ShowChangeFront() {
     bool red = entry.value == &iFront1702 && *entry.value >= kGuardHPRed;
     CenterNumber(*entry.value, NumberX(entry), entry.y, red ? color_red : color_bl);
   }
+  ShowEditing();
   DrawTyped(kTyped);
   ShowMessage();
   SDL_RenderPresent(ascreen);
