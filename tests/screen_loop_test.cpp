@@ -599,7 +599,8 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
       {"paste a region",
        [] {
          SelectByCtrlDrag(492, 492);
-         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL)});
+         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL),
+               KeyEvent(SDLK_v, KMOD_RCTRL)});
        }},
       {"resize the level",
        [] { Push({KeyEvent(SDLK_r), KeyEvent(SDLK_UP, KMOD_LSHIFT), KeyEvent(SDLK_RETURN)}); }},

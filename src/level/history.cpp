@@ -359,3 +359,15 @@ int HistoryStepsFromSaved() {
 }
 
 size_t HistoryBytes() { return iSectionBytes + arSteps.size() * sizeof(Step); }
+
+namespace {
+State arAside;  // the tables kept aside by TablesAside
+}  // namespace
+
+void TablesAside() { arAside = Capture(arNow); }
+
+void TablesBack() {
+  if (arAside[0] == nullptr) return;
+  Restore(arAside);
+  arAside = State();
+}

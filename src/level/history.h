@@ -46,3 +46,8 @@ int HistoryStepsFromSaved();
 
 // Memory the history holds: its table copies and its bookkeeping.
 size_t HistoryBytes();
+// Keeps the tables as they are now aside, and puts them back: around a
+// drawing that shows an edit before it is made (the floating paste). No
+// step is recorded and nothing counts as changed.
+void TablesAside();
+void TablesBack();

@@ -63,6 +63,8 @@ void Clear() {
 void SelectKey() {
   if (AltHeld()) {
     Zoom(1);
+  } else if (Floating()) {
+    PutDownFloating();
   } else if (iDraggingMap == 0 && Hovered()) {
     ChangeBack();
   }
@@ -96,7 +98,14 @@ struct KeyAction {
 };
 constexpr KeyAction kKeys[] = {
     {SDLK_q, Quit, kNoCtrl},
-    {SDLK_ESCAPE, Quit},
+    // Escape drops a floating copy first; with nothing floating it quits.
+    {SDLK_ESCAPE, [] {
+       if (Floating()) {
+         DropFloating();
+       } else {
+         Quit();
+       }
+     }},
     {SDLK_MINUS, PrevLevel},
     {SDLK_KP_MINUS, PrevLevel},
     {SDLK_EQUALS, NextLevel},
@@ -227,7 +236,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMap() || HeldRelease(button)) return true;
+  if (!InMap() || HeldRelease(button) || FloatingRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();

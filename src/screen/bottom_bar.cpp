@@ -1,9 +1,11 @@
 // The bottom bar's message, right of the pointer's map point and left of the
 // paste tile: one line, the first of these that has something to say: what
-// the last action did (the status line), the object held by M, the hint of
-// the interface button under the pointer ("Save (S)"), over the map the
-// hovered cell with its tile code and the name of the object the delete
-// search would mark there, and otherwise the painting bindings.
+// the last action did (the status line), the object held by M, the floating
+// paste, the hint of the interface button under the pointer ("Save (S)"),
+// over the map the hovered cell with its tile code and the object the
+// delete search would mark there with its values, and otherwise the
+// painting bindings. The pointer's map point comes first, and the message
+// starts after it however wide its numbers are.
 #include <cstdio>
 
 #include "app/app.h"
@@ -62,6 +64,7 @@ ObjectRef HoveredObject(const MapView& sc, long reach) {
 void BottomBarText(const MapView& sc, char* text, size_t size) {
   const char* line = StatusText();
   if (line == nullptr) line = HeldHint();
+  if (line == nullptr) line = FloatingHint();
   for (const InterfaceButton& button : kInterfaceButtons) {
     if (line == nullptr && InArea(button.left, button.top, button.right, button.bottom)) {
       line = button.hint;

@@ -400,6 +400,7 @@ void ShowScreen() {
              !SDL_RenderIsClipEnabled(ascreen);
 
   const bool gridOpaque = sc.exact && GridOpaque();
+  PlaceFloatingForDrawing();
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
   PlaceHeldForDrawing();
@@ -407,7 +408,9 @@ void ShowScreen() {
   RaiseLinks(sc);
   DrawOutline(sc);
   DrawSelection(sc);
+  DrawFloatingOutline(sc);
   RestoreHeldAfterDrawing();
+  RestoreFloatingAfterDrawing();
   Interface(sc);
   DrawPaintBar();
   UpdateTitle();

@@ -92,9 +92,9 @@ constexpr InterfaceButton kInterfaceButtons[] = {
 };
 // The bottom bar's message as it would be drawn now (after the back grid
 // has set the hovered cell), the first that applies: the status line, the
-// held object's hint, the hint of the button under the pointer, the hovered
-// cell with its tile code and the nearest object's name, the painting
-// bindings; and drawing it.
+// held object's hint, the floating paste's hint, the hint of the button
+// under the pointer, the hovered cell with its tile code and the nearest
+// object with its values, the painting bindings; and drawing it.
 void BottomBarText(const MapView& view, char* text, size_t size);
 // The pointer's map point, then the message from where the point's text
 // ends (at least kBarLeft).
@@ -219,3 +219,22 @@ void PlaceHeldForDrawing();
 void RestoreHeldAfterDrawing();
 // The bottom bar's hint while an object is held, nullptr otherwise.
 const char* HeldHint();
+
+// ---- The floating paste (screen/floating_paste.cpp) ----------------------
+
+// Ctrl+V lifts the clipboard into a copy that floats over the map with its
+// top-left cell at the cell under the pointer, until it is put down (one
+// edit) or dropped. A level switch drops it.
+void StartFloating();
+void DropFloating();
+bool Floating();
+// The cell (1-based) the floating copy's top-left cell lies on now; false
+// while the pointer is not over a cell of the level.
+bool FloatingCell(int* row, int* column);
+// Around the drawing of the map: the copy pasted into the tables where it
+// floats, then the tables put back as they were; and its outline.
+void PlaceFloatingForDrawing();
+void RestoreFloatingAfterDrawing();
+void DrawFloatingOutline(const MapView& view);
+// The bottom bar's hint while a copy floats, nullptr otherwise.
+const char* FloatingHint();

@@ -43,6 +43,7 @@ void ResetMainScreen(int level) {
   iDelX = iDelY = -1;
   iDraggingMap = iDraggingMoved = 0;
   iDownAt = 0;
+  DropFloating();
   iXPos = iYPos = -1;
   SDL_SetModState(KMOD_NONE);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
