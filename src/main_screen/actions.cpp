@@ -34,13 +34,27 @@ void DeleteMarked() {
   EndLevelEditSaying(name);
 }
 
+// The first Delete says what the second one would remove: "the chomper".
+void SayMarked() {
+  if (iDelX == -1 && iDelY == -1) {
+    ShowStatus("Nothing to delete here");
+    return;
+  }
+  const char* name = ObjectName(iDelWhat);
+  if (name[0] == 'a' && name[1] == ' ') name += 2;
+  ShowStatus("Delete again to remove the %s", name);
+}
+
 void DeleteStep() {
   const int oldX = iDelX, oldY = iDelY, oldXPos = iDelXPos, oldYPos = iDelYPos;
   iXYNear = kDeleteReach;
   const int x = (iXPos - MapStartX()) / iZoom;
   const int y = (iYPos - MapStartY()) / iZoom;
   for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
-  if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) return;
+  if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) {
+    SayMarked();
+    return;
+  }
   // Found again from the same place: confirmed. With nothing marked there is
   // nothing to confirm (the kind left from an earlier delete is stale).
   if (oldX != -1 || oldY != -1) DeleteMarked();
@@ -70,8 +84,11 @@ void SwitchLevel(int target) {
 }
 
 // The tables changed under the delete mark: it is dropped.
-void Stepped(const char* done, const char* name) {
-  if (name == nullptr) return;
+void Stepped(const char* done, const char* name, const char* none) {
+  if (name == nullptr) {
+    ShowStatus("%s", none);
+    return;
+  }
   iDelX = -1;
   iDelY = -1;
   ShowStatus("%s: %s", done, name);
@@ -80,12 +97,13 @@ void Stepped(const char* done, const char* name) {
 
 }  // namespace
 
-void MainUndo() { Stepped("Undone", UndoLevelEdit()); }
-void MainRedo() { Stepped("Redone", RedoLevelEdit()); }
+void MainUndo() { Stepped("Undone", UndoLevelEdit(), "Nothing to undo."); }
+void MainRedo() { Stepped("Redone", RedoLevelEdit(), "Nothing to redo."); }
 
 void SetZoom(int zoom) {
   if (iZoom == zoom) return;
   iZoom = zoom;
+  iFitView = 0;
   PlaySound("wav/screen2or3.wav");
 }
 
@@ -93,11 +111,13 @@ void InitScreenAction(const char* action) {
   if (strcmp(action, "in") == 0) {
     if (iZoom < kMaxZoom) {
       iZoom++;
+      iFitView = 0;
       PlaySound("wav/screen2or3.wav");
     }
   } else if (strcmp(action, "out") == 0) {
     if (iZoom > kMinZoom) {
       iZoom--;
+      iFitView = 0;
       PlaySound("wav/screen2or3.wav");
     }
   } else if (strcmp(action, "del") == 0) {
@@ -116,6 +136,25 @@ void WheelZoom(int step) {
   // new zoom; MapStartX and MapStartY then keep the map within its edges.
   iXPosDragOffset += static_cast<int>(lround(iXPos - mapX * iZoom)) - MapStartX();
   iYPosDragOffset += static_cast<int>(lround(iYPos - mapY * iZoom)) - MapStartY();
+}
+
+bool LevelFitsAt(int zoom) {
+  return 1LL * ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
+         1LL * ulHeight * kCellHeight * zoom <= kMapAreaHeight;
+}
+
+void FitLevel() {
+  int zoom = kMaxZoom;
+  while (zoom > kMinZoom && !LevelFitsAt(zoom)) zoom--;
+  if (!LevelFitsAt(zoom)) {
+    SetZoom(kMinZoom);
+    ShowStatus("The level is larger than the view even at zoom 1");
+    return;
+  }
+  if (iZoom != zoom) PlaySound("wav/screen2or3.wav");
+  iZoom = zoom;
+  iFitView = 1;
+  ShowStatus("The whole level at zoom %d", zoom);
 }
 
 void PrevLevel() { SwitchLevel(iCurLevel - 1); }

@@ -148,6 +148,7 @@ constexpr KeyAction kKeys[] = {
      }},
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
+    {SDLK_HOME, FitLevel},
     {SDLK_QUESTION, Help},
     {SDLK_d, Playtest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
@@ -193,7 +194,11 @@ bool MainMotion(int x, int y) {
   SelectionMotion();
   if (InMap()) {
     if (iDraggingMap == 1) {
+      if (iDraggingMoved == 0 && LevelFitsAt(iZoom)) {
+        ShowStatus("The whole level is in view: there is nothing to drag");
+      }
       iDraggingMoved = 1;
+      iFitView = 0;
       iXPosDragOffset += iXPos - iXPosDragStart;
       iYPosDragOffset += iYPos - iYPosDragStart;
       iXPosDragStart = iXPos;
@@ -247,6 +252,10 @@ bool MainRelease(Uint8 button) {
     InitScreenAction("del");
   } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
     ChangeFront();
+  } else if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: click on one of its cells to choose a tile");
+  } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: right click on one of its cells to add an object");
   }
   return true;
 }

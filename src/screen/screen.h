@@ -31,6 +31,9 @@ extern int iDraggingMap, iDraggingMoved;
 extern int iXPosDragStart, iYPosDragStart;
 extern int iXPosDragOffset, iYPosDragOffset;
 extern int iHoverRow, iHoverColumn;  // hovered map cell (1-based), 0 for none
+// 1 while Home's view holds: the whole level centred in the map area, until
+// the next zoom change or drag.
+extern int iFitView;
 extern int iEmulator;                // 1 while the pointer is over the play-test button
 extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
 
@@ -55,6 +58,8 @@ void UpdateTitle();
 extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
+constexpr int kMapAreaWidth = kMapAreaRight - kMapAreaLeft + 1;
+constexpr int kMapAreaHeight = kMapAreaBottom - kMapAreaTop + 1;
 // One drawing of the main screen: where the map lies and what may be left out.
 constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
 struct MapView {
