@@ -291,7 +291,7 @@ void HelpScreen() {
   constexpr const char* kNotes[] = {
       "Tile sheet, object editor: arrows or d-pad move, Enter or A chooses, Esc, C or B leave.",
       "Numbers: click one or Tab to it, type, Enter applies it alone; Page Up/Down: size by 10.",
-      "M picks up the nearest object: a click puts it down, M or a right click puts it back.",
+      "M picks up the nearest object: a click puts it down, M, Esc or a right click put it back.",
       "V edits the nearest object on its tile alone. Ctrl+V floats the copy: click or Enter puts",
       "it down, Esc or a right click drops it. Level text: arrows, Home, End, a click move the caret.",
   };
