@@ -123,6 +123,7 @@ TEST_F(FloatingPaste, PutDownOrDropped) {
     const std::vector<uint32_t> before = Cells();
     PointAtCell(4, 3);
     PushKey(SDLK_v, KMOD_LCTRL);
+    Push(KeyUpEvent(SDLK_LCTRL));  // Ctrl let go before the click
     c.push();
     MainPass();
     EXPECT_FALSE(Floating());
