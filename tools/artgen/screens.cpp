@@ -252,6 +252,7 @@ constexpr Binding kKeys[] = {
     {"T", "level text"},
     {"D", "play-test the saved game"},
     {"S", "save the level"},
+    {"Shift+S", "save every unsaved level"},
     {"F, Alt+Enter", "full screen on, off"},
     {"Z", "window size"},
     {"Ctrl+Z", "undo the last edit"},
@@ -290,13 +291,13 @@ void HelpScreen() {
   Bindings(s, 370, y + 14, "Game controller", kPad, static_cast<int>(std::size(kPad)), 74);
   constexpr const char* kNotes[] = {
       "Tile sheet, object editor: arrows or d-pad move, Enter or A chooses, Esc, C or B leave.",
-      "Numbers: click one or Tab to it, type, Enter applies it alone; Page Up/Down: size by 10.",
-      "M picks up the nearest object: a click puts it down, M, Esc or a right click put it back.",
-      "V edits the nearest object on its tile alone. Ctrl+V floats the copy: click or Enter puts",
-      "it down, Esc or a right click drops it. Level text: arrows, Home, End, a click move the caret.",
+      "All seven levels stay open: a switch keeps each one's edits; quit and play-test offer to save.",
+      "Numbers: click one or Tab to it, type, Enter applies it alone. M picks up the nearest object:",
+      "a click puts it down, M, Esc or a right click put it back. V edits it on its own tile alone.",
+      "Ctrl+V floats the copy: click or Enter puts it down, Esc drops it. Text: arrows move the caret.",
   };
   for (int k = 0; k < static_cast<int>(std::size(kNotes)); k++) {
-    Text(s, 24, 492 + k * 15, 11, pal::kStoneLight, kNotes[k], 0);
+    Text(s, 24, 490 + k * 15, 11, pal::kStoneLight, kNotes[k], 0);
   }
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
@@ -310,12 +311,13 @@ void HelpScreen() {
 }
 
 void Popups() {
-  // Save prompt: panel at (160, 202); message from (190, 231); No at
-  // (177, 428), Cancel at (313, 428) and Yes at (450, 428), 86 by 33 each.
+  // Save prompt: panel at (160, 202); three message lines from (190, 231),
+  // 19 apart; No at (177, 428), Cancel at (313, 428) and Yes at (450, 428),
+  // 86 by 33 each.
   SDL_Surface* yn = NewCanvas(392, 278, kClear);
   Panel(yn, 0, 0, 392, 278);
-  WhiteField(yn, 24, 24, 344, 48);
-  Text(yn, 196, 110, 14, pal::kGold, "Save the level?", 1);
+  WhiteField(yn, 24, 24, 344, 66);
+  Text(yn, 196, 120, 14, pal::kGold, "Save your changes?", 1);
   Fill(yn, 14, 223, 92, 39, pal::kDeep);
   Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);
