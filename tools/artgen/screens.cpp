@@ -297,7 +297,7 @@ void HelpScreen() {
       "Ctrl+V floats the copy: click or Enter puts it down, Esc drops it. Text: arrows move the caret.",
   };
   for (int k = 0; k < static_cast<int>(std::size(kNotes)); k++) {
-    Text(s, 24, 490 + k * 15, 11, pal::kStoneLight, kNotes[k], 0);
+    Text(s, 24, 495 + k * 14, 11, pal::kStoneLight, kNotes[k], 0);
   }
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
