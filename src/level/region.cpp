@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kCellWidth = 16, kCellHeight = 24;
 constexpr uint32_t kNewTile = 4;
 constexpr uint32_t kCapacity = kListSlots - 1;
 constexpr uint32_t kTypeCapacity = kSmallListSlots - 1;
@@ -169,7 +168,7 @@ void RefusedWarning(uint32_t held, const char* name) {
 
 // Appends the held objects that land inside the level at the given offset;
 // returns how many were appended.
-int PasteObjects(Point offset) {
+int PasteObjects(Point offset, bool quiet) {
   const PixelBox level = LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight));
   std::vector<int> pastedGate(clipboard.count[kKindGate - 1], kNone);  // clipboard -> 0-based gate
   int pasted = 0;
@@ -206,8 +205,8 @@ int PasteObjects(Point offset) {
       }
       pasted++;
     }
-    if (refused) RefusedWarning(*kind.count, kind.plural);
-    if (k == kKindFront && typesRefused) RefusedWarning(ulFrontTypes, "front types");
+    if (refused && !quiet) RefusedWarning(*kind.count, kind.plural);
+    if (k == kKindFront && typesRefused && !quiet) RefusedWarning(ulFrontTypes, "front types");
   }
   return pasted;
 }
@@ -306,7 +305,10 @@ int RegionCut(const CellRect& given) {
   return changes;
 }
 
-CellRect RegionPaste(int row, int column, int* changes) {
+int RegionColumns() { return clipboard.width; }
+int RegionRows() { return clipboard.height; }
+
+CellRect RegionPaste(int row, int column, int* changes, bool quiet) {
   *changes = 0;
   if (!RegionHeld()) return {1, 1, 0, 0};
   const CellRect rect =
@@ -319,7 +321,7 @@ CellRect RegionPaste(int row, int column, int* changes) {
       ulBack[r][c] = tile;
     }
   }
-  *changes += PasteObjects({(column - 1) * kCellWidth, (row - 1) * kCellHeight});
+  *changes += PasteObjects({(column - 1) * kCellWidth, (row - 1) * kCellHeight}, quiet);
   return rect;
 }
 
@@ -343,6 +345,28 @@ ResizeEffect ResizeOutcome(const LevelResize& change) {
     effect.moved += keepOne ? 1 : 0;
   }
   return effect;
+}
+
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
+  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
+  uint32_t falling = 0, firstFalling = 0;
+  for (uint32_t g = 1; g <= ulNrGates; g++) {
+    if (!gateFalls(g)) continue;
+    falling++;
+    if (firstFalling == 0) firstFalling = g;
+  }
+  // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
+  const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
+  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
+  std::vector<int> losing;
+  int after = 0;
+  for (uint32_t i = 1; i <= ulNrRaise; i++) {
+    if (raiseFalls(i)) continue;
+    after++;
+    const uint32_t gate = ulRaiseGate[i] + 1;
+    if (gate <= ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
+  }
+  return losing;
 }
 
 int ResizeLevel(const LevelResize& change) {

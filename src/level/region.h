@@ -13,6 +13,8 @@
 // return what changed so that the caller does.
 #pragma once
 
+#include <vector>
+
 #include "level/paint.h"
 
 // The largest width and height a level file can hold.
@@ -35,8 +37,12 @@ int RegionCut(const CellRect& rect);
 // objects that land outside the level are dropped; objects are appended to
 // their lists, moved by whole cells. Returns the rectangle pasted (empty when
 // nothing landed in the level) and stores the number of cells and objects
-// changed in *changes.
-CellRect RegionPaste(int row, int column, int* changes);
+// changed in *changes. Quiet, a list that is full refuses its objects
+// without the warning (a paste shown before it is made).
+CellRect RegionPaste(int row, int column, int* changes, bool quiet = false);
+// The clipboard's size in cells, 0 by 0 while it is empty.
+int RegionColumns();
+int RegionRows();
 
 // A change of the level's size: columns added (positive) or removed
 // (negative) at the left and right edges, rows at the top and bottom.
@@ -55,6 +61,10 @@ int ResizedWidth(const LevelResize& change);
 int ResizedHeight(const LevelResize& change);
 // The effect of the change, without changing anything.
 ResizeEffect ResizeOutcome(const LevelResize& change);
+// The raise buttons whose gate the change removes while they stay, by their
+// numbers (1-based) after it; each then opens the gate that takes its
+// gate's number, or none.
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change);
 // Applies the change: new cells get tile 4, objects that fall outside are
 // removed or moved as ResizeOutcome tells, single positions outside the
 // new level move to its nearest cell. Returns -1 and changes nothing when

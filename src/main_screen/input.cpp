@@ -37,7 +37,7 @@ struct ButtonAction {
 };
 constexpr ButtonAction kButtons[] = {
     {PrevLevel, false}, {NextLevel, false},     {EXE, false},  {Text, false},
-    {Playtest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
+    {CheckedPlaytest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
 };
 static_assert(std::size(kButtons) == std::size(kInterfaceButtons));
 bool InButton(int index) {
@@ -60,10 +60,13 @@ void Clear() {
   EndLevelEditSaying(step);
 }
 
-// Escape lets go of what is held first; only with nothing held does it quit.
+// Escape lets go of what is held or floats first; only with nothing held
+// or floating does it quit.
 void Escape() {
   if (Holding()) {
     PutBackHeld();
+  } else if (Floating()) {
+    DropFloating();
   } else {
     Quit();
   }
@@ -72,6 +75,8 @@ void Escape() {
 void SelectKey() {
   if (AltHeld()) {
     Zoom(1);
+  } else if (Floating()) {
+    PutDownFloating();
   } else if (iDraggingMap == 0 && Hovered()) {
     ChangeBack();
   }
@@ -143,6 +148,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_x, CutRegion, kCtrl},
     {SDLK_v, PasteRegion, kCtrl},
     {SDLK_r, LevelSize, kNoCtrl},
+    {SDLK_k, LevelCheck, kNoCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
@@ -155,8 +161,9 @@ constexpr KeyAction kKeys[] = {
      }},
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
+    {SDLK_HOME, FitLevel},
     {SDLK_QUESTION, Help},
-    {SDLK_d, Playtest, kNoCtrl},
+    {SDLK_d, CheckedPlaytest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
     {SDLK_s, SaveAllSaying, kShift},
@@ -175,7 +182,7 @@ constexpr void (*kControllerButtons[])() = {
     [] {
       if (iDraggingMoved == 0 && Hovered()) ChangeBack();
     },
-    Quit, Text, EXE, Help, SaveIfChanged, Playtest, nullptr, nullptr, PrevLevel, NextLevel,
+    Quit, Text, EXE, Help, SaveIfChanged, CheckedPlaytest, nullptr, nullptr, PrevLevel, NextLevel,
 };
 
 constexpr Uint32 kTriggerStepMs = 300;
@@ -206,7 +213,11 @@ bool MainMotion(int x, int y) {
   SelectionMotion();
   if (InMap()) {
     if (iDraggingMap == 1) {
+      if (iDraggingMoved == 0 && LevelFitsAt(iZoom)) {
+        ShowStatus("The whole level is in view: there is nothing to drag");
+      }
       iDraggingMoved = 1;
+      iFitView = 0;
       iXPosDragOffset += iXPos - iXPosDragStart;
       iYPosDragOffset += iYPos - iYPosDragStart;
       iXPosDragStart = iXPos;
@@ -250,7 +261,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMap() || HeldRelease(button)) return true;
+  if (!InMap() || HeldRelease(button) || FloatingRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();
@@ -262,6 +273,10 @@ bool MainRelease(Uint8 button) {
     InitScreenAction("del");
   } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
     ChangeFront();
+  } else if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: click on one of its cells to choose a tile");
+  } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: right click on one of its cells to add an object");
   }
   return true;
 }

@@ -8,6 +8,7 @@
 //   paint               a fill of the whole largest level and a stroke across it
 //   recovery            the recovery copy of the largest level: main thread and writer
 //   levels              seven largest levels open, 200 steps each, in turns
+//   check               the level check of the largest level, clean and spoilt
 //
 // With no argument, the cases that need no set-up run: redraw and save. The
 // start-up case needs the built editor and the editor's png/, ttf/ and wav/
@@ -33,6 +34,7 @@ constexpr BenchCase kCases[] = {
     {"paint", BenchPaint, false},
     {"recovery", BenchRecovery, false},
     {"levels", BenchLevels, false},
+    {"check", BenchCheck, false},
 };
 
 }  // namespace
