@@ -176,13 +176,22 @@ void CopyShownLevel() {
   Hand();
 }
 
+// The level shown changed: its copy is due kCopyDelayMs after the first
+// change since the last copy.
+void LevelChanged(int level) {
+  LevelCopy& entry = levels[level];
+  if (entry.dirty) return;
+  entry.dirty = true;
+  entry.dirtySince = loopClock.ticks();
+}
+
 // A change of the level shown: its count or the edit serial moved. Right
 // after another level was shown only the serial tells, which the level left
 // was copied at (an edit may follow the switch within the same pass).
 void FollowShownLevel() {
   const unsigned serial = LevelEditSerial();
   const bool changed = serial != seenSerial || (iCurLevel == seenLevel && iChanged != seenChanged);
-  if (changed) RecoveryLevelChanged(iCurLevel);
+  if (changed) LevelChanged(iCurLevel);
   seenLevel = iCurLevel;
   seenChanged = iChanged;
   seenSerial = serial;
@@ -361,13 +370,6 @@ void RecoveryDrop() {
       writer.wanted.copy[level] = nullptr;
     }
   }
-}
-
-void RecoveryLevelChanged(int level) {
-  LevelCopy& entry = levels[level];
-  if (entry.dirty) return;
-  entry.dirty = true;
-  entry.dirtySince = loopClock.ticks();
 }
 
 void RecoveryLevelSaved(int level) { Forget(level); }

@@ -94,10 +94,8 @@ int RecoveryRestore();
 // Moves the set into recovery/dropped/ (replacing an earlier dropped set).
 void RecoveryDrop();
 
-// The per-level hooks. The shown level's changes are found by RecoveryPass
-// itself; the callers say the rest.
-// The tables of the level shown changed (an edit, undo, redo, a keystroke).
-void RecoveryLevelChanged(int level);
+// The per-level hooks. The shown level's changes (an edit, undo, redo, a
+// keystroke) are found by RecoveryPass itself; the callers say the rest.
 // The level was saved into the JAR: its copy goes.
 void RecoveryLevelSaved(int level);
 // The user dropped the level's unsaved edits: its copy goes.
