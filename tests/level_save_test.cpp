@@ -109,16 +109,32 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
 
 // The first save keeps the game as it came beside the JAR; later saves and a
 // present copy (even a different one) leave that copy alone.
+// The console names the copy once, when it is made, and later saves neither
+// write it again nor report a failure about it.
 TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
   StartEditing();
+  iDebug = 1;
   Edit(100);
+  testing::internal::CaptureStdout();
   LevelSave();
+  std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("[  OK  ] Kept the original game as jar/game.jar.original.bak.\n"), std::string::npos)
+      << log;
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.new"));
+  struct stat made;
+  ASSERT_EQ(stat("jar/game.jar.original.bak", &made), 0);
   Edit(120);
+  testing::internal::CaptureStdout();
   LevelSave();
+  log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log.find("original"), std::string::npos) << log;
+  struct stat later;
+  ASSERT_EQ(stat("jar/game.jar.original.bak", &later), 0);
+  EXPECT_EQ(later.st_ino, made.st_ino) << "the same file, not a new copy";
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
   EXPECT_TRUE(ReadFile("jar/backup.bak") != originalJar_);
+  iDebug = 0;
 
   ASSERT_TRUE(WriteFile("jar/game.jar.original.bak", "kept by the user"));
   Edit(140);

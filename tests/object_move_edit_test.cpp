@@ -166,6 +166,27 @@ TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
   }
 }
 
+// A first Delete marks the object; once M has moved it, the mark (on its old
+// place) is gone, so the next Delete marks afresh instead of confirming.
+TEST_F(ObjectsOnTheMap, MovingAnObjectDropsTheDeleteMark) {
+  PlaceTarget(kKindGuard, 0);
+  PointAtMap(103, 98);
+  Key(SDLK_DELETE);
+  ASSERT_EQ(iDelWhat, kKindGuard);
+  ASSERT_EQ(iDelX, 100);
+  ASSERT_EQ(iDelY, 100);
+  Key(SDLK_m);
+  PointAtMap(200, 150);
+  Click(SDL_BUTTON_LEFT);
+  ASSERT_EQ(At(kKindGuard, 2), (Point{200, 138}));
+  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(iDelY, -1);
+  Key(SDLK_DELETE);
+  EXPECT_EQ(ulNrGuards, 2u) << "the second Delete only marks";
+  EXPECT_EQ(iDelX, 200);
+  EXPECT_EQ(iDelY, 138);
+}
+
 // Nearest as the delete mark's search: the sum of both distances, the first
 // of equals kept, the lists before the single positions.
 TEST_F(ObjectsOnTheMap, NearestIsMeasuredAsTheDeleteMarkIs) {
