@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -181,20 +182,21 @@ TEST_F(LevelWriter, SingleWritesAtTheSeekedPlaceAndTheirWarnings) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(lseek(fd, 2, SEEK_SET), 2);
   EXPECT_EQ(WriteByte(fd, 0x100 + 'X'), 0);
-  EXPECT_EQ(WriteWord(fd, 0x10000 + 'Z' * 256 + 'Y'), 0);
+  EXPECT_EQ(WriteByte(fd, 'Y'), 0);
   close(fd);
-  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYZf");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYef");
 
   // Outside a level file every failed write warns on its own.
   fd = open("uncomp/F.class", O_RDONLY);
   ASSERT_GE(fd, 0);
   testing::internal::CaptureStdout();
   EXPECT_EQ(WriteByte(fd, 1), -1);
-  EXPECT_EQ(WriteWord(fd, 1), -1);
+  EXPECT_EQ(WriteByte(fd, 2), -1);
   close(fd);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[ WARN ] Could not write: Bad file descriptor!\n[ WARN ] Could not write: Bad file descriptor!\n");
-  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYZf");
+            "[ WARN ] Could not write: " + ErrorText(EBADF) + "!\n[ WARN ] Could not write: " + ErrorText(EBADF) +
+                "!\n");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYef");
 }
 
 TEST_F(LevelWriter, ReplacesTheFileWholeWithOwnerOnlyMode) {

@@ -22,7 +22,10 @@ constexpr int kMessageSize = 200;
 // SDL's desktop full-screen window flag, as --fullscreen stores it.
 constexpr int kFullscreenFlag = 0x1001;
 
-// Settings from the command line (defaults are assigned by SDL_main).
+// The game's levels, numbered 0 to kLevels - 1.
+constexpr int kLevels = 7;
+
+// Settings from the command line; each starts at its default.
 extern int iDebug;
 extern int iStartLevel;
 extern int iScale;
@@ -39,13 +42,16 @@ extern char sWarning[kMessageSize + 1];
 // Bound of the value of a "-l=NR" style option.
 constexpr int kOptionValueSize = 100;
 
-// The options in the order given (after SetDefaults). Help, version and an
+// The options in the order given, over the defaults. Help, version and an
 // unrecognised argument end the program with status 0.
 void ParseCommandLine(int argc, char* argv[]);
 
 void ShowUsage();
 [[noreturn]] void ErrorAndExit();
 void Warning();
+// The video driver in use (or, before the video starts, asked for) when it
+// is one that shows no window, else nullptr.
+const char* WindowlessVideoDriver();
 int CreateDir(const char* path);
 // value holds kOptionValueSize characters and the terminator.
 void GetOptionValue(const char* option, char* value);

@@ -37,8 +37,6 @@ constexpr const char* kUsageLines[] = {
     "  -k,        --keyboard       do not use a game controller",
 };
 
-constexpr int kLevels = 7;
-
 bool Is(const char* arg, const char* form) { return strcmp(arg, form) == 0; }
 
 bool StartsWith(const char* arg, const char* prefix) {

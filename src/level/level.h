@@ -196,14 +196,14 @@ uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
 void LevelDump();
 
-// Writer. WriteByte and WriteWord write one field each and warn when it
-// fails; they return 0, or -1 when the write failed.
+// Writer.
 void LevelSave();
 // Keeps the original game (KeepOriginal), then copies the JAR to
 // jar/backup.bak; called before every change of the JAR.
 void CreateBAK();
+// Writes one byte at the file's place and warns when it fails; returns 0, or
+// -1 when the write failed.
 int WriteByte(int fd, int value);
-int WriteWord(int fd, int value);
 // The level file of the tables as they are now; also sets ulNrText to the
 // length of the text block.
 std::vector<unsigned char> LevelFileImage();

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kMinZoom = 1, kMaxZoom = 7;
-constexpr int kLastLevel = 6;
 constexpr int kNameSize = 40;
 
 void DeleteMarked() {
@@ -57,7 +56,7 @@ void SwitchLevel(int target) {
     // the other one would throw the edits away.
     if (iAnsweredYes == 1 && iChanged != 0) return;
   }
-  if (target < 0 || target > kLastLevel) return;
+  if (target < 0 || target >= kLevels) return;
   iCurLevel = target;
   PutBackHeld();
   LevelLoad(target);
@@ -107,7 +106,7 @@ void InitScreenAction(const char* action) {
 
 void WheelZoom(int step) {
   const int before = iZoom;
-  const bool overMap = InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom);
+  const bool overMap = InMapArea();
   const double mapX = static_cast<double>(iXPos - MapStartX()) / before;
   const double mapY = static_cast<double>(iYPos - MapStartY()) / before;
   InitScreenAction(step > 0 ? "in" : "out");

@@ -27,7 +27,7 @@ int NearestKind(int x, int y) {
 
 // The hovered cell with its tile and the nearest object; false off the map.
 bool CellText(const MapView& sc, char* text, size_t size) {
-  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;
+  if (!InMapArea()) return false;
   if (iHoverRow == 0 || iHoverColumn == 0) return false;
   const int used = snprintf(text, size, "cell %i, %i  tile 0x%02X", iHoverColumn, iHoverRow,
                             static_cast<unsigned>(ulBack[iHoverRow][iHoverColumn]));

@@ -9,14 +9,16 @@
 
 int MapStartX() {
   const int s = iScale, z = iZoom;
-  const int centred = 356 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
-  return std::max(708 * s - static_cast<int>(ulWidth) * 16 * z, std::min(4 * s, centred));
+  const int centred = (kMapAreaLeft + kMapAreaRight) / 2 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
+  return std::max(kMapAreaRight * s - static_cast<int>(ulWidth) * kCellWidth * z,
+                  std::min(kMapAreaLeft * s, centred));
 }
 
 int MapStartY() {
   const int s = iScale, z = iZoom;
-  const int centred = 341 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
-  return std::max(653 * s - static_cast<int>(ulHeight) * 24 * z, std::min(29 * s, centred));
+  const int centred = (kMapAreaTop + kMapAreaBottom) / 2 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
+  return std::max(kMapAreaBottom * s - static_cast<int>(ulHeight) * kCellHeight * z,
+                  std::min(kMapAreaTop * s, centred));
 }
 
 void CellAt(int x, int y, int* row, int* column) {
@@ -24,6 +26,8 @@ void CellAt(int x, int y, int* row, int* column) {
   *column = static_cast<int>(std::floor((x - MapStartX()) / cw)) + 1;
   *row = static_cast<int>(std::floor((y - MapStartY()) / ch)) + 1;
 }
+
+bool InMapArea() { return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom); }
 
 bool InArea(int left, int top, int right, int bottom) {
   const int s = iScale;

@@ -55,6 +55,8 @@ void UpdateTitle();
 extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
+// Whether the pointer is over the map area.
+bool InMapArea();
 // One drawing of the main screen: where the map lies and what may be left out.
 constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
 struct MapView {

@@ -1,4 +1,4 @@
-// The program's entry and its start-up chain: the defaults, the options, the
+// The program's entry and its start-up chain: the options, the
 // JAR found, unpacked and checked, the start level read, the window opened,
 // then the main screen's loop.
 //
@@ -9,6 +9,3 @@
 // The entry proper; main() only calls it. Never returns normally.
 extern "C" int SDL_main(int argc, char* argv[]);
 
-// The first half of start-up before the chain: every default of the settings
-// (also those owned by other folders); ParseCommandLine follows.
-void SetDefaults();

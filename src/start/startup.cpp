@@ -1,4 +1,5 @@
-// The program's entry proper: defaults, options, then the start-up chain.
+// The program's entry proper: the options, then the start-up chain. Every
+// setting starts at its default, the initialiser of its variable.
 // Each step of the chain ends the program itself when it fails, so the
 // window only opens on a JAR that was found, unpacked and checked and on a
 // level that was read.
@@ -14,7 +15,6 @@
 extern "C" int SDL_main(int argc, char* argv[]) {
   // A log piped to a file stays complete line by line, even on a crash.
   setvbuf(stdout, nullptr, _IOLBF, 0);
-  SetDefaults();
   ParseCommandLine(argc, argv);
   SetPathFile();
   Decompress();
