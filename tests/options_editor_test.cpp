@@ -406,7 +406,7 @@ TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn)
   ASSERT_TRUE(locked.ok());
   SetValues(7, 2, 4);
   iChanged = 1;
-  ExpectFailedSaveKeepsScreenOpen(EXEEvent, 655, kMenuY + 10);
+  ExpectFailedSaveKeepsScreenOpen(EXE, 655, kMenuY + 10);
 }
 
 TEST(OptionsClass, UnknownModeIsFatal) {

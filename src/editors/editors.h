@@ -71,9 +71,6 @@ extern int iTextOK;  // 1 while the left button is held after a press on OK
 
 void Text();
 void ShowText();
-// Handles one event of the text editor as its modal loop does; returns true
-// when it closes the editor.
-bool TextEvent(const SDL_Event* event);
 
 // ---- Level size screen (editors/level_size.cpp) -------------------------
 

@@ -174,8 +174,6 @@ constexpr ModalScreen kTextScreen = {
 
 }  // namespace
 
-bool TextEvent(const SDL_Event* event) { return ModalEvent(kTextScreen, *event); }
-
 // The whole visit is one edit: typing counts a change at once (quitting from
 // here asks to save), and the visit counts one when it left the text changed.
 void Text() {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "dialogs/dialogs.h"
+#include "level/level.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 
@@ -51,7 +53,7 @@ SDL_Event PadUpEvent(Uint8 button) {
   return event;
 }
 
-SDL_Event TextEvent(const char* text) {
+SDL_Event TextInputEvent(const char* text) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
   snprintf(event.text.text, sizeof(event.text.text), "%s", text);
@@ -151,17 +153,84 @@ void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer, const char* so
       testing::ExitedWithCode(0), sounds == nullptr ? "" : std::string("played: ") + sounds + "\\.");
 }
 
-void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y) {
-  SDL_Event motion = MotionEvent(x, y);
-  handler(&motion);
-  const std::vector<uint32_t> before = ReadScreen();
-  PushKey(SDLK_y);  // answers the save prompt that the close request opens
-  testing::internal::CaptureStdout();
-  SDL_Event quit = TypeEvent(SDL_QUIT);
-  const bool closes = handler(&quit);
-  testing::internal::GetCapturedStdout();
-  EXPECT_FALSE(closes);
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ReadScreen(), before);
+namespace {
+
+// Whether a key press of key waits in SDL's queue.
+bool KeyWaiting(SDL_Keycode key) {
+  SDL_Event waiting[64];
+  SDL_PumpEvents();
+  const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  for (int i = 0; i < count; i++) {
+    if (waiting[i].key.keysym.sym == key) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey) {
+  // Every pass ends with a pause, also the one in which the screen closed.
+  size_t handled = 0;
+  bool closing = false;
+  TestClock clock;
+  clock.onPass = [&](int) {
+    if (closing) return;
+    if (handled < steps.size()) {
+      if (steps[handled].after) steps[handled].after();
+      handled++;
+    }
+    if (handled < steps.size()) {
+      Push(steps[handled].event);
+    } else {
+      PushKey(closeKey);
+      closing = true;
+    }
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  if (steps.empty()) {
+    PushKey(closeKey);
+    closing = true;
+  } else {
+    Push(steps[0].event);
+  }
+  screen();
+  const bool byCloseKey = closing && !KeyWaiting(closeKey);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return byCloseKey ? steps.size() : handled - 1;
+}
+
+void ExpectFailedSaveKeepsScreenOpen(void (*screen)(), int x, int y) {
+  std::vector<uint32_t> before;
+  bool checked = false;
+  int stage = 0;
+  iAnsweredYes = 0;
+  {
+    TestClock clock;
+    clock.onPass = [&](int) {
+      if (stage == 0) {
+        // The pointer has moved: the close comes, and the answer for its prompt.
+        before = ReadScreen();
+        Push(TypeEvent(SDL_QUIT));
+        PushKey(SDLK_y);
+        testing::internal::CaptureStdout();
+        stage = 1;
+      } else if (stage == 1 && iAnsweredYes == 1) {
+        // Not the prompt's own pass: the screen's, after the prompt.
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(iChanged, 1);
+        EXPECT_EQ(ReadScreen(), before);
+        checked = true;
+        PushKey(SDLK_ESCAPE);
+        stage = 2;
+      }
+    };
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Push(MotionEvent(x, y));
+    screen();
+  }
+  if (stage == 1) testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(checked) << "the save prompt was not answered";
+  EXPECT_FALSE(KeyWaiting(SDLK_ESCAPE)) << "the window close closed the screen";
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   iChanged = 0;
 }

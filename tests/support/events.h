@@ -19,7 +19,7 @@ SDL_Event MotionEvent(int x, int y);
 SDL_Event KeyEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE);
 SDL_Event ButtonEvent(Uint32 type, Uint8 button);
 SDL_Event PadUpEvent(Uint8 button);  // a game controller button released
-SDL_Event TextEvent(const char* text);
+SDL_Event TextInputEvent(const char* text);
 SDL_Event WheelEvent(int amount);
 SDL_Event TypeEvent(Uint32 type);  // an event that is only its type, as SDL_QUIT
 
@@ -41,12 +41,25 @@ void PushType(Uint32 type);
 void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer = SDLK_UNKNOWN,
                             const char* sounds = nullptr);
 
-// Moves the pointer to (x, y) through a screen's event handler, then hands it
-// a window close whose save prompt is answered Yes while the save fails: the
-// handler must keep its screen open, the level still changed and the screen
-// drawn as before the close. The caller makes the save fail and marks the
-// level changed; iChanged is 0 again afterwards.
-void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y);
+// One step of RunScreen: an event, and what to check once the screen's pass
+// that handled it has ended.
+struct ScreenStep {
+  SDL_Event event;
+  std::function<void()> after = nullptr;
+};
+// Opens a screen through its entry point and hands it the steps' events, one
+// per pass of its loop, in order; after the last one, closeKey, so that a
+// screen still open returns. Returns the number of the step whose event
+// closed the screen (0 for the first), or the number of steps when only
+// closeKey did. For screens that open no other screen on these events.
+size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey = SDLK_ESCAPE);
+
+// Opens a screen, moves the pointer to (x, y), then sends a window close
+// whose save prompt is answered Yes while the save fails: the screen must
+// stay open, the level still changed and the screen drawn as before the
+// close. The caller makes the save fail and marks the level changed; iChanged
+// is 0 again afterwards.
+void ExpectFailedSaveKeepsScreenOpen(void (*screen)(), int x, int y);
 
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every
