@@ -96,7 +96,4 @@ void EXESave();
 int OpenClass(const char* file, char mode);
 void UpdateStatusBar();
 void ShowEXE();
-// Handles one event of the options editor as its modal loop does; returns
-// true when it closes the editor.
-bool EXEEvent(const SDL_Event* event);
 

@@ -174,8 +174,6 @@ constexpr ModalScreen kScreen = {
 
 }  // namespace
 
-bool EXEEvent(const SDL_Event* event) { return ModalEvent(kScreen, *event); }
-
 void EXE() {
   iStatusBarFrame = 1;
   sStatus[0] = '\0';
