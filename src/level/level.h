@@ -17,6 +17,8 @@
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
 constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
 constexpr int kBackSlots = 1002;       // back grid rows and columns
+// The largest width and height a level file can hold.
+constexpr int kMaxLevelSide = 255;
 constexpr int kTextSlots = 65002;      // raw text: 65,001 bytes and a terminator
 constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
 constexpr int kTextLineSize = 26;      // at most 24 characters and terminators

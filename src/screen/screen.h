@@ -146,7 +146,7 @@ const char* StatusText();
 // main loop then redraws, which takes it off the bar.
 bool StatusExpired();
 
-// ---- What actions did (screen/done_messages.cpp) --------------------------
+// ---- What actions did (screen/action_status.cpp) --------------------------
 
 // EndLevelEdit, saying the step in the past tense when the tables changed:
 // "add a guard" as "Added a guard".
