@@ -34,22 +34,24 @@ const char kUsage[] =
     "  -l=NR,     --level=NR       start in level NR\n"
     "  -s,        --static         do not display animations\n"
     "  -k,        --keyboard       do not use a game controller\n"
+    "  -c,        --check          check every level, list its problems and exit\n"
+    "                              (status 1 when there are any)\n"
     "\n";
 const char kVersion[] = "kelvora v0.9b (June 2018)\n";
 
 struct Settings {
-  int level, scale, fullscreen, debug, noAudio, noAnim, noController;
+  int level, scale, fullscreen, debug, noAudio, noAnim, noController, check;
   bool operator==(const Settings& o) const {
     return level == o.level && scale == o.scale && fullscreen == o.fullscreen &&
            debug == o.debug && noAudio == o.noAudio && noAnim == o.noAnim &&
-           noController == o.noController;
+           noController == o.noController && check == o.check;
   }
 };
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
   return out << "{level " << s.level << ", scale " << s.scale << ", fullscreen " << s.fullscreen
              << ", debug " << s.debug << ", noaudio " << s.noAudio << ", static " << s.noAnim
-             << ", keyboard " << s.noController << "}";
+             << ", keyboard " << s.noController << ", check " << s.check << "}";
 }
 
 std::vector<char*> Argv(const std::vector<std::string>& args) {
@@ -59,14 +61,16 @@ std::vector<char*> Argv(const std::vector<std::string>& args) {
   return argv;
 }
 
-Settings Current() { return {iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController}; }
+Settings Current() {
+  return {iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController, iCheckOnly};
+}
 
 // The settings as the program starts, before any test changed them: the
 // variables are constant-initialised, so they hold their initialisers before
 // this is made.
 const Settings kAtStart = Current();
 const int kZoomAtStart = iZoom, kLastBackAtStart = iLastBack, kEmulatorAtStart = iEmulator;
-const int kChangedAtStart = iChanged, kDelXAtStart = iDelX, kDelYAtStart = iDelY;
+const int kChangedAtStart = iChanged, kDelXAtStart = deleteMark.x, kDelYAtStart = deleteMark.y;
 
 void RestoreSettings() {
   iStartLevel = kAtStart.level;
@@ -76,6 +80,7 @@ void RestoreSettings() {
   iNoAudio = kAtStart.noAudio;
   iNoAnim = kAtStart.noAnim;
   iNoController = kAtStart.noController;
+  iCheckOnly = kAtStart.check;
 }
 
 Settings Parse(const std::vector<std::string>& args) {
@@ -87,7 +92,7 @@ Settings Parse(const std::vector<std::string>& args) {
   return s;
 }
 
-constexpr Settings kDefault{0, 1, 0, 0, 0, 0, 0};
+constexpr Settings kDefault{0, 1, 0, 0, 0, 0, 0, 0};
 
 Settings Level(int level) {
   Settings s = kDefault;
@@ -114,10 +119,12 @@ TEST(CommandLine, ArgumentsGiveSettings) {
   };
   const Case cases[] = {
       {{}, kDefault},
-      {{"-d", "-n", "-z", "-f", "-s", "-k"}, {0, 2, 0x1001, 1, 1, 1, 1}},
+      {{"-d", "-n", "-z", "-f", "-s", "-k"}, {0, 2, 0x1001, 1, 1, 1, 1, 0}},
       {{"--debug", "--noaudio", "--zoom", "--fullscreen", "--static", "--keyboard"},
-       {0, 2, 4097, 1, 1, 1, 1}},
-      {{"-z", "-z", "--zoom", "-n", "--noaudio"}, {0, 2, 0, 0, 1, 0, 0}},
+       {0, 2, 4097, 1, 1, 1, 1, 0}},
+      {{"-z", "-z", "--zoom", "-n", "--noaudio"}, {0, 2, 0, 0, 1, 0, 0, 0}},
+      {{"-c"}, {0, 1, 0, 0, 0, 0, 0, 1}},
+      {{"--check", "-l=3"}, {3, 1, 0, 0, 0, 0, 0, 1}},
       {{"-l=6"}, Level(6)},
       {{"--level=0"}, Level(0)},
       {{"-l=7"}, Level(0)},

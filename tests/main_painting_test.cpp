@@ -79,7 +79,7 @@ class MainPainting : public ::testing::Test {
     iXPosDragOffset = iYPosDragOffset = 0;
     iDraggingMap = iDraggingMoved = 0;
     iDownAt = 0;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     SetLevelPicture(cells);
     HistoryReset();
     iChanged = 0;
@@ -335,7 +335,7 @@ TEST_F(MainPainting, DraggedOverTheFrameNothingUnderItIsPainted) {
     const SDL_Point press = at(c.press.column, c.press.row);
     PushMotion(press.x, press.y);
     MainPass();
-    SDL_SetModState(static_cast<SDL_Keymod>(c.mods));
+    PushMods(c.mods);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     PushMotion(c.x < 0 ? press.x : c.x, c.y < 0 ? press.y : c.y);
     MainPass();

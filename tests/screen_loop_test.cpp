@@ -164,14 +164,14 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     const std::string expected = fingerprint();
     iCurLevel = c.before;
     LevelLoad(c.before);
-    iDelX = iDelY = 5;
+    deleteMark.x = deleteMark.y = 5;
     ResetSounds();
     c.events();
     Pass();
     EXPECT_EQ(iCurLevel, c.after) << c.what;
     EXPECT_EQ(SoundNamesPlayed(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
-      EXPECT_EQ(iDelX, -1) << c.what;
+      EXPECT_EQ(deleteMark.x, -1) << c.what;
       EXPECT_EQ(iChanged, 0) << c.what;
       EXPECT_EQ(fingerprint(), expected) << c.what;
     }
@@ -271,7 +271,7 @@ TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
   };
   for (const Case& c : kCases) {
     iDraggingMoved = 0;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     PointAt(300, 300);
     ResetSounds();
     c.events();
@@ -325,18 +325,18 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   PointAt(x, y);
   PushKey(SDLK_DELETE);
   Pass();
-  ASSERT_EQ(iDelX, static_cast<int>(ulChomperX[1]));
-  ASSERT_EQ(iDelY, static_cast<int>(ulChomperY[1]));
-  ASSERT_EQ(iDelWhat, 2);
+  ASSERT_EQ(deleteMark.x, static_cast<int>(ulChomperX[1]));
+  ASSERT_EQ(deleteMark.y, static_cast<int>(ulChomperY[1]));
+  ASSERT_EQ(deleteMark.what, 2);
   const uint32_t chompers = ulNrChompers;
   // Moving one pixel marks again instead of deleting.
   PointAt(x + 1, y);
   PushKey(SDLK_DELETE);
   Pass();
-  EXPECT_NE(iDelX, -1);
+  EXPECT_NE(deleteMark.x, -1);
   PushClick(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
   Pass();
-  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(ulNrChompers, chompers - 1);
 
@@ -362,14 +362,14 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
     PointAt(400, 400);
     PushKey(SDLK_DELETE);
     Pass();
-    ASSERT_EQ(iDelWhat, c.kind);
+    ASSERT_EQ(deleteMark.what, c.kind);
     testing::internal::CaptureStdout();
     PushKey(SDLK_DELETE);
     Pass();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find(std::string("[ WARN ] ") + c.refusal), std::string::npos) << out;
     EXPECT_EQ(*c.count, 1u);
-    EXPECT_EQ(iDelX, -1);
+    EXPECT_EQ(deleteMark.x, -1);
     EXPECT_EQ(iChanged, 1);
   }
 
@@ -378,7 +378,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
       ulNrLoose = 0;
   PushKey(SDLK_DELETE);
   Pass();
-  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(iChanged, 1);
 }
 
@@ -421,8 +421,8 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
     PointAt(4, 29);
     PushKey(SDLK_DELETE);
     Pass();
-    EXPECT_EQ(iDelX, c.mapX);
-    EXPECT_EQ(iDelY, c.mapY);
+    EXPECT_EQ(deleteMark.x, c.mapX);
+    EXPECT_EQ(deleteMark.y, c.mapY);
     PushKey(SDLK_DELETE);
     Pass();
     EXPECT_EQ(*c.count, 0u);
@@ -593,7 +593,8 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
       {"paste a region",
        [] {
          SelectByCtrlDrag(492, 492);
-         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL)});
+         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL),
+               KeyEvent(SDLK_v, KMOD_RCTRL)});
        }},
       {"resize the level",
        [] { Push({KeyEvent(SDLK_r), KeyEvent(SDLK_UP, KMOD_LSHIFT), KeyEvent(SDLK_RETURN)}); }},
@@ -818,6 +819,19 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
        },
        nullptr},
       {"save", PasteOther, nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar"},
+      {"save of a level with problems",
+       [] {
+         PasteOther();
+         ulRaiseGate[1] = 9;
+         ulGuardDir[1] = 5;
+       },
+       nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar - 2 problems (K shows them)"},
+      {"save of a level with one problem",
+       [] {
+         PasteOther();
+         ulGuardDir[1] = 5;
+       },
+       nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar - 1 problem (K shows it)"},
       {"save that fails", PasteOther, "uncomp", [] { PushKey(SDLK_s); }, nullptr},
       {"game options saved", nullptr, nullptr, [] { Push({KeyEvent(SDLK_e), KeyEvent(SDLK_s)}); },
        "Game options saved"},
@@ -936,7 +950,7 @@ TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
 
 // What the bottom bar says where the pointer is: each interface button's
 // name and key, or the hovered cell with its tile code and the object the
-// delete search would mark, elsewhere the painting bindings; what an action
+// delete search would mark with its values, elsewhere the painting bindings; what an action
 // did comes before all of them while it shows.
 TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   static const char kBindings[] =
@@ -982,6 +996,9 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   ulNrGuards = 1;
   ulGuardX[1] = 40;
   ulGuardY[1] = 30;
+  ulGuardDir[1] = 1;
+  ulGuardHP[1] = 3;
+  for (uint32_t* column : {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}) column[1] = 0;
   ulBack[2][3] = 0x2B;
   iZoom = 1;
   iXPosDragOffset = iYPosDragOffset = 0;
@@ -993,10 +1010,10 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   view.mapX = MapStartX();
   view.mapY = MapStartY();
   BottomBarText(view, text, sizeof text);
-  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard");
+  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard: facing right, 3 hit points, A-F 0 0 0 0 0 0");
   // The search leaves the delete mark as it was.
-  EXPECT_EQ(iDelX, -1);
-  EXPECT_EQ(iDelY, -1);
+  EXPECT_EQ(deleteMark.x, -1);
+  EXPECT_EQ(deleteMark.y, -1);
   // Without objects the cell alone.
   ulNrGuards = 0;
   BottomBarText(view, text, sizeof text);
@@ -1011,8 +1028,8 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
     const char* title;
   } cases[] = {
       {3, 0, "kelvora v0.9b (June 2018) - level 3"},
-      {3, 1, "kelvora v0.9b (June 2018) - level 3 *"},
-      {0, 17, "kelvora v0.9b (June 2018) - level 0 *"},
+      {3, 1, "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)"},
+      {0, 17, "kelvora v0.9b (June 2018) - level 0 * (unsaved: 0)"},
       {6, 0, "kelvora v0.9b (June 2018) - level 6"},
   };
   for (const auto& c : cases) {
@@ -1028,7 +1045,7 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
   iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]) ^ 1;
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 *");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)");
 }
 
 // The object marked by the first Delete gets a frame around its picture,
@@ -1044,11 +1061,11 @@ TEST_F(MainLoopDispatch, DeleteMarkFramesTheObject) {
   EXPECT_EQ(framePixels(), 0);
   PushKey(SDLK_DELETE);
   Pass();
-  ASSERT_NE(iDelX, -1);
+  ASSERT_NE(deleteMark.x, -1);
   ShowScreen();
   // Two rings around a picture of at least 20 by 20 screen pixels.
   EXPECT_GE(framePixels(), 2 * 4 * 20);
-  iDelX = iDelY = -1;
+  DropDeleteMark();
   ShowScreen();
   EXPECT_EQ(framePixels(), 0);
 }
@@ -1071,7 +1088,7 @@ TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {
   const SDL_Event motion = MotionEvent(100, 100);
   EXPECT_TRUE(MainEvent(motion));
   EXPECT_FALSE(MainEvent(motion));
-  EXPECT_TRUE(MainEvent(KeyEvent(SDLK_k))) << "every key redraws";
+  EXPECT_TRUE(MainEvent(KeyEvent(SDLK_j))) << "every key redraws";
 }
 
 // A virtual game controller: its shoulders switch levels, its triggers zoom at

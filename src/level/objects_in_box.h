@@ -12,7 +12,6 @@
 
 namespace level_boxes {
 
-constexpr int kCellWidth = 16, kCellHeight = 24;
 constexpr uint32_t kNewTile = 4;  // the tile of cells that a cut or a resize makes
 
 struct Point {

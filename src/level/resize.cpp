@@ -92,6 +92,28 @@ ResizeEffect ResizeOutcome(const LevelResize& change) {
   return effect;
 }
 
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
+  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
+  uint32_t falling = 0, firstFalling = 0;
+  for (uint32_t g = 1; g <= ulNrGates; g++) {
+    if (!gateFalls(g)) continue;
+    falling++;
+    if (firstFalling == 0) firstFalling = g;
+  }
+  // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
+  const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
+  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
+  std::vector<int> losing;
+  int after = 0;
+  for (uint32_t i = 1; i <= ulNrRaise; i++) {
+    if (raiseFalls(i)) continue;
+    after++;
+    const uint32_t gate = ulRaiseGate[i] + 1;
+    if (gate <= ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
+  }
+  return losing;
+}
+
 int ResizeLevel(const LevelResize& change) {
   const int width = ResizedWidth(change), height = ResizedHeight(change);
   if (!SizeAllowed(width) || !SizeAllowed(height)) return -1;

@@ -4,6 +4,8 @@
 // return what changed so that the caller does.
 #pragma once
 
+#include <vector>
+
 // A change of the level's size: columns added (positive) or removed
 // (negative) at the left and right edges, rows at the top and bottom.
 // Objects and the single positions move with the left and top edges.
@@ -21,6 +23,10 @@ int ResizedWidth(const LevelResize& change);
 int ResizedHeight(const LevelResize& change);
 // The effect of the change, without changing anything.
 ResizeEffect ResizeOutcome(const LevelResize& change);
+// The raise buttons whose gate the change removes while they stay, by their
+// numbers (1-based) after it; each then opens the gate that takes its
+// gate's number, or none.
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change);
 // Applies the change: new cells get tile 4, objects that fall outside are
 // removed or moved as ResizeOutcome tells, single positions outside the
 // new level move to its nearest cell. Returns -1 and changes nothing when

@@ -14,12 +14,13 @@
 namespace {
 
 constexpr int kMinZoom = 1, kMaxZoom = 7;
+constexpr int kLastLevel = kLevels - 1;
 constexpr int kNameSize = 40;
 
-void DeleteMarked() {
-  if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
+void DeleteMarkedObject() {
+  if (deleteMark.what < 1 || deleteMark.what > kObjectKinds) return;
   // A kind a level keeps refuses to lose its last one.
-  const ObjectKindInfo& kind = kObjectKindTable[iDelWhat];
+  const ObjectKindInfo& kind = kObjectKindTable[deleteMark.what];
   if (kind.kept && *kind.count == 1) {
     snprintf(sWarning, sizeof(sWarning), "%s", kind.refusal);
     Warning();
@@ -33,60 +34,73 @@ void DeleteMarked() {
   EndLevelEditSaying(name);
 }
 
-void DeleteStep() {
-  const int oldX = iDelX, oldY = iDelY, oldXPos = iDelXPos, oldYPos = iDelYPos;
-  iXYNear = kDeleteReach;
-  const int x = (iXPos - MapStartX()) / iZoom;
-  const int y = (iYPos - MapStartY()) / iZoom;
-  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
-  if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) return;
-  // Found again from the same place: confirmed. With nothing marked there is
-  // nothing to confirm (the kind left from an earlier delete is stale).
-  if (oldX != -1 || oldY != -1) DeleteMarked();
-  iDelX = -1;
-  iDelY = -1;
+// The first Delete says what the second one would remove: "the chomper".
+void SayMarked() {
+  if (!DeleteMarked()) {
+    ShowStatus("Nothing to delete here");
+    return;
+  }
+  const char* name = ObjectName(deleteMark.what);
+  if (name[0] == 'a' && name[1] == ' ') name += 2;
+  ShowStatus("Delete again to remove the %s", name);
 }
 
-void SwitchLevel(int target) {
-  // Before the first level or past the last no switch can happen: nothing
-  // asks about the changes.
-  if (target < 0 || target >= kLevels) return;
-  if (iChanged != 0) {
-    PopUpSave();
-    // Cancel stays on this level with the edits as they are.
-    if (iAnsweredCancel == 1) return;
-    // A save that was asked for and failed keeps the level in memory: loading
-    // the other one would throw the edits away.
-    if (iAnsweredYes == 1 && iChanged != 0) return;
+void DeleteStep() {
+  const DeleteMark old = deleteMark;
+  const bool marked = DeleteMarked();
+  MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
+  if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
+      deleteMark.pointerY != old.pointerY) {
+    SayMarked();
+    return;
   }
-  iCurLevel = target;
+  // Found again from the same place: confirmed. With nothing marked there is
+  // nothing to confirm.
+  if (marked) DeleteMarkedObject();
+  DropDeleteMark();
+}
+
+// The view of each level (zoom and drag offsets) as it was left; a level
+// shown the first time starts at its origin with the zoom of the level left.
+struct LevelView {
+  bool seen;
+  int zoom, xOffset, yOffset;
+};
+LevelView arViews[kLevels] = {};
+
+// Never asks: the level left stays in memory as it is, unsaved edits and
+// undo history included.
+void SwitchLevel(int target) {
+  if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
-  LevelLoad(target);
-  iXPosDragOffset = 0;
-  iYPosDragOffset = 0;
-  iChanged = 0;
-  iDelX = -1;
-  iDelY = -1;
+  DropFloating();
+  arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
+  ShowLevel(target);
+  const LevelView& view = arViews[target];
+  if (view.seen) iZoom = view.zoom;
+  iXPosDragOffset = view.seen ? view.xOffset : 0;
+  iYPosDragOffset = view.seen ? view.yOffset : 0;
   PlaySound("wav/level_change.wav");
 }
 
-// The tables changed under the delete mark: it is dropped.
-void Stepped(const char* done, const char* name) {
-  if (name == nullptr) return;
-  iDelX = -1;
-  iDelY = -1;
+void Stepped(const char* done, const char* name, const char* none) {
+  if (name == nullptr) {
+    ShowStatus("%s", none);
+    return;
+  }
   ShowStatus("%s: %s", done, name);
   PlaySound("wav/plus_minus.wav");
 }
 
 }  // namespace
 
-void MainUndo() { Stepped("Undone", UndoLevelEdit()); }
-void MainRedo() { Stepped("Redone", RedoLevelEdit()); }
+void MainUndo() { Stepped("Undone", UndoLevelEdit(), "Nothing to undo."); }
+void MainRedo() { Stepped("Redone", RedoLevelEdit(), "Nothing to redo."); }
 
 void SetZoom(int zoom) {
   if (iZoom == zoom) return;
   iZoom = zoom;
+  iFitView = 0;
   PlaySound("wav/screen2or3.wav");
 }
 
@@ -94,11 +108,13 @@ void InitScreenAction(const char* action) {
   if (strcmp(action, "in") == 0) {
     if (iZoom < kMaxZoom) {
       iZoom++;
+      iFitView = 0;
       PlaySound("wav/screen2or3.wav");
     }
   } else if (strcmp(action, "out") == 0) {
     if (iZoom > kMinZoom) {
       iZoom--;
+      iFitView = 0;
       PlaySound("wav/screen2or3.wav");
     }
   } else if (strcmp(action, "del") == 0) {
@@ -119,5 +135,27 @@ void WheelZoom(int step) {
   iYPosDragOffset += static_cast<int>(lround(iYPos - mapY * iZoom)) - MapStartY();
 }
 
+bool LevelFitsAt(int zoom) {
+  return 1LL * ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
+         1LL * ulHeight * kCellHeight * zoom <= kMapAreaHeight;
+}
+
+void FitLevel() {
+  int zoom = kMaxZoom;
+  while (zoom > kMinZoom && !LevelFitsAt(zoom)) zoom--;
+  if (!LevelFitsAt(zoom)) {
+    SetZoom(kMinZoom);
+    ShowStatus("The level is larger than the view even at zoom 1");
+    return;
+  }
+  if (iZoom != zoom) PlaySound("wav/screen2or3.wav");
+  iZoom = zoom;
+  iFitView = 1;
+  ShowStatus("The whole level at zoom %d", zoom);
+}
+
 void PrevLevel() { SwitchLevel(iCurLevel - 1); }
 void NextLevel() { SwitchLevel(iCurLevel + 1); }
+void GoToLevel(int level) {
+  if (level != iCurLevel) SwitchLevel(level);
+}

@@ -30,7 +30,7 @@ struct ButtonAction {
 };
 constexpr ButtonAction kButtons[] = {
     {PrevLevel, false}, {NextLevel, false},     {EXE, false},  {Text, false},
-    {Playtest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
+    {CheckedPlaytest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
 };
 static_assert(std::size(kButtons) == std::size(kInterfaceButtons));
 bool InButton(int index) {
@@ -53,10 +53,13 @@ void Clear() {
   EndLevelEditSaying(step);
 }
 
-// Escape lets go of what is held first; only with nothing held does it quit.
+// Escape lets go of what is held or floats first; only with nothing held
+// or floating does it quit.
 void Escape() {
   if (Holding()) {
     PutBackHeld();
+  } else if (Floating()) {
+    DropFloating();
   } else {
     Quit();
   }
@@ -65,6 +68,8 @@ void Escape() {
 void SelectKey() {
   if (AltHeld()) {
     Zoom(1);
+  } else if (Floating()) {
+    PutDownFloating();
   } else if (iDraggingMap == 0 && Hovered()) {
     ChangeBack();
   }
@@ -73,8 +78,8 @@ void SelectKey() {
 // The modifiers a key binding takes: kAnyMods whatever is held (the action
 // may look at Shift or Alt itself, as the key's event carries them), kNoCtrl
 // only without Ctrl, kCtrl only with Ctrl and without Shift, kCtrlShift only
-// with both.
-enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
+// with both, kShift only with Shift and without Ctrl.
+enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift, kShift };
 
 bool ModsHeld(KeyMods mods, Uint16 held) {
   const bool ctrl = (held & KMOD_CTRL) != 0, shift = (held & KMOD_SHIFT) != 0;
@@ -85,6 +90,8 @@ bool ModsHeld(KeyMods mods, Uint16 held) {
       return ctrl && !shift;
     case kCtrlShift:
       return ctrl && shift;
+    case kShift:
+      return shift && !ctrl;
     default:
       return true;
   }
@@ -134,6 +141,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_x, CutRegion, kCtrl},
     {SDLK_v, PasteRegion, kCtrl},
     {SDLK_r, LevelSize, kNoCtrl},
+    {SDLK_k, LevelCheck, kNoCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
@@ -146,10 +154,12 @@ constexpr KeyAction kKeys[] = {
      }},
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
+    {SDLK_HOME, FitLevel},
     {SDLK_QUESTION, Help},
-    {SDLK_d, Playtest, kNoCtrl},
+    {SDLK_d, CheckedPlaytest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
+    {SDLK_s, SaveAllSaying, kShift},
     {SDLK_s, SaveIfChanged},
     {SDLK_t, Text, kNoCtrl},
     {SDLK_DELETE, [] { InitScreenAction("del"); }, kAnyMods, kFreshPress},
@@ -165,7 +175,7 @@ constexpr void (*kControllerButtons[])() = {
     [] {
       if (iDraggingMoved == 0 && Hovered()) ChangeBack();
     },
-    Quit, Text, EXE, Help, SaveIfChanged, Playtest, nullptr, nullptr, PrevLevel, NextLevel,
+    Quit, Text, EXE, Help, SaveIfChanged, CheckedPlaytest, nullptr, nullptr, PrevLevel, NextLevel,
 };
 
 constexpr Uint32 kTriggerStepMs = 300;
@@ -196,7 +206,11 @@ bool MainMotion(int x, int y) {
   SelectionMotion();
   if (InMapArea()) {
     if (iDraggingMap == 1) {
+      if (iDraggingMoved == 0 && LevelFitsAt(iZoom)) {
+        ShowStatus("The whole level is in view: there is nothing to drag");
+      }
       iDraggingMoved = 1;
+      iFitView = 0;
       iXPosDragOffset += iXPos - iXPosDragStart;
       iYPosDragOffset += iYPos - iYPosDragStart;
       iXPosDragStart = iXPos;
@@ -240,7 +254,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMapArea() || HeldRelease(button)) return true;
+  if (!InMapArea() || HeldRelease(button) || FloatingRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();
@@ -252,6 +266,10 @@ bool MainRelease(Uint8 button) {
     InitScreenAction("del");
   } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
     ChangeFront();
+  } else if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: click on one of its cells to choose a tile");
+  } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: right click on one of its cells to add an object");
   }
   return true;
 }

@@ -33,12 +33,22 @@ void MainControllerButton(Uint8 button);
 void EndToolActions();
 void InitScreenAction(const char* action);
 // Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
-// status line with a sound; with nothing to undo / redo nothing happens.
+// status line with a sound; with nothing to undo / redo they say that.
 void MainUndo();
 void MainRedo();
 void PrevLevel();
 void NextLevel();
+// Switches to the level, asking first about unsaved changes as - and = do.
+void GoToLevel(int level);
+
+// D: the play-test, after a check of every level (main_screen/playtest_check.cpp).
+void CheckedPlaytest();
 void SetZoom(int zoom);
+// Whether the whole level fits the map area at the zoom.
+bool LevelFitsAt(int zoom);
+// Home: the whole level centred in the map area at the largest zoom at which
+// it fits (iFitView), until the next zoom change or drag.
+void FitLevel();
 
 // ---- The painting tools (main_screen/painting.cpp) -----------------------
 
@@ -67,8 +77,6 @@ void MoveKey();
 // drag: the left one puts it down at its drawn place (one edit), the right
 // one puts it back. Returns whether the release was taken so.
 bool HeldRelease(Uint8 button);
-// Lets go of the held object, which stays where it was (a level switch).
-void PutBackHeld();
 // V: over the map, opens the object editor for the nearest object.
 void EditKey();
 

@@ -1,7 +1,7 @@
 // The main screen's commands on the objects already on the map: M picks up
 // the object nearest the pointer, a left click puts it down where it is
-// drawn, M again or a right click puts it back; V opens the object editor
-// for the nearest object.
+// drawn (not outside the level: it then stays held), M again or a right
+// click puts it back; V opens the object editor for the nearest object.
 #include <cstdio>
 
 #include "editors/editors.h"
@@ -22,13 +22,19 @@ ObjectRef NearestToPointer() {
 void PickUp() {
   const ObjectRef object = NearestToPointer();
   if (!ObjectExists(object)) return;
-  heldObject = {object, ObjectX(object), ObjectY(object), SnapObject};
+  HoldObject(object, SnapObject);
 }
 
 void PutDown() {
   int x = 0, y = 0;
   HeldPlace(&x, &y);
-  const ObjectRef object = heldObject.object;
+  const ObjectRef object = HeldObjectRef();
+  // The game would trip over an object outside the level: it stays held.
+  if (!PlaceInside(object, x, y)) {
+    ShowStatus("Cannot put %s down outside the level", ObjectName(object.kind));
+    PlaySound("wav/plus_minus.wav");
+    return;
+  }
   PutBackHeld();
   char name[kEditNameSize];
   snprintf(name, sizeof name, "move %s", ObjectName(object.kind));
@@ -36,15 +42,10 @@ void PutDown() {
   ObjectX(object) = Stored(x);
   ObjectY(object) = Stored(y);
   if (!EndLevelEditSaying(name)) return;
-  // The delete mark was on the old place.
-  iDelX = -1;
-  iDelY = -1;
   PlaySound("wav/ok_close.wav");
 }
 
 }  // namespace
-
-void PutBackHeld() { heldObject.object = {0, 0}; }
 
 void MoveKey() {
   if (Holding()) {

@@ -31,6 +31,9 @@ extern int iDraggingMap, iDraggingMoved;
 extern int iXPosDragStart, iYPosDragStart;
 extern int iXPosDragOffset, iYPosDragOffset;
 extern int iHoverRow, iHoverColumn;  // hovered map cell (1-based), 0 for none
+// 1 while Home's view holds: the whole level centred in the map area, until
+// the next zoom change or drag.
+extern int iFitView;
 extern int iEmulator;                // 1 while the pointer is over the play-test button
 extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
 
@@ -55,10 +58,11 @@ void UpdateTitle();
 extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
+constexpr int kMapAreaWidth = kMapAreaRight - kMapAreaLeft + 1;
+constexpr int kMapAreaHeight = kMapAreaBottom - kMapAreaTop + 1;
 // Whether the pointer is over the map area.
 bool InMapArea();
 // One drawing of the main screen: where the map lies and what may be left out.
-constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
 struct MapView {
   int s, z;           // interface scale, map zoom
   int w, h;           // screen size in pixels
@@ -94,11 +98,17 @@ constexpr InterfaceButton kInterfaceButtons[] = {
 };
 // The bottom bar's message as it would be drawn now (after the back grid
 // has set the hovered cell), the first that applies: the status line, the
-// held object's hint, the hint of the button under the pointer, the hovered
-// cell with its tile code and the nearest object's name, the painting
-// bindings; and drawing it.
+// held object's hint, the floating paste's hint, the hint of the button
+// under the pointer, the hovered cell with its tile code and the nearest
+// object with its values, the painting bindings; and drawing it.
 void BottomBarText(const MapView& view, char* text, size_t size);
+// The pointer's map point, then the message from where the point's text
+// ends (at least kBarLeft).
 void DrawBottomBar(const MapView& view);
+// The object of the lists nearest the pointer, less than reach map pixels
+// away (across plus down; the bar names the one within the delete search's
+// reach), while the pointer is over the map; kind 0 for none.
+ObjectRef HoveredObject(const MapView& view, long reach);
 
 // What the main screen knows about a picture's own pixels (at its natural
 // size, colour and alpha modulation aside). Nothing is known (known false)
@@ -137,7 +147,7 @@ Uint16 EventModifiers();
 
 // What an action did, shown in the main screen's bottom bar beside the
 // pointer's map point for kStatusMs on the loop clock; a new one replaces it.
-constexpr int kStatusLineSize = 120;
+constexpr int kStatusLineSize = 160;
 constexpr Uint32 kStatusMs = 2000;
 void ShowStatus(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The message while it is shown, nullptr otherwise.
@@ -150,10 +160,19 @@ bool StatusExpired();
 
 // EndLevelEdit, saying the step in the past tense when the tables changed:
 // "add a guard" as "Added a guard".
+// A problem the edit gave the level (an object outside it, a raise button
+// that names no gate, a value out of range) follows: "Deleted a gate - raise
+// button 2 at 255, 72 opens gate 1; the level has 1 gate."
 bool EndLevelEditSaying(const char* step);
+// What an edit did, as EndLevelEditSaying says it, for an edit that has
+// ended (EndLevelEdit) and words its own message.
+void ShowEditDone(const char* done);
 // Saves the level when it has unsaved changes and, when the save worked,
 // says so: "Saved level 3 into game.jar".
 void SaveLevelSaying();
+// Saves every level with unsaved changes in one go (Shift+S, the prompt's
+// Yes) and says which: "Saved levels 0, 3 and 5 into game.jar".
+void SaveAllSaying();
 
 // ---- The painting tools' marks (screen/paint_marks.cpp) ------------------
 
@@ -205,17 +224,18 @@ void RunModalLoop(const ModalScreen& screen);
 // reopened for the new scale and the texts drawn with the old ones forgotten.
 void Zoom(int mode);
 
-// ---- The object held by M (screen/held.cpp) ------------------------------
+// ---- The object held by M (screen/held_object.cpp) -----------------------
 
-// While an object is held it keeps its place in the tables (fromX, fromY);
-// the main screen draws it at the map point under the pointer, snapped as
-// snap says (the editor that places objects gives it), with its labels.
-struct HeldObject {
-  ObjectRef object;  // kind 0: nothing is held
-  uint32_t fromX, fromY;
-  void (*snap)(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
-};
-extern HeldObject heldObject;
+// While an object is held it keeps its place in the tables; the main screen
+// draws it at the map point under the pointer, snapped as the snap function
+// says (the editor that places objects gives it), with its labels.
+using SnapFunction = void (*)(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+// Picks up an existing object.
+void HoldObject(const ObjectRef& object, SnapFunction snap);
+// Lets go of the held object, which stays where it was.
+void PutBackHeld();
+// The held object; kind 0 when none is held (Holding also checks it).
+ObjectRef HeldObjectRef();
 // Whether an object is held. One that is no longer at its place (an undo or
 // a delete changed the tables under it) is let go.
 bool Holding();
@@ -227,3 +247,22 @@ void PlaceHeldForDrawing();
 void RestoreHeldAfterDrawing();
 // The bottom bar's hint while an object is held, nullptr otherwise.
 const char* HeldHint();
+
+// ---- The floating paste (screen/floating_paste.cpp) ----------------------
+
+// Ctrl+V lifts the clipboard into a copy that floats over the map with its
+// top-left cell at the cell under the pointer, until it is put down (one
+// edit) or dropped. A level switch drops it.
+void StartFloating();
+void DropFloating();
+bool Floating();
+// The cell (1-based) the floating copy's top-left cell lies on now; false
+// while the pointer is not over a cell of the level.
+bool FloatingCell(int* row, int* column);
+// Around the drawing of the map: the copy pasted into the tables where it
+// floats, then the tables put back as they were; and its outline.
+void PlaceFloatingForDrawing();
+void RestoreFloatingAfterDrawing();
+void DrawFloatingOutline(const MapView& view);
+// The bottom bar's hint while a copy floats, nullptr otherwise.
+const char* FloatingHint();

@@ -9,3 +9,7 @@
 // The entry proper; main() only calls it. Never returns normally.
 extern "C" int SDL_main(int argc, char* argv[]);
 
+// --check, after the JAR was found, unpacked and checked: prints every
+// problem of every level and a summary; returns the program's status, 0
+// when no level has one, 1 otherwise.
+int CheckEveryLevel();

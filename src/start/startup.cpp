@@ -2,7 +2,7 @@
 // setting starts at its default, the initialiser of its variable.
 // Each step of the chain ends the program itself when it fails, so the
 // window only opens on a JAR that was found, unpacked and checked and on a
-// level that was read.
+// level that was read. --check stops before the window.
 #include <cstdio>
 
 #include "app/app.h"
@@ -20,7 +20,9 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   SetPathFile();
   Decompress();
   VerifyVersion();
-  LevelLoad(iStartLevel);
+  if (iCheckOnly == 1) return CheckEveryLevel();
+  iCurLevel = iStartLevel;
+  LevelLoad(iCurLevel);
   InitScreen();
   // From here on a save can ask the user.
   AskChangeWithoutOriginal = AskSaveAnyway;

@@ -169,16 +169,17 @@ void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer, const char* so
 
 namespace {
 
-// Whether a key press of key waits in SDL's queue.
-bool KeyWaiting(SDL_Keycode key) {
+// The key presses of key that wait in SDL's queue.
+int KeysWaiting(SDL_Keycode key) {
   SDL_Event waiting[64];
   SDL_PumpEvents();
   const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
-  for (int i = 0; i < count; i++) {
-    if (waiting[i].key.keysym.sym == key) return true;
-  }
-  return false;
+  int keys = 0;
+  for (int i = 0; i < count; i++) keys += waiting[i].key.keysym.sym == key ? 1 : 0;
+  return keys;
 }
+
+bool KeyWaiting(SDL_Keycode key) { return KeysWaiting(key) > 0; }
 
 }  // namespace
 
@@ -186,9 +187,18 @@ size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Key
   // Every pass ends with a pause, also the one in which the screen closed.
   size_t handled = 0;
   bool closing = false;
+  int closeKeys = 0;
   TestClock clock;
   clock.onPass = [&](int) {
-    if (closing) return;
+    // closeKey may first leave something inside the screen (a typed field):
+    // it is sent again, a few times, while the screen stays open.
+    if (closing) {
+      if (closeKeys < 4) {
+        PushKey(closeKey);
+        closeKeys++;
+      }
+      return;
+    }
     if (handled < steps.size()) {
       if (steps[handled].after) steps[handled].after();
       handled++;
@@ -197,18 +207,21 @@ size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Key
       Push(steps[handled].event);
     } else {
       PushKey(closeKey);
+      closeKeys++;
       closing = true;
     }
   };
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   if (steps.empty()) {
     PushKey(closeKey);
+    closeKeys++;
     closing = true;
   } else {
     Push(steps[0].event);
   }
   screen();
-  const bool byCloseKey = closing && !KeyWaiting(closeKey);
+  // Taken by the screen: the close keys sent that no longer wait.
+  const bool byCloseKey = closeKeys - KeysWaiting(closeKey) > 0;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   return byCloseKey ? steps.size() : handled - 1;
 }

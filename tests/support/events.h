@@ -59,7 +59,9 @@ struct ScreenStep {
 // per pass of its loop, in order; after the last one, closeKey, so that a
 // screen still open returns. Returns the number of the step whose event
 // closed the screen (0 for the first), or the number of steps when only
-// closeKey did. For screens that open no other screen on these events.
+// closeKey did (sent up to four times, one pass apart, should the first
+// only leave something inside the screen). For screens that open no other
+// screen on these events.
 size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey = SDLK_ESCAPE);
 
 // Opens a screen, moves the pointer to (x, y), then sends a window close

@@ -1,6 +1,10 @@
 // Shared helpers of the tests: temporary working folders and file access.
 #include "support/testenv.h"
 
+#include "level/history.h"
+#include "level/level.h"
+#include "screen/selection.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -18,6 +22,19 @@ TempWorkDir::TempWorkDir() {
   if (made == nullptr) abort();
   path_ = made;
   fs::current_path(path_);
+  ForgetLevelsInMemory();
+}
+
+void ForgetLevelsInMemory() {
+  const int shown = iCurLevel;
+  for (int level = 0; level < kLevels; level++) {
+    if (level != shown) DropLevelEdits(level);
+    iCurLevel = level;
+    ClearSelection();
+  }
+  iCurLevel = shown;
+  HistoryForget();
+  iChanged = 0;
 }
 
 TempWorkDir::~TempWorkDir() {
