@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "media/media.h"
@@ -44,7 +45,7 @@ void CreateBAK() {
   failed = failed || ferror(jar) != 0;
   // On the disk before the save goes on: the backup must be whole if the
   // power fails while the JAR is replaced.
-  if (!failed && (fflush(backup) != 0 || fsync(fileno(backup)) != 0)) {
+  if (!failed && (fflush(backup) != 0 || SyncFile(fileno(backup)) != 0)) {
     failed = true;
     error = errno;
   }

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "level/level.h"
 
 namespace {
@@ -137,7 +138,7 @@ int LevelWriteFile(const char* path) {
   char temporary[kMessageSize + 1];
   int fd = -1;
   if (snprintf(temporary, sizeof temporary, "%s.tmp", path) < static_cast<int>(sizeof temporary)) {
-    fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    fd = OpenBytes(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   } else {
     errno = ENAMETOOLONG;
   }
@@ -151,10 +152,10 @@ int LevelWriteFile(const char* path) {
   int error = WriteAll(fd, bytes.data(), bytes.size());
   // The data must be on disk before the rename makes it the level file; an
   // old temporary file reused here may have had another mode.
-  if (error == 0 && fchmod(fd, 0600) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
+  if (error == 0 && SetFileMode(fd, 0600) != 0) error = errno;
+  if (error == 0 && SyncFile(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(temporary, path) != 0) error = errno;
+  if (error == 0 && RenameOver(temporary, path) != 0) error = errno;
   if (error != 0) unlink(temporary);
   return WarnIfFailed(error);
 }

@@ -6,6 +6,8 @@
 // The copy is written whole to a temporary file, flushed to disk and only
 // then linked to its name (link fails rather than replaces) and its folder
 // flushed, so a copy cut short by a full disk never stands as the original.
+// Where links are refused (Windows, some file systems) the whole copy is
+// written again under the name, which is made new, never replaced.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -36,13 +39,36 @@ int CopyInto(int from, int to) {
       done += put;
     }
   }
-  return fsync(to) == 0 ? 0 : errno;
+  return SyncFile(to) == 0 ? 0 : errno;
 }
 
 // The path of the copy; -1 when it does not fit size.
 int OriginalPath(char* path, size_t size) {
   return snprintf(path, size, "%s%s", sPathFile, kOriginalSuffix) < static_cast<int>(size) ? 0
                                                                                            : -1;
+}
+
+// Copies the file at from to the new file to; returns 0 or the errno.
+int CopyToNew(const char* from, const char* to) {
+  int source = OpenBytes(from, O_RDONLY);
+  if (source == -1) return errno;
+  int target = OpenBytes(to, O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (target == -1) {
+    int error = errno;
+    close(source);
+    return error;
+  }
+  int error = CopyInto(source, target);
+  close(source);
+  if (close(target) != 0 && error == 0) error = errno;
+  if (error != 0) unlink(to);
+  return error;
+}
+
+// Gives the finished temporary copy the original's name.
+int Publish(const char* temporary, const char* original) {
+  if (LinkFile(temporary, original) == 0) return 0;
+  return errno == EPERM ? CopyToNew(temporary, original) : errno;
 }
 
 }  // namespace
@@ -56,12 +82,12 @@ int KeepOriginal() {
     return -1;
   }
   if (access(original, F_OK) == 0) return 0;
-  int from = open(sPathFile, O_RDONLY);
+  int from = OpenBytes(sPathFile, O_RDONLY);
   if (from == -1) {
     ConsoleFailed("Could not keep the original of %s: %s!", sPathFile, strerror(errno));
     return -1;
   }
-  int to = open(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  int to = OpenBytes(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (to == -1) {
     ConsoleFailed("Could not open %s: %s!", temporary, strerror(errno));
     close(from);
@@ -70,7 +96,7 @@ int KeepOriginal() {
   int error = CopyInto(from, to);
   close(from);
   if (close(to) != 0 && error == 0) error = errno;
-  if (error == 0 && link(temporary, original) != 0) error = errno;
+  if (error == 0) error = Publish(temporary, original);
   // The new name is on the disk only once its folder is.
   if (error == 0 && SyncFolderOf(original) != 0) error = errno;
   unlink(temporary);

@@ -28,9 +28,6 @@ constexpr int kMetaLines = 9;
 extern const char* const sMeta[kMetaLines];
 
 int SetPathFile();
-// 1 when the three characters after the name's last "." are J, A, R in any
-// case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
-int IsJarName(const char* name);
 // Removes the leftovers of a killed run, then unpacks the JAR.
 void Decompress();
 // Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once
@@ -63,7 +60,5 @@ bool IsTemporaryName(const char* name);
 // Removes the temporary files that a killed run left in uncomp/ (at any
 // depth) and beside the JAR, one console line each.
 void RemoveLeftovers();
-// Flushes a file or a folder to the disk: 0, or -1 with errno set.
-int SyncPath(const char* path);
 // Flushes the folder that holds path, after a rename into it.
 int SyncFolderOf(const char* path);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -180,7 +181,7 @@ int CommitJar(const char* temporary, const struct stat* old) {
   if (old != nullptr && chmod(temporary, old->st_mode & 07777) == -1) {
     ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
   }
-  if (SyncPath(temporary) == -1 || rename(temporary, sPathFile) == -1) {
+  if (SyncPath(temporary) == -1 || RenameOver(temporary, sPathFile) == -1) {
     int error = errno;
     unlink(temporary);
     return WarnUnwritten(strerror(error));

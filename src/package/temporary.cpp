@@ -4,14 +4,13 @@
 // rename leaves such a file behind, which the rebuild never packs and the
 // next start removes.
 #include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -34,11 +33,10 @@ void RemoveBelow(const char* folder) {
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) continue;
     char path[kMessageSize + 1];
     if (snprintf(path, sizeof path, "%s%s%s", folder, kDirSep, name) > kMessageSize) continue;
-    struct stat status;
-    if (lstat(path, &status) == -1) continue;
-    if (S_ISDIR(status.st_mode)) {
+    const PathKind kind = KindOf(path);
+    if (kind == PathKind::kFolder) {
       RemoveBelow(path);
-    } else if (S_ISREG(status.st_mode) && IsTemporaryName(name)) {
+    } else if (kind == PathKind::kFile && IsTemporaryName(name)) {
       RemoveLeftover(path);
     }
   }
@@ -78,16 +76,6 @@ void RemoveLeftovers() {
     RemoveLeftover(path);
   }
   closedir(listing);
-}
-
-int SyncPath(const char* path) {
-  int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd == -1) return -1;
-  int result = fsync(fd);
-  int error = errno;
-  close(fd);
-  errno = error;
-  return result;
 }
 
 int SyncFolderOf(const char* path) {

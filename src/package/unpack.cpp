@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -18,13 +19,14 @@ namespace {
 constexpr int kCopyChunk = 100;
 
 // True when the entry name names a path strictly inside uncomp/: not absolute,
-// no ".." part, and at least one part that is neither empty nor ".".
+// no ".." part, and at least one part that is neither empty nor ".". Parts
+// end at every separator of the platform's paths (also "\\" on Windows).
 bool StaysInside(const char* name) {
-  if (name[0] == '/') return false;
+  if (strchr(kPathSeparators, name[0]) != nullptr) return false;
   bool namesSomething = false;
   const char* part = name;
   while (true) {
-    const char* end = strchr(part, '/');
+    const char* end = strpbrk(part, kPathSeparators);
     size_t length = end != nullptr ? static_cast<size_t>(end - part) : strlen(part);
     if (length == 2 && strncmp(part, "..", 2) == 0) return false;
     if (length > 0 && !(length == 1 && part[0] == '.')) namesSomething = true;
@@ -73,7 +75,7 @@ bool UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
   char temporary[kTemporaryPathSize];
   int fd = -1;
   if (TemporaryPath(target, temporary, sizeof temporary) == 0) {
-    fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    fd = OpenBytes(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   }
   if (fd == -1) {
     ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
@@ -110,7 +112,7 @@ bool UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
     ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
     whole = false;
   }
-  if (whole && rename(temporary, target) == -1) {
+  if (whole && RenameOver(temporary, target) == -1) {
     ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
     whole = false;
   }
