@@ -101,6 +101,19 @@ bool HoldsJar(const wchar_t* folder) {
   return jar;
 }
 
+// Sends standard output to the file. A program started without standard
+// handles (by a double click) has a standard output stream without a
+// descriptor; Windows' C runtime reopens it all the same, Wine's refuses, so
+// then the file becomes descriptor 1 and the stream is given it.
+void SendOutputTo(const std::wstring& path) {
+  if (_wfreopen(path.c_str(), L"w", stdout) != nullptr) return;
+  const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
+                        _S_IREAD | _S_IWRITE);
+  if (fd == -1) return;
+  if (_dup2(fd, 1) == 0) stdout->_file = 1;
+  _close(fd);
+}
+
 // One argument of a command line as the C runtime of the child splits it:
 // quoted, with backslashes doubled where a quote follows them.
 void AppendArgument(std::wstring* line, const std::wstring& argument) {
@@ -128,7 +141,7 @@ void AppendArgument(std::wstring* line, const std::wstring& argument) {
 bool StartPlatform() {
   std::wstring folder = ProgramFolder();
   if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
-  if (!HasConsoleOutput()) _wfreopen((folder + L"kelvora.log").c_str(), L"w", stdout);
+  if (!HasConsoleOutput()) SendOutputTo(folder + L"kelvora.log");
   // The C runtime buffers whole blocks where line buffering is asked for.
   setvbuf(stdout, nullptr, _IONBF, 0);
   return !HoldsJar(L"jar") && HoldsJar(L"sample\\jar") && SetCurrentDirectoryW(L"sample");
