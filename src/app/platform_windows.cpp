@@ -65,19 +65,6 @@ std::wstring ProgramFolder() {
   return folder.substr(0, folder.find_last_of(L"\\/") + 1);
 }
 
-// Standard output that leads somewhere: a file or pipe it was redirected
-// to, or the console of the program that started this one.
-bool HasConsoleOutput() {
-  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-  if (output != nullptr && output != INVALID_HANDLE_VALUE &&
-      GetFileType(output) != FILE_TYPE_UNKNOWN) {
-    return true;
-  }
-  if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
-  SetConsoleOutputCP(CP_UTF8);
-  return freopen("CONOUT$", "w", stdout) != nullptr;
-}
-
 std::string Narrow(const wchar_t* text) {
   int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
   if (size <= 0) return std::string();
@@ -101,17 +88,36 @@ bool HoldsJar(const wchar_t* folder) {
   return jar;
 }
 
-// Sends standard output to the file. A program started without standard
-// handles (by a double click) has a standard output stream without a
-// descriptor; Windows' C runtime reopens it all the same, Wine's refuses, so
-// then the file becomes descriptor 1 and the stream is given it.
-void SendOutputTo(const std::wstring& path) {
-  if (_wfreopen(path.c_str(), L"w", stdout) != nullptr) return;
+// Sends standard output to the file or console (bytes as written, as on
+// POSIX). A program started without standard handles (by a double click) has
+// a standard output stream without a descriptor; Windows' C runtime reopens
+// it all the same, Wine's refuses, so then the file becomes descriptor 1 and
+// the stream is given it.
+bool SendOutputTo(const std::wstring& path) {
+  if (_wfreopen(path.c_str(), L"wb", stdout) != nullptr) return true;
   const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
                         _S_IREAD | _S_IWRITE);
-  if (fd == -1) return;
-  if (_dup2(fd, 1) == 0) stdout->_file = 1;
+  if (fd == -1) return false;
+  const bool sent = _dup2(fd, 1) == 0;
+  if (sent) stdout->_file = 1;
   _close(fd);
+  return sent;
+}
+
+// Standard output as it came when it leads somewhere (a file or pipe it was
+// redirected to), else the console of the program that started this one,
+// else kelvora.log in folder.
+void StartConsole(const std::wstring& folder) {
+  HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  if (output != nullptr && output != INVALID_HANDLE_VALUE &&
+      GetFileType(output) != FILE_TYPE_UNKNOWN) {
+    return;
+  }
+  if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    SetConsoleOutputCP(CP_UTF8);
+    if (SendOutputTo(L"CONOUT$")) return;
+  }
+  SendOutputTo(folder + L"kelvora.log");
 }
 
 // One argument of a command line as the C runtime of the child splits it:
@@ -141,7 +147,7 @@ void AppendArgument(std::wstring* line, const std::wstring& argument) {
 bool StartPlatform() {
   std::wstring folder = ProgramFolder();
   if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
-  if (!HasConsoleOutput()) SendOutputTo(folder + L"kelvora.log");
+  StartConsole(folder);
   // The C runtime buffers whole blocks where line buffering is asked for.
   setvbuf(stdout, nullptr, _IONBF, 0);
   return !HoldsJar(L"jar") && HoldsJar(L"sample\\jar") && SetCurrentDirectoryW(L"sample");
