@@ -16,15 +16,15 @@ WineNeed() {
 
 # Builds the Windows zip and the cross-built tests in BUILD/windows with the
 # generators of BUILD; sets wine_build and wine_zip. Wine's folder (made
-# once, which takes a while) lives in the library cache beside the libraries.
+# once, which takes a while) is the build folder's own, so that test runs of
+# other build folders, each with its own Wine server, never meet.
 WineBuild() {
   local build=$1
   wine_build=$build/windows
   wine_zip=$wine_build/dist/kelvora-windows-x64.zip
   KELVORA_WINDOWS_BUILD=$wine_build KELVORA_WINDOWS_DIST=$wine_build/dist \
     KELVORA_HOST_BUILD=$build bash "$repo/tools/windows/build.sh" --tests
-  local cache=${KELVORA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora-windows}
-  export WINEPREFIX=$cache/wine
+  export WINEPREFIX=$wine_build/wine
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install Mono or Gecko
 }

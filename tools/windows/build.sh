@@ -57,7 +57,6 @@ EOF
                  -o Dir::Etc::SourceParts=/dev/null
                  -o "Dir::State::Lists=$apt/lists"
                  -o "Dir::Cache=$apt/cache"
-                 -o Debug::NoLocking=1
                  -o "APT::Sandbox::User=$(id -un)")
   apt-get "${options[@]}" -qq update
   (cd "$cache/sources" && apt-get "${options[@]}" -qq source --download-only "${libraries[@]}")
@@ -223,9 +222,13 @@ for tool in x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix dpkg-sourc
     exit 1
   }
 done
-mkdir -p "$build"
+mkdir -p "$build" "$cache"
+# One run at a time fills the cache; the others wait, then find it filled.
+exec 9>"$cache/.lock"
+flock 9
 FetchSources
 BuildLibraries
+flock -u 9
 BuildHostTools
 BuildProgram
 Pack
