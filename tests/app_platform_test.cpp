@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <string>
 
 #include "app/platform.h"
@@ -133,6 +134,21 @@ TEST(PlatformPrograms, RunAndWaitReportsOnlyAProgramThatCannotStart) {
   EXPECT_EQ(RunAndWait(missing), -1);
   const char* const failing[] = {"hostname", "--kelvora-no-such-option", nullptr};
   EXPECT_EQ(RunAndWait(failing), 0);
+}
+
+// Each argument arrives whole, however it is made: Windows passes one
+// command line that the child's C runtime splits again.
+TEST(PlatformPrograms, RunAndWaitPassesEachArgumentWhole) {
+  const std::filesystem::path self = std::filesystem::absolute(testing::internal::GetArgvs()[0]);
+  const std::string child =
+      (self.parent_path() / (std::string("kelvora_echo_arguments") + kProgramSuffix)).string();
+  TempWorkDir work;
+  const char* const arguments[] = {child.c_str(),     "plain",        "jar/my game.jar",
+                                   "a \"quoted\" word", "trailing\\", "two\\\\\"mixed",
+                                   "",                nullptr};
+  ASSERT_EQ(RunAndWait(arguments), 0);
+  EXPECT_EQ(ReadFile("arguments"),
+            "plain\njar/my game.jar\na \"quoted\" word\ntrailing\\\ntwo\\\\\"mixed\n\n");
 }
 
 TEST(PlatformPrograms, SetVariableSetsAndRemoves) {
