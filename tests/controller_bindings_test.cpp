@@ -458,14 +458,20 @@ TEST_F(ControllerBindings, SavePromptAYesXNoBCancel) {
 // The start-up pop-up closes by A; the other bound buttons of the main screen
 // leave it open (the events are all waiting when it opens, so a pop-up that
 // took one of them as close would be gone at once).
-TEST_F(ControllerBindings, StartupPopUpAClosesIt) {
-  Press({kB, kX, kY, kBack, kStart});
+// A closes the pop-up; Back, which its last line names for the keys, closes
+// it and opens help (closed by the test's Escape).
+TEST_F(ControllerBindings, StartupPopUpAClosesItBackOpensHelp) {
+  Press({kB, kX, kY, kStart});
   EXPECT_FALSE(ClosedByPad(InitPopUp));
   EXPECT_EQ(SoundNamesPlayed(), "popup popup_close");
   ResetSounds();
   Press(kA);
   EXPECT_TRUE(ClosedByPad(InitPopUp));
   EXPECT_EQ(SoundNamesPlayed(), "popup popup_close");
+  ResetSounds();
+  Press(kBack);
+  EXPECT_FALSE(ClosedByPad(InitPopUp));
+  EXPECT_EQ(SoundNamesPlayed(), "popup popup_close popup popup_close");
 }
 
 }  // namespace

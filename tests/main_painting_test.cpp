@@ -84,7 +84,7 @@ class MainPainting : public ::testing::Test {
     HistoryReset();
     iChanged = 0;
     iLastBack = pasteTile;
-    SDL_SetModState(KMOD_NONE);
+    FollowModifiers(ModsEvent(KMOD_NONE));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     PushMotionTo({1, 1});
     MainPass();
@@ -95,14 +95,15 @@ class MainPainting : public ::testing::Test {
   static void PressAt(const Cell& cell, Uint16 mods) {
     PushMotionTo(cell);
     MainPass();
-    SDL_SetModState(static_cast<SDL_Keymod>(mods));
+    PushMods(mods);
     PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     MainPass();
   }
+  // Releases the left button, then the modifiers.
   static void Release() {
     PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+    PushMods(KMOD_NONE);
     MainPass();
-    SDL_SetModState(KMOD_NONE);
   }
 
   // The action was one edit under the name, undone by Ctrl+Z back to the
@@ -342,7 +343,7 @@ TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
     const int x = CellX(3), y = CellY(3);
     PushMotion(x, y);
     MainPass();
-    SDL_SetModState(static_cast<SDL_Keymod>(c.mods));
+    PushMods(c.mods);
     PushButton(SDL_MOUSEBUTTONDOWN, c.button);
     PushMotion(x - 40, y + 30);
     MainPass();
@@ -350,8 +351,8 @@ TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
     EXPECT_EQ(iXPosDragOffset, -40);
     EXPECT_EQ(iYPosDragOffset, 30);
     PushButton(SDL_MOUSEBUTTONUP, c.button);
+    PushMods(KMOD_NONE);
     MainPass();
-    SDL_SetModState(KMOD_NONE);
     ExpectNoEdit(kBlank);
   }
 }
@@ -376,15 +377,15 @@ TEST_F(MainPainting, ButtonsActWhereTheirEventsHappened) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     Start(c.before, 1);
-    SDL_SetModState(static_cast<SDL_Keymod>(c.mods));
+    PushMods(c.mods);
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
       SDL_Event button = ButtonEvent(type, SDL_BUTTON_LEFT);
       button.button.x = CellX(7);
       button.button.y = CellY(4);
       Push(button);
     }
+    PushMods(KMOD_NONE);
     MainPass();
-    SDL_SetModState(KMOD_NONE);
     EXPECT_EQ(CurrentPicture(), c.after);
     EXPECT_EQ(iXPos, CellX(7));
     EXPECT_EQ(iYPos, CellY(4));

@@ -182,6 +182,38 @@ TEST_F(Informing, HeldOKIsShownPressedUntilTheScreenOpensAgain) {
   }
 }
 
+// "Press F1 for the keys": F1 (and the controller's Back, which its line
+// names with a controller) closes the pop-up and opens the help screen, which
+// shows at the next pass until the test's Escape closes it; another key does
+// not close the pop-up, which still shows then.
+TEST_F(PopUp, F1ClosesItAndOpensHelp) {
+  const struct {
+    const char* what;
+    SDL_Event event;
+    bool help;
+  } cases[] = {
+      {"F1", KeyEvent(SDLK_F1), true},
+      {"controller Back", PadUpEvent(SDL_CONTROLLER_BUTTON_BACK), true},
+      {"F2", KeyEvent(SDLK_F2), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSounds();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Push(c.event);
+    bool helpShown = false;
+    TestClock clock;
+    clock.onPass = [&](int pass) {
+      if (pass != 2) return;
+      helpShown = PixelAt(5, 5) == 0xE0E0E0;  // the help picture
+      PushKey(SDLK_ESCAPE);
+    };
+    InitPopUp();
+    EXPECT_EQ(helpShown, c.help);
+    EXPECT_EQ(SoundNamesPlayed(), c.help ? "popup popup_close popup popup_close" : "popup popup_close");
+  }
+}
+
 TEST_F(PopUp, ARealControllersAClosesIt) {
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
   SDL_VirtualJoystickDesc desc{};

@@ -88,6 +88,11 @@ TEST_F(Prompt, Answers) {
       {"Escape", [] { PushKey(SDLK_ESCAPE); }, false, false, true},
       {"C", [] { PushKey(SDLK_c); }, false, false, true},
       {"another key", [] { PushKey(SDLK_x); }, false, true, true},
+      // A letter with Ctrl is no answer: a redo pressed while the prompt is up.
+      {"Ctrl+Y", [] { PushKey(SDLK_y, KMOD_LCTRL); }, false, true, true},
+      {"Ctrl+Shift+N", [] { PushKey(SDLK_n, KMOD_RCTRL | KMOD_LSHIFT); }, false, true, true},
+      {"Ctrl+C", [] { PushKey(SDLK_c, KMOD_RCTRL); }, false, true, true},
+      {"Shift+Y", [] { PushKey(SDLK_y, KMOD_LSHIFT); }, true, false},
       {"controller A", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_A); }, true, false},
       {"controller X", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_X); }, false, false},
       {"controller B", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, false, false, true},

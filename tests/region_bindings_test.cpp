@@ -30,7 +30,7 @@ class RegionBindings : public SampleWorkTest {
     ResetMainScreen(3);
     ClearSelection();
   }
-  void TearDown() override { SDL_SetModState(KMOD_NONE); }
+  void TearDown() override { FollowModifiers(ModsEvent(KMOD_NONE)); }
 
   // Moves the pointer and runs a pass, so that the hovered cell is known.
   static void PointAt(int x, int y) {
@@ -41,15 +41,14 @@ class RegionBindings : public SampleWorkTest {
   static int CellX(int column) { return MapStartX() + (2 * column - 1) * 8 * iZoom; }
   static int CellY(int row) { return MapStartY() + (2 * row - 1) * 12 * iZoom; }
 
-  // A right press at the pointer, motions through the given points and the
-  // release at the last, with Ctrl held as the mouse buttons find it.
+  // Ctrl pressed, a right press at the pointer, motions through the given
+  // points and the release at the last, then Ctrl let go.
   static void CtrlRightDrag(const std::vector<SDL_Point>& through) {
-    SDL_SetModState(KMOD_LCTRL);
+    PushMods(KMOD_LCTRL);
     Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
     for (const SDL_Point& p : through) Push(MotionEvent(p.x, p.y));
-    Push(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT));
+    Push({ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), ModsEvent(KMOD_NONE)});
     MainPass();
-    SDL_SetModState(KMOD_NONE);
   }
 
   TestClock clock_;
@@ -121,8 +120,8 @@ TEST_F(RegionBindings, CtrlRightDragSelectsAndCtrlRightClickClears) {
   // Ctrl pressed only before the release still never opens the editor.
   Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
   MainPass();
-  SDL_SetModState(KMOD_RCTRL);
-  Push({ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), KeyEvent(SDLK_c)});
+  Push({ModsEvent(KMOD_RCTRL), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), ModsEvent(KMOD_NONE),
+        KeyEvent(SDLK_c)});
   MainPass();
   EXPECT_EQ(SoundsPlayed(), 0);
 }

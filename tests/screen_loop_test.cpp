@@ -204,15 +204,15 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   ulBack[row][column] = 0x10;
   iLastBack = 0x21;
 
-  SDL_SetModState(KMOD_LSHIFT);
+  PushMods(KMOD_LSHIFT);
   PushClick(SDL_BUTTON_LEFT);
+  PushMods(KMOD_NONE);
   Pass();
   EXPECT_EQ(ulBack[row][column], 0x21u);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 
-  SDL_SetModState(KMOD_NONE);
   ulBack[row][column] = 0x10;
   PushKey(SDLK_QUOTE);
   Pass();
@@ -454,10 +454,9 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
   const uint32_t guards = ulNrGuards;
   for (const Case& c : kCases) {
     iTextOK = iHelpOK = iEXESave = 0;
-    SDL_SetModState(c.mod);
     {
       Closer closer(SDLK_ESCAPE);
-      PushKey(c.key);
+      PushKey(c.key, c.mod);
       PushMotion(680, 640);
       PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
       Pass();
@@ -468,7 +467,6 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
     EXPECT_EQ(iTextOK + iHelpOK + iEXESave, 1) << c.what;
     EXPECT_EQ(ulNrGuards, guards) << c.what << ": the level is not cleared";
   }
-  SDL_SetModState(KMOD_NONE);
 }
 
 // F and Alt+Return toggle full screen, Z steps the window size; Return
@@ -498,13 +496,11 @@ TEST_F(MainLoopDispatch, WindowKeys) {
   iFullscreen = 0;
   PointAt(10, 400);  // over the frame: Return without Alt would open nothing here
   for (const Case& c : kCases) {
-    SDL_SetModState(c.mod);
     PushKey(c.key, c.mod);
     Pass();
     EXPECT_EQ(iScale, c.scale) << c.what;
     EXPECT_EQ(iFullscreen, c.fullscreen) << c.what;
   }
-  SDL_SetModState(KMOD_NONE);
   int steps = 0;
   for (const Case& c : kCases) steps += c.steps ? 1 : 0;
   EXPECT_EQ(SoundNamesPlayed(), Times("extras", steps));
@@ -536,12 +532,10 @@ void PushCtrl(SDL_Keycode key, SDL_Keymod mod = KMOD_LCTRL) {
   MainPass();
 }
 
-// A Ctrl + right drag from the pointer to (x, y), Ctrl held as the mouse
-// buttons find it.
+// A Ctrl + right drag from the pointer to (x, y), Ctrl let go after it.
 void SelectByCtrlDrag(int x, int y) {
-  SDL_SetModState(KMOD_LCTRL);
-  Push({ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), MotionEvent(x, y),
-        ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT)});
+  Push({ModsEvent(KMOD_LCTRL), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT), MotionEvent(x, y),
+        ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), ModsEvent(KMOD_NONE)});
 }
 
 // A paste of a tile the hovered cell does not hold.
@@ -751,6 +745,13 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
   };
   const Case kCases[] = {
       {"paste a tile", nullptr, nullptr, PasteOther, "Pasted a tile"},
+      {"paste a tile by Shift+click", nullptr, nullptr,
+       [] {
+         iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
+         Push({ModsEvent(KMOD_LSHIFT), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+               ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), ModsEvent(KMOD_NONE)});
+       },
+       "Pasted a tile"},
       {"paste of the tile the cell holds",
        nullptr, nullptr,
        [] {
@@ -859,9 +860,9 @@ TEST_F(MainLoopDispatch, NoOpPasteThenQQuitsAtOnce) {
   EXPECT_EXIT(
       {
         alarm(10);
-        SDL_SetModState(KMOD_LSHIFT);
+        PushMods(KMOD_LSHIFT);
         PushClick(SDL_BUTTON_LEFT);
-        PushKey(SDLK_q);
+        PushKey(SDLK_q, KMOD_LSHIFT);
         Pass();
       },
       testing::ExitedWithCode(0), "");

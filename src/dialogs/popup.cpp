@@ -1,6 +1,8 @@
 // The start-up pop-up: shown once, over the first drawing of the main
 // screen, with the program's name and version, a notice, and either the
-// licence or the name of the game controller in use.
+// licence or the name of the game controller in use. It closes as the other
+// informing screen does, and F1 (or the controller's Back) closes it and
+// opens the help screen, as its last line says.
 #include <cstdio>
 
 #include "app/app.h"
@@ -13,22 +15,37 @@ namespace {
 
 constexpr int kPopUpLines = 6;
 
+bool bHelpAsked = false;  // the pop-up closed for the help screen
+
 bool PopUpEvent(const SDL_Event& event);
 
 constexpr InfoScreen kPopUp = {
     {ShowPopUp, PopUpEvent, nullptr, true, {{&iOKOn, 450, 430, 535, 462}}}, nullptr, nullptr};
 
-bool PopUpEvent(const SDL_Event& event) { return InfoScreenEvent(event, kPopUp); }
+bool AsksForHelp(const SDL_Event& event) {
+  return (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F1) ||
+         (event.type == SDL_CONTROLLERBUTTONUP && event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK);
+}
+
+bool PopUpEvent(const SDL_Event& event) {
+  if (AsksForHelp(event)) {
+    bHelpAsked = true;
+    return true;
+  }
+  return InfoScreenEvent(event, kPopUp);
+}
 
 }  // namespace
 
 void InitPopUp() {
   // A screen closed by a key while OK was held must not open pressed.
   iOKOn = 0;
+  bHelpAsked = false;
   PlaySound("wav/popup.wav");
   RunModalLoop(kPopUp.modal);
   PlaySound("wav/popup_close.wav");
   ShowScreen();
+  if (bHelpAsked) Help();
 }
 
 void ShowPopUp() {

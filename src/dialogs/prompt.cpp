@@ -72,6 +72,12 @@ Answer HandleEvent(const SDL_Event& event) {
       // Only a fresh press answers: the repeats of the Escape held to open
       // the prompt must not answer "no" and end the program unsaved.
       if (event.key.repeat != 0) return kNone;
+      // A letter with Ctrl is a command of the screen beneath (a redo
+      // pressed while the prompt is up), never Y, N or C.
+      if ((event.key.keysym.mod & KMOD_CTRL) != 0 && event.key.keysym.sym >= SDLK_a &&
+          event.key.keysym.sym <= SDLK_z) {
+        return kNone;
+      }
       return KeyToAnswer(event.key.keysym.sym);
     case SDL_CONTROLLERBUTTONUP:
       return ButtonToAnswer(event.cbutton.button);

@@ -49,6 +49,9 @@ void DeleteStep() {
 }
 
 void SwitchLevel(int target) {
+  // Before the first level or past the last no switch can happen: nothing
+  // asks about the changes.
+  if (target < 0 || target > kLastLevel) return;
   if (iChanged != 0) {
     PopUpSave();
     // Cancel stays on this level with the edits as they are.
@@ -57,7 +60,6 @@ void SwitchLevel(int target) {
     // the other one would throw the edits away.
     if (iAnsweredYes == 1 && iChanged != 0) return;
   }
-  if (target < 0 || target > kLastLevel) return;
   iCurLevel = target;
   PutBackHeld();
   LevelLoad(target);

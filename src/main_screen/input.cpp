@@ -21,8 +21,8 @@ constexpr Area kMapArea = {4, 29, 708, 653};
 bool InArea(const Area& area) { return ::InArea(area.left, area.top, area.right, area.bottom); }
 bool InMap() { return InArea(kMapArea); }
 bool Hovered() { return iHoverRow != 0 && iHoverColumn != 0; }
-bool ShiftHeld() { return (SDL_GetModState() & KMOD_SHIFT) != 0; }
-bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+bool ShiftHeld() { return (EventModifiers() & KMOD_SHIFT) != 0; }
+bool AltHeld() { return (EventModifiers() & KMOD_ALT) != 0; }
 
 void SaveIfChanged() {
   SaveLevelSaying();
@@ -60,6 +60,15 @@ void Clear() {
   EndLevelEditSaying(step);
 }
 
+// Escape lets go of what is held first; only with nothing held does it quit.
+void Escape() {
+  if (Holding()) {
+    PutBackHeld();
+  } else {
+    Quit();
+  }
+}
+
 void SelectKey() {
   if (AltHeld()) {
     Zoom(1);
@@ -69,10 +78,9 @@ void SelectKey() {
 }
 
 // The modifiers a key binding takes: kAnyMods whatever is held (the action
-// may look at Shift or Alt itself), kNoCtrl only without Ctrl, kCtrl only
-// with Ctrl and without Shift, kCtrlShift only with both. They are read
-// from the key's own event: by the time it is handled, SDL's present state
-// may already have taken in a quick release of Ctrl.
+// may look at Shift or Alt itself, as the key's event carries them), kNoCtrl
+// only without Ctrl, kCtrl only with Ctrl and without Shift, kCtrlShift only
+// with both.
 enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
 
 bool ModsHeld(KeyMods mods, Uint16 held) {
@@ -89,14 +97,20 @@ bool ModsHeld(KeyMods mods, Uint16 held) {
   }
 }
 
+// A binding whose key is held acts once: kFreshPress ignores the key's
+// auto-repeats (a held Delete would confirm each mark it makes, a held
+// Escape would quit right after putting the held object back).
+enum KeyRepeat { kRepeats, kFreshPress };
+
 struct KeyAction {
   SDL_Keycode key;
   void (*action)();
   KeyMods mods = kAnyMods;
+  KeyRepeat repeat = kRepeats;
 };
 constexpr KeyAction kKeys[] = {
     {SDLK_q, Quit, kNoCtrl},
-    {SDLK_ESCAPE, Quit},
+    {SDLK_ESCAPE, Escape, kAnyMods, kFreshPress},
     {SDLK_MINUS, PrevLevel},
     {SDLK_KP_MINUS, PrevLevel},
     {SDLK_EQUALS, NextLevel},
@@ -145,7 +159,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_F2, EXE},
     {SDLK_s, SaveIfChanged},
     {SDLK_t, Text, kNoCtrl},
-    {SDLK_DELETE, [] { InitScreenAction("del"); }},
+    {SDLK_DELETE, [] { InitScreenAction("del"); }, kAnyMods, kFreshPress},
     {SDLK_m, MoveKey, kNoCtrl},
     {SDLK_v, EditKey, kNoCtrl},
     {SDLK_INSERT, [] {
@@ -165,13 +179,18 @@ constexpr Uint32 kTriggerStepMs = 300;
 
 }  // namespace
 
-void MainKey(SDL_Keycode key, Uint16 mod) {
+void EndToolActions() {
   EndPainting();
+  EndSelectionDrag();
+}
+
+void MainKey(const SDL_KeyboardEvent& key) {
   for (const KeyAction& bound : kKeys) {
-    if (bound.key == key && ModsHeld(bound.mods, mod)) {
-      bound.action();
-      return;
-    }
+    if (bound.key != key.keysym.sym || !ModsHeld(bound.mods, key.keysym.mod)) continue;
+    if (key.repeat != 0 && bound.repeat == kFreshPress) return;
+    EndToolActions();
+    bound.action();
+    return;
   }
 }
 
@@ -221,6 +240,7 @@ bool MainRelease(Uint8 button) {
   if (button == SDL_BUTTON_LEFT) {
     for (size_t n = 0; n < std::size(kButtons); n++) {
       if (InButton(static_cast<int>(n))) {
+        EndToolActions();
         kButtons[n].action();
         if (!kButtons[n].redraw) return false;
         break;
@@ -234,7 +254,8 @@ bool MainRelease(Uint8 button) {
     } else {
       ChangeBack();
     }
-  } else if (button == SDL_BUTTON_MIDDLE) {
+  } else if (button == SDL_BUTTON_MIDDLE && iDraggingMoved == 0) {
+    // A middle drag only moves the map: it marks and deletes nothing.
     InitScreenAction("del");
   } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
     ChangeFront();
@@ -254,7 +275,7 @@ void MainTrigger(Uint8 axis) {
 }
 
 void MainControllerButton(Uint8 button) {
-  EndPainting();
+  EndToolActions();
   if (button < std::size(kControllerButtons) && kControllerButtons[button] != nullptr) {
     kControllerButtons[button]();
   }

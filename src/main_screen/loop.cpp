@@ -24,14 +24,18 @@ void PointerAtButton(const SDL_MouseButtonEvent& button) {
 }  // namespace
 
 bool MainEvent(const SDL_Event& event) {
+  FollowModifiers(event);
   switch (event.type) {
     case SDL_QUIT:
+      // A stroke or rectangle under way counts before the prompt asks about
+      // the changes (or the program ends with none).
+      EndToolActions();
       Quit();
       return false;
     case SDL_WINDOWEVENT:
       return event.window.event == SDL_WINDOWEVENT_EXPOSED;
     case SDL_KEYDOWN:
-      MainKey(event.key.keysym.sym, event.key.keysym.mod);
+      MainKey(event.key);
       return true;
     case SDL_MOUSEMOTION:
       return MainMotion(event.motion.x, event.motion.y);
@@ -47,7 +51,10 @@ bool MainEvent(const SDL_Event& event) {
       return true;
     case SDL_TEXTINPUT:
       // The symbol, whichever key of the layout typed it.
-      if (strcmp(event.text.text, "?") == 0) Help();
+      if (strcmp(event.text.text, "?") == 0) {
+        EndToolActions();
+        Help();
+      }
       return false;
     case SDL_CONTROLLERAXISMOTION:
       MainTrigger(event.caxis.axis);

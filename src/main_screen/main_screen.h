@@ -18,13 +18,19 @@ void MainPass();
 bool MainEvent(const SDL_Event& event);
 // The handlers MainEvent dispatches to. MainMotion and MainRelease return
 // whether a redraw follows.
-// MainKey takes the modifiers held with the key, as its event gives them.
-void MainKey(SDL_Keycode key, Uint16 mod);
+// MainKey takes the key's event: the modifiers it carries and whether it is
+// an auto-repeat.
+void MainKey(const SDL_KeyboardEvent& key);
 bool MainMotion(int x, int y);
 void MainPress();
 bool MainRelease(Uint8 button);
 void MainTrigger(Uint8 axis);
 void MainControllerButton(Uint8 button);
+// Ends the stroke, fill, rectangle or selection drag under way, and counts
+// it, as its release would; the release itself then does nothing more. Every
+// binding but the pointer's own runs after it, so that nothing it opens (a
+// screen, a prompt, the end of the program) cuts an action in two.
+void EndToolActions();
 void InitScreenAction(const char* action);
 // Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
 // status line with a sound; with nothing to undo / redo nothing happens.

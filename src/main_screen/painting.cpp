@@ -80,12 +80,13 @@ void RecordPainting(const char* name, const char* status) {
 
 void EndStroke() {
   if (iStrokeCells == 0) return;
-  char name[kNameSize], status[kNameSize];
-  if (bStrokeMoved) {
-    snprintf(name, sizeof name, "paint %d cell%s", iStrokeCells, Plural(iStrokeCells));
-  } else {
-    snprintf(name, sizeof name, "paste a tile");
+  if (!bStrokeMoved) {
+    // A Shift+click: the paste of one tile, named as the apostrophe's.
+    RecordPainting("paste a tile", "Pasted a tile");
+    return;
   }
+  char name[kNameSize], status[kNameSize];
+  snprintf(name, sizeof name, "paint %d cell%s", iStrokeCells, Plural(iStrokeCells));
   snprintf(status, sizeof status, "Painted %d cell%s", iStrokeCells, Plural(iStrokeCells));
   RecordPainting(name, status);
 }
@@ -122,8 +123,11 @@ void EndRectangle() {
 }  // namespace
 
 bool PaintPress(Uint8 button) {
-  if (button != SDL_BUTTON_LEFT || iTool != kNoTool) return false;
-  const Uint16 mods = SDL_GetModState();
+  if (button != SDL_BUTTON_LEFT) return false;
+  // The release of an ended action may have gone to a screen it opened.
+  if (iTool == kEnded) iTool = kNoTool;
+  if (iTool != kNoTool) return false;
+  const Uint16 mods = EventModifiers();
   const bool ctrl = (mods & KMOD_CTRL) != 0, shift = (mods & KMOD_SHIFT) != 0;
   if (!ctrl && !shift) return false;
   if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;

@@ -15,14 +15,17 @@ namespace {
 // rendered in.
 constexpr char kTimes[] = "\xD7";
 
-// The selection drag: whether one is under way, the cell it started on and
-// whether the pointer has left that cell (a press and release on one cell,
-// however the pointer trembled in it, is a click, which clears).
-bool bSelecting = false;
+// The selection drag: whether one is under way (or was ended by other
+// input while the button stays down, so that its release does nothing
+// more), the cell it started on and whether the pointer has left that cell
+// (a press and release on one cell, however the pointer trembled in it, is
+// a click, which clears).
+enum SelectDrag { kNoDrag, kSelecting, kSelectEnded };
+SelectDrag iSelectDrag = kNoDrag;
 bool bSelectMoved = false;
 int iSelectRow = 0, iSelectColumn = 0;
 
-bool CtrlHeld() { return (SDL_GetModState() & KMOD_CTRL) != 0; }
+bool CtrlHeld() { return (EventModifiers() & KMOD_CTRL) != 0; }
 
 bool InMapArea() { return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom); }
 
@@ -49,9 +52,13 @@ CellRect Selected() {
 }  // namespace
 
 bool SelectionPress(Uint8 button) {
-  if (button != SDL_BUTTON_RIGHT || !CtrlHeld()) return false;
+  if (button != SDL_BUTTON_RIGHT) return false;
+  // A press comes after the release of the one before, also when a screen
+  // that opened in between took that release.
+  iSelectDrag = kNoDrag;
+  if (!CtrlHeld()) return false;
   if (InMapArea()) {
-    bSelecting = true;
+    iSelectDrag = kSelecting;
     bSelectMoved = false;
     iSelectRow = CellRowAt(iYPos);
     iSelectColumn = CellColumnAt(iXPos);
@@ -60,7 +67,7 @@ bool SelectionPress(Uint8 button) {
 }
 
 void SelectionMotion() {
-  if (!bSelecting) return;
+  if (iSelectDrag != kSelecting) return;
   const int row = CellRowAt(iYPos), column = CellColumnAt(iXPos);
   if (row == iSelectRow && column == iSelectColumn && !bSelectMoved) return;
   bSelectMoved = true;
@@ -69,8 +76,15 @@ void SelectionMotion() {
 
 bool SelectionRelease(Uint8 button) {
   if (button != SDL_BUTTON_RIGHT) return false;
-  if (!bSelecting) return CtrlHeld();
-  bSelecting = false;
+  if (iSelectDrag == kNoDrag) return CtrlHeld();
+  EndSelectionDrag();
+  iSelectDrag = kNoDrag;
+  return true;
+}
+
+void EndSelectionDrag() {
+  if (iSelectDrag != kSelecting) return;
+  iSelectDrag = kSelectEnded;
   if (bSelectMoved) {
     Select(iSelectRow, iSelectColumn, CellRowAt(iYPos), CellColumnAt(iXPos));
     const CellRect rect = Selection();
@@ -78,7 +92,6 @@ bool SelectionRelease(Uint8 button) {
   } else {
     ClearSelection();
   }
-  return true;
 }
 
 void CopyRegion() {

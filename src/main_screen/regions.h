@@ -16,6 +16,9 @@
 bool SelectionPress(Uint8 button);
 void SelectionMotion();
 bool SelectionRelease(Uint8 button);
+// Ends the selection drag under way as its release would (see
+// EndToolActions); the release then does nothing more.
+void EndSelectionDrag();
 
 void CopyRegion();
 void CutRegion();

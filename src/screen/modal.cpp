@@ -1,7 +1,8 @@
 // The loop shape every screen shares: take every waiting event, then sleep
 // in 10 ms steps until 25 ms have passed since the previous pass, so that no
 // screen spins and none lags behind the input. Also the part of the events
-// that every modal screen handles alike: its held buttons and the expose.
+// that every modal screen handles alike: its held buttons, the expose and the
+// modifiers at each event; and a map drag beneath a screen ends as it opens.
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -21,6 +22,7 @@ bool OnButton(const ModalButton& button) {
 }
 
 bool ModalEvent(const ModalScreen& screen, const SDL_Event& event) {
+  FollowModifiers(event);
   switch (event.type) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
@@ -47,6 +49,14 @@ bool ModalEvent(const ModalScreen& screen, const SDL_Event& event) {
 }
 
 void RunModalLoop(const ModalScreen& screen) {
+  // A drag of the map beneath ends here: its button's release goes to this
+  // screen, or, when the button is still held after it closed, acts as the
+  // release after a drag, which opens and puts down nothing.
+  if (iDraggingMap == 1) {
+    iDraggingMap = 0;
+    iDraggingMoved = 1;
+    SDL_SetCursor(curArrow);
+  }
   screen.show();
   bool close = false;
   while (!close) {

@@ -119,6 +119,18 @@ void ClearTextCache();
 // Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
+
+// ---- The modifiers at the event (screen/key_modifiers.cpp) ---------------
+
+// Every loop hands each event here before it acts on it: a key event (down
+// or up) brings the modifiers it carries.
+void FollowModifiers(const SDL_Event& event);
+// The modifiers (KMOD_ bits) at the event being handled: a key event's own,
+// for any other event as the key events handled so far left them. Bindings
+// read these, never SDL's present state, which may already hold a release
+// that comes later in the queue.
+Uint16 EventModifiers();
+
 // ---- The status line (screen/status.cpp) ---------------------------------
 
 // What an action did, shown in the main screen's bottom bar beside the

@@ -33,6 +33,19 @@ SDL_Event KeyEvent(SDL_Keycode key, Uint16 mod) {
   return event;
 }
 
+SDL_Event KeyUpEvent(SDL_Keycode key, Uint16 mod) {
+  SDL_Event event = KeyEvent(key, mod);
+  event.type = SDL_KEYUP;
+  return event;
+}
+
+SDL_Event ModsEvent(Uint16 mods) {
+  if ((mods & KMOD_CTRL) != 0) return KeyEvent(SDLK_LCTRL, mods);
+  if ((mods & KMOD_SHIFT) != 0) return KeyEvent(SDLK_LSHIFT, mods);
+  if ((mods & KMOD_ALT) != 0) return KeyEvent(SDLK_LALT, mods);
+  return KeyUpEvent(SDLK_LSHIFT, mods);
+}
+
 SDL_Event ButtonEvent(Uint32 type, Uint8 button) {
   SDL_Event event{};
   event.type = type;
@@ -77,6 +90,7 @@ void Push(const std::vector<SDL_Event>& events) {
 
 void PushMotion(int x, int y) { Push(MotionEvent(x, y)); }
 void PushKey(SDL_Keycode key, Uint16 mod) { Push(KeyEvent(key, mod)); }
+void PushMods(Uint16 mods) { Push(ModsEvent(mods)); }
 void PushButton(Uint32 type, Uint8 button) { Push(ButtonEvent(type, button)); }
 void PushPadRelease(Uint8 button) { Push(PadUpEvent(button)); }
 void PushWheel(int amount) { Push(WheelEvent(amount)); }

@@ -15,8 +15,15 @@
 // list of them at once. A mouse button event's own position lies off the
 // screen (-500, -500): the screens must use the position of the last motion.
 SDL_Event MotionEvent(int x, int y);
-// A key event carries the modifiers held with it.
+// A key event carries the modifiers held with it (after it, for the key of
+// a modifier itself, as SDL gives them).
 SDL_Event KeyEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE);
+SDL_Event KeyUpEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE);
+// The event of a modifier key that leaves mods held: the press of Ctrl,
+// Shift or Alt (the first of them in mods) carrying mods, or with mods
+// empty, the release of Shift. The editor takes the modifiers of a mouse
+// event from such events, never from SDL's present state.
+SDL_Event ModsEvent(Uint16 mods);
 SDL_Event ButtonEvent(Uint32 type, Uint8 button);
 SDL_Event PadUpEvent(Uint8 button);  // a game controller button released
 SDL_Event TextEvent(const char* text);
@@ -28,6 +35,7 @@ void Push(SDL_Event event);
 void Push(const std::vector<SDL_Event>& events);
 void PushMotion(int x, int y);
 void PushKey(SDL_Keycode key, Uint16 mod = KMOD_NONE);
+void PushMods(Uint16 mods);  // ModsEvent
 void PushButton(Uint32 type, Uint8 button);
 void PushClick(Uint8 button);  // press and release
 void PushPadRelease(Uint8 button);

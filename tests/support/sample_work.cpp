@@ -11,6 +11,7 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
 
@@ -45,6 +46,7 @@ void ResetMainScreen(int level) {
   iDownAt = 0;
   iXPos = iYPos = -1;
   SDL_SetModState(KMOD_NONE);
+  FollowModifiers(ModsEvent(KMOD_NONE));
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   ResetSounds();
 }

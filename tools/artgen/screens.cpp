@@ -290,7 +290,7 @@ void HelpScreen() {
   Text(s, 24, 497, 11, pal::kStoneLight,
        "Esc, C or B leave. Unsaved changes are offered for saving before a level switch or quitting.", 0);
   Text(s, 24, 514, 11, pal::kStoneLight,
-       "M picks up the object nearest the pointer: a click puts it down, M or a right click puts", 0);
+       "M picks up the object nearest the pointer: a click puts it down, M, Esc or a right click puts", 0);
   Text(s, 24, 531, 11, pal::kStoneLight,
        "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
   // The link line: x 90 to 622, y 567 to 590.
