@@ -1,8 +1,8 @@
 // What differs between the platforms the editor builds for (Linux and other
 // POSIX systems, and Windows): one source file per platform gives these
 // functions (app/platform_posix.cpp, app/platform_windows.cpp; the build
-// picks one). Paths are UTF-8 on both; failures return -1 with errno set,
-// so callers report them with strerror as for any other call.
+// picks one). The paths given to them are UTF-8 on both; failures return -1
+// with errno set, so callers report them with strerror as for any other call.
 #pragma once
 
 #include <cstddef>
@@ -45,13 +45,15 @@ int MakeTemporaryFolder(const char* prefix, char* path, size_t size);
 enum class PathKind { kMissing, kFile, kFolder, kOther };
 PathKind KindOf(const char* path);
 
-// Starts the program arguments[0] (found on the search path) with the
-// arguments as they are, never through a shell, with its output discarded
-// and none of the editor's files or handles, and waits for it to end.
-// Returns 0 once it ran (whatever its status), -1 when it could not start.
-int RunAndWait(const char* const arguments[]);
 // The characters that end a part of a path ("/", and "\\" on Windows).
 extern const char kPathSeparators[];
+
+// Starts the program arguments[0] (found on the search path) with the
+// arguments as they are, never through a shell, with its output discarded
+// and none of the editor's open files (on POSIX systems it keeps standard
+// input and error; on Windows it gets no handle at all), and waits for it to
+// end. Returns 0 once it ran (whatever its status), -1 when it could not start.
+int RunAndWait(const char* const arguments[]);
 // The search path's separator and the ending of a program's file name, for
 // finding a program there as RunAndWait does.
 extern const char kSearchPathSeparator;
