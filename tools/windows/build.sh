@@ -183,9 +183,10 @@ BuildProgram() {
 }
 
 # The folder that the zip holds: the program with its pictures, sounds and
-# font; jar/ for the user's game; sample/, a work folder of its own on the
-# sample game package, where the program works while jar/ holds no JAR; the
-# licences of everything the program is built from.
+# font, and a README for its users; jar/ for the user's game; sample/, a
+# work folder of its own on the sample game package, where the program works
+# while jar/ holds no JAR; the licences of everything the program is built
+# from.
 Pack() {
   local stage=$build/stage/kelvora-windows-x64 folder name
   Step "Packing $dist/kelvora-windows-x64.zip"
@@ -193,6 +194,8 @@ Pack() {
   mkdir -p "$stage/jar" "$stage/emulator" "$stage/sample/jar" "$stage/sample/emulator" \
            "$stage/licences"
   cp "$build/kelvora.exe" "$stage/"
+  # Windows' own line ends, for Notepad.
+  sed 's/$/\r/' "$root/tools/windows/README.txt" >"$stage/README.txt"
   for folder in png wav ttf; do
     cp -r "$root/$folder" "$stage/"
     cp -r "$root/$folder" "$stage/sample/"
