@@ -5,7 +5,7 @@
 # tile is picked and pasted, the level saved, Q quits with status 0, and the
 # sample's JAR then holds exactly that edit. Run without a console or
 # redirected output, the program writes its console to kelvora.log beside
-# itself.
+# itself. A JAR with a name outside ASCII put into jar/ is then the game.
 #
 #   bash tests/windows_e2e_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -109,4 +109,24 @@ EOF
 [ -f "$program/sample/jar/backup.bak" ] || E2EFail "no backup of the sample's JAR"
 cmp -s "$program/sample/jar/sample.jar.original.bak" "$e2e_work/original.jar" ||
   E2EFail "the original copy is not the sample as it came"
+
+# A JAR in jar/ is the game, whatever its name: UTF-8 with a space here,
+# found, unpacked and named on the console as it is.
+cp "$e2e_work/original.jar" "$program/jar/Prinç ünï.jar"
+(cd "$e2e_work" && exec wine "$program/kelvora.exe" --debug) >"$e2e_work/console.log" 2>&1 &
+e2e_pid=$!
+E2EUntil "the window of kelvora.exe on the JAR in jar/" E2EWindowOpen
+E2EUntil "the title of level 0 of the JAR in jar/" WineTitled
+eval "$(xdotool getwindowgeometry --shell "$e2e_window")"
+e2e_wx=$X
+e2e_wy=$Y
+E2EWaitFor "the start-up pop-up on the JAR in jar/" various/popup.png 109 118
+E2EClick 492 446
+E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+E2EKey q
+E2EWaitExit
+[ "$e2e_status" = 0 ] || E2EFail "kelvora.exe on the JAR in jar/ ended with status $e2e_status"
+grep -qF '[ INFO ] Found JAR file "Prinç ünï.jar".' "$e2e_work/console.log" ||
+  E2EFail "the console does not name the JAR in jar/"
+[ -f "$program/uncomp/0.lvl" ] || E2EFail "the JAR in jar/ was not unpacked beside the program"
 echo "kelvora.exe under Wine opened, edited, saved and quit as on Linux."

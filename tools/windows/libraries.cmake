@@ -20,3 +20,10 @@ target_link_libraries(kelvora_libzip INTERFACE libzip::zip ZLIB::ZLIB)
 
 # Only Windows' own DLLs at run time: the compiler's runtime goes in whole.
 add_link_options(-static -static-libgcc -static-libstdc++)
+
+# The program's resources: its manifest.
+enable_language(RC)
+set(KELVORA_PROGRAM_RESOURCES ${CMAKE_SOURCE_DIR}/tools/windows/kelvora.rc)
+set_source_files_properties(${KELVORA_PROGRAM_RESOURCES} PROPERTIES
+  INCLUDE_DIRECTORIES ${CMAKE_SOURCE_DIR}/tools/windows
+  OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/tools/windows/kelvora.manifest)
