@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -34,7 +35,7 @@ namespace {
 // the real ones reached only through other parts must be asked for here, or
 // the linker may settle for a placeholder first.
 [[maybe_unused]] int (*const kRealCreateDir)(const char*) = &CreateDir;
-[[maybe_unused]] int (*const kRealCompress)() = &Compress;
+[[maybe_unused]] int (*const kRealCompress)(const char*) = &Compress;
 
 std::string JarEntry(const std::string& jar, const char* name) {
   int error = 0;
@@ -94,7 +95,7 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   EXPECT_NE(saved, originalLevel_);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), saved);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
-  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   LevelLoad(2);
   EXPECT_EQ(ulPrinceX, 100u);
 
@@ -114,7 +115,7 @@ TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
   Edit(100);
   LevelSave();
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
-  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.new"));
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.kelvora-part"));
   Edit(120);
   LevelSave();
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
@@ -126,26 +127,18 @@ TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
   EXPECT_EQ(ReadFile("jar/game.jar.original.bak"), "kept by the user");
 }
 
-// A copy that cannot be made whole never stands as the original: the save
-// goes on, and the next save tries again.
-TEST_F(LevelSaveTest, AnOriginalThatCannotBeWrittenIsNotLeftHalfMade) {
+// A JAR whose name is near the bound of the editor's paths: its original's
+// name is longer than that bound and still kept whole.
+TEST_F(LevelSaveTest, TheOriginalOfAJarWithALongNameIsKept) {
   StartEditing();
-  ASSERT_EQ(mkdir("jar/game.jar.original.bak.new", 0700), 0);
+  const std::string jar = "jar/" + std::string(192, 'g') + ".jar";  // 200 characters
+  ASSERT_EQ(rename("jar/game.jar", jar.c_str()), 0);
+  snprintf(sPathFile, sizeof sPathFile, "%s", jar.c_str());
   Edit(100);
-  testing::internal::CaptureStdout();
   LevelSave();
-  std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("[FAILED] Could not open jar/game.jar.original.bak.new: " +
-                     ErrorText(EISDIR) + "!\n"),
-            std::string::npos)
-      << log;
-  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
   EXPECT_EQ(iChanged, 0);
-  ASSERT_EQ(rmdir("jar/game.jar.original.bak.new"), 0);
-  const std::string before = ReadFile("jar/game.jar");
-  Edit(120);
-  LevelSave();
-  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == before);
+  EXPECT_TRUE(ReadFile(jar + ".original.bak") == originalJar_);
+  EXPECT_EQ(JarEntry(jar, "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
 // The save sound is heard for a save that went through, and for nothing else.
@@ -191,22 +184,28 @@ TEST_F(LevelSaveTest, BackupFailureDoesNotStopTheSave) {
   testing::internal::CaptureStdout();
   LevelSave();
   std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("[FAILED] Could not open jar/backup.bak: Is a directory!\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("[FAILED] Could not write jar/backup.bak: " + ErrorText(EISDIR) + "!\n"),
+            std::string::npos)
+      << log;
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
-// Without a JAR to copy, the backup of the save before stays as it was.
+// Without a JAR to copy, the save asks whether to go on without the
+// original; told yes, it does, and the backup of the save before stays as it was.
 TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
   StartEditing();
   ASSERT_TRUE(WriteFile("jar/backup.bak", "the JAR before an earlier save"));
   ASSERT_EQ(unlink("jar/game.jar"), 0);
   Edit(64);
+  AskChangeWithoutOriginal = [](const char*) { return true; };
   testing::internal::CaptureStdout();
   LevelSave();
+  AskChangeWithoutOriginal = nullptr;
+  iWithoutOriginal = 0;
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(ENOENT) + "!\n"
-            "[FAILED] Could not open jar/game.jar: " + ErrorText(ENOENT) + "!\n");
+            "[FAILED] Could not write jar/backup.bak: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
   EXPECT_EQ(iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
@@ -216,7 +215,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
 // the JAR not rebuilt, the changes still counted.
 void ExpectNothingLost(const std::string& level, const std::string& jar) {
   EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level);
-  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar);
   EXPECT_EQ(iChanged, 1);
 }
@@ -259,19 +258,17 @@ TEST_F(LevelSaveTest, ReadOnlyLevelFolderKeepsTheOldLevel) {
   EXPECT_NE(log.find("[ WARN ] Could not open \"uncomp/2.lvl\": " + reason + "!\n"), std::string::npos) << log;
 }
 
-TEST_F(LevelSaveTest, FailedRebuildKeepsTheChangesCounted) {
+// The level file goes into uncomp/ only with the JAR that holds it.
+TEST_F(LevelSaveTest, FailedRebuildLeavesTheLevelFileAsItWas) {
   StartEditing();
+  ASSERT_EQ(KeepOriginal(), 0);
   ReadOnlyFolder readOnly("jar");
   ASSERT_TRUE(readOnly.ok());
   Edit(100);
   testing::internal::CaptureStdout();
   LevelSave();
   testing::internal::GetCapturedStdout();
-  // The level file is written; only the JAR could not take it.
-  LevelLoad(2);
-  EXPECT_EQ(ulPrinceX, 100u);
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_TRUE(ReadFile("jar/game.jar") == originalJar_);
+  ExpectNothingLost(originalLevel_, originalJar_);
 }
 
 // The largest level: every list full and 255 by 255 back cells, whose
@@ -286,22 +283,26 @@ void FillLargestLevel(int variant) {
   }
 }
 
-// Every path below folder whose name ends in ".tmp" or holds ".tmp.".
+// Every path below folder whose name holds the editor's temporary suffix.
 std::vector<std::string> TemporaryFilesBelow(const char* folder) {
   std::vector<std::string> found;
   for (const auto& item : std::filesystem::recursive_directory_iterator(folder)) {
     std::string name = item.path().filename().string();
-    if (name.find(".tmp") != std::string::npos) found.push_back(item.path().string());
+    if (name.find(".kelvora-part") != std::string::npos) found.push_back(item.path().string());
   }
   return found;
 }
 
-// A save killed with SIGKILL at a moment drawn at random across the time a
-// whole save takes, again and again: the JAR always opens and holds the old
-// level or the new one; the next start removes what the killed save left,
-// and the rebuild after it packs none of it.
+// A save of a large JAR (16 MB) killed with SIGKILL at a moment drawn at
+// random across the time a whole save takes, again and again: the JAR always
+// opens and holds the old level or the new one, and the backup, when there
+// is one, is whole: byte for byte one of the JARs that stood before. The
+// next start removes what the killed save left, and the rebuild after it
+// packs none of it.
 TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
   StartEditing();
+  ASSERT_TRUE(WriteFile("uncomp/big.bin", Noise(16 * 1024 * 1024)));
+  ASSERT_EQ(Compress(), 0);
   auto saveInChild = [](std::chrono::microseconds killAfter) {
     pid_t child = fork();
     if (child == 0) {
@@ -317,6 +318,7 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
     waitpid(child, &status, 0);
     return status;
   };
+  std::vector<std::string> jars = {ReadFile("jar/game.jar")};
   // One whole save gives the span to draw the moments from.
   FillLargestLevel(0);
   std::string previous = LevelFileBytes();
@@ -326,10 +328,12 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
       std::chrono::steady_clock::now() - start);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   ASSERT_EQ(JarEntry("jar/game.jar", "2.lvl"), previous);
+  jars.push_back(ReadFile("jar/game.jar"));
 
   std::mt19937 random(15);
   std::uniform_int_distribution<long> moment(0, span.count() * 11 / 10);
-  for (int trial = 1; trial <= 12; trial++) {
+  int backups = 0;
+  for (int trial = 1; trial <= 40; trial++) {
     SCOPED_TRACE(trial);
     FillLargestLevel(trial);
     std::string next = LevelFileBytes();
@@ -342,6 +346,12 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
     zip_discard(archive);
     std::string held = JarEntry("jar/game.jar", "2.lvl");
     ASSERT_TRUE(held == previous || held == next);
+    if (std::filesystem::exists("jar/backup.bak")) {
+      const std::string backup = ReadFile("jar/backup.bak");
+      EXPECT_NE(std::find(jars.begin(), jars.end(), backup), jars.end())
+          << "a backup of " << backup.size() << " bytes is no whole JAR";
+      backups++;
+    }
 
     // The next start, then a save of what it unpacked.
     testing::internal::CaptureStdout();
@@ -352,10 +362,12 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
     EXPECT_TRUE(ReadFile("uncomp/2.lvl") == held);
     ASSERT_EQ(Compress(), 0);
     for (const std::string& name : JarNames("jar/game.jar")) {
-      EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".kelvora-part"), std::string::npos) << name;
     }
+    jars.push_back(ReadFile("jar/game.jar"));
     previous = held;
   }
+  EXPECT_GT(backups, 0);
 }
 
 }  // namespace

@@ -143,13 +143,13 @@ TEST_F(LevelWriter, ReplacesTheFileWholeWithOwnerOnlyMode) {
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", "old"));
   ASSERT_EQ(chmod("uncomp/0.lvl", 0644), 0);
   // A temporary file left by an interrupted save is simply reused.
-  ASSERT_TRUE(WriteFile("uncomp/0.lvl.tmp", std::string(100000, 'x')));
+  ASSERT_TRUE(WriteFile("uncomp/0.lvl.kelvora-part", std::string(100000, 'x')));
   std::string expected = SampleLevelBytes(4);
   EXPECT_EQ(Written(), expected);
   struct stat info;
   ASSERT_EQ(stat("uncomp/0.lvl", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
-  EXPECT_FALSE(std::filesystem::exists("uncomp/0.lvl.tmp"));
+  EXPECT_FALSE(std::filesystem::exists("uncomp/0.lvl.kelvora-part"));
 }
 
 }  // namespace

@@ -150,16 +150,16 @@ TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
   EXPECT_EQ(iChanged, 5);
 }
 
-TEST(ObjectActions, NegativePlacesAreStoredAsTwosComplement) {
+// In the form of the level file, as a reload gives them.
+TEST(ObjectActions, NegativePlacesAreStoredAsTheFileWord) {
   EmptyLevel();
   iFront1901 = 0;
   OpenEditorAt(2, 50, 19);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulLooseX[1], static_cast<uint32_t>(-4));
-  EXPECT_EQ(ulLooseX[1], 0xFFFFFFFCu);
+  EXPECT_EQ(ulLooseX[1], 0xFFFCu);
   OpenEditorAt(50, 0, 13);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulChomperY[1], 0xFFFFFFFEu);
+  EXPECT_EQ(ulChomperY[1], 0xFFFEu);
 }
 
 TEST(ObjectActions, SinglePositionsMoveInsteadOfAdding) {

@@ -196,8 +196,8 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
       {[] { PushKey(SDLK_UP); PushKey(SDLK_RETURN); }, 7, &ulNrFront, 1},
       {[] { PushKey(SDLK_LEFT); PushKey(SDLK_SPACE); }, 15, &ulNrGates, 1},
       // The prince at x 0 puts the map's origin at x 4, so the pointer's x
-      // of -1 is map x -5 / 4 = -1, stored as it is.
-      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_KP_ENTER); }, 8, &ulPrinceX, 0xFFFFFFFFu},
+      // of -1 is map x -5 / 4 = -1, stored as the file holds it.
+      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_KP_ENTER); }, 8, &ulPrinceX, 0xFFFFu},
       {[] {
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_DOWN);

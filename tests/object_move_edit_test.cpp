@@ -431,3 +431,47 @@ TEST_F(ObjectsOnTheMap, CtrlWithALetterIsNotTheLetter) {
       },
       testing::ExitedWithCode(3), "");
 }
+
+// An object snapped to a place left of or above the map's first cell holds
+// a negative position, in the form the level file gives it back: picked up
+// and put down where it is, it changes nothing, before a reload and after.
+TEST_F(ObjectsOnTheMap, PuttingAnObjectDownWhereItIsCountsNothingAtTheEdges) {
+  const std::string level = ReadFile("uncomp/0.lvl");
+  const struct {
+    const char* what;
+    int kind;
+    int x, y;  // the map point pointed at
+  } cases[] = {
+      {"loose floor at the left edge", kKindLoose, 1, 100},
+      {"chomper at the top edge", kKindChomper, 100, 1},
+      {"chomper at the corner", kKindChomper, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    const ObjectRef object = PlaceTarget(c.kind, 0);
+    PointAtMap(100, 100);
+    Key(SDLK_m);
+    PointAtMap(c.x, c.y);
+    Click(SDL_BUTTON_LEFT);
+    const Point placed = At(c.kind, object.index);
+    ASSERT_TRUE(MapValue(placed.x) < 0 || MapValue(placed.y) < 0);
+    ASSERT_EQ(iChanged, 1);
+    for (const char* when : {"as placed", "after a reload"}) {
+      SCOPED_TRACE(when);
+      if (std::string(when) == "after a reload") {
+        ASSERT_EQ(LevelWriteFile("uncomp/0.lvl"), 0);
+        LevelLoad(0);
+        iChanged = 0;
+        PointAtMap(c.x, c.y);
+      }
+      const int changes = iChanged;
+      Key(SDLK_m);
+      ASSERT_TRUE(Holding());
+      Click(SDL_BUTTON_LEFT);
+      EXPECT_EQ(At(c.kind, object.index), placed);
+      EXPECT_EQ(iChanged, changes);
+    }
+  }
+  ASSERT_TRUE(WriteFile("uncomp/0.lvl", level));
+}

@@ -278,6 +278,26 @@ TEST_F(OptionsEditor, SaveKeepsTheOriginalAndABackup) {
   EXPECT_TRUE(ReadFile("jar/backup.bak") == afterFirst);
 }
 
+// Where the original cannot be kept (jar/ is read-only: neither a link nor a
+// copy can be made) and the user answers no, an options save patches
+// nothing and leaves the JAR as it was.
+TEST_F(OptionsEditor, ASaveRefusedForWantOfTheOriginalChangesNothing) {
+  const std::string jar = ReadFile(sPathFile);
+  AskChangeWithoutOriginal = [](const char*) { return false; };
+  {
+    ReadOnlyFolder readOnly("jar");
+    ASSERT_TRUE(readOnly.ok());
+    SetValues(1, 3, 4);
+    testing::internal::CaptureStdout();
+    EXESave();
+    testing::internal::GetCapturedStdout();
+  }
+  AskChangeWithoutOriginal = nullptr;
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
+  EXPECT_EQ(ReadFile(sPathFile), jar);
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
+}
+
 TEST_F(OptionsEditor, SavingAndClosingBindings) {
   struct Case {
     const char* name;

@@ -26,17 +26,6 @@ namespace {
 
 const char kGameManifest[] = "Manifest-Version: 1.0\r\nMIDlet-Name: the game's own\r\n";
 
-// Bytes that no compression shrinks, so that they really fill a disk.
-std::string Noise(size_t size) {
-  std::string bytes(size, '\0');
-  uint32_t state = 12345;
-  for (char& byte : bytes) {
-    state = state * 1103515245u + 12345u;
-    byte = static_cast<char>(state >> 24);
-  }
-  return bytes;
-}
-
 // jar/game.jar as it was before the save, and uncomp/ as the save left it.
 void MakeGame() {
   ASSERT_EQ(CreateDir("jar"), 0);
@@ -246,8 +235,9 @@ TEST(CreateMeta, MakesTheFolderAndReplacesAnyOldContent) {
   EXPECT_EQ(ReadFile("uncomp/META-INF/OTHER.MF"), kFixedManifest);
 }
 
-// A manifest cut short by a full disk must not be packed as if it were whole.
-TEST(Compress, AManifestThatCannotBeWrittenWholeIsLeftOut) {
+// A manifest cut short by a full disk must not be packed as if it were whole,
+// nor a JAR written without one.
+TEST(Compress, AManifestThatCannotBeWrittenWholeKeepsTheOldJar) {
   TempWorkDir dir;
   ASSERT_EQ(CreateDir("jar"), 0);
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
@@ -258,25 +248,12 @@ TEST(Compress, AManifestThatCannotBeWrittenWholeIsLeftOut) {
   ASSERT_EQ(CreateDir("uncomp/META-INF"), 0);
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", "edited level"));
   WriteFile("uncomp/filler", Noise(64 * 1024));  // fails once the disk is full
+  const std::string before = ReadFile("jar/game.jar");
   Result result = RunCompress();
   EXPECT_EQ(result.status, -1);
   EXPECT_EQ(result.output,
             "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: " + ErrorText(ENOENT) + "!\n");
-  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), "<missing>");
-  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
-}
-
-TEST(Compress, AnUnreadableFileGivesOneWarningAndTheRestIsPacked) {
-  TempWorkDir dir;
-  MakeGame();
-  ASSERT_EQ(symlink("nowhere", "uncomp/broken.lvl"), 0);
-  Result result = RunCompress();
-  EXPECT_EQ(result.status, -1);
-  EXPECT_EQ(result.output,
-            "[ WARN ] Could not read uncomp/broken.lvl: " + ErrorText(ENOENT) + "!\n");
-  std::vector<std::string> names = JarNames("jar/game.jar");
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "F.class"}));
+  EXPECT_EQ(ReadFile("jar/game.jar"), before);
 }
 
 TEST(Compress, TheRebuiltJarKeepsThePermissionsOfTheOld) {
@@ -292,8 +269,13 @@ TEST(Compress, TheRebuiltJarKeepsThePermissionsOfTheOld) {
   }
 }
 
-// Every failure that would leave the game incomplete keeps the old JAR.
+// Every failure that would leave the game incomplete keeps the old JAR: a
+// file of uncomp/ that cannot be read or whose path is over the editor's
+// bound (never cut into the name of some other file) fails the rebuild.
 TEST(Compress, FailuresKeepTheOldJarByteForByte) {
+  const std::string folder = std::string(150, 'f');
+  const std::string tooLong =
+      "Could not add uncomp/" + folder + "/" + std::string(43, 'b') + ": the path is too long!";
   struct Case {
     const char* what;
     std::function<void()> breakIt;
@@ -315,6 +297,16 @@ TEST(Compress, FailuresKeepTheOldJarByteForByte) {
        },
        "[ WARN ] Could not read uncomp/META-INF/MANIFEST.MF: Not a directory!\n"
        "[ WARN ] Cannot open directory \"uncomp\": Not a directory!\n"},
+      {"a file that cannot be read",
+       [] { ASSERT_EQ(symlink("nowhere", "uncomp/broken.lvl"), 0); },
+       "[ WARN ] Could not read uncomp/broken.lvl: " + ErrorText(ENOENT) + "!\n"},
+      {"a path over the bound",
+       [&] {
+         ASSERT_EQ(CreateDir(("uncomp/" + folder).c_str()), 0);
+         ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(42, 'a'), "fits: 200"));
+         ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(43, 'b'), "201"));
+       },
+       "[ WARN ] " + tooLong.substr(0, 200) + "\n"},
   };
   for (const Case& c : cases) {
     TempWorkDir dir;
@@ -342,7 +334,8 @@ TEST(Compress, AJarThatCannotBeCreatedOrPutInPlaceIsReported) {
     std::vector<std::string> jarFolder;
   };
   const Case cases[] = {
-      {"jar/game.jar.tmp", "[ WARN ] Cannot create \"jar/game.jar\": ", {"game.jar", "game.jar.tmp"}},
+      {"jar/game.jar.kelvora-part", "[ WARN ] Cannot create \"jar/game.jar\": ",
+       {"game.jar", "game.jar.kelvora-part"}},
       {"jar/game.jar", std::string("[ WARN ] Could not write \"jar/game.jar\": ") + strerror(EISDIR),
        {"game.jar"}},
   };
@@ -430,25 +423,6 @@ TEST(Compress, RebuildAfterUnpackingKeepsEveryFile) {
   EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
 }
 
-// A path over the editor's bound is left out with a warning, never cut into
-// the name of some other file.
-TEST(Compress, APathOverTheBoundIsLeftOutWithAWarning) {
-  TempWorkDir dir;
-  MakeGame();
-  const std::string folder = std::string(150, 'f');
-  ASSERT_EQ(CreateDir(("uncomp/" + folder).c_str()), 0);
-  ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(42, 'a'), "fits: 200"));
-  ASSERT_TRUE(WriteFile("uncomp/" + folder + "/" + std::string(43, 'b'), "201"));
-  Result result = RunCompress();
-  EXPECT_EQ(result.status, -1);
-  const std::string warning =
-      "Could not add uncomp/" + folder + "/" + std::string(43, 'b') + ": the path is too long!";
-  EXPECT_EQ(result.output, "[ WARN ] " + warning.substr(0, 200) + "\n");
-  EXPECT_EQ(JarContent("jar/game.jar", folder + "/" + std::string(42, 'a')), "fits: 200");
-  std::vector<std::string> names = JarNames("jar/game.jar");
-  EXPECT_EQ(names.size(), 6u);  // META-INF/, manifest, 0.lvl, F.class, the folder, the file that fits
-}
-
 // After a save most of uncomp/ is what the old JAR holds: those files are
 // copied over still compressed, the changed ones (one byte of the same size,
 // or a new size) are compressed anew.
@@ -506,4 +480,105 @@ TEST(Compress, WithoutAReadableOldJarEverythingIsCompressedAnew) {
       EXPECT_EQ(rebuilt.at(entry.name).comp_size, fresh.at(entry.name).comp_size) << entry.name;
     }
   }
+}
+
+namespace {
+
+// An entry's bytes as they lie in the archive (still compressed) and its
+// checksum; "<missing>" when it cannot be read.
+std::string RawEntry(const char* path, const char* name, uint32_t* crc) {
+  int error = 0;
+  zip_t* archive = zip_open(path, ZIP_RDONLY, &error);
+  if (archive == nullptr) return "<missing>";
+  std::string bytes = "<missing>";
+  zip_stat_t stat;
+  zip_file_t* file = nullptr;
+  if (zip_stat(archive, name, 0, &stat) == 0 &&
+      (file = zip_fopen(archive, name, ZIP_FL_COMPRESSED)) != nullptr) {
+    bytes.assign(stat.comp_size, '\0');
+    if (zip_fread(file, bytes.data(), stat.comp_size) != static_cast<zip_int64_t>(stat.comp_size)) {
+      bytes = "<missing>";
+    }
+    *crc = stat.crc;
+    zip_fclose(file);
+  }
+  zip_discard(archive);
+  return bytes;
+}
+
+}  // namespace
+
+// Entries that never reached uncomp/ at start (two damaged, one deflated and
+// one stored; one whose name would leave uncomp/) go into every rebuild as
+// they lie in the old JAR: the deflated one still compressed, with its
+// checksum; the stored one with its bytes (the archive library writes a
+// stored entry's checksum from its bytes). A stale file of uncomp/ under a
+// damaged one's name does not take its place.
+TEST(Compress, EntriesThatDidNotUnpackAreCopiedOverWhole) {
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("jar"), 0);
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  int error = 0;
+  zip_t* archive = zip_open("jar/game.jar", ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  const struct {
+    JarEntry entry;
+    zip_int32_t method;
+  } entries[] = {
+      {{"res/deflated.txt", Words(2000, 5)}, ZIP_CM_DEFLATE},
+      {{"res/data.bin", "game data that will be damaged in the archive"}, ZIP_CM_STORE},
+      {{"0.lvl", Words(300, 1)}, ZIP_CM_DEFLATE},
+      {{"../outside.txt", "refused"}, ZIP_CM_DEFLATE}};
+  for (const auto& e : entries) {
+    zip_source_t* source = zip_source_buffer(archive, e.entry.bytes.data(), e.entry.bytes.size(), 0);
+    zip_int64_t index = zip_file_add(archive, e.entry.name.c_str(), source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, index, e.method, 0), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+  // The first entry's data follows its local header at the start of the file.
+  const size_t deflatedSize = JarStats("jar/game.jar").at("res/deflated.txt").comp_size;
+  std::string bytes = ReadFile("jar/game.jar");
+  const size_t data = 30 + static_cast<unsigned char>(bytes[26]) +
+                      256 * static_cast<unsigned char>(bytes[27]) +
+                      static_cast<unsigned char>(bytes[28]) + 256 * static_cast<unsigned char>(bytes[29]);
+  bytes[data + deflatedSize / 2] ^= 0x55;
+  const size_t at = bytes.find("damaged");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at] = 'D';
+  ASSERT_TRUE(WriteFile("jar/game.jar", bytes));
+  ASSERT_EQ(CreateDir("uncomp"), 0);
+  ASSERT_EQ(CreateDir("uncomp/res"), 0);
+  ASSERT_TRUE(WriteFile("uncomp/res/data.bin", "stale, from an earlier game"));
+
+  testing::internal::CaptureStdout();
+  Decompress();
+  const std::string log = testing::internal::GetCapturedStdout();
+  ASSERT_NE(log.find("Could not unpack \"res/data.bin\""), std::string::npos) << log;
+  ASSERT_NE(log.find("Could not unpack \"res/deflated.txt\""), std::string::npos) << log;
+  ASSERT_EQ(ReadFile("uncomp/res/data.bin"), "stale, from an earlier game");
+
+  const char* const names[] = {"res/deflated.txt", "res/data.bin", "../outside.txt"};
+  std::map<std::string, std::string> raw;
+  std::map<std::string, uint32_t> crc;
+  for (const char* name : names) {
+    raw[name] = RawEntry("jar/game.jar", name, &crc[name]);
+    ASSERT_NE(raw[name], "<missing>") << name;
+  }
+  for (int save = 1; save <= 2; save++) {
+    SCOPED_TRACE(save);
+    Result result = RunCompress();
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "");
+    for (const char* name : names) {
+      uint32_t rebuiltCrc = 0;
+      EXPECT_EQ(RawEntry("jar/game.jar", name, &rebuiltCrc), raw[name]) << name;
+      if (strcmp(name, "res/data.bin") != 0) {
+        EXPECT_EQ(rebuiltCrc, crc[name]) << name;
+      }
+    }
+    EXPECT_EQ(JarStats("jar/game.jar").at("res/data.bin").comp_method, ZIP_CM_STORE);
+    EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), entries[2].entry.bytes);
+  }
+  sUnpackFailed.clear();
 }

@@ -211,21 +211,28 @@ TEST(Decompress, AFolderThatCannotBeMadeIsNamed) {
                         "keeps what it held for them!\n");
 }
 
-// What a killed save leaves: the rebuild packs none of it, and the next start
-// removes it, while names that only look alike stay.
+// What a killed save leaves (the editor's temporary files: its own suffix,
+// and the archive library's six characters after the JAR's) the rebuild packs
+// none of, and the next start removes; the game's own files with names that
+// only look alike, such as res/scores.tmp, and the user's files beside the
+// JAR stay, through a start and a save.
 TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
   TempWorkDir dir;
   fs::create_directories("uncomp/res");
   fs::create_directory("jar");
   const std::vector<std::string> leftovers = {
-      "uncomp/2.lvl.tmp", "uncomp/res/a.png.tmp", "jar/game.jar.tmp", "jar/game.jar.tmp.Ab12Cd"};
-  const std::vector<std::string> kept = {"uncomp/notes.tmpl", "jar/game.jar.tmp.old-copy",
-                                         "jar/other.jar.tmp"};
+      "uncomp/2.lvl.kelvora-part",          "uncomp/res/a.png.kelvora-part",
+      "jar/game.jar.kelvora-part",          "jar/game.jar.kelvora-part.Ab12Cd",
+      "jar/backup.bak.kelvora-part",        "jar/game.jar.original.bak.kelvora-part"};
+  const std::vector<std::string> kept = {
+      "uncomp/notes.tmpl",     "uncomp/res/old.tmp",  "jar/game.jar.tmp",
+      "jar/game.jar.tmp.backup", "jar/game.jar.kelvora-part.old-copy", "jar/.kelvora-part",
+      "jar/other.jar.tmp"};
   for (const std::string& path : leftovers) ASSERT_TRUE(WriteFile(path, "partial"));
   for (const std::string& path : kept) ASSERT_TRUE(WriteFile(path, "the user's"));
   ASSERT_TRUE(WriteFile("uncomp/2.lvl", "level"));
   ASSERT_TRUE(WriteFile("uncomp/res/a.png", "picture"));
-  ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}}));
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}, {"res/scores.tmp", "scores"}}));
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
 
   testing::internal::CaptureStdout();
@@ -239,15 +246,105 @@ TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
               std::string::npos)
         << path << "\n" << output;
   }
-  for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "the user's") << path;
   EXPECT_EQ(ReadFile("uncomp/res/a.png"), "picture");
+  EXPECT_EQ(ReadFile("uncomp/res/scores.tmp"), "scores");
 
   // Left again by the next save killed before its rename:
-  ASSERT_TRUE(WriteFile("uncomp/2.lvl.tmp", "partial"));
-  ASSERT_TRUE(WriteFile("uncomp/res/a.png.tmp", "partial"));
+  ASSERT_TRUE(WriteFile("uncomp/2.lvl.kelvora-part", "partial"));
+  ASSERT_TRUE(WriteFile("uncomp/res/a.png.kelvora-part", "partial"));
   EXPECT_EQ(Compress(), 0);
   std::vector<std::string> names = JarNames("jar/game.jar");
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"2.lvl", "META-INF/", "META-INF/MANIFEST.MF",
-                                             "notes.tmpl", "res/", "res/a.png"}));
+                                             "notes.tmpl", "res/", "res/a.png", "res/old.tmp",
+                                             "res/scores.tmp"}));
+  EXPECT_EQ(JarContent("jar/game.jar", "res/scores.tmp"), "scores");
+  // And the start after that save.
+  testing::internal::CaptureStdout();
+  Decompress();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadFile("uncomp/res/scores.tmp"), "scores");
+  for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "the user's") << path;
+}
+
+namespace {
+
+// Writes entries of the given sizes of zero bytes, deflated or stored.
+void WriteZeros(const char* path, const std::vector<std::pair<std::string, size_t>>& entries,
+                zip_int32_t method) {
+  static const std::string zeros(40u * 1024 * 1024, '\0');
+  int error = 0;
+  zip_t* archive = zip_open(path, ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(archive, nullptr);
+  for (const auto& [name, size] : entries) {
+    ASSERT_LE(size, zeros.size());
+    zip_source_t* source = zip_source_buffer(archive, zeros.data(), size, 0);
+    zip_int64_t index = zip_file_add(archive, name.c_str(), source, 0);
+    ASSERT_GE(index, 0);
+    ASSERT_EQ(zip_set_file_compression(archive, index, method, 0), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+}
+
+}  // namespace
+
+// A JAR that would unpack far beyond any game for these phones is refused
+// before anything is written, naming the entry and its size: one entry that
+// grows more than 300 times on unpacking (above 1 MB), or entries that add up
+// to more than 64 MB. A small entry that deflates as well is no such thing.
+TEST(Decompress, AJarThatUnpacksBeyondTheBoundIsRefusedWithNothingWritten) {
+  constexpr size_t kMB = 1024 * 1024;
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, size_t>> entries;
+    zip_int32_t method;
+    const char* refused;  // the entry named, or nullptr when accepted
+  } cases[] = {
+      {"an entry that grows 1000 times", {{"a.txt", 10}, {"res/zeros.bin", 2 * kMB}},
+       ZIP_CM_DEFLATE, "res/zeros.bin"},
+      {"65 MB in all", {{"a.bin", 33 * kMB}, {"b.bin", 32 * kMB}}, ZIP_CM_STORE, "b.bin"},
+      {"1 MB that deflates 1000 times", {{"zeros.bin", kMB}}, ZIP_CM_DEFLATE, nullptr},
+      {"64 MB in all", {{"a.bin", 32 * kMB}, {"b.bin", 32 * kMB}}, ZIP_CM_STORE, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempWorkDir dir;
+    ASSERT_EQ(CreateDir("jar"), 0);
+    WriteZeros("jar/game.jar", c.entries, c.method);
+    sError[0] = '\0';
+    testing::internal::CaptureStdout();
+    const int result = DecompressJar("jar/game.jar");
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output, "");
+    if (c.refused == nullptr) {
+      EXPECT_EQ(result, 0);
+      for (const auto& [name, size] : c.entries) {
+        EXPECT_EQ(fs::file_size("uncomp/" + name), size) << name;
+      }
+      continue;
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(fs::exists("uncomp"));
+    const std::string name = c.refused;
+    size_t size = 0;
+    for (const auto& entry : c.entries) {
+      if (entry.first == name) size = entry.second;
+    }
+    if (c.method == ZIP_CM_DEFLATE) {
+      int error = 0;
+      zip_t* archive = zip_open("jar/game.jar", ZIP_RDONLY, &error);
+      ASSERT_NE(archive, nullptr);
+      zip_stat_t stat;
+      ASSERT_EQ(zip_stat(archive, name.c_str(), 0, &stat), 0);
+      zip_discard(archive);
+      EXPECT_EQ(std::string(sError), "Refused \"jar/game.jar\": its entry \"" + name +
+                                         "\" unpacks from " + std::to_string(stat.comp_size) +
+                                         " to " + std::to_string(size) +
+                                         " bytes, more than 300 times its packed size!");
+    } else {
+      EXPECT_EQ(std::string(sError), "Refused \"jar/game.jar\": with its entry \"" + name +
+                                         "\" of " + std::to_string(size) +
+                                         " bytes it unpacks to more than 64 MB!");
+    }
+  }
 }

@@ -2,6 +2,8 @@
 // save in the prompt that a window close opens over the first one.
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <functional>
 
 #include "app/app.h"
@@ -52,6 +54,40 @@ TEST_F(Prompt, WordingFollowsTheNumberOfChanges) {
       EXPECT_LT(190 * scale + w, (160 + 392 - 24) * scale);
     }
     iScale = 1;
+  }
+}
+
+// The question before a save that cannot keep the original game: only yes
+// goes on; No, Cancel and a window close answer no. It saves nothing itself
+// and leaves the changes counted.
+TEST_F(Prompt, SaveAnywayGoesOnOnlyForYes) {
+  const struct {
+    const char* what;
+    std::function<void()> events;
+    bool yes;
+  } cases[] = {
+      {"Y", [] { PushKey(SDLK_y); }, true},
+      {"click on Yes", [] { PushMotion(kYesX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, true},
+      {"controller A", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_A); }, true},
+      {"N", [] { PushKey(SDLK_n); }, false},
+      {"Escape", [] { PushKey(SDLK_ESCAPE); }, false},
+      {"click on Cancel", [] { PushMotion(kCancelX, kButtonY); PushClick(SDL_BUTTON_LEFT); }, false},
+      {"window close", [] { PushType(SDL_QUIT); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    c.events();
+    EXPECT_EQ(AskSaveAnyway(ErrorText(EPERM).c_str()), c.yes);
+    EXPECT_FALSE(Saved());
+    EXPECT_EQ(iChanged, 2);
+    EXPECT_EQ(arText[1], ErrorText(EPERM) + ". Save anyway?");
+  }
+  // The system's longer reasons fit the white field.
+  for (int error : {EPERM, EOPNOTSUPP, ENOSYS, EXDEV, ENOENT, ENOSPC, EROFS, ENAMETOOLONG}) {
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font[14], (ErrorText(error) + ". Save anyway?").c_str(), &w, &h);
+    EXPECT_LT(190 + w, 160 + 392 - 24) << ErrorText(error);
   }
 }
 

@@ -1,13 +1,18 @@
 // A save puts every file it makes current on the disk before the rename that
-// makes it current, and the rename itself after it: the program's own fsync
-// and rename stand in front of the system's (they still do the real call)
-// and log what was flushed and renamed, in order.
+// makes it current, and the rename itself after it: the program's own fsync,
+// rename and link stand in front of the system's (they still do the real
+// call, or refuse the link as a file system without hard links does) and log
+// what was flushed, renamed and linked, in order. The original copy falls
+// back to a full copy when the link is refused, and when no copy can be made
+// the save asks before it changes anything.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -22,13 +27,15 @@ namespace {
 
 std::vector<std::string> gCalls;
 std::string gWorkDir;
+bool gRefuseLinks = false;
 
 // A path relative to the test's working folder, the archive library's random
 // temporary names made alike.
 std::string Relative(std::string path) {
   if (path.rfind(gWorkDir + "/", 0) == 0) path = path.substr(gWorkDir.size() + 1);
   if (path == gWorkDir) path = ".";
-  return std::regex_replace(path, std::regex(R"(\.tmp\.[A-Za-z0-9]{6}$)"), ".tmp.XXXXXX");
+  return std::regex_replace(path, std::regex(R"(\.kelvora-part\.[A-Za-z0-9]{6}$)"),
+                            ".kelvora-part.XXXXXX");
 }
 
 }  // namespace
@@ -48,41 +55,144 @@ extern "C" int rename(const char* from, const char* to) {
   return static_cast<int>(syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
 }
 
+extern "C" int link(const char* from, const char* to) {
+  gCalls.push_back("link " + Relative(from) + " " + Relative(to));
+  if (gRefuseLinks) {
+    errno = EPERM;
+    return -1;
+  }
+  return static_cast<int>(syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
+
 namespace {
 
-TEST(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
-  TempWorkDir dir;
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  gWorkDir = cwd;
-  iDebug = 0;
-  iNoAudio = 1;
-  ASSERT_EQ(mkdir("jar", 0700), 0);
-  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
-  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
-  Decompress();
-  iCurLevel = 2;
-  LevelLoad(2);
-  ulPrinceX = 100;
+// The sample game unpacked and level 2 loaded with one edit, the calls
+// logged from here on.
+class SaveDurability : public testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    gWorkDir = cwd;
+    iDebug = 0;
+    iNoAudio = 1;
+    ASSERT_EQ(mkdir("jar", 0700), 0);
+    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+    snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+    Decompress();
+    iCurLevel = 2;
+    LevelLoad(2);
+    level_ = ReadFile("uncomp/2.lvl");
+    jar_ = ReadFile("jar/game.jar");
+    ulPrinceX = 100;
+    iChanged = 1;
+    gCalls.clear();
+  }
+  void TearDown() override {
+    gRefuseLinks = false;
+    AskChangeWithoutOriginal = nullptr;
+    iWithoutOriginal = 0;
+    iChanged = 0;
+    iCurLevel = 0;
+  }
+  TempWorkDir dir_;
+  std::string level_, jar_;
+};
+
+// What a save does after the original copy is kept, in order.
+const std::vector<std::string> kBackupLevelAndJar = {
+    "fsync jar/backup.bak.kelvora-part",
+    "rename jar/backup.bak.kelvora-part jar/backup.bak",
+    "fsync jar",
+    // The archive library's own rename of its temporary file.
+    "rename jar/game.jar.kelvora-part.XXXXXX jar/game.jar.kelvora-part",
+    "fsync jar/game.jar.kelvora-part",
+    "rename jar/game.jar.kelvora-part jar/game.jar",
+    "fsync jar",
+    // The level file only once the JAR holds it.
+    "fsync uncomp/2.lvl.kelvora-part",
+    "rename uncomp/2.lvl.kelvora-part uncomp/2.lvl",
+    "fsync uncomp",
+};
+
+std::vector<std::string> Then(std::vector<std::string> first) {
+  first.insert(first.end(), kBackupLevelAndJar.begin(), kBackupLevelAndJar.end());
+  return first;
+}
+
+// The original is a hard link to the JAR, or, where the file system refuses
+// links, a full copy written whole and renamed; either way it holds the game
+// as it came.
+TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
+  const struct {
+    bool refuse;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {false, Then({"link jar/game.jar jar/game.jar.original.bak", "fsync jar"})},
+      {true, Then({"link jar/game.jar jar/game.jar.original.bak",
+                   "fsync jar/game.jar.original.bak.kelvora-part",
+                   "rename jar/game.jar.original.bak.kelvora-part jar/game.jar.original.bak",
+                   "fsync jar"})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refuse ? "links refused" : "links allowed");
+    unlink("jar/game.jar.original.bak");
+    ASSERT_TRUE(WriteFile("jar/game.jar", jar_));
+    gRefuseLinks = c.refuse;
+    iChanged = 1;
+    gCalls.clear();
+    LevelSave();
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(gCalls, c.calls);
+    EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
+    EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
+    EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
+  }
+}
+
+// No copy can be made (links refused, and a folder where the copy's
+// temporary file belongs): the save asks, once, with the system's reason. No
+// changes nothing; yes saves without the original, and the saves after it in
+// the same run neither ask again nor take the changed JAR for the original.
+TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
+  gRefuseLinks = true;
+  ASSERT_EQ(mkdir("jar/game.jar.original.bak.kelvora-part", 0700), 0);
+  static std::vector<std::string> asked;
+  static bool answer;
+  asked.clear();
+  AskChangeWithoutOriginal = [](const char* reason) {
+    asked.push_back(reason);
+    return answer;
+  };
+  answer = false;
+  testing::internal::CaptureStdout();
+  LevelSave();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(EISDIR) + "!\n");
+  EXPECT_EQ(asked, std::vector<std::string>{ErrorText(EISDIR)});
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_TRUE(ReadFile("jar/game.jar") == jar_);
+  EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level_);
+  EXPECT_FALSE(std::filesystem::exists("jar/backup.bak"));
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
+
+  answer = true;
+  testing::internal::CaptureStdout();
+  LevelSave();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
+  EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
+
+  ASSERT_EQ(rmdir("jar/game.jar.original.bak.kelvora-part"), 0);
+  gRefuseLinks = false;
+  ulPrinceX = 120;
   iChanged = 1;
-  gCalls.clear();
   LevelSave();
   EXPECT_EQ(iChanged, 0);
-  const std::vector<std::string> expected = {
-      "fsync jar/game.jar.original.bak.new",  // linked to its name, then its folder flushed
-      "fsync jar",
-      "fsync jar/backup.bak",
-      "fsync uncomp/2.lvl.tmp",
-      "rename uncomp/2.lvl.tmp uncomp/2.lvl",
-      "fsync uncomp",
-      "rename jar/game.jar.tmp.XXXXXX jar/game.jar.tmp",  // the archive library's own
-      "fsync jar/game.jar.tmp",
-      "rename jar/game.jar.tmp jar/game.jar",
-      "fsync jar",
-  };
-  EXPECT_EQ(gCalls, expected);
-  iChanged = 0;
-  iCurLevel = 0;
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
 }
 
 }  // namespace

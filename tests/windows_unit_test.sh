@@ -26,9 +26,8 @@ excluded=(
   Decompress.AnEntryThatCannotBeWrittenIsReportedAndTheRestUnpacked  # EISDIR, ENOTDIR
   Decompress.AFolderThatCannotBeMadeIsNamed                    # a read-only folder
   Compress.AMissingManifestIsWrittenWithTheNineLines           # permission bits
-  Compress.AnUnreadableFileGivesOneWarningAndTheRestIsPacked   # a dangling link
   Compress.TheRebuiltJarKeepsThePermissionsOfTheOld            # permission bits
-  Compress.FailuresKeepTheOldJarByteForByte                    # a read-only folder, rm
+  Compress.FailuresKeepTheOldJarByteForByte                    # a read-only folder, a link, rm
   Compress.AJarThatCannotBeCreatedOrPutInPlaceIsReported       # EISDIR
 )
 filter="-$(IFS=:; echo "${excluded[*]}")"

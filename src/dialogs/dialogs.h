@@ -16,6 +16,10 @@ extern int iAnsweredCancel;  // 1 when its last answer was Cancel: the action is
 void Quit();
 void PopUpSave();
 void ShowPopUpSave();
+// Asks in the save prompt's pop-up whether to change the JAR although its
+// original cannot be kept (the system's reason given); true for yes. The
+// start-up makes it the package's AskChangeWithoutOriginal.
+bool AskSaveAnyway(const char* reason);
 
 // ---- Start-up pop-up and help --------------------------------------------
 

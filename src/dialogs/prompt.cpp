@@ -2,6 +2,10 @@
 // the level's unsaved changes before quitting or switching levels. Yes saves
 // first, No drops the changes, Cancel goes back with nothing saved or dropped
 // and the action that opened the prompt is not done.
+//
+// The same pop-up asks, before a save would change a JAR whose original
+// cannot be kept, whether to save anyway: only Yes goes on; No, Cancel and a
+// window close leave everything as it was.
 #include <cstdio>
 
 #include "app/app.h"
@@ -98,6 +102,19 @@ Answer HandleEvent(const SDL_Event& event) {
   }
 }
 
+// The reason the original cannot be kept while that question is open, else
+// nullptr; and 1 once it was answered yes.
+const char* sOriginalReason = nullptr;
+int iSaveAnyway = 0;
+
+bool QuestionEvent(const SDL_Event& event) {
+  // Closing the window answers no; the editor stays with the edits unsaved.
+  Answer answer = event.type == SDL_QUIT ? kNo : HandleEvent(event);
+  if (answer == kNone) return false;
+  iSaveAnyway = answer == kYes ? 1 : 0;
+  return true;
+}
+
 int iYesInPass = 0;     // 1 once an answer of the open prompt was yes
 int iCancelInPass = 0;  // 1 when the open prompt's last answer was Cancel
 
@@ -115,15 +132,35 @@ bool PromptEvent(const SDL_Event& event) {
 }
 
 constexpr ModalScreen kPrompt = {ShowPopUpSave, PromptEvent, nullptr, true, {kYesButton, kNoButton, kCancelButton}};
+constexpr ModalScreen kQuestion = {ShowPopUpSave, QuestionEvent, nullptr, true, {kYesButton, kNoButton, kCancelButton}};
 
-}  // namespace
-
-void PopUpSave() {
+void OpenPopUp() {
   // A prompt answered by a key while a button was held must not open pressed.
   iYesOn = 0;
   iNoOn = 0;
   iCancelOn = 0;
   PlaySound("wav/popup_yn.wav");
+}
+
+void ClosePopUp() {
+  PlaySound("wav/popup_close.wav");
+  ShowScreen();
+}
+
+}  // namespace
+
+bool AskSaveAnyway(const char* reason) {
+  OpenPopUp();
+  sOriginalReason = reason;
+  iSaveAnyway = 0;
+  RunModalLoop(kQuestion);
+  sOriginalReason = nullptr;
+  ClosePopUp();
+  return iSaveAnyway == 1;
+}
+
+void PopUpSave() {
+  OpenPopUp();
   // Quit may open a second prompt over this one: each keeps its own answer.
   const int outer = iYesInPass, outerCancel = iCancelInPass;
   iYesInPass = 0;
@@ -133,8 +170,7 @@ void PopUpSave() {
   iAnsweredCancel = iCancelInPass;
   iYesInPass = outer;
   iCancelInPass = outerCancel;
-  PlaySound("wav/popup_close.wav");
-  ShowScreen();
+  ClosePopUp();
 }
 
 void ShowPopUpSave() {
@@ -145,11 +181,18 @@ void ShowPopUpSave() {
   ShowImage(imgno[iNoOn == 1 ? 2 : 1], 177, 428, "imgno", ascreen, static_cast<float>(iScale), 1);
   ShowImage(imgcancel[iCancelOn == 1 ? 2 : 1], 313, 428, "imgcancel", ascreen,
             static_cast<float>(iScale), 1);
-  bool one = iChanged == 1;
-  snprintf(arText[0], kScratchTextBound, "%s",
-           one ? "You made an unsaved change." : "There are unsaved changes.");
-  snprintf(arText[1], kScratchTextBound, "%s",
-           one ? "Save it, drop it or cancel?" : "Save them, drop them or cancel?");
-  DisplayText(190, 231, 15, 2, color_wh, 1);
+  if (sOriginalReason != nullptr) {
+    // The system's longest error texts fit the field at the smaller size.
+    snprintf(arText[0], kScratchTextBound, "The original game cannot be kept:");
+    snprintf(arText[1], kScratchTextBound, "%s. Save anyway?", sOriginalReason);
+    DisplayText(190, 231, 14, 2, color_wh, 1);
+  } else {
+    bool one = iChanged == 1;
+    snprintf(arText[0], kScratchTextBound, "%s",
+             one ? "You made an unsaved change." : "There are unsaved changes.");
+    snprintf(arText[1], kScratchTextBound, "%s",
+             one ? "Save it, drop it or cancel?" : "Save them, drop them or cancel?");
+    DisplayText(190, 231, 15, 2, color_wh, 1);
+  }
   SDL_RenderPresent(ascreen);
 }

@@ -102,6 +102,8 @@ int EXELoad() {
 }
 
 void EXESave() {
+  // Nothing is patched when the JAR must not be changed.
+  if (CreateBAK() != 0) return;
   int fd = OpenOptionsClass('w');
   if (fd == -1) return;
   // A byte that fails is reported by WriteByte; the others and the repacking
@@ -113,7 +115,6 @@ void EXESave() {
     }
   }
   close(fd);
-  CreateBAK();
   if (Compress() != 0 || !written) return;
   PlaySound("wav/save.wav");
   ShowStatus("Game options saved");

@@ -63,8 +63,8 @@ int AddFront(int x, int y, int code, uint32_t a, uint32_t b) {
     ConsoleOK("Added front type 0x%02X as %i.", static_cast<unsigned>(code), type);
   }
   ulNrFront++;
-  ulFrontX[ulNrFront] = static_cast<uint32_t>(x);
-  ulFrontY[ulNrFront] = static_cast<uint32_t>(y);
+  ulFrontX[ulNrFront] = Stored(x);
+  ulFrontY[ulNrFront] = Stored(y);
   ulFrontType[ulNrFront] = static_cast<uint32_t>(type);
   ulFrontA[ulNrFront] = a;
   ulFrontB[ulNrFront] = b;

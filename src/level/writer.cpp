@@ -1,11 +1,9 @@
 // The level file writer: the level tables in the layout the reader expects.
 //
 // The whole file is built in memory from the layout and written with as few
-// calls as the system takes. It goes beside the old one under a temporary
+// calls as the system takes. It goes beside the old one under its temporary
 // name and is renamed over it only once it is in and on disk, so a full disk
 // or a read-only folder never leaves a half-written level behind.
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,24 +11,10 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "app/platform.h"
 #include "level/level.h"
+#include "package/package.h"
 
 namespace {
-
-// Writes every byte, going on after partial writes; 0 when all went out,
-// else the reason (a write that takes nothing means the medium is full).
-int WriteAll(int fd, const unsigned char* bytes, size_t count) {
-  while (count > 0) {
-    ssize_t written = write(fd, bytes, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return errno;
-    if (written == 0) return ENOSPC;
-    bytes += written;
-    count -= static_cast<size_t>(written);
-  }
-  return 0;
-}
 
 int WarnIfFailed(int error) {
   if (error == 0) return 0;
@@ -114,13 +98,13 @@ class Image {
 
 int WriteByte(int fd, int value) {
   unsigned char byte = static_cast<unsigned char>(value & 0xFF);
-  return WarnIfFailed(WriteAll(fd, &byte, 1));
+  return WarnIfFailed(WriteAllBytes(fd, &byte, 1));
 }
 
 int WriteWord(int fd, int value) {
   unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
                             static_cast<unsigned char>((value >> 8) & 0xFF)};
-  return WarnIfFailed(WriteAll(fd, bytes, 2));
+  return WarnIfFailed(WriteAllBytes(fd, bytes, 2));
 }
 
 std::vector<unsigned char> LevelFileImage() {
@@ -134,28 +118,21 @@ std::vector<unsigned char> LevelFileImage() {
   return bytes;
 }
 
-int LevelWriteFile(const char* path) {
-  char temporary[kMessageSize + 1];
-  int fd = -1;
-  if (snprintf(temporary, sizeof temporary, "%s.tmp", path) < static_cast<int>(sizeof temporary)) {
-    fd = OpenBytes(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  } else {
-    errno = ENAMETOOLONG;
-  }
+int LevelWriteTemporary(const char* path) {
+  int fd = OpenTemporary(path);
   if (fd < 0) {
     snprintf(sWarning, sizeof sWarning, "Could not open \"%s\": %s!", path, strerror(errno));
     Warning();
     return -1;
   }
-
   std::vector<unsigned char> bytes = LevelFileImage();
-  int error = WriteAll(fd, bytes.data(), bytes.size());
-  // The data must be on disk before the rename makes it the level file; an
-  // old temporary file reused here may have had another mode.
-  if (error == 0 && SetFileMode(fd, 0600) != 0) error = errno;
-  if (error == 0 && SyncFile(fd) != 0) error = errno;
+  int error = WriteAllBytes(fd, bytes.data(), bytes.size());
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && RenameOver(temporary, path) != 0) error = errno;
-  if (error != 0) unlink(temporary);
+  if (error != 0) DropTemporary(path);
   return WarnIfFailed(error);
+}
+
+int LevelWriteFile(const char* path) {
+  if (LevelWriteTemporary(path) != 0) return -1;
+  return WarnIfFailed(CommitTemporary(path));
 }

@@ -37,8 +37,8 @@ void PutDown() {
   char name[kEditNameSize];
   snprintf(name, sizeof name, "move %s", ObjectName(object.kind));
   BeginLevelEdit(name);
-  ObjectX(object) = static_cast<uint32_t>(x);
-  ObjectY(object) = static_cast<uint32_t>(y);
+  ObjectX(object) = Stored(x);
+  ObjectY(object) = Stored(y);
   if (!EndLevelEditSaying(name)) return;
   // The delete mark was on the old place.
   iDelX = -1;

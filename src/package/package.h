@@ -1,6 +1,7 @@
 // The game package: finding the JAR in jar/, unpacking it into uncomp/,
-// checking that it is the supported build, and rebuilding it from uncomp/
-// after every save.
+// checking that it is the supported build, keeping its original and its
+// backup, and rebuilding it from uncomp/ after every save; and the durable
+// writes every save goes through.
 //
 // Layer rule: a folder includes only folders below it. package/ sits just
 // above app/.
@@ -9,6 +10,8 @@
 #include <zip.h>
 
 #include <cstddef>
+#include <set>
+#include <string>
 
 #include "app/app.h"
 
@@ -18,6 +21,10 @@ extern char sPathFile[kMessageSize + 1];
 extern int iJAR;
 // The one archive handle; open only inside Decompress and Compress.
 extern zip_t* zip;
+// Names of the JAR's entries that did not unpack at start: uncomp/ holds
+// nothing of theirs that may be trusted, so every rebuild copies them over
+// from the old JAR as they are.
+extern std::set<std::string> sUnpackFailed;
 
 constexpr const char kJarFolder[] = "jar";
 constexpr const char kWorkFolder[] = "uncomp";
@@ -32,26 +39,59 @@ int SetPathFile();
 void Decompress();
 // Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once
 // the archive was read (entries that failed are reported on the console, and
-// together in one warning box), or
-// -1 with the reason in sError when it cannot be opened; never ends the program.
+// together in one warning box), or -1 with the reason in sError when it
+// cannot be opened or would unpack beyond the bounds below (then nothing is
+// written); never ends the program.
 int DecompressJar(const char* path);
+// A game for the phones this build runs on is a few hundred kilobytes: a JAR
+// that unpacks to more than this in all, or holds an entry above
+// kGrowthFloor bytes that grows more than kMaxGrowth times on unpacking, is
+// refused before anything is written.
+constexpr unsigned long long kMaxUnpacked = 64ull * 1024 * 1024;
+constexpr unsigned long long kGrowthFloor = 1024ull * 1024;
+constexpr unsigned long long kMaxGrowth = 300;
 void VerifyVersion();
 
-// Copies the JAR to "<its path>.original.bak" unless that file exists; the
-// editor never replaces or removes it. Returns 0 when the original is kept
-// (now or before), -1 after a console line saying why not.
+// The copy of the game as it came: "<the JAR's path>.original.bak".
+constexpr const char kOriginalSuffix[] = ".original.bak";
+// Keeps the JAR as its original copy unless that file exists: a hard link,
+// or a full copy where links are refused; the editor never replaces or
+// removes it. When no copy can be made, AskChangeWithoutOriginal is asked
+// with the reason (the system's error text). Returns 0 when the original is
+// kept (now or before) or the user agreed to go on without it, -1 when the
+// JAR must not be changed.
 int KeepOriginal();
+// Asks whether to change the JAR although its original cannot be kept; true
+// for yes. The start-up sets the editor's prompt; without one the answer is no.
+extern bool (*AskChangeWithoutOriginal)(const char* reason);
+// 1 once the user agreed to change the JAR without its original: it is then
+// no longer the game as it came, so the rest of the run neither asks again
+// nor copies it as the original.
+extern int iWithoutOriginal;
+// Called before every change of the JAR: keeps the original (KeepOriginal),
+// then copies the JAR to jar/backup.bak (a console line when that fails; the
+// change goes on). Returns -1 when the JAR must not be changed, else 0.
+int CreateBAK();
 
-// Returns 0 when the new JAR was written, -1 when the old JAR was kept.
-int Compress();
+// Rebuilds the JAR from uncomp/. With staged, the entry of that name (a file
+// of uncomp/, such as "2.lvl") is packed from the target's temporary file,
+// which the caller renames into place once the JAR is written. Returns 0 when
+// the new JAR was written, -1 when the old JAR was kept: a file of uncomp/
+// that cannot be packed keeps it, and the new JAR holds every entry of the
+// old one (those missing from uncomp/ copied over still compressed), except
+// the old signatures in META-INF/.
+int Compress(const char* staged = nullptr);
 int ZIPDir(const char* name);
 int ZIPFile(const char* path, const char* name);
 void CreateMeta(const char* path);
 
-// The editor's temporary files: the target's path and this suffix.
-constexpr const char kTemporarySuffix[] = ".tmp";
-// Room for any path the editor builds and the suffix.
-constexpr size_t kTemporaryPathSize = kMessageSize + sizeof kTemporarySuffix;
+// The editor's temporary files: the target's path and this suffix, which no
+// game file has (the archive library adds six characters to the JAR's).
+constexpr const char kTemporarySuffix[] = ".kelvora-part";
+// Room for any path the editor builds, its original copy's suffix and the
+// temporary suffix.
+constexpr size_t kTemporaryPathSize =
+    kMessageSize + sizeof kOriginalSuffix + sizeof kTemporarySuffix;
 // Fills path with the temporary file of target; -1 (errno ENAMETOOLONG) when
 // it does not fit into size.
 int TemporaryPath(const char* target, char* path, size_t size);
@@ -60,5 +100,22 @@ bool IsTemporaryName(const char* name);
 // Removes the temporary files that a killed run left in uncomp/ (at any
 // depth) and beside the JAR, one console line each.
 void RemoveLeftovers();
-// Flushes the folder that holds path, after a rename into it.
-int SyncFolderOf(const char* path);
+
+// ---- Durable writes (package/durable.cpp) ----------------------------------
+// Each returns 0, or the errno of the failure (-1 with errno set for the fd).
+
+// Opens target's temporary file: created or truncated, write-only, owner only.
+int OpenTemporary(const char* target);
+// Writes every byte to fd, going on after partial writes.
+int WriteAllBytes(int fd, const void* bytes, size_t count);
+// Removes target's temporary file.
+void DropTemporary(const char* target);
+// Renames target's temporary file over target, nothing flushed.
+int RenameTemporary(const char* target);
+// Makes target's whole temporary file the target: flushed, renamed, the
+// folder flushed; the temporary file goes when it fails before the rename.
+int CommitTemporary(const char* target);
+// Copies the file from to the file to through its temporary file, durably.
+int CopyDurably(const char* from, const char* to);
+// Makes to a hard link of from (which fails when to exists), on the disk.
+int LinkDurably(const char* from, const char* to);

@@ -4,24 +4,31 @@
 // the old JAR stays exactly as it was, and a power cut finds the old JAR or
 // the whole new one. The editor's own temporary files are never packed. Order of the entries: the
 // folder META-INF/, the manifest, then everything else of uncomp/ in listing
-// order, folders followed by what lies inside them. A file whose bytes equal
+// order, folders followed by what lies inside them, then the entries of the
+// old JAR that uncomp/ lacks or that did not unpack, copied over as they are,
+// so that a rebuild never drops a part of the game. A file whose bytes equal
 // the old JAR's entry of the same name is copied over still compressed, which
 // is most of them after a save and spares deflating them again; everything
 // else, and everything when the old JAR cannot be read, is compressed anew.
+// A file of uncomp/ that cannot be packed fails the rebuild and keeps the old JAR.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
 
 constexpr const char kManifestEntry[] = "META-INF/MANIFEST.MF";
+constexpr const char kMetaFolder[] = "META-INF/";
+
+// The entry packed from its file's temporary name, or nullptr.
+const char* stagedEntry = nullptr;
 
 // The JAR as it was before this rebuild, open for reading until the new
 // archive is written (its copied entries are read at that moment), or
@@ -74,6 +81,20 @@ void CloseOld() {
   zipOld = nullptr;
 }
 
+// The staged file, from the temporary file of uncomp/<its name>; 1 when it
+// cannot be packed.
+int ZIPStaged() {
+  char file[kMessageSize + 1];
+  char temporary[kTemporaryPathSize];
+  if (snprintf(file, sizeof file, "%s%s%s", kWorkFolder, kDirSep, stagedEntry) > kMessageSize ||
+      TemporaryPath(file, temporary, sizeof temporary) != 0) {
+    snprintf(sWarning, sizeof sWarning, "Could not add %s: the path is too long!", file);
+    Warning();
+    return 1;
+  }
+  return ZIPFile(temporary, stagedEntry) != 0 ? 1 : 0;
+}
+
 // Adds every item of the open listing of folder (a path on disk) under the
 // entry prefix ("" for the top level, "res/" inside res) and closes the
 // listing; returns the count of items left out.
@@ -97,7 +118,9 @@ int ZIPItem(const char* folder, const char* prefix, const char* name) {
   }
   struct stat status;
   if (stat(path, &status) == -1 || !S_ISDIR(status.st_mode)) {
-    if (IsTemporaryName(name)) return 0;
+    if (stagedEntry != nullptr && strcmp(entry, stagedEntry) == 0) return ZIPStaged();
+    // What did not unpack is copied over from the old JAR (ZIPFromOld).
+    if (IsTemporaryName(name) || sUnpackFailed.count(entry) != 0) return 0;
     return ZIPFile(path, entry) != 0 ? 1 : 0;
   }
   if (ZIPDir(entry) != 0) return 1;
@@ -175,24 +198,77 @@ int DiscardArchive() {
   return -1;
 }
 
-// Makes the written temporary file the JAR: on the disk first, with the old
-// JAR's permissions, then renamed, then the rename itself on the disk.
+// Makes the written temporary file the JAR, with the old JAR's permissions.
 int CommitJar(const char* temporary, const struct stat* old) {
   if (old != nullptr && chmod(temporary, old->st_mode & 07777) == -1) {
     ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
   }
-  if (SyncPath(temporary) == -1 || RenameOver(temporary, sPathFile) == -1) {
-    int error = errno;
-    unlink(temporary);
-    return WarnUnwritten(strerror(error));
+  int error = CommitTemporary(sPathFile);
+  return error == 0 ? 0 : WarnUnwritten(strerror(error));
+}
+
+// A stored entry of the old JAR, its bytes read as they are: the archive
+// library writes a stored entry's checksum anew from its bytes and refuses
+// to copy one whose checksum is wrong, as a damaged entry's is. nullptr when
+// the bytes cannot all be read.
+zip_source_t* StoredBytes(zip_uint64_t index, const zip_stat_t& stat) {
+  zip_file_t* entry = zip_fopen_index(zipOld, index, 0);
+  void* bytes = malloc(stat.size > 0 ? stat.size : 1);
+  zip_uint64_t got = 0;
+  while (entry != nullptr && bytes != nullptr && got < stat.size) {
+    zip_int64_t count = zip_fread(entry, static_cast<char*>(bytes) + got, stat.size - got);
+    if (count <= 0) break;
+    got += static_cast<zip_uint64_t>(count);
   }
-  if (SyncFolderOf(sPathFile) == -1) return WarnUnwritten(strerror(errno));
-  return 0;
+  if (entry != nullptr) zip_fclose(entry);
+  zip_source_t* source = got == stat.size ? zip_source_buffer(zip, bytes, stat.size, 1) : nullptr;
+  if (source == nullptr) free(bytes);
+  return source;
+}
+
+// Copies over every entry of the old JAR that the new one lacks: those
+// uncomp/ does not hold and those that did not unpack, still compressed (a
+// stored one with its bytes as they are). The old signatures stay out, as in
+// the listing. Returns the count that failed.
+int ZIPFromOld() {
+  if (zipOld == nullptr) return 0;
+  int failed = 0;
+  zip_int64_t count = zip_get_num_entries(zipOld, 0);
+  for (zip_int64_t i = 0; i < count; i++) {
+    const zip_uint64_t index = static_cast<zip_uint64_t>(i);
+    zip_stat_t stat;
+    if (zip_stat_index(zipOld, index, 0, &stat) == -1 || (stat.valid & ZIP_STAT_NAME) == 0) continue;
+    const char* name = stat.name;
+    if (zip_name_locate(zip, name, 0) >= 0) continue;
+    if (strncmp(name, kMetaFolder, strlen(kMetaFolder)) == 0) continue;
+    size_t length = strlen(name);
+    if (length > 0 && name[length - 1] == '/') {
+      std::string folder(name, length - 1);
+      failed += ZIPDir(folder.c_str()) != 0 ? 1 : 0;
+      continue;
+    }
+    const bool stored = (stat.valid & ZIP_STAT_COMP_METHOD) != 0 && stat.comp_method == ZIP_CM_STORE;
+    zip_source_t* source = stored ? StoredBytes(index, stat)
+                                  : zip_source_zip(zip, zipOld, index, ZIP_FL_COMPRESSED, 0, -1);
+    zip_int64_t added = source != nullptr ? zip_file_add(zip, name, source, 0) : -1;
+    if (added == -1) {
+      snprintf(sWarning, sizeof sWarning, "Could not copy \"%s\" over: %s!", name,
+               source == nullptr && stored ? "it cannot be read whole" : zip_strerror(zip));
+      Warning();
+      if (source != nullptr) zip_source_free(source);
+      failed++;
+      continue;
+    }
+    // Stored bytes stay stored.
+    if (stored) zip_set_file_compression(zip, static_cast<zip_uint64_t>(added), ZIP_CM_STORE, 0);
+  }
+  return failed;
 }
 
 }  // namespace
 
-int Compress() {
+int Compress(const char* staged) {
+  stagedEntry = staged;
   // The rebuilt JAR keeps the permissions the user gave the old one.
   struct stat old;
   bool hadOld = stat(sPathFile, &old) == 0;
@@ -227,6 +303,11 @@ int Compress() {
     return DiscardArchive();
   }
   leftOut += ZIPListing(listing, kWorkFolder, "");
+  // A staged file that uncomp/ does not hold yet goes after the listing.
+  if (stagedEntry != nullptr && zip_name_locate(zip, stagedEntry, 0) < 0) leftOut += ZIPStaged();
+  leftOut += ZIPFromOld();
+  // A JAR without one of the game's files is never written.
+  if (leftOut > 0) return DiscardArchive();
   ConsoleOK("Compressed JAR file.");
 
   if (zip_close(zip) == -1) {
@@ -235,6 +316,5 @@ int Compress() {
   }
   zip = nullptr;
   CloseOld();
-  if (CommitJar(temporary, hadOld ? &old : nullptr) != 0) return -1;
-  return leftOut == 0 ? 0 : -1;
+  return CommitJar(temporary, hadOld ? &old : nullptr);
 }

@@ -1,11 +1,13 @@
-// The editor's temporary files and durable renames. A file that replaces
-// another is written beside it under the target's name plus ".tmp" and
-// renamed over it only when it is whole; a run that is killed before the
-// rename leaves such a file behind, which the rebuild never packs and the
-// next start removes.
+// The editor's temporary files. A file that replaces another is written
+// beside it under the target's name plus a suffix of the editor's own, which
+// no game file has, and renamed over it only when it is whole; a run that is
+// killed before the rename leaves such a file behind, which the rebuild never
+// packs and the next start removes. The archive library writes the JAR's
+// temporary file under that name and six characters more.
 #include <dirent.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +17,17 @@
 
 namespace {
 
+// The archive library's own temporary name: "." and six letters or digits.
+constexpr size_t kLibrarySuffix = 7;
+
+bool LibrarySuffix(const char* rest) {
+  if (rest[0] != '.' || strlen(rest) != kLibrarySuffix) return false;
+  for (size_t i = 1; i < kLibrarySuffix; i++) {
+    if (isalnum(static_cast<unsigned char>(rest[i])) == 0) return false;
+  }
+  return true;
+}
+
 void RemoveLeftover(const char* path) {
   if (unlink(path) == 0) {
     ConsoleInfo("Removed %s, left by a save that did not finish.", path);
@@ -23,19 +36,23 @@ void RemoveLeftover(const char* path) {
   }
 }
 
-// Removes every temporary file below folder (a path on disk), folders
-// included; the listing is walked before anything inside it is removed.
-void RemoveBelow(const char* folder) {
+// Removes every temporary file in folder (a path on disk), and with deep in
+// the folders below it too; the listing is walked before anything inside it
+// is removed.
+void RemoveIn(const char* folder, bool deep) {
   DIR* listing = opendir(folder);
   if (listing == nullptr) return;
   for (const dirent* item = readdir(listing); item != nullptr; item = readdir(listing)) {
     const char* name = item->d_name;
     if (strcmp(name, ".") == 0 || strcmp(name, "..") == 0) continue;
-    char path[kMessageSize + 1];
-    if (snprintf(path, sizeof path, "%s%s%s", folder, kDirSep, name) > kMessageSize) continue;
+    char path[kTemporaryPathSize];
+    if (snprintf(path, sizeof path, "%s%s%s", folder, kDirSep, name) >=
+        static_cast<int>(sizeof path)) {
+      continue;
+    }
     const PathKind kind = KindOf(path);
     if (kind == PathKind::kFolder) {
-      RemoveBelow(path);
+      if (deep) RemoveIn(path, deep);
     } else if (kind == PathKind::kFile && IsTemporaryName(name)) {
       RemoveLeftover(path);
     }
@@ -52,37 +69,19 @@ int TemporaryPath(const char* target, char* path, size_t size) {
 }
 
 bool IsTemporaryName(const char* name) {
-  size_t length = strlen(name);
-  size_t suffix = strlen(kTemporarySuffix);
-  return length > suffix && strcmp(name + length - suffix, kTemporarySuffix) == 0;
+  const char* found = nullptr;
+  for (const char* at = strstr(name, kTemporarySuffix); at != nullptr;
+       at = strstr(at + 1, kTemporarySuffix)) {
+    found = at;
+  }
+  if (found == nullptr || found == name) return false;
+  const char* rest = found + strlen(kTemporarySuffix);
+  return rest[0] == '\0' || LibrarySuffix(rest);
 }
 
 void RemoveLeftovers() {
-  RemoveBelow(kWorkFolder);
-  // The JAR's own temporary file, and those the archive library makes of it
-  // (its name and six more characters), lie beside the JAR.
-  char temporary[kTemporaryPathSize];
-  if (TemporaryPath(sPathFile, temporary, sizeof temporary) != 0) return;
-  const char* base = strrchr(temporary, '/') + 1;
-  DIR* listing = opendir(kJarFolder);
-  if (listing == nullptr) return;
-  for (const dirent* item = readdir(listing); item != nullptr; item = readdir(listing)) {
-    size_t length = strlen(base);
-    const char* rest = item->d_name + length;
-    if (strncmp(item->d_name, base, length) != 0) continue;
-    if (rest[0] != '\0' && !(rest[0] == '.' && strlen(rest) == 7)) continue;
-    char path[kTemporaryPathSize + 8];
-    snprintf(path, sizeof path, "%s%s%s", kJarFolder, kDirSep, item->d_name);
-    RemoveLeftover(path);
-  }
-  closedir(listing);
-}
-
-int SyncFolderOf(const char* path) {
-  char folder[kTemporaryPathSize];
-  snprintf(folder, sizeof folder, "%s", path);
-  char* slash = strrchr(folder, '/');
-  if (slash == nullptr) return SyncPath(".");
-  *slash = '\0';
-  return SyncPath(folder);
+  RemoveIn(kWorkFolder, true);
+  // Beside the JAR lie the temporary files of the JAR, its backup and its
+  // original copy.
+  RemoveIn(kJarFolder, false);
 }

@@ -1,8 +1,10 @@
-// Unpacking the game's JAR into uncomp/. Every entry lands inside uncomp/ or
-// nowhere: names that would leave it, name it, or need a longer path than
-// the editor's bound are refused with a console warning. An entry that
-// cannot be read or written is reported, keeps what uncomp/ held for it, and
-// the next one is unpacked; one warning box sums them up at the end.
+// Unpacking the game's JAR into uncomp/. A JAR that would unpack beyond the
+// bounds of a real game is refused before anything is written. Every entry
+// lands inside uncomp/ or nowhere: names that would leave it, name it, or
+// need a longer path than the editor's bound are refused with a console
+// warning. An entry that cannot be read or written is reported, keeps what
+// uncomp/ held for it, is noted for the rebuild to copy over from the JAR,
+// and the next one is unpacked; one warning box sums them up at the end.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,16 +53,6 @@ bool MakeFolders(char* target) {
   return true;
 }
 
-bool WriteAll(int fd, const char* bytes, zip_int64_t count) {
-  while (count > 0) {
-    ssize_t written = write(fd, bytes, static_cast<size_t>(count));
-    if (written <= 0) return false;
-    bytes += written;
-    count -= written;
-  }
-  return true;
-}
-
 // Copies one file entry to a temporary file beside target and renames it
 // into place only when the entry was read whole and its check passed, so a
 // damaged entry never replaces a good copy from an earlier run. Every way it
@@ -72,11 +64,7 @@ bool UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
     ConsoleWarn("Could not unpack \"%s\": %s!", stat.name, zip_strerror(zip));
     return false;
   }
-  char temporary[kTemporaryPathSize];
-  int fd = -1;
-  if (TemporaryPath(target, temporary, sizeof temporary) == 0) {
-    fd = OpenBytes(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  }
+  int fd = OpenTemporary(target);
   if (fd == -1) {
     ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
     zip_fclose(entry);
@@ -101,22 +89,30 @@ bool UnpackFile(zip_uint64_t index, const zip_stat_t& stat, const char* target) 
       }
       break;
     }
-    if (!WriteAll(fd, buffer, count)) {
-      ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
+    total += static_cast<zip_uint64_t>(count);
+    // The bounds were checked against the stated size, which must hold.
+    if (total > stat.size) {
+      ConsoleWarn("Could not unpack \"%s\": it holds more than its %llu bytes!", stat.name,
+                  static_cast<unsigned long long>(stat.size));
       break;
     }
-    total += static_cast<zip_uint64_t>(count);
+    int error = WriteAllBytes(fd, buffer, static_cast<size_t>(count));
+    if (error != 0) {
+      ConsoleWarn("Could not write %s: %s!", target, strerror(error));
+      break;
+    }
   }
   zip_fclose(entry);
   if (close(fd) == -1 && whole) {
     ConsoleWarn("Could not write %s: %s!", target, strerror(errno));
     whole = false;
   }
-  if (whole && RenameOver(temporary, target) == -1) {
-    ConsoleWarn("Could not create %s: %s!", target, strerror(errno));
+  int error = whole ? RenameTemporary(target) : 0;
+  if (error != 0) {
+    ConsoleWarn("Could not create %s: %s!", target, strerror(error));
     whole = false;
   }
-  if (!whole) unlink(temporary);
+  if (!whole) DropTemporary(target);
   return whole;
 }
 
@@ -150,10 +146,44 @@ bool UnpackEntry(zip_uint64_t index) {
   return true;
 }
 
+// Refuses an archive that would unpack beyond the bounds: -1 with the entry
+// and its size in sError.
+int CheckBounds(const char* path) {
+  zip_int64_t count = zip_get_num_entries(zip, 0);
+  unsigned long long total = 0;
+  for (zip_int64_t index = 0; index < count; index++) {
+    zip_stat_t stat;
+    // As in the unpacking: an entry without a name or a size is skipped.
+    constexpr zip_uint64_t kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE;
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) == -1 ||
+        (stat.valid & kNeeded) != kNeeded) {
+      continue;
+    }
+    const unsigned long long size = stat.size;
+    if ((stat.valid & ZIP_STAT_COMP_SIZE) != 0 && size > kGrowthFloor &&
+        size / kMaxGrowth > stat.comp_size) {
+      snprintf(sError, sizeof sError,
+               "Refused \"%s\": its entry \"%s\" unpacks from %llu to %llu bytes, more "
+               "than %llu times its packed size!",
+               path, stat.name, static_cast<unsigned long long>(stat.comp_size), size, kMaxGrowth);
+      return -1;
+    }
+    // Compared before the sum, which a stated size near the top could wrap.
+    if (size > kMaxUnpacked - total) {
+      snprintf(sError, sizeof sError,
+               "Refused \"%s\": with its entry \"%s\" of %llu bytes it unpacks to more than "
+               "%llu MB!",
+               path, stat.name, size, kMaxUnpacked / (1024 * 1024));
+      return -1;
+    }
+    total += size;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int DecompressJar(const char* path) {
-  CreateDir(kWorkFolder);
   int error = 0;
   zip = zip_open(path, 0, &error);
   if (zip == nullptr) {
@@ -164,10 +194,20 @@ int DecompressJar(const char* path) {
     zip_error_fini(&details);
     return -1;
   }
+  if (CheckBounds(path) != 0) {
+    zip_discard(zip);
+    zip = nullptr;
+    return -1;
+  }
+  CreateDir(kWorkFolder);
+  sUnpackFailed.clear();
   zip_int64_t count = zip_get_num_entries(zip, 0);
   int failed = 0;
   for (zip_int64_t index = 0; index < count; index++) {
-    if (!UnpackEntry(static_cast<zip_uint64_t>(index))) failed++;
+    if (UnpackEntry(static_cast<zip_uint64_t>(index))) continue;
+    failed++;
+    const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(index), 0);
+    if (name != nullptr) sUnpackFailed.insert(name);
   }
   zip_close(zip);
   zip = nullptr;

@@ -34,8 +34,8 @@ void PlaceHeldForDrawing() {
   if (!Holding()) return;
   int x = 0, y = 0;
   HeldPlace(&x, &y);
-  ObjectX(heldObject.object) = static_cast<uint32_t>(x);
-  ObjectY(heldObject.object) = static_cast<uint32_t>(y);
+  ObjectX(heldObject.object) = Stored(x);
+  ObjectY(heldObject.object) = Stored(y);
 }
 
 void RestoreHeldAfterDrawing() {

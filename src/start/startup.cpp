@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "app/platform.h"
+#include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
@@ -25,5 +26,7 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   VerifyVersion();
   LevelLoad(iStartLevel);
   InitScreen();
+  // From here on a save can ask the user.
+  AskChangeWithoutOriginal = AskSaveAnyway;
   MainLoop();
 }

@@ -3,7 +3,9 @@
 // Any bytes as the game's JAR, unpacked in a fresh scratch folder: nothing
 // may appear outside uncomp/, every file in uncomp/ must be named by an entry
 // and hold that entry's bytes as the archive library reads them, and an entry
-// that did not arrive whole must have been reported on the console.
+// that did not arrive whole must have been reported on the console. An
+// archive that states more than 64 MB in all, or an entry above 1 MB that
+// grows more than 300 times, is refused with nothing written.
 #include <zip.h>
 
 #include <cstring>
@@ -28,6 +30,7 @@ struct Target {
 
 struct Expected {
   bool opens = false;
+  bool bounded = true;  // within what a game may unpack to
   bool mustReport = false;  // some entry cannot arrive as it is
   std::map<std::string, Target> files;
   std::set<std::string> folderEntries;
@@ -70,6 +73,20 @@ Expected Expect(const std::string& path) {
   if (archive == nullptr) return expected;
   expected.opens = true;
   zip_int64_t count = zip_get_num_entries(archive, 0);
+  unsigned long long total = 0;
+  for (zip_int64_t index = 0; index < count && expected.bounded; index++) {
+    zip_stat_t stat;
+    constexpr zip_uint64_t kSizes = ZIP_STAT_NAME | ZIP_STAT_SIZE;
+    if (zip_stat_index(archive, index, 0, &stat) == -1 || (stat.valid & kSizes) != kSizes) continue;
+    const bool grows = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 && stat.size > 1024 * 1024 &&
+                       stat.size / 300 > stat.comp_size;
+    expected.bounded = !grows && stat.size <= 64ull * 1024 * 1024 - total;
+    total += stat.size;
+  }
+  if (!expected.bounded) {
+    zip_discard(archive);
+    return expected;
+  }
   const size_t bound = kMessageSize - strlen(kWorkFolder) - strlen(kDirSep);
   for (zip_int64_t index = 0; index < count; index++) {
     zip_stat_t stat;
@@ -128,9 +145,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string console = EndConsoleCapture();
   bool reported = !console.empty();
 
-  FUZZ_CHECK((result == 0) == expected.opens, "the archive %s, the archive library %s",
-             result == 0 ? "was unpacked" : "was refused",
-             expected.opens ? "opens it" : "refuses it");
+  FUZZ_CHECK((result == 0) == (expected.opens && expected.bounded),
+             "the archive %s, the archive library %s%s", result == 0 ? "was unpacked" : "was refused",
+             expected.opens ? "opens it" : "refuses it",
+             expected.bounded ? "" : ", and it unpacks beyond the bound");
+  FUZZ_CHECK(expected.bounded || !fs::exists(fs::path(work) / kWorkFolder),
+             "an archive beyond the bound wrote into %s", kWorkFolder);
   if (result != 0) FUZZ_CHECK(sError[0] != '\0', "a refused archive without a message");
 
   for (const std::string& name : FolderNames(ScratchDir())) {

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <zip.h>
 
+#include <cstdint>
 #include <cstring>
 
 std::vector<std::string> JarNames(const std::string& path) {
@@ -50,4 +51,14 @@ std::vector<std::string> ListingOrder(const std::string& folder) {
   }
   closedir(listing);
   return names;
+}
+
+std::string Noise(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1103515245u + 12345u;
+    byte = static_cast<char>(state >> 24);
+  }
+  return bytes;
 }

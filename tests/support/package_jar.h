@@ -1,8 +1,9 @@
 // Reading JARs back in the tests of the game package, the manifest they
 // expect, and the order in which the system lists a folder (the order the
-// editor walks it in).
+// editor walks it in), and bytes that do not compress.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ inline constexpr char kFixedManifest[] =
     "MIDlet-Vendor: Gameloft\n"
     "Nokia-MIDlet-Category: Game\n";
 
+// Bytes that no compression shrinks (the same for a size every time), so
+// that they really fill a disk or make a JAR as large as they are.
+std::string Noise(size_t size);
 // Entry names in index order; empty when the archive cannot be opened.
 std::vector<std::string> JarNames(const std::string& path);
 // The content of one entry; "<missing>" when it cannot be read.
