@@ -1,8 +1,9 @@
 // The platform functions on Windows (app/platform.h). Paths arrive as UTF-8
 // and go to the wide-character functions, since the narrow ones read them in
-// the ANSI code page. Files open in binary mode, never inherited; renames
-// replace and reach the disk before they return; there are no links, so the
-// caller copies; a program is started with CreateProcessW.
+// the ANSI code page (UTF-8 too only where the program's manifest is heeded:
+// Windows 10 1903 and later). Files open in binary mode, never inherited;
+// renames replace and reach the disk before they return; there are no links,
+// so the caller copies; a program is started with CreateProcessW.
 #define _CRT_RAND_S  // rand_s, for the names of temporary folders
 #include <fcntl.h>
 #include <io.h>
@@ -161,10 +162,16 @@ int OpenBytes(const char* path, int flags, int mode) {
 int SyncFile(int fd) { return _commit(fd); }
 
 int SyncPath(const char* path) {
-  // A folder opens only with backup semantics; flushing needs write access.
-  HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+  const std::wstring wide = Wide(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FailWithLastError();
+  // A folder's entries are on the disk already: RenameOver returns only
+  // once the rename is (MOVEFILE_WRITE_THROUGH).
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return 0;
+  // Flushing needs write access.
+  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                              OPEN_EXISTING, 0, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return FailWithLastError();
   const BOOL flushed = FlushFileBuffers(handle);
   const int result = flushed ? 0 : FailWithLastError();

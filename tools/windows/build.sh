@@ -204,7 +204,9 @@ Pack() {
   cp "$root/jar/README.md" "$stage/jar/"
   cp "$root/emulator/README.md" "$stage/emulator/"
   cp "$root/emulator/README.md" "$stage/sample/emulator/"
-  "$host/tools/kelvora_samplegen" "$stage/sample/jar/sample.jar"
+  # The generator may come from a sanitizer build, whose leak report means nothing here.
+  ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} \
+    "$host/tools/kelvora_samplegen" "$stage/sample/jar/sample.jar"
   cp "$root/LICENSE" "$stage/licences/kelvora.txt"
   for name in zlib libzip freetype libsdl2 libsdl2-image libsdl2-ttf; do
     cp "$cache/src/$name/debian/copyright" "$stage/licences/$name.txt"
