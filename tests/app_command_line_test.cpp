@@ -80,7 +80,7 @@ Settings Level(int level) {
 
 TEST(CommandLine, DefaultsCoverEverySetting) {
   iDebug = iStartLevel = iFullscreen = iNoAudio = iNoAnim = iNoController = 7;
-  iScale = iZoom = iLastBack = iEmulator = iChanged = iDelX = iDelY = 7;
+  iScale = iZoom = iLastBack = iEmulator = iChanged = deleteMark.x = deleteMark.y = 7;
   SetDefaults();
   EXPECT_EQ((Settings{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController}),
             kDefault);
@@ -88,8 +88,8 @@ TEST(CommandLine, DefaultsCoverEverySetting) {
   EXPECT_EQ(iLastBack, 4);
   EXPECT_EQ(iEmulator, 0);
   EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(iDelX, -1);
-  EXPECT_EQ(iDelY, -1);
+  EXPECT_EQ(deleteMark.x, -1);
+  EXPECT_EQ(deleteMark.y, -1);
 }
 
 TEST(CommandLine, ArgumentsGiveSettings) {

@@ -185,7 +185,7 @@ TEST(ArtLayout, PopUpPanelsHoldTheirButtonsAndText) {
     int n;
     SDL_Rect inside[3];  // No, Yes, the message; or OK and the six lines
   } const cases[] = {
-      {"various/popup_yn.png", 160, 202, 3, {{177, 428, 86, 33}, {450, 428, 86, 33}, {190, 231, 300, 38}}},
+      {"various/popup_yn.png", 160, 202, 3, {{177, 428, 86, 33}, {450, 428, 86, 33}, {190, 231, 300, 57}}},
       {"various/popup.png", 109, 118, 2, {{450, 430, 86, 33}, {190, 282, 400, 114}, {}}},
   };
   for (const Case& c : cases) {

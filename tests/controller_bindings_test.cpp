@@ -88,7 +88,7 @@ class ControllerBindings : public testing::Test {
     LevelLoad(3);
     iChanged = 0;
     iZoom = 4;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     iDraggingMap = iDraggingMoved = 0;
     iDownAt = 0;
     iLastBack = 4;
@@ -426,30 +426,36 @@ TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
 // The save prompt of a level switch (the right shoulder with unsaved
 // changes): A saves the level before the switch, X drops the changes, B
 // cancels the switch.
-TEST_F(ControllerBindings, SavePromptAYesXNoBCancel) {
+TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoBCancel) {
+  const std::string level = ReadFile("uncomp/3.lvl");
+  ulPrinceX += 16;
+  iChanged = 1;
+  Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+  EXPECT_TRUE(MainPassClosedByPad());
+  EXPECT_EQ(SoundNamesPlayed(), "level_change");
+  EXPECT_EQ(iCurLevel, 4);
+  EXPECT_EQ(LevelChanges(3), 1);
+  Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+  EXPECT_TRUE(MainPassClosedByPad());
+  EXPECT_EQ(iCurLevel, 3);
+  EXPECT_EQ(iChanged, 1);
   const struct {
     int button;
-    bool saved;
+    bool saved, cancelled;
     const char* sounds;
-    bool switched;
   } cases[] = {
-      {kB, false, "popup_yn popup_close", false},
-      {kX, false, "popup_yn popup_close level_change", true},
-      {kA, true, "popup_yn save popup_close level_change", true},
+      {kB, false, true, "popup_yn popup_close"},
+      {kX, false, false, "popup_yn popup_close"},
+      {kA, true, false, "popup_yn save popup_close"},
   };
-  const std::string level = ReadFile("uncomp/3.lvl");
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.saved ? "A" : "B");
-    iCurLevel = 3;
-    LevelLoad(3);
+    SCOPED_TRACE(c.saved ? "A" : c.cancelled ? "B" : "X");
     ResetSounds();
-    ulPrinceX += 16;
-    iChanged = 1;
-    Press({SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, c.button});
-    EXPECT_TRUE(MainPassClosedByPad());
+    Press(c.button);
+    EXPECT_TRUE(ClosedByPad([] { PopUpSave(); }));
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
-    EXPECT_EQ(iCurLevel, c.switched ? 4 : 3);
-    EXPECT_EQ(iChanged == 0, c.switched);
+    EXPECT_EQ(iAnsweredCancel, c.cancelled ? 1 : 0);
+    EXPECT_EQ(iChanged == 0, c.saved);
     EXPECT_EQ(ReadFile("uncomp/3.lvl") != level, c.saved);
     EXPECT_EQ(fs::exists("jar/backup.bak"), c.saved);
   }

@@ -209,9 +209,18 @@ E2EKey Right
 E2EKey shift+Down
 E2EKey Return
 E2EWaitMain "the main screen after the level size"
-cp "$e2e_work/run/jar/sample.jar" "$e2e_work/before_last_save.jar"
+
+# 11. Levels open at once: level 3 stays unsaved while = switches to level 4
+# (12 by 30 cells), which asks nothing; the apostrophe pastes 0x30 there;
+# Shift+S saves both levels with one rebuild, and Q then quits at once.
+E2EWaitFor "level 3 unsaved after the level size" buttons/save_on_0.png 2 655
+E2EKey equal
+E2EWaitFor "level 4 shown, with nothing to save" buttons/save_off.png 2 655
 E2EMove 300 300
-E2EKey s
+E2EKey apostrophe
+E2EWaitFor "the save button on after the paste on level 4" buttons/save_on_0.png 2 655
+cp "$e2e_work/run/jar/sample.jar" "$e2e_work/before_last_save.jar"
+E2EKey shift+s
 E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
 E2EKey q
 E2EWaitExit

@@ -140,10 +140,9 @@ void Paste(Random& random) {
 
 // The main screen's Delete: the nearest object of every kind, then delete it.
 void Delete(Random& random) {
-  iXYNear = 10000;
-  iDelWhat = 0;
+  DropDeleteMark();
   const int x = RandomX(random), y = RandomY(random);
-  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, x, y);
+  MarkNearest(x, y, x, y);
   Del();
 }
 
@@ -187,11 +186,12 @@ class LevelHistory : public testing::Test {
     iNoAudio = 1;
     OpenPlainTestScreen();
     iLine = 0;
-    iChanged = 0;
+    iCurLevel = 0;
+    ForgetLevelsInMemory();
   }
   void TearDown() override {
-    HistoryReset();
-    iChanged = 0;
+    ForgetLevelsInMemory();
+    iCurLevel = 0;
   }
 };
 
@@ -426,6 +426,52 @@ TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
   const Tables oldest = Snapshot();
   fill(kSteps - undone);
   EXPECT_EQ(Difference(oldest, Snapshot()), "");
+}
+
+// Four levels get 100 steps each in turn, each step the whole largest level:
+// more than the budget holds. The oldest steps of any level go first (the
+// first levels' before the later ones'), and no level's present state goes.
+TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
+  constexpr int kLevelsUsed = 4, kSteps = 100;
+  auto fill = [](int seed) {
+    Random random(static_cast<unsigned>(seed) + 1);
+    LargestLevel(random);
+    ulNrText = kTextSlots - 1;
+    for (uint32_t i = 0; i < ulNrText; i++) sText[i] = static_cast<char>(Pick(random, kByte));
+  };
+  std::vector<Tables> present;
+  // Each level's history starts with its own tables (no level file read).
+  for (int level = 0; level < kLevelsUsed; level++) {
+    iCurLevel = level;
+    fill(1000 * level);
+    HistoryReset();
+    for (int n = 1; n <= kSteps; n++) {
+      EditBegin("refill");
+      fill(1000 * level + n);
+      ASSERT_TRUE(EditEnd());
+      ASSERT_LE(HistoryBytes(), kHistoryBudget) << level << " " << n;
+    }
+    present.push_back(Snapshot());
+  }
+  std::vector<int> kept;
+  for (int level = 0; level < kLevelsUsed; level++) {
+    SCOPED_TRACE(level);
+    ShowLevel(level);
+    EXPECT_EQ(Difference(Snapshot(), present[static_cast<size_t>(level)]), "");
+    int undone = 0;
+    while (Undo()) undone++;
+    kept.push_back(undone);
+    // Undone as far as kept, the level is at the oldest state kept.
+    const Tables oldest = Snapshot();
+    fill(1000 * level + kSteps - undone);
+    EXPECT_EQ(Difference(oldest, Snapshot()), "");
+  }
+  EXPECT_EQ(kept.back(), kSteps);
+  EXPECT_LT(kept.front(), kSteps);
+  // Once a level kept any step, every later level kept all of its own.
+  for (int level = 1; level < kLevelsUsed; level++) {
+    if (kept[static_cast<size_t>(level - 1)] > 0) EXPECT_EQ(kept[static_cast<size_t>(level)], kSteps) << level;
+  }
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ class LevelLists : public testing::Test {
     // No objects at all, so that each test places exactly what it needs.
     ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = 0;
     ulNrPotions = ulNrLoose = 0;
-    iDelWhat = 0;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
   }
   void TearDown() override {
     iChanged = 0;
@@ -36,8 +35,7 @@ class LevelLists : public testing::Test {
   }
   // The main loop's search: every kind, nearest first, from the pointer.
   void Search(int x, int y) {
-    iXYNear = 10000;
-    for (int kind = 1; kind <= 8; kind++) DelWhat(kind, x, y, iXPos, iYPos);
+    MarkNearest(x, y, iXPos, iYPos);
   }
 };
 
@@ -76,9 +74,9 @@ TEST_F(LevelLists, ClearingAndDeletingPlayTheirSounds) {
   EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40}));
   Chomper(16, 24);
   Chomper(32, 48);
-  iDelWhat = 2;
-  iDelX = 32;
-  iDelY = 48;
+  deleteMark.what = 2;
+  deleteMark.x = 32;
+  deleteMark.y = 48;
   Del();
   EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40, 80}));
   Del();  // the chomper is gone: nothing removed, nothing heard
@@ -162,32 +160,25 @@ TEST_F(LevelLists, NearestObjectByManhattanDistance) {
   iXPos = 321;
   iYPos = 123;
   Search(100, 60);
-  EXPECT_EQ(iDelWhat, 2);
-  EXPECT_EQ(iDelX, 100);
-  EXPECT_EQ(iDelY, 50);
-  EXPECT_EQ(iXYNear, 10);
-  EXPECT_EQ(iDelXPos, 321);
-  EXPECT_EQ(iDelYPos, 123);
+  EXPECT_EQ(deleteMark.what, 2);
+  EXPECT_EQ(deleteMark.x, 100);
+  EXPECT_EQ(deleteMark.y, 50);
+  EXPECT_EQ(deleteMark.pointerX, 321);
+  EXPECT_EQ(deleteMark.pointerY, 123);
 
   ulNrChompers = 0;
   Search(100, 60);
-  EXPECT_EQ(iDelWhat, 4);
-  EXPECT_EQ(iDelX, 110);
+  EXPECT_EQ(deleteMark.what, 4);
+  EXPECT_EQ(deleteMark.x, 110);
 
   Gate(103, 64);  // distance 7, last entry
   Search(100, 60);
-  EXPECT_EQ(iDelX, 103);
-  EXPECT_EQ(iXYNear, 7);
+  EXPECT_EQ(deleteMark.x, 103);
 
   // Nothing within the starting distance: nothing is marked.
-  iDelX = iDelY = -1;
+  DropDeleteMark();
   Search(5000, 9000);
-  EXPECT_EQ(iDelX, -1);
-}
-
-TEST(LevelListsDeathTest, UnknownKindEndsTheProgram) {
-  EXPECT_EXIT((dup2(2, 1), DelWhat(9, 0, 0, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 9");
-  EXPECT_EXIT((dup2(2, 1), DelWhat(0, 0, 0, 0, 0)), testing::ExitedWithCode(1), "\\[FAILED\\] Unknown type: 0");
+  EXPECT_EQ(deleteMark.x, -1);
 }
 
 TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
@@ -214,9 +205,9 @@ TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
     for (uint32_t e = 1; e <= 4; e++) {
       for (size_t f = 0; f < kind.fields.size(); f++) kind.fields[f][e] = 100 * e + static_cast<uint32_t>(f);
     }
-    iDelWhat = kind.number;
-    iDelX = 200;
-    iDelY = 201;
+    deleteMark.what = kind.number;
+    deleteMark.x = 200;
+    deleteMark.y = 201;
     Del();
     EXPECT_EQ(*kind.count, 3u);
     const uint32_t kept[] = {1, 3, 4};
@@ -238,9 +229,9 @@ TEST_F(LevelLists, DelTakesTheFirstOfTwoAtOnePlace) {
     ulSpikeY[i] = spike[1];
     ulSpikeRight[i] = spike[2];
   }
-  iDelWhat = 3;
-  iDelX = 41;
-  iDelY = 72;
+  deleteMark.what = 3;
+  deleteMark.x = 41;
+  deleteMark.y = 72;
   Del();
   EXPECT_EQ(ulNrSpikes, 4u);
   EXPECT_EQ(ulSpikeX[2], 3u);
@@ -270,8 +261,8 @@ TEST_F(LevelLists, DeletingAGateKeepsRaiseButtonsOnTheirGates) {
     Gate(30, 30);
     ulNrRaise = 4;
     for (uint32_t i = 1; i <= 4; i++) ulRaiseGate[i] = i - 1;
-    iDelWhat = 4;
-    iDelX = iDelY = static_cast<int>(c.x);
+    deleteMark.what = 4;
+    deleteMark.x = deleteMark.y = static_cast<int>(c.x);
     Del();
     ASSERT_EQ(ulNrGates, 2u);
     EXPECT_EQ(std::vector<uint32_t>(ulRaiseGate + 1, ulRaiseGate + 5), c.gates);
@@ -280,9 +271,9 @@ TEST_F(LevelLists, DeletingAGateKeepsRaiseButtonsOnTheirGates) {
 
 TEST_F(LevelLists, DelWithNothingAtTheMarkChangesNothing) {
   Gate(10, 10);
-  iDelWhat = 4;
-  iDelX = 11;
-  iDelY = 10;
+  deleteMark.what = 4;
+  deleteMark.x = 11;
+  deleteMark.y = 10;
   Del();
   EXPECT_EQ(ulNrGates, 1u);
 }

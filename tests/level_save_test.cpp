@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -21,9 +22,12 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "main_screen/main_screen.h"
 #include "package/package.h"
+#include "screen/screen.h"
 #include "sample.h"
 #include "media/media.h"
+#include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
 #include "support/sounds.h"
@@ -35,7 +39,7 @@ namespace {
 // the real ones reached only through other parts must be asked for here, or
 // the linker may settle for a placeholder first.
 [[maybe_unused]] int (*const kRealCreateDir)(const char*) = &CreateDir;
-[[maybe_unused]] int (*const kRealCompress)(const char*) = &Compress;
+[[maybe_unused]] int (*const kRealCompress)(const std::vector<std::string>&) = &Compress;
 
 std::string JarEntry(const std::string& jar, const char* name) {
   int error = 0;
@@ -269,6 +273,85 @@ TEST_F(LevelSaveTest, FailedRebuildLeavesTheLevelFileAsItWas) {
   LevelSave();
   testing::internal::GetCapturedStdout();
   ExpectNothingLost(originalLevel_, originalJar_);
+}
+
+// Levels 2, 4 and 5 edited (each shown in turn, 3 visited unedited), 4 shown
+// at the end; the level files their tables make, by level.
+std::map<int, std::string> EditThreeLevels() {
+  std::map<int, std::string> made;
+  for (int level : {2, 3, 4, 5}) {
+    ShowLevel(level);
+    if (level == 3) continue;
+    BeginLevelEdit("move the prince");
+    ulPrinceX = 100 + static_cast<uint32_t>(level);
+    EndLevelEdit();
+    const std::vector<unsigned char> image = LevelFileImage();
+    made[level].assign(image.begin(), image.end());
+  }
+  ShowLevel(4);
+  return made;
+}
+
+std::vector<int> Unsaved() {
+  int levels[kLevels];
+  return std::vector<int>(levels, levels + UnsavedLevels(levels));
+}
+
+TEST_F(LevelSaveTest, SaveAllWritesEveryUnsavedLevelWithOneBackupAndOneRebuild) {
+  StartEditing();
+  const std::map<int, std::string> made = EditThreeLevels();
+  ASSERT_EQ(Unsaved(), (std::vector<int>{2, 4, 5}));
+  SaveAllSaying();
+  EXPECT_STREQ(StatusText(), "Saved levels 2, 4 and 5 into game.jar");
+  EXPECT_EQ(Unsaved(), std::vector<int>{});
+  // One backup, of the JAR before the save: a rebuild per level would have
+  // backed up a JAR that one of them had already changed.
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
+  for (const auto& [level, bytes] : made) {
+    SCOPED_TRACE(level);
+    EXPECT_TRUE(JarEntry("jar/game.jar", (std::to_string(level) + ".lvl").c_str()) == bytes);
+    EXPECT_TRUE(ReadFile("uncomp/" + std::to_string(level) + ".lvl") == bytes);
+  }
+  EXPECT_TRUE(JarEntry("jar/game.jar", "3.lvl") == JarEntry("jar/backup.bak", "3.lvl"));
+  // The level shown is still the one shown, with its tables.
+  EXPECT_EQ(iCurLevel, 4);
+  EXPECT_EQ(ulPrinceX, 104u);
+}
+
+TEST_F(LevelSaveTest, AFailedSaveAllKeepsTheOldJarAndEveryLevelUnsaved) {
+  StartEditing();
+  EditThreeLevels();
+  ReadOnlyFolder readOnly("jar");
+  ASSERT_TRUE(readOnly.ok());
+  testing::internal::CaptureStdout();
+  SaveAllSaying();
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(ReadFile("jar/game.jar") == originalJar_);
+  EXPECT_EQ(Unsaved(), (std::vector<int>{2, 4, 5}));
+  for (int level : {2, 4, 5}) EXPECT_EQ(LevelChanges(level), 1) << level;
+}
+
+// S and Ctrl+S save the level shown, Shift+S every unsaved level.
+TEST_F(LevelSaveTest, TheSaveKeys) {
+  const struct {
+    const char* what;
+    Uint16 mod;
+    std::vector<int> left;
+  } cases[] = {
+      {"S", KMOD_NONE, {2, 5}},
+      {"Ctrl+S", KMOD_LCTRL, {2, 5}},
+      {"Shift+S", KMOD_LSHIFT, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system("rm -rf uncomp jar/*.bak"), 0);
+    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+    ForgetLevelsInMemory();
+    StartEditing();
+    EditThreeLevels();
+    MainKey(KeyEvent(SDLK_s, c.mod).key);
+    EXPECT_EQ(Unsaved(), c.left);
+  }
 }
 
 // The largest level: every list full and 255 by 255 back cells, whose

@@ -176,17 +176,17 @@ TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
   // A repeat with nothing marked marks nothing.
   Push({repeat, repeat});
   MainPass();
-  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(deleteMark.x, -1);
   Push({KeyEvent(SDLK_DELETE), repeat, repeat, repeat, repeat});
   MainPass();
-  ASSERT_NE(iDelX, -1);
+  ASSERT_NE(deleteMark.x, -1);
   EXPECT_EQ(count(), objects);
   EXPECT_EQ(iChanged, 0);
   Push({KeyEvent(SDLK_DELETE), repeat, repeat, repeat, repeat});
   MainPass();
   EXPECT_EQ(count(), objects - 1);
   EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(iDelX, -1) << "the repeats after the delete mark nothing new";
+  EXPECT_EQ(deleteMark.x, -1) << "the repeats after the delete mark nothing new";
 }
 
 // Middle drags move the map and neither mark nor delete, also two of them
@@ -205,14 +205,14 @@ TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
     SCOPED_TRACE(drag);
     Push(dragThereAndBack);
     MainPass();
-    EXPECT_EQ(iDelX, -1);
+    EXPECT_EQ(deleteMark.x, -1);
     EXPECT_EQ(ulNrGuards, guards);
   }
   EXPECT_EQ(iChanged, 0);
   const int guardX = static_cast<int>(ulGuardX[1]);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
-  EXPECT_EQ(iDelX, guardX);
+  EXPECT_EQ(deleteMark.x, guardX);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
   EXPECT_EQ(ulNrGuards, guards - 1);

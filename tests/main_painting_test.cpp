@@ -79,7 +79,7 @@ class MainPainting : public ::testing::Test {
     iXPosDragOffset = iYPosDragOffset = 0;
     iDraggingMap = iDraggingMoved = 0;
     iDownAt = 0;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     SetLevelPicture(cells);
     HistoryReset();
     iChanged = 0;

@@ -89,7 +89,7 @@ class ObjectsOnTheMap : public SampleWorkTest {
     iChanged = 0;
     iZoom = 1;
     iXPosDragOffset = iYPosDragOffset = 0;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     iDraggingMap = iDraggingMoved = 0;
     iXPos = iYPos = -1;
     iFullscreen = 0;
@@ -146,8 +146,8 @@ TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
     PointAtMap(103, 98);
     Key(SDLK_m);
     ASSERT_TRUE(Holding()) << c.what;
-    EXPECT_EQ(heldObject.object.kind, object.kind) << c.what;
-    EXPECT_EQ(heldObject.object.index, object.index) << c.what;
+    EXPECT_EQ(HeldObjectRef().kind, object.kind) << c.what;
+    EXPECT_EQ(HeldObjectRef().index, object.index) << c.what;
     PointAtMap(200, 150);
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": held, not yet moved";
     EXPECT_EQ(iChanged, 0) << c.what;
@@ -215,7 +215,7 @@ TEST_F(ObjectsOnTheMap, PutBackByMRightClickOrLevelSwitch) {
       c.putBack();
       EXPECT_FALSE(closer.fired()) << c.what << ": no screen opened";
     }
-    EXPECT_EQ(heldObject.object.kind, 0) << c.what;
+    EXPECT_EQ(HeldObjectRef().kind, 0) << c.what;
     EXPECT_EQ(iChanged, 0) << c.what;
     if (iCurLevel == 0) {
       EXPECT_EQ(At(kKindGuard, 2), (Point{100, 100})) << c.what;

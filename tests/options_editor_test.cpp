@@ -19,6 +19,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "sample.h"
 #include "screen/screen.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
@@ -296,6 +297,39 @@ TEST_F(OptionsEditor, ASaveRefusedForWantOfTheOriginalChangesNothing) {
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
   EXPECT_EQ(ReadFile(sPathFile), jar);
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
+}
+
+// Levels 1 and 4 with unsaved edits: the options save packs uncomp/ as the
+// levels were last saved, and the status line names the levels left out.
+TEST_F(OptionsEditor, SaveNeverPacksAnUnsavedLevel) {
+  const struct {
+    std::vector<int> levels;
+    const char* status;
+  } cases[] = {
+      {{}, "Game options saved"},
+      {{4}, "Game options saved; the unsaved edits of level 4 are not in the JAR"},
+      {{4, 1}, "Game options saved; the unsaved edits of levels 1 and 4 are not in the JAR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.status);
+    ForgetLevelsInMemory();
+    for (int level : c.levels) {
+      ShowLevel(level);
+      BeginLevelEdit("move the prince");
+      ulPrinceX += 16;
+      ASSERT_TRUE(EndLevelEdit());
+    }
+    Push({MotionEvent(655, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+          KeyEvent(SDLK_s)});
+    EXE();
+    ASSERT_NE(StatusText(), nullptr);
+    EXPECT_STREQ(StatusText(), c.status);
+    for (int level = 0; level < kLevels; level++) {
+      const std::string name = std::to_string(level) + ".lvl";
+      EXPECT_EQ(JarContent(sPathFile, name), SampleLevelBytes(level)) << name;
+      EXPECT_EQ(ReadFile("uncomp/" + name), SampleLevelBytes(level)) << name;
+    }
+  }
 }
 
 TEST_F(OptionsEditor, SavingAndClosingBindings) {

@@ -17,7 +17,11 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "dialogs/dialogs.h"
+#include "level/level.h"
 #include "package/package.h"
+#include "sample.h"
+#include "support/events.h"
+#include "support/screenenv.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -185,6 +189,41 @@ TEST_F(PlaytestRun, TwoPlaytestsRunSideBySide) {
   fs::remove("hold");
   EXPECT_TRUE(WaitForFiles(".done", 2));
   WaitForNoChildren();
+}
+
+// With an unsaved level the prompt asks first: Cancel plays nothing, No plays
+// the JAR as saved and keeps the edits, Yes saves them all, then plays.
+TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
+  OpenPlainTestScreen();
+  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+  ASSERT_EQ(SetPathFile(), 1);
+  Decompress();
+  ForgetLevelsInMemory();
+  iCurLevel = 2;
+  LevelLoad(2);
+  const struct {
+    SDL_Keycode key;
+    bool plays, saved;
+  } cases[] = {{SDLK_c, false, false}, {SDLK_n, true, false}, {SDLK_y, true, true}};
+  size_t played = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.key));
+    BeginLevelEdit("move the prince");
+    ulPrinceX += 16;
+    ASSERT_TRUE(EndLevelEdit());
+    const std::string jar = ReadFile(sPathFile);
+    PushKey(c.key);
+    Playtest();
+    EXPECT_EQ(ReadFile(sPathFile) != jar, c.saved);
+    EXPECT_EQ(iChanged == 0, c.saved);
+    if (!c.plays) continue;
+    played++;
+    EXPECT_TRUE(WaitForFiles(".cmdline", played));
+    WaitForNoChildren();
+  }
+  // The cancelled one never started: every emulator started has ended.
+  EXPECT_EQ(FilesEndingIn(".cmdline").size(), played);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 TEST_F(PlaytestRun, WithoutJavaOnThePathTheWarningAppearsAndTheEditorGoesOn) {

@@ -5,14 +5,19 @@
 #include <cerrno>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "media/media.h"
+#include "sample.h"
 #include "screen/screen.h"
 #include "support/dialog_screen.h"
+#include "support/events.h"
 #include "support/mounts.h"
+#include "support/testenv.h"
 
 namespace {
 
@@ -21,37 +26,58 @@ using namespace dialogtest;
 using Prompt = SavePrompt;
 
 
-TEST_F(Prompt, WordingFollowsTheNumberOfChanges) {
+TEST_F(Prompt, WordingNamesTheUnsavedLevels) {
   struct Case {
-    int changed;
-    const char* first;
-    const char* second;
+    std::vector<int> levels;
+    SaveQuestion question;
+    std::vector<std::string> lines;
   } cases[] = {
-      {1, "You made an unsaved change.", "Save it, drop it or cancel?"},
-      {2, "There are unsaved changes.", "Save them, drop them or cancel?"},
-      {37, "There are unsaved changes.", "Save them, drop them or cancel?"},
+      {{3}, kQuitQuestion, {"Level 3 has unsaved changes.", "Save them, drop them or cancel?", ""}},
+      {{5, 0, 3}, kQuitQuestion,
+       {"Levels 0, 3 and 5", "have unsaved changes.", "Save them, drop them or cancel?"}},
+      {{6, 1}, kPlayQuestion,
+       {"Levels 1 and 6 have unsaved changes.", "Save them? No plays the saved game.", ""}},
+      {{0, 1, 2, 3, 4, 5, 6}, kPlayQuestion,
+       {"Levels 0, 1, 2, 3, 4, 5 and 6", "have unsaved changes.", "Save them? No plays the saved game."}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.changed);
-    iChanged = c.changed;
-    ShowPopUpSave();
-    EXPECT_STREQ(arText[0], c.first);
-    EXPECT_STREQ(arText[1], c.second);
+    SCOPED_TRACE(c.lines[0]);
+    StartFresh();
+    ForgetLevelsInMemory();
+    iChanged = 0;
+    MakeUnsaved(c.levels);
+    // The lines as the open prompt drew them, read at its first pass.
+    std::vector<std::string> lines;
+    TestClock clock;
+    clock.onPass = [&](int) {
+      lines = {arText[0], arText[1], arText[2]};
+      // A line the prompt does not draw is left empty.
+      if (c.lines[2].empty()) lines[2] = "";
+      PushKey(SDLK_c);
+    };
+    arText[2][0] = '\0';
+    PopUpSave(c.question);
+    EXPECT_EQ(iAnsweredCancel, 1);
+    EXPECT_EQ(lines, c.lines);
     // Both lines are drawn in black on white inside the panel, the longer
     // second one ending left of the panel's right edge (at scale 1 and 2).
     for (int scale : {1, 2}) {
       iScale = scale;
       ShowPopUpSave();
-      for (int top : {231, 250}) {
+      // The lines break alike at both scales.
+      EXPECT_EQ(std::string(arText[0]), c.lines[0]) << scale;
+      for (int top = 231; top < 231 + 19 * (c.lines[2].empty() ? 2 : 3); top += 19) {
         bool black = false;
         for (int y = top; y < top + 15 && !black; y++) {
           for (int x = 190; x < 260 && !black; x++) black = PixelAt(x * scale, y * scale) == 0x000000;
         }
         EXPECT_TRUE(black) << top << " at scale " << scale;
       }
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font[15], arText[1], &w, &h);
-      EXPECT_LT(190 * scale + w, (160 + 392 - 24) * scale);
+      for (const std::string& line : c.lines) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(font[15], line.c_str(), &w, &h);
+        EXPECT_LT(190 * scale + w, (160 + 392 - 24) * scale) << line;
+      }
     }
     iScale = 1;
   }

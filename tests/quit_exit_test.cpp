@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -16,6 +17,8 @@
 #include "media/media.h"
 #include "support/dialog_screen.h"
 #include "support/mounts.h"
+#include "support/package_jar.h"
+#include "sample.h"
 
 namespace {
 
@@ -86,6 +89,56 @@ TEST_F(Quitting, CancelGoesBackToTheEditor) {
   }
 }
 
+// Levels 0, 3 and 5 unsaved, level 3 shown: the prompt names all three; Yes
+// saves them all, No drops them all, Cancel keeps them all.
+TEST_F(Quitting, ThePromptCountsEveryLevel) {
+  struct Case {
+    SDL_Keycode key;
+    bool quits, saved;
+  } cases[] = {{SDLK_y, true, true}, {SDLK_n, true, false}, {SDLK_c, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SDL_GetKeyName(c.key));
+    StartFresh();
+    ForgetLevelsInMemory();
+    MakeUnsaved({3, 0, 5});
+    std::string edited[kLevels];
+    for (int level : {0, 3, 5}) {
+      const std::vector<unsigned char> image = LevelImageOf(level);
+      edited[level].assign(image.begin(), image.end());
+    }
+    // The prompt's lines, as it drew them, go to the parent on stderr.
+    TestClock clock;
+    clock.onPass = [&](int pass) {
+      if (pass != 1) return;
+      fprintf(stderr, "asked: %s %s\n", arText[0], arText[1]);
+      PushKey(c.key);
+    };
+    if (c.quits) {
+      EXPECT_EXIT(
+          {
+            ReportSoundsAtExit();
+            Quit();
+          },
+          testing::ExitedWithCode(0), "asked: Levels 0, 3 and 5 have unsaved changes.");
+    } else {
+      testing::internal::CaptureStderr();
+      Quit();
+      EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                "asked: Levels 0, 3 and 5 have unsaved changes.\n");
+      int levels[kLevels];
+      EXPECT_EQ(UnsavedLevels(levels), 3);
+      EXPECT_EQ(iCurLevel, 3);
+    }
+    for (int level : {0, 3, 5}) {
+      const std::string file = ReadFile("uncomp/" + std::to_string(level) + ".lvl");
+      EXPECT_EQ(file == edited[level], c.saved) << level;
+      EXPECT_EQ(file == SampleLevelBytes(level), !c.saved) << level;
+      EXPECT_EQ(JarContent("jar/game.jar", std::to_string(level) + ".lvl") == edited[level], c.saved)
+          << level;
+    }
+  }
+}
+
 TEST_F(Quitting, WindowCloseDuringThePromptAsksAgain) {
   iChanged = 3;
   PushType(SDL_QUIT);
@@ -93,7 +146,7 @@ TEST_F(Quitting, WindowCloseDuringThePromptAsksAgain) {
   EXPECT_EXIT(
       {
         ReportSoundsAtExit();
-        PopUpSave();  // as a level switch opens it
+        PopUpSave();  // as the play-test opens it
       },
       testing::ExitedWithCode(0), "played: popup_yn popup_yn popup_close\\.");
 }

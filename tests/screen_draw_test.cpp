@@ -72,7 +72,7 @@ class MainScreen : public ::testing::Test {
     iZoom = 2;
     iXPosDragOffset = iYPosDragOffset = 0;
     iXPos = iYPos = -100000;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     iDownAt = 0;
     iChanged = 0;
     iCurLevel = 3;
@@ -156,7 +156,7 @@ TEST_F(MainScreen, EveryObjectAtItsAnchor) {
       {"wall dot", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '4'; }, &imgwalltopleftdot, -9, -24},
       {"wall bottom", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '5'; }, &imgwallbottomleft, -9, -24},
       {"climbable", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '6'; }, &imgfloorclimbable, -3, -12},
-      {"delete mark", [] { iDelX = 300, iDelY = 200; }, &imgdelete, -3, -3},
+      {"delete mark", [] { deleteMark.x = 300, deleteMark.y = 200; }, &imgdelete, -3, -3},
   };
   for (const Case& c : kCases) {
     EmptyLevel(40, 20);
@@ -357,7 +357,7 @@ void CrowdedLevel(std::mt19937& random) {
   fill(ulNrLoose, ulLooseX, ulLooseY, ulLooseRight, 2);
   fill(ulNrFront, ulFrontX, ulFrontY, ulFrontType, 7);
   for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = '0' + t - 1;
-  iDelX = 2000, iDelY = 3000;
+  deleteMark.x = 2000, deleteMark.y = 3000;
   ulPrinceX = 2000;
   ulPrinceY = 3000;
 }

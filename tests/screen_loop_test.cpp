@@ -164,14 +164,14 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     const std::string expected = fingerprint();
     iCurLevel = c.before;
     LevelLoad(c.before);
-    iDelX = iDelY = 5;
+    deleteMark.x = deleteMark.y = 5;
     ResetSounds();
     c.events();
     Pass();
     EXPECT_EQ(iCurLevel, c.after) << c.what;
     EXPECT_EQ(SoundNamesPlayed(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
-      EXPECT_EQ(iDelX, -1) << c.what;
+      EXPECT_EQ(deleteMark.x, -1) << c.what;
       EXPECT_EQ(iChanged, 0) << c.what;
       EXPECT_EQ(fingerprint(), expected) << c.what;
     }
@@ -271,7 +271,7 @@ TEST_F(MainLoopDispatch, ClickOpensTheCellScreensUnlessDragged) {
   };
   for (const Case& c : kCases) {
     iDraggingMoved = 0;
-    iDelX = iDelY = -1;
+    DropDeleteMark();
     PointAt(300, 300);
     ResetSounds();
     c.events();
@@ -325,18 +325,18 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   PointAt(x, y);
   PushKey(SDLK_DELETE);
   Pass();
-  ASSERT_EQ(iDelX, static_cast<int>(ulChomperX[1]));
-  ASSERT_EQ(iDelY, static_cast<int>(ulChomperY[1]));
-  ASSERT_EQ(iDelWhat, 2);
+  ASSERT_EQ(deleteMark.x, static_cast<int>(ulChomperX[1]));
+  ASSERT_EQ(deleteMark.y, static_cast<int>(ulChomperY[1]));
+  ASSERT_EQ(deleteMark.what, 2);
   const uint32_t chompers = ulNrChompers;
   // Moving one pixel marks again instead of deleting.
   PointAt(x + 1, y);
   PushKey(SDLK_DELETE);
   Pass();
-  EXPECT_NE(iDelX, -1);
+  EXPECT_NE(deleteMark.x, -1);
   PushClick(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
   Pass();
-  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(iChanged, 1);
   EXPECT_EQ(ulNrChompers, chompers - 1);
 
@@ -362,14 +362,14 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
     PointAt(400, 400);
     PushKey(SDLK_DELETE);
     Pass();
-    ASSERT_EQ(iDelWhat, c.kind);
+    ASSERT_EQ(deleteMark.what, c.kind);
     testing::internal::CaptureStdout();
     PushKey(SDLK_DELETE);
     Pass();
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find(std::string("[ WARN ] ") + c.refusal), std::string::npos) << out;
     EXPECT_EQ(*c.count, 1u);
-    EXPECT_EQ(iDelX, -1);
+    EXPECT_EQ(deleteMark.x, -1);
     EXPECT_EQ(iChanged, 1);
   }
 
@@ -378,7 +378,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
       ulNrLoose = 0;
   PushKey(SDLK_DELETE);
   Pass();
-  EXPECT_EQ(iDelX, -1);
+  EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(iChanged, 1);
 }
 
@@ -421,8 +421,8 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
     PointAt(4, 29);
     PushKey(SDLK_DELETE);
     Pass();
-    EXPECT_EQ(iDelX, c.mapX);
-    EXPECT_EQ(iDelY, c.mapY);
+    EXPECT_EQ(deleteMark.x, c.mapX);
+    EXPECT_EQ(deleteMark.y, c.mapY);
     PushKey(SDLK_DELETE);
     Pass();
     EXPECT_EQ(*c.count, 0u);
@@ -995,8 +995,8 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   BottomBarText(view, text, sizeof text);
   EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard");
   // The search leaves the delete mark as it was.
-  EXPECT_EQ(iDelX, -1);
-  EXPECT_EQ(iDelY, -1);
+  EXPECT_EQ(deleteMark.x, -1);
+  EXPECT_EQ(deleteMark.y, -1);
   // Without objects the cell alone.
   ulNrGuards = 0;
   BottomBarText(view, text, sizeof text);
@@ -1011,8 +1011,8 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
     const char* title;
   } cases[] = {
       {3, 0, "kelvora v0.9b (June 2018) - level 3"},
-      {3, 1, "kelvora v0.9b (June 2018) - level 3 *"},
-      {0, 17, "kelvora v0.9b (June 2018) - level 0 *"},
+      {3, 1, "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)"},
+      {0, 17, "kelvora v0.9b (June 2018) - level 0 * (unsaved: 0)"},
       {6, 0, "kelvora v0.9b (June 2018) - level 6"},
   };
   for (const auto& c : cases) {
@@ -1028,7 +1028,7 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
   iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]) ^ 1;
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 *");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)");
 }
 
 // The object marked by the first Delete gets a frame around its picture,
@@ -1044,11 +1044,11 @@ TEST_F(MainLoopDispatch, DeleteMarkFramesTheObject) {
   EXPECT_EQ(framePixels(), 0);
   PushKey(SDLK_DELETE);
   Pass();
-  ASSERT_NE(iDelX, -1);
+  ASSERT_NE(deleteMark.x, -1);
   ShowScreen();
   // Two rings around a picture of at least 20 by 20 screen pixels.
   EXPECT_GE(framePixels(), 2 * 4 * 20);
-  iDelX = iDelY = -1;
+  DropDeleteMark();
   ShowScreen();
   EXPECT_EQ(framePixels(), 0);
 }

@@ -1,196 +1,209 @@
-// Switching levels with unsaved edits: the prompt's answer decides, and a
-// save that fails never lets the switch drop the edits.
+// All seven levels open at once, through the main screen's real handlers:
+// a switch asks nothing and keeps the level left with its edits, undo
+// history, view and selection; the title and the unsaved marks follow every
+// level; a selection belongs to its level and follows its cells through a
+// resize.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <zip.h>
-
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
-#include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "level/region.h"
 #include "main_screen/main_screen.h"
+#include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
-#include "package/package.h"
+#include "screen/selection.h"
 #include "support/events.h"
-#include "support/mounts.h"
-#include "support/package_jar.h"
+#include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
 
 namespace {
 
-class LevelSwitch : public testing::Test {
+constexpr char kTitle[] = "kelvora v0.9b (June 2018) - level ";
+
+class LevelsOpen : public SampleWorkTest {
  protected:
-  void SetUp() override {
-    iNoAudio = 1;
-    OpenTestScreen(false);
-    MakePlainPictures();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  void StartFresh() override {
+    ResetMainScreen(2);
+    ClearSelection();
   }
-  TempWorkDir dir;
+  void TearDown() override { FollowModifiers(ModsEvent(KMOD_NONE)); }
+
+  static void PointAt(int x, int y) {
+    PushMotion(x, y);
+    MainPass();
+  }
+  static void Key(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    PushKey(key, mod);
+    MainPass();
+  }
+  // An apostrophe paste of a tile unlike the hovered cell's: one edit.
+  static void PasteATile() {
+    PointAt(300, 300);
+    iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn] ^ 1);
+    Key(SDLK_QUOTE);
+  }
+  static int CellX(int column) { return MapStartX() + (2 * column - 1) * 8 * iZoom; }
+  static int CellY(int row) { return MapStartY() + (2 * row - 1) * 12 * iZoom; }
+  static void CtrlRightDrag(int row0, int column0, int row1, int column1) {
+    PointAt(CellX(column0), CellY(row0));
+    PushMods(KMOD_LCTRL);
+    Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
+    Push(MotionEvent(CellX(column1), CellY(row1)));
+    Push({ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT), ModsEvent(KMOD_NONE)});
+    MainPass();
+  }
+
+  TestClock clock_;
 };
 
-TEST_F(LevelSwitch, AFailedSaveKeepsTheLevelAndItsEdits) {
-  // No JAR and no uncomp/: the save cannot write the level file.
-  FillSampleLevel(2);
-  iCurLevel = 2;
-  ulBack[1][1] = 0x21;
-  iChanged = 3;
-  PushKey(SDLK_y);
-  testing::internal::CaptureStdout();
-  NextLevel();
-  std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_NE(log.find("[FAILED] Could not keep the original of"), std::string::npos) << log;
-  EXPECT_EQ(iCurLevel, 2);
-  EXPECT_EQ(iChanged, 3);
-  EXPECT_EQ(ulBack[1][1], 0x21u);
+std::string Title() { return SDL_GetWindowTitle(window); }
+std::string Tables() {
+  const std::vector<unsigned char> image = LevelFileImage();
+  return std::string(image.begin(), image.end());
 }
 
-TEST_F(LevelSwitch, AnsweringNoDropsTheEditsAndSwitches) {
-  ASSERT_EQ(mkdir("uncomp", 0700), 0);
-  FillSampleLevel(3);
-  ASSERT_TRUE(WriteFile("uncomp/3.lvl", LevelFileBytes()));
-  FillSampleLevel(2);
-  iCurLevel = 2;
-  iChanged = 1;
-  iXPosDragOffset = 40;
-  iYPosDragOffset = -12;
-  PushKey(SDLK_n);
-  NextLevel();
-  EXPECT_EQ(iCurLevel, 3);
-  EXPECT_EQ(iChanged, 0);
-  // The new level is shown from its origin.
-  EXPECT_EQ(iXPosDragOffset, 0);
-  EXPECT_EQ(iYPosDragOffset, 0);
-}
-
-TEST_F(LevelSwitch, CancelStaysOnTheLevelWithItsEdits) {
-  // Escape, the Cancel button and controller B, from both switch directions.
-  const struct {
-    const char* what;
-    void (*answer)();
-    void (*switchTo)();
-  } cases[] = {
-      {"Escape, next", [] { PushKey(SDLK_ESCAPE); }, NextLevel},
-      {"Escape, previous", [] { PushKey(SDLK_ESCAPE); }, PrevLevel},
-      {"Cancel button", [] { PushMotion(356, 444); PushClick(SDL_BUTTON_LEFT); }, NextLevel},
-      {"controller B", [] { PushPadRelease(SDL_CONTROLLER_BUTTON_B); }, PrevLevel},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    FillSampleLevel(2);
-    iCurLevel = 2;
-    ulBack[1][1] = 0x21;
-    iChanged = 4;
-    iXPosDragOffset = 40;
-    c.answer();
-    c.switchTo();
-    EXPECT_EQ(iCurLevel, 2);
-    EXPECT_EQ(iChanged, 4);
-    EXPECT_EQ(ulBack[1][1], 0x21u);
-    EXPECT_EQ(iXPosDragOffset, 40);
-    EXPECT_NE(access("uncomp/2.lvl", F_OK), 0);
-  }
-  iXPosDragOffset = 0;
-}
-
-// Every file of uncomp/ (the editor's working copy of the game) against the
-// JAR's entry of the same name.
-void ExpectUncompMatchesTheJar() {
-  for (const std::string& name : JarNames("jar/game.jar")) {
-    if (name.back() == '/') continue;
-    EXPECT_TRUE(ReadFile("uncomp/" + name) == JarContent("jar/game.jar", name)) << name;
-  }
-}
-
-// A save whose rebuild fails (a read-only jar/, a full disk under it) leaves
-// uncomp/ as it was; the edits dropped with No are then gone for good: the
-// level comes back as it was, and the save of another level takes only that
-// level's edits into the JAR.
-TEST_F(LevelSwitch, AFailedRebuildThenNoLeavesUncompAndTheJarAlike) {
-  std::unique_ptr<ReadOnlyFolder> readOnly;
-  std::unique_ptr<ScopedMount> disk;
-  const struct {
-    const char* what;
-    std::function<void()> breakIt, mendIt;
-  } cases[] = {
-      {"read-only jar/",
-       [&] {
-         readOnly = std::make_unique<ReadOnlyFolder>("jar");
-         ASSERT_TRUE(readOnly->ok());
-       },
-       [&] { readOnly.reset(); }},
-      {"full disk",
-       [&] {
-         // Filled to the last byte.
-         int fd = open("jar/filler", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-         ASSERT_GE(fd, 0);
-         const std::string block(4096, 'f');
-         while (write(fd, block.data(), block.size()) > 0) {
-         }
-         while (write(fd, "f", 1) > 0) {
-         }
-         close(fd);
-       },
-       [] { ASSERT_EQ(unlink("jar/filler"), 0); }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TempWorkDir work;
-    if (c.what == std::string("full disk")) {
-      if (!RunningAsRoot()) GTEST_SKIP() << "the full disk is a tmpfs, which needs root";
-      disk = std::make_unique<ScopedMount>("jar", 1024);
-      ASSERT_TRUE(disk->ok());
-    } else {
-      ASSERT_EQ(mkdir("jar", 0700), 0);
-    }
-    ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
-    snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
-    testing::internal::CaptureStdout();
-    Decompress();
-    // Kept by an earlier save.
-    ASSERT_EQ(KeepOriginal(), 0);
-    const std::string level2 = ReadFile("uncomp/2.lvl"), level3 = ReadFile("uncomp/3.lvl");
-    const std::string jar = ReadFile("jar/game.jar");
-    iCurLevel = 2;
-    LevelLoad(2);
-    ulBack[1][1] ^= 1;
-    iChanged = 1;
-
-    c.breakIt();
-    PushKey(SDLK_y);
-    NextLevel();
-    EXPECT_EQ(iCurLevel, 2);
-    EXPECT_EQ(iChanged, 1);
-    EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level2);
-    EXPECT_TRUE(ReadFile("jar/game.jar") == jar);
-    PushKey(SDLK_n);
-    NextLevel();
-    ASSERT_EQ(iCurLevel, 3);
-    c.mendIt();
-
-    PrevLevel();
-    ASSERT_EQ(iCurLevel, 2);
-    EXPECT_TRUE(LevelFileBytes() == level2);
-    NextLevel();
-    ASSERT_EQ(iCurLevel, 3);
-    ulBack[1][1] ^= 1;
-    iChanged = 1;
-    SaveLevelSaying();
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_TRUE(JarContent("jar/game.jar", "2.lvl") == level2);
-    EXPECT_TRUE(ReadFile("uncomp/3.lvl") != level3);
-    ExpectUncompMatchesTheJar();
-    disk.reset();
-  }
+void ExpectSelection(int row1, int column1, int row2, int column2) {
+  const CellRect rect = Selection();
+  EXPECT_EQ(rect.row1, row1);
+  EXPECT_EQ(rect.column1, column1);
+  EXPECT_EQ(rect.row2, row2);
+  EXPECT_EQ(rect.column2, column2);
 }
 
 }  // namespace
+
+TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
+  PasteATile();
+  const int row = iHoverRow, column = iHoverColumn;
+  const uint32_t pasted = ulBack[row][column];
+  ASSERT_EQ(iChanged, 1);
+  iXPosDragOffset = -40;
+  Key(SDLK_5);
+  Key(SDLK_DELETE);
+  ASSERT_TRUE(DeleteMarked());
+
+  // A prompt would take the c behind the switch as its Cancel.
+  PushKey(SDLK_EQUALS);
+  PushKey(SDLK_c);
+  MainPass();
+  ASSERT_EQ(iCurLevel, 3);
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(Tables(), SampleLevelBytes(3));
+  EXPECT_FALSE(DeleteMarked());
+  // Shown the first time: at its origin, with the zoom of the level left.
+  EXPECT_EQ(iXPosDragOffset, 0);
+  EXPECT_EQ(iZoom, 5);
+  EXPECT_EQ(Title(), std::string(kTitle) + "3 (unsaved: 2)");
+  Key(SDLK_2);
+
+  PasteATile();
+  const std::string edited3 = Tables();
+  EXPECT_EQ(Title(), std::string(kTitle) + "3 * (unsaved: 2, 3)");
+  Key(SDLK_DELETE);
+  ASSERT_TRUE(DeleteMarked());
+
+  Key(SDLK_MINUS);
+  ASSERT_EQ(iCurLevel, 2);
+  EXPECT_FALSE(DeleteMarked());
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ulBack[row][column], pasted);
+  EXPECT_EQ(iXPosDragOffset, -40);
+  EXPECT_EQ(iZoom, 5);
+  EXPECT_EQ(Title(), std::string(kTitle) + "2 * (unsaved: 2, 3)");
+  // Undone back to its saved step, level 2 alone loses its mark.
+  Key(SDLK_z, KMOD_LCTRL);
+  EXPECT_EQ(Tables(), SampleLevelBytes(2));
+  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(Title(), std::string(kTitle) + "2 (unsaved: 3)");
+
+  Key(SDLK_EQUALS);
+  EXPECT_EQ(Tables(), edited3);
+  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(iZoom, 2);
+  Key(SDLK_z, KMOD_LCTRL);
+  EXPECT_EQ(Tables(), SampleLevelBytes(3));
+  EXPECT_EQ(Title(), std::string(kTitle) + "3");
+  // Nothing went to the disk.
+  EXPECT_EQ(ReadFile("uncomp/2.lvl"), SampleLevelBytes(2));
+  EXPECT_EQ(ReadFile("uncomp/3.lvl"), SampleLevelBytes(3));
+}
+
+TEST_F(LevelsOpen, TheLevelNumberIsMarkedWhileUnsaved) {
+  // The pixels right of the digit, up to the next-level button.
+  auto besideTheNumber = [] {
+    ShowScreen();
+    std::vector<uint32_t> pixels;
+    for (int y = 2; y < 18; y++) {
+      for (int x = 46; x < 52; x++) pixels.push_back(PixelAt(x, y));
+    }
+    return pixels;
+  };
+  const std::vector<uint32_t> saved = besideTheNumber();
+  PasteATile();
+  EXPECT_NE(besideTheNumber(), saved);
+  Key(SDLK_z, KMOD_LCTRL);
+  EXPECT_EQ(besideTheNumber(), saved);
+}
+
+TEST_F(LevelsOpen, ASelectionBelongsToItsLevel) {
+  // Two rows and three columns from the cell at (300, 300) of the screen.
+  const int row = CellRowAt(300), column = CellColumnAt(300);
+  CtrlRightDrag(row, column, row + 1, column + 2);
+  ExpectSelection(row, column, row + 1, column + 2);
+  Key(SDLK_EQUALS);
+  ASSERT_EQ(iCurLevel, 3);
+  EXPECT_TRUE(RectEmpty(Selection()));
+  // Cut on level 3 cuts nothing: there is no selection there.
+  Key(SDLK_x, KMOD_LCTRL);
+  EXPECT_EQ(Tables(), SampleLevelBytes(3));
+  EXPECT_EQ(iChanged, 0);
+  ASSERT_NE(StatusText(), nullptr);
+  EXPECT_STREQ(StatusText(), "Select cells first: Ctrl + right drag");
+  Key(SDLK_MINUS);
+  ExpectSelection(row, column, row + 1, column + 2);
+}
+
+TEST_F(LevelsOpen, ASelectionFollowsItsCellsThroughAResize) {
+  // Level 2 is 40 by 12 cells; rows 2 to 4 and columns 3 to 5 are selected.
+  const struct {
+    const char* what;
+    LevelResize change;
+    bool kept;
+    int row1, column1, row2, column2;
+  } cases[] = {
+      {"two columns added at the left", {2, 0, 0, 0}, true, 2, 5, 4, 7},
+      {"a row removed at the top", {0, -1, 0, 0}, true, 1, 3, 3, 5},
+      {"three columns removed at the left", {-3, 0, 0, 0}, true, 2, 1, 4, 2},
+      {"all but four columns removed at the right", {0, 0, -36, 0}, true, 2, 3, 4, 4},
+      {"five columns removed at the left", {-5, 0, 0, 0}, false, 0, 0, 0, 0},
+      {"four rows removed at the top", {0, -4, 0, 0}, false, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    Select(2, 3, 4, 5);
+    ASSERT_EQ(ResizeLevel(c.change), 0);
+    EXPECT_EQ(SelectionFollowResize(c.change), c.kept);
+    if (c.kept) {
+      ExpectSelection(c.row1, c.column1, c.row2, c.column2);
+    } else {
+      EXPECT_TRUE(RectEmpty(Selection()));
+    }
+  }
+  // Through the level size screen, the bottom bar says when it is cleared.
+  StartFresh();
+  Select(2, 3, 4, 5);
+  PushKey(SDLK_r);
+  for (int n = 0; n < 5; n++) PushKey(SDLK_LEFT, KMOD_LSHIFT);
+  PushKey(SDLK_RETURN);
+  MainPass();
+  EXPECT_EQ(ulWidth, 35u);
+  EXPECT_TRUE(RectEmpty(Selection()));
+  ASSERT_NE(StatusText(), nullptr);
+  EXPECT_STREQ(StatusText(), "Level is now 35 \xD7 12; the selected cells are gone: selection cleared");
+}

@@ -13,8 +13,13 @@ extern int iYesOn, iNoOn, iCancelOn;  // 1 while the left button is held on the 
 extern int iAnsweredYes;     // 1 when the last save prompt was answered yes
 extern int iAnsweredCancel;  // 1 when its last answer was Cancel: the action is not done
 
+// Quits; with unsaved levels the prompt asks first.
 void Quit();
-void PopUpSave();
+// Whether any level has unsaved changes.
+bool AnyUnsaved();
+// The question under the line that names the unsaved levels.
+enum SaveQuestion { kQuitQuestion, kPlayQuestion };
+void PopUpSave(SaveQuestion question = kQuitQuestion);
 void ShowPopUpSave();
 // Asks in the save prompt's pop-up whether to change the JAR although its
 // original cannot be kept (the system's reason given); true for yes. The

@@ -1,5 +1,7 @@
 // The play-test: the game's JAR, as last saved, runs in the phone emulator on
 // a thread of its own, so the editor stays usable while the game is played.
+// With unsaved levels the save prompt asks first: Yes saves them all, No
+// plays the saved game (the edits stay), Cancel plays nothing.
 // Nothing tracks the running emulators; each request starts another one.
 // What the play-test needs is checked first, so that a missing emulator or
 // Java is named with where it belongs instead of failing on the thread.
@@ -79,6 +81,13 @@ int StartGame(void*) {
 
 void Playtest() {
   if (!PlaytestReady()) return;
+  // The emulator plays the JAR: with unsaved levels the prompt asks first.
+  if (AnyUnsaved()) {
+    PopUpSave(kPlayQuestion);
+    if (iAnsweredCancel == 1) return;
+    // Asked to save and the save failed: nothing is played.
+    if (iAnsweredYes == 1 && AnyUnsaved()) return;
+  }
   SDL_Thread* thread = SDL_CreateThread(StartGame, "StartGame", nullptr);
   if (thread == nullptr) {
     ConsoleWarn("Could not create thread!");

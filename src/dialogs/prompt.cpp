@@ -1,7 +1,9 @@
-// The save prompt: a pop-up over the main screen that asks whether to save
-// the level's unsaved changes before quitting or switching levels. Yes saves
-// first, No drops the changes, Cancel goes back with nothing saved or dropped
-// and the action that opened the prompt is not done.
+// The save prompt: a pop-up over the main screen that names the levels with
+// unsaved changes and asks whether to save them all before quitting or
+// play-testing. Yes saves every one of them first, No goes on without
+// saving (quitting drops them, the play-test plays the saved game), Cancel
+// goes back with nothing saved or dropped and the action that opened the
+// prompt is not done.
 //
 // The same pop-up asks, before a save would change a JAR whose original
 // cannot be kept, whether to save anyway: only Yes goes on; No, Cancel and a
@@ -115,6 +117,17 @@ bool QuestionEvent(const SDL_Event& event) {
   return true;
 }
 
+// The question of the open prompt, under the line naming the levels.
+constexpr const char* kQuestions[] = {
+    "Save them, drop them or cancel?",
+    "Save them? No plays the saved game.",
+};
+// The message lines' font size. Up to two levels, the line that names them
+// fits the panel; with more the list goes on a line of its own.
+constexpr int kLineSize = 15;
+constexpr int kLevelsOnOneLine = 2;
+SaveQuestion iQuestion = kQuitQuestion;
+
 int iYesInPass = 0;     // 1 once an answer of the open prompt was yes
 int iCancelInPass = 0;  // 1 when the open prompt's last answer was Cancel
 
@@ -126,7 +139,7 @@ bool PromptEvent(const SDL_Event& event) {
   iCancelInPass = answer == kCancel ? 1 : 0;
   if (answer == kYes) {
     iYesInPass = 1;
-    SaveLevelSaying();
+    SaveAllSaying();
   }
   return true;
 }
@@ -159,17 +172,20 @@ bool AskSaveAnyway(const char* reason) {
   return iSaveAnyway == 1;
 }
 
-void PopUpSave() {
+void PopUpSave(SaveQuestion question) {
   OpenPopUp();
   // Quit may open a second prompt over this one: each keeps its own answer.
   const int outer = iYesInPass, outerCancel = iCancelInPass;
+  const SaveQuestion outerQuestion = iQuestion;
   iYesInPass = 0;
   iCancelInPass = 0;
+  iQuestion = question;
   RunModalLoop(kPrompt);
   iAnsweredYes = iYesInPass;
   iAnsweredCancel = iCancelInPass;
   iYesInPass = outer;
   iCancelInPass = outerCancel;
+  iQuestion = outerQuestion;
   ClosePopUp();
 }
 
@@ -186,13 +202,22 @@ void ShowPopUpSave() {
     snprintf(arText[0], kScratchTextBound, "The original game cannot be kept:");
     snprintf(arText[1], kScratchTextBound, "%s. Save anyway?", sOriginalReason);
     DisplayText(190, 231, 14, 2, color_wh, 1);
-  } else {
-    bool one = iChanged == 1;
-    snprintf(arText[0], kScratchTextBound, "%s",
-             one ? "You made an unsaved change." : "There are unsaved changes.");
-    snprintf(arText[1], kScratchTextBound, "%s",
-             one ? "Save it, drop it or cancel?" : "Save them, drop them or cancel?");
-    DisplayText(190, 231, 15, 2, color_wh, 1);
+    SDL_RenderPresent(ascreen);
+    return;
   }
+  int levels[kLevels];
+  const int unsaved = UnsavedLevels(levels);
+  char numbers[kLevels * 6];
+  LevelNumbers(levels, unsaved, numbers, sizeof numbers);
+  const char* const verb = unsaved == 1 ? "has" : "have";
+  snprintf(arText[0], kScratchTextBound, "%s %s %s unsaved changes.", unsaved == 1 ? "Level" : "Levels",
+           numbers, verb);
+  int line = 1;
+  if (unsaved > kLevelsOnOneLine) {
+    snprintf(arText[0], kScratchTextBound, "%s %s", unsaved == 1 ? "Level" : "Levels", numbers);
+    snprintf(arText[line++], kScratchTextBound, "%s unsaved changes.", verb);
+  }
+  snprintf(arText[line++], kScratchTextBound, "%s", kQuestions[iQuestion]);
+  DisplayText(190, 231, kLineSize, line, color_wh, 1);
   SDL_RenderPresent(ascreen);
 }

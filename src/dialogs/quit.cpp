@@ -1,5 +1,5 @@
-// The one way out of the program: offer to save unsaved changes, close the
-// fonts and the media library, end with status 0.
+// The one way out of the program: offer to save the unsaved levels, close
+// the fonts and the media library, end with status 0.
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -8,14 +8,19 @@
 #include "level/level.h"
 #include "media/media.h"
 
+bool AnyUnsaved() {
+  int levels[kLevels];
+  return UnsavedLevels(levels) != 0;
+}
+
 void Quit() {
-  if (iChanged != 0) {
-    PopUpSave();
+  if (AnyUnsaved()) {
+    PopUpSave(kQuitQuestion);
     // Cancel keeps the editor running with the edits as they are.
     if (iAnsweredCancel == 1) return;
     // The user asked to save and the save failed: ending now would lose the
     // edits, so the user goes back to the screen with them still unsaved.
-    if (iAnsweredYes == 1 && iChanged != 0) return;
+    if (iAnsweredYes == 1 && AnyUnsaved()) return;
   }
   for (int size = 1; size <= kFontSizes; size++) {
     TTF_CloseFont(font[size]);

@@ -13,6 +13,7 @@
 #include "level/region.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "screen/selection.h"
 
 namespace {
 
@@ -94,8 +95,13 @@ void Apply() {
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
   BeginLevelEdit("resize the level");
-  ResizeLevel(pending);
+  const bool resized = ResizeLevel(pending) == 0;
   EndLevelEdit();
+  if (resized && !SelectionFollowResize(pending)) {
+    ShowStatus("Level is now %u %s %u; the selected cells are gone: selection cleared",
+               ulWidth, kTimes, ulHeight);
+    return;
+  }
   ShowStatus("Level is now %u %s %u", ulWidth, kTimes, ulHeight);
 }
 

@@ -117,5 +117,16 @@ void EXESave() {
   close(fd);
   if (Compress() != 0 || !written) return;
   PlaySound("wav/save.wav");
-  ShowStatus("Game options saved");
+  // The JAR is rebuilt from uncomp/, which holds the levels as last saved:
+  // unsaved edits stay in memory only, and the status line says so.
+  int levels[kLevels];
+  const int unsaved = UnsavedLevels(levels);
+  if (unsaved == 0) {
+    ShowStatus("Game options saved");
+    return;
+  }
+  char numbers[kLevels * 6];
+  LevelNumbers(levels, unsaved, numbers, sizeof numbers);
+  ShowStatus("Game options saved; the unsaved edits of level%s %s are not in the JAR",
+             unsaved == 1 ? "" : "s", numbers);
 }

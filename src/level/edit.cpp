@@ -1,7 +1,8 @@
 // The one bracket around every edit of the level tables, and the undo and
 // redo of whole edits: it keeps the unsaved-change counter in step with the
 // undo history, so that the counter is 0 exactly when the tables are at the
-// state the level file on disk matches.
+// state the level file on disk matches. After every change the delete mark
+// is checked against the tables.
 #include "level/history.h"
 #include "level/level.h"
 
@@ -13,7 +14,10 @@ int iEditDepth = 0;
 // asks) are replaced by the one change of the whole edit.
 int iChangedAtBegin = 0;
 
-void FollowHistory() { iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved(); }
+void FollowHistory() {
+  iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved();
+  DeleteMarkFollowTables();
+}
 
 }  // namespace
 
@@ -27,6 +31,7 @@ bool EndLevelEdit() {
   const bool outermost = --iEditDepth == 0;
   const bool changed = EditEnd();
   if (outermost) iChanged = iChangedAtBegin + (changed ? 1 : 0);
+  if (changed) DeleteMarkFollowTables();
   return changed;
 }
 

@@ -1,4 +1,4 @@
-// The undo history: the level tables cut into sections (the grid's size, bands
+// The undo history of each level: the level tables cut into sections (the grid's size, bands
 // of grid rows, each list, the single positions, the raw text, the text rows),
 // each kept as a compact copy of its used part. A state of the tables is one
 // copy per section; a section that did not change is shared with the state
@@ -240,18 +240,30 @@ constexpr size_t kStepNameSize = 48;
 
 struct Step {
   char name[kStepNameSize];
+  unsigned long serial;
   State before, after;
 };
 
-// Step k (1-based) leads from state k - 1 to state k; iStep steps are applied.
-std::deque<Step> arSteps;
-int iStep = 0;
-int iSavedStep = 0;  // the state the level file matches; -1 when no longer kept
-State arNow;         // the state the tables were last recorded or restored in
-State arPending;     // the tables at the open edit's EditBegin
-int iDepth = 0;
-char sPendingName[kStepNameSize];
+// Step k (1-based) leads from state k - 1 to state k; the first `step` steps
+// are applied.
+// Each level has a history of its own; the one in use is that of iCurLevel.
+// The steps of all levels share one budget: the oldest step of any level goes
+// first, found by the serial number every step gets when it is recorded.
+struct History {
+  std::deque<Step> steps;
+  int step = 0;
+  int savedStep = 0;  // the state the level file matches; -1 when no longer kept
+  State now;          // the tables as they were last recorded or restored
+  State pending;      // the tables at the open edit's EditBegin
+  int depth = 0;
+  char pendingName[kStepNameSize] = {};
+};
+History arHistories[kLevels];
+size_t iAllSteps = 0;       // steps kept over every level
+unsigned long iSerial = 0;  // of the step recorded last
 Encoder encoder;  // kept between captures for its buffer
+
+History& Shown() { return arHistories[iCurLevel >= 0 && iCurLevel < kLevels ? iCurLevel : 0]; }
 
 // The tables now; a section equal to the one of reference is shared with it.
 State Capture(const State& reference) {
@@ -270,7 +282,7 @@ State Capture(const State& reference) {
   return state;
 }
 
-void Restore(const State& state) {
+void Restore(History& h, const State& state) {
   int s = 0;
   for (const SectionKind& kind : kSectionKinds) {
     for (int copy = 0; copy < kind.copies; copy++, s++) {
@@ -278,84 +290,136 @@ void Restore(const State& state) {
       kind.get(copy, decoder);
     }
   }
-  arNow = state;
+  h.now = state;
 }
 
-void DropOldest() {
-  arSteps.pop_front();
-  iStep--;
-  iSavedStep = iSavedStep > 0 ? iSavedStep - 1 : -1;
+void DropOldest(History& h) {
+  h.steps.pop_front();
+  iAllSteps--;
+  h.step--;
+  h.savedStep = h.savedStep > 0 ? h.savedStep - 1 : -1;
 }
 
-void Record(const State& after) {
-  if (iSavedStep > iStep) iSavedStep = -1;
-  arSteps.erase(arSteps.begin() + iStep, arSteps.end());
+void DropSteps(History& h, size_t from) {
+  iAllSteps -= h.steps.size() - from;
+  h.steps.erase(h.steps.begin() + static_cast<std::ptrdiff_t>(from), h.steps.end());
+}
+
+// The history whose first step is the oldest of all, leaving the step just
+// recorded in keep; nullptr when no other step is kept.
+History* OldestSteps(const History& keep) {
+  History* oldest = nullptr;
+  for (History& h : arHistories) {
+    const size_t spare = &h == &keep ? 1 : 0;
+    if (h.steps.size() <= spare) continue;
+    if (oldest == nullptr || h.steps.front().serial < oldest->steps.front().serial) oldest = &h;
+  }
+  return oldest;
+}
+
+void Record(History& h, const State& after) {
+  if (h.savedStep > h.step) h.savedStep = -1;
+  DropSteps(h, static_cast<size_t>(h.step));
   Step step;
-  snprintf(step.name, sizeof step.name, "%s", sPendingName);
-  step.before = arPending;
+  snprintf(step.name, sizeof step.name, "%s", h.pendingName);
+  step.serial = ++iSerial;
+  step.before = h.pending;
   step.after = after;
-  arSteps.push_back(std::move(step));
-  iStep++;
-  arNow = after;
-  while (arSteps.size() > 1 &&
-         (arSteps.size() > static_cast<size_t>(kHistorySteps) || HistoryBytes() > kHistoryBudget)) {
-    DropOldest();
+  h.steps.push_back(std::move(step));
+  iAllSteps++;
+  h.step++;
+  h.now = after;
+  while (h.steps.size() > 1 && h.steps.size() > static_cast<size_t>(kHistorySteps)) DropOldest(h);
+  while (HistoryBytes() > kHistoryBudget) {
+    History* oldest = OldestSteps(h);
+    if (oldest == nullptr) break;
+    DropOldest(*oldest);
   }
 }
 
 }  // namespace
 
 void HistoryReset() {
-  arSteps.clear();
-  arPending = State();
-  iDepth = 0;
-  iStep = 0;
-  iSavedStep = 0;
-  arNow = Capture(State());
+  History& h = Shown();
+  DropSteps(h, 0);
+  h.pending = State();
+  h.depth = 0;
+  h.step = 0;
+  h.savedStep = 0;
+  h.now = Capture(State());
 }
 
 void EditBegin(const char* name) {
-  if (iDepth++ > 0) return;
-  snprintf(sPendingName, sizeof sPendingName, "%s", name);
-  arPending = Capture(arNow);
+  History& h = Shown();
+  if (h.depth++ > 0) return;
+  snprintf(h.pendingName, sizeof h.pendingName, "%s", name);
+  h.pending = Capture(h.now);
 }
 
 bool EditEnd() {
-  if (iDepth == 0 || --iDepth > 0) return false;
-  const State after = Capture(arPending);
-  const bool changed = after != arPending;
-  if (changed) Record(after);
-  arPending = State();
+  History& h = Shown();
+  if (h.depth == 0 || --h.depth > 0) return false;
+  const State after = Capture(h.pending);
+  const bool changed = after != h.pending;
+  if (changed) Record(h, after);
+  h.pending = State();
   return changed;
 }
 
 bool Undo() {
-  if (iDepth > 0 || iStep == 0) return false;
-  iStep--;
-  Restore(arSteps[iStep].before);
+  History& h = Shown();
+  if (h.depth > 0 || h.step == 0) return false;
+  h.step--;
+  Restore(h, h.steps[static_cast<size_t>(h.step)].before);
   return true;
 }
 
 bool Redo() {
-  if (iDepth > 0 || iStep == static_cast<int>(arSteps.size())) return false;
-  Restore(arSteps[iStep].after);
-  iStep++;
+  History& h = Shown();
+  if (h.depth > 0 || h.step == static_cast<int>(h.steps.size())) return false;
+  Restore(h, h.steps[static_cast<size_t>(h.step)].after);
+  h.step++;
   return true;
 }
 
-const char* UndoName() { return iDepth > 0 || iStep == 0 ? nullptr : arSteps[iStep - 1].name; }
+const char* UndoName() {
+  const History& h = Shown();
+  return h.depth > 0 || h.step == 0 ? nullptr : h.steps[static_cast<size_t>(h.step - 1)].name;
+}
 
 const char* RedoName() {
-  return iDepth > 0 || iStep == static_cast<int>(arSteps.size()) ? nullptr : arSteps[iStep].name;
+  const History& h = Shown();
+  return h.depth > 0 || h.step == static_cast<int>(h.steps.size())
+             ? nullptr
+             : h.steps[static_cast<size_t>(h.step)].name;
 }
 
-void HistoryMarkSaved() { iSavedStep = iStep; }
+void HistoryMarkSaved() { Shown().savedStep = Shown().step; }
 
-bool HistoryAtSaved() { return iSavedStep == iStep; }
+bool HistoryAtSaved() { return Shown().savedStep == Shown().step; }
 
 int HistoryStepsFromSaved() {
-  if (iSavedStep < 0) return static_cast<int>(arSteps.size()) + 1;
-  return iSavedStep > iStep ? iSavedStep - iStep : iStep - iSavedStep;
+  const History& h = Shown();
+  if (h.savedStep < 0) return static_cast<int>(h.steps.size()) + 1;
+  return h.savedStep > h.step ? h.savedStep - h.step : h.step - h.savedStep;
 }
 
-size_t HistoryBytes() { return iSectionBytes + arSteps.size() * sizeof(Step); }
+bool HistoryKept() { return Shown().now[0] != nullptr; }
+
+void HistoryKeep() {
+  History& h = Shown();
+  h.now = Capture(h.now);
+}
+
+void HistoryRestore() {
+  History& h = Shown();
+  if (h.now[0] != nullptr) Restore(h, h.now);
+}
+
+void HistoryForget() {
+  History& h = Shown();
+  DropSteps(h, 0);
+  h = History();
+}
+
+size_t HistoryBytes() { return iSectionBytes + iAllSteps * sizeof(Step); }

@@ -1,6 +1,7 @@
-// The undo history of the level in the tables: a line of steps, each the
-// tables as they were before and after one edit, and the step that the level
-// file on disk matches.
+// The undo history of each of the seven levels: a line of steps, each the
+// tables as they were before and after one edit, the step that the level
+// file on disk matches, and the level's state as it was last recorded. Every
+// function works on the history of the level in the tables (iCurLevel).
 //
 // Usage: HistoryReset() after every load of the tables; EditBegin(name)
 // before an edit and EditEnd() after it; Undo() and Redo() on the keys;
@@ -16,9 +17,11 @@
 
 #include <cstddef>
 
-// Steps kept at most; beyond it (or beyond the byte budget) the oldest go.
+// Steps kept at most per level; beyond it the level's oldest go.
 constexpr int kHistorySteps = 1000;
-// What the history may hold, counted as HistoryBytes counts it.
+// What the histories of all levels together may hold, counted as
+// HistoryBytes counts it; beyond it the oldest step of any level goes (never
+// the step just recorded, and never a level's present state).
 constexpr size_t kHistoryBudget = size_t{60} << 20;
 
 // A new, empty history of the tables as they are now; that state is the saved one.
@@ -44,5 +47,17 @@ bool HistoryAtSaved();
 // step is no longer kept, one more than the steps kept.
 int HistoryStepsFromSaved();
 
-// Memory the history holds: its table copies and its bookkeeping.
+// Whether the level has a history (it was loaded or restored before).
+bool HistoryKept();
+// Records the tables as the level's present state, outside any step (before
+// the tables are given to another level). An open edit stays open: its step
+// still starts from the tables at its EditBegin.
+void HistoryKeep();
+// Writes the level's present state back into the tables.
+void HistoryRestore();
+// Forgets the level's history and state: HistoryKept is false again.
+void HistoryForget();
+
+// Memory the histories of all levels hold: their table copies and their
+// bookkeeping.
 size_t HistoryBytes();

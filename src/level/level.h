@@ -11,7 +11,9 @@
 // count; index 0 is never used.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
@@ -104,7 +106,8 @@ extern char arTextLine[kTextLines][kTextLineSize];
 extern int iNrLines;
 
 // Editing state shared by every screen.
-extern int iCurLevel;  // the level held in the tables, 0 to 6
+constexpr int kLevels = 7;  // the game's levels, 0 to 6
+extern int iCurLevel;      // the level held in the tables
 extern int iChanged;   // unsaved changes; 0 means none
 // The paste tile: the back value the picker chose last (or P picked from the
 // map); Shift+click, a stroke, a fill and a rectangle paint it.
@@ -148,10 +151,6 @@ struct ObjectKindInfo {
 // Indexed by ObjectKind and PositionKind; entry 0 is no kind.
 extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
 
-// Delete mark (positions in map pixels; -1 for both means nothing is marked).
-extern int iDelWhat, iDelX, iDelY, iXYNear, iDelXPos, iDelYPos;
-// How far (in map pixels, across plus down) the delete search looks.
-constexpr int kDeleteReach = 10000;
 
 // ---- The level file layout (level/format.cpp) ----------------------------
 
@@ -184,7 +183,9 @@ extern const LevelRecord kLevelFormat[kLevelRecords];
 // The bytes of one entry of a list or of a pair.
 uint32_t EntryBytes(const LevelRecord& record);
 
-// Reader.
+// Reader. LevelLoad reads uncomp/<level>.lvl into the tables (ending the
+// program when it cannot) and starts a new, empty history for iCurLevel.
+void LevelFilePath(int level, char* path, size_t size);
 void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, or -1
 // with the reason in sError when the file cannot be opened or a count does
@@ -198,7 +199,14 @@ void LevelDump();
 
 // Writer. WriteByte and WriteWord write one field each and warn when it
 // fails; they return 0, or -1 when the write failed.
+// LevelSave saves the level shown when it has unsaved changes;
+// LevelSaveAll every level that has, into levels, returning how many (0 for
+// none, -1 when the save failed: all of them stay unsaved).
 void LevelSave();
+int LevelSaveAll(int levels[kLevels]);
+// Saves the listed levels' files and rebuilds the JAR once; true when all of
+// it worked.
+bool SaveLevels(const int* levels, int count);
 int WriteByte(int fd, int value);
 int WriteWord(int fd, int value);
 // The level file of the tables as they are now; also sets ulNrText to the
@@ -235,17 +243,69 @@ void ClearLevel();
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
 // a and b are the new front's values.
 int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
-// Marks the object of the kind nearest to map point (x, y) when it is nearer
-// than iXYNear, noting the pointer's screen position with the mark.
-void DelWhat(int kind, int x, int y, int pointerX, int pointerY);
-// Removes the marked object; removing a gate goes through GateRemoved.
-void Del();
 // To be called by every removal of a gate, with the gate's 0-based number
 // and the number of gates the list held before it left: the raise buttons of
 // the later gates are lowered by one, so that each still opens the gate it
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
 void GateRemoved(uint32_t gate, uint32_t gates);
+
+// ---- All seven levels open at once (level/open_levels.cpp) ----------------
+
+// Unsaved changes of a level (iChanged for the level shown).
+int LevelChanges(int level);
+// The levels with unsaved changes, in ascending order, into levels; returns
+// how many.
+int UnsavedLevels(int levels[kLevels]);
+// The numbers as a phrase: "3", "0 and 3", "0, 3 and 5".
+void LevelNumbers(const int* levels, int count, char* text, size_t size);
+// Shows another level: the one left keeps its tables, unsaved changes and
+// undo history as they are; the other comes back as it was left, or from
+// uncomp/ the first time. The delete mark is dropped.
+void ShowLevel(int level);
+// Runs f with the level's tables in the tables (read from uncomp/ when it
+// was never shown), then puts the level shown back as it was.
+void InLevelTables(int level, const std::function<void()>& f);
+// The level file image of a level as it is in memory now.
+std::vector<unsigned char> LevelImageOf(int level);
+// The level now matches its level file: no unsaved changes, its history's
+// saved step is the present one.
+void MarkLevelSaved(int level);
+// Reads the level file at path as the level's tables, as one undo step
+// "restore unsaved edits" of that level (which is then unsaved unless the
+// file is what it had). Returns 0, or -1 with sError set and the level as it
+// was when the file cannot be read whole.
+int RestoreUnsavedEdits(int level, const char* path);
+// Drops the level's edits and history: its next showing reads uncomp/
+// again (the level shown is read again at once).
+void DropLevelEdits(int level);
+
+// ---- The delete mark (level/delete_mark.cpp) -----------------------------
+
+// The object marked for deletion: its kind (a list) and entry, its position
+// in map pixels as marked (-1 for both: nothing is marked), and the pointer's
+// screen position at the marking. Only the functions below change it.
+struct DeleteMark {
+  int what;
+  uint32_t index;
+  int x, y;
+  int pointerX, pointerY;
+};
+extern DeleteMark deleteMark;
+// How far (in map pixels, across plus down) the delete search looks.
+constexpr int kDeleteReach = 10000;
+bool DeleteMarked();
+void DropDeleteMark();
+// Marks the object of the eight lists nearest to map point (x, y) when it
+// lies nearer than kDeleteReach (as NearestObject measures), noting the
+// pointer's screen position; with none that near the mark stays as it was.
+void MarkNearest(int x, int y, int pointerX, int pointerY);
+// After any change of the tables: the mark is kept only while its entry still
+// exists at the marked position, otherwise dropped.
+void DeleteMarkFollowTables();
+// Removes the first object of the marked kind at the marked position;
+// removing a gate goes through GateRemoved. The mark itself stays.
+void Del();
 
 // ---- Objects by reference (level/objects.cpp) ----------------------------
 

@@ -1,7 +1,6 @@
-// Operations on whole object lists: clearing a level, adding a decoration
-// with its kind, and finding and removing the object nearest to a point.
+// Operations on whole object lists: clearing a level and adding a decoration
+// with its kind.
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/app.h"
 #include "level/level.h"
@@ -69,44 +68,4 @@ int AddFront(int x, int y, int code, uint32_t a, uint32_t b) {
   ulFrontA[ulNrFront] = a;
   ulFrontB[ulNrFront] = b;
   return 0;
-}
-
-void DelWhat(int kind, int x, int y, int pointerX, int pointerY) {
-  if (kind < 1 || kind > kObjectKinds) {
-    snprintf(sError, sizeof sError, "Unknown type: %i", kind);
-    ErrorAndExit();
-  }
-  const ObjectKindInfo& list = kObjectKindTable[kind];
-  for (uint32_t i = 1; i <= *list.count; i++) {
-    const int objectX = MapValue(list.x[i]), objectY = MapValue(list.y[i]);
-    long distance = labs(static_cast<long>(x) - objectX) + labs(static_cast<long>(y) - objectY);
-    if (distance < iXYNear) {
-      iXYNear = static_cast<int>(distance);
-      iDelX = objectX;
-      iDelY = objectY;
-      iDelWhat = kind;
-      iDelXPos = pointerX;
-      iDelYPos = pointerY;
-    }
-  }
-}
-
-void Del() {
-  if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
-  const ObjectKindInfo& list = kObjectKindTable[iDelWhat];
-  uint32_t found = 0;
-  for (uint32_t i = 1; i <= *list.count && found == 0; i++) {
-    if (MapValue(list.x[i]) == iDelX && MapValue(list.y[i]) == iDelY) {
-      found = i;
-    }
-  }
-  // Nothing at the mark: nothing changes.
-  if (found == 0) return;
-  for (uint32_t* field : list.fields) {
-    if (field == nullptr) break;
-    for (uint32_t i = found; i < *list.count; i++) field[i] = field[i + 1];
-  }
-  (*list.count)--;
-  if (list.count == &ulNrGates) GateRemoved(found - 1, *list.count + 1);
-  PlaySound("wav/hum_adj.wav");
 }

@@ -142,10 +142,15 @@ int LevelReadFile(const char* path) {
   return whole ? 0 : -1;
 }
 
+void LevelFilePath(int level, char* path, size_t size) {
+  snprintf(path, size, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
+}
+
 void LevelLoad(int level) {
   char path[kMessageSize + 1];
-  snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
+  LevelFilePath(level, path, sizeof path);
   if (LevelReadFile(path) != 0) ErrorAndExit();
   HistoryReset();
+  DropDeleteMark();
   if (iDebug == 1) LevelDump();
 }

@@ -1,18 +1,22 @@
-// Saving the level: a backup of the JAR, the level file, the rebuilt JAR,
-// then the level file put in place, each on the disk before the next step.
+// Saving the level shown, or every unsaved level in one go: a backup of the
+// JAR, the level files, one rebuilt JAR, then the level files put in place,
+// each on the disk before the next step.
 //
-// The new level file goes into the JAR from its temporary file and is renamed
-// into uncomp/ only once the JAR holds it, so a save that fails leaves
-// uncomp/ as it was and uncomp/ always matches the JAR for every level that
-// is not changed in memory. A save killed after the JAR was replaced leaves
-// the old file in uncomp/, which the next start unpacks anew from the JAR.
+// The new level files go into the JAR from their temporary files and are
+// renamed into uncomp/ only once the JAR holds them, so a save that fails
+// leaves uncomp/ as it was and uncomp/ always matches the JAR for every level
+// that is not changed in memory. A save killed after the JAR was replaced
+// leaves old files in uncomp/, which the next start unpacks anew from the JAR.
 //
-// The unsaved-change counter is cleared, and the undo history told which step
-// the file now matches, only when all of it worked, so a failed save leaves
-// the editor asking to save again rather than looking done.
+// The unsaved-change counters are cleared, and the undo histories told which
+// step the files now match, only when all of it worked, so a failed save
+// leaves every level it was to save asking to be saved again rather than
+// looking done.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "level/history.h"
@@ -20,26 +24,62 @@
 #include "media/media.h"
 #include "package/package.h"
 
-void LevelSave() {
-  if (iChanged == 0) return;
-  // Refused when the original game cannot be kept and the user said no.
-  if (CreateBAK() != 0) return;
-  char entry[kMessageSize + 1];
+namespace {
+
+// Drops the temporary files of the first count levels.
+void DropTemporaries(const int* levels, int count) {
   char path[kMessageSize + 1];
-  snprintf(entry, sizeof entry, "%i.lvl", iCurLevel);
-  snprintf(path, sizeof path, "%s%s%s", kWorkFolder, kDirSep, entry);
-  if (LevelWriteTemporary(path) != 0) return;
-  if (Compress(entry) != 0) {
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
     DropTemporary(path);
-    return;
   }
-  int error = CommitTemporary(path);
-  if (error != 0) {
-    snprintf(sWarning, sizeof sWarning, "Could not write \"%s\": %s!", path, strerror(error));
-    Warning();
-    return;
+}
+
+}  // namespace
+
+bool SaveLevels(const int* levels, int count) {
+  if (count <= 0) return false;
+  // Refused when the original game cannot be kept and the user said no.
+  if (CreateBAK() != 0) return false;
+  char path[kMessageSize + 1];
+  std::vector<std::string> entries;
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    int written = -1;
+    InLevelTables(levels[i], [&] { written = LevelWriteTemporary(path); });
+    if (written != 0) {
+      DropTemporaries(levels, i);
+      return false;
+    }
+    entries.push_back(std::to_string(levels[i]) + ".lvl");
+  }
+  if (Compress(entries) != 0) {
+    DropTemporaries(levels, count);
+    return false;
+  }
+  // The JAR holds the new files: each goes into uncomp/ in its turn.
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    int error = CommitTemporary(path);
+    if (error != 0) {
+      snprintf(sWarning, sizeof sWarning, "Could not write \"%s\": %s!", path, strerror(error));
+      Warning();
+      DropTemporaries(levels + i + 1, count - i - 1);
+      return false;
+    }
   }
   PlaySound("wav/save.wav");
-  iChanged = 0;
-  HistoryMarkSaved();
+  for (int i = 0; i < count; i++) MarkLevelSaved(levels[i]);
+  return true;
+}
+
+void LevelSave() {
+  if (iChanged == 0) return;
+  const int shown = iCurLevel;
+  SaveLevels(&shown, 1);
+}
+
+int LevelSaveAll(int levels[kLevels]) {
+  const int count = UnsavedLevels(levels);
+  return SaveLevels(levels, count) ? count : count == 0 ? 0 : -1;
 }

@@ -54,4 +54,3 @@ int iCurLevel = 0;
 int iChanged = 0;
 int iLastBack = 4;
 
-int iDelWhat = 0, iDelX = -1, iDelY = -1, iXYNear = 0, iDelXPos = 0, iDelYPos = 0;

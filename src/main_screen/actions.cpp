@@ -17,10 +17,10 @@ constexpr int kMinZoom = 1, kMaxZoom = 7;
 constexpr int kLastLevel = 6;
 constexpr int kNameSize = 40;
 
-void DeleteMarked() {
-  if (iDelWhat < 1 || iDelWhat > kObjectKinds) return;
+void DeleteMarkedObject() {
+  if (deleteMark.what < 1 || deleteMark.what > kObjectKinds) return;
   // A kind a level keeps refuses to lose its last one.
-  const ObjectKindInfo& kind = kObjectKindTable[iDelWhat];
+  const ObjectKindInfo& kind = kObjectKindTable[deleteMark.what];
   if (kind.kept && *kind.count == 1) {
     snprintf(sWarning, sizeof(sWarning), "%s", kind.refusal);
     Warning();
@@ -35,47 +35,43 @@ void DeleteMarked() {
 }
 
 void DeleteStep() {
-  const int oldX = iDelX, oldY = iDelY, oldXPos = iDelXPos, oldYPos = iDelYPos;
-  iXYNear = kDeleteReach;
-  const int x = (iXPos - MapStartX()) / iZoom;
-  const int y = (iYPos - MapStartY()) / iZoom;
-  for (int kind = 1; kind <= kObjectKinds; kind++) DelWhat(kind, x, y, iXPos, iYPos);
-  if (iDelX != oldX || iDelY != oldY || iDelXPos != oldXPos || iDelYPos != oldYPos) return;
+  const DeleteMark old = deleteMark;
+  const bool marked = DeleteMarked();
+  MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
+  if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
+      deleteMark.pointerY != old.pointerY) {
+    return;
+  }
   // Found again from the same place: confirmed. With nothing marked there is
-  // nothing to confirm (the kind left from an earlier delete is stale).
-  if (oldX != -1 || oldY != -1) DeleteMarked();
-  iDelX = -1;
-  iDelY = -1;
+  // nothing to confirm.
+  if (marked) DeleteMarkedObject();
+  DropDeleteMark();
 }
 
+// The view of each level (zoom and drag offsets) as it was left; a level
+// shown the first time starts at its origin with the zoom of the level left.
+struct LevelView {
+  bool seen;
+  int zoom, xOffset, yOffset;
+};
+LevelView arViews[kLevels] = {};
+
+// Never asks: the level left stays in memory as it is, unsaved edits and
+// undo history included.
 void SwitchLevel(int target) {
-  // Before the first level or past the last no switch can happen: nothing
-  // asks about the changes.
-  if (target < 0 || target > kLastLevel) return;
-  if (iChanged != 0) {
-    PopUpSave();
-    // Cancel stays on this level with the edits as they are.
-    if (iAnsweredCancel == 1) return;
-    // A save that was asked for and failed keeps the level in memory: loading
-    // the other one would throw the edits away.
-    if (iAnsweredYes == 1 && iChanged != 0) return;
-  }
-  iCurLevel = target;
+  if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
-  LevelLoad(target);
-  iXPosDragOffset = 0;
-  iYPosDragOffset = 0;
-  iChanged = 0;
-  iDelX = -1;
-  iDelY = -1;
+  arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
+  ShowLevel(target);
+  const LevelView& view = arViews[target];
+  if (view.seen) iZoom = view.zoom;
+  iXPosDragOffset = view.seen ? view.xOffset : 0;
+  iYPosDragOffset = view.seen ? view.yOffset : 0;
   PlaySound("wav/level_change.wav");
 }
 
-// The tables changed under the delete mark: it is dropped.
 void Stepped(const char* done, const char* name) {
   if (name == nullptr) return;
-  iDelX = -1;
-  iDelY = -1;
   ShowStatus("%s: %s", done, name);
   PlaySound("wav/plus_minus.wav");
 }

@@ -80,8 +80,8 @@ void SelectKey() {
 // The modifiers a key binding takes: kAnyMods whatever is held (the action
 // may look at Shift or Alt itself, as the key's event carries them), kNoCtrl
 // only without Ctrl, kCtrl only with Ctrl and without Shift, kCtrlShift only
-// with both.
-enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift };
+// with both, kShift only with Shift and without Ctrl.
+enum KeyMods { kAnyMods, kNoCtrl, kCtrl, kCtrlShift, kShift };
 
 bool ModsHeld(KeyMods mods, Uint16 held) {
   const bool ctrl = (held & KMOD_CTRL) != 0, shift = (held & KMOD_SHIFT) != 0;
@@ -92,6 +92,8 @@ bool ModsHeld(KeyMods mods, Uint16 held) {
       return ctrl && !shift;
     case kCtrlShift:
       return ctrl && shift;
+    case kShift:
+      return shift && !ctrl;
     default:
       return true;
   }
@@ -157,6 +159,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_d, Playtest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
+    {SDLK_s, SaveAllSaying, kShift},
     {SDLK_s, SaveIfChanged},
     {SDLK_t, Text, kNoCtrl},
     {SDLK_DELETE, [] { InitScreenAction("del"); }, kAnyMods, kFreshPress},

@@ -90,7 +90,6 @@ void MainLoop() {
   iFlameFrame = 1;
   oldticks = 0;
   oldticksf = 0;
-  iCurLevel = iStartLevel;
   // The start-up benchmark sets this to time the start to the first frame;
   // the editor then ends right after drawing it.
   const bool exitAfterFirstFrame = getenv("KELVORA_EXIT_AFTER_FIRST_FRAME") != nullptr;

@@ -67,8 +67,6 @@ void MoveKey();
 // drag: the left one puts it down at its drawn place (one edit), the right
 // one puts it back. Returns whether the release was taken so.
 bool HeldRelease(Uint8 button);
-// Lets go of the held object, which stays where it was (a level switch).
-void PutBackHeld();
 // V: over the map, opens the object editor for the nearest object.
 void EditKey();
 

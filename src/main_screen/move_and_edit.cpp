@@ -26,13 +26,13 @@ ObjectRef NearestToPointer() {
 void PickUp() {
   const ObjectRef object = NearestToPointer();
   if (!ObjectExists(object)) return;
-  heldObject = {object, ObjectX(object), ObjectY(object), SnapObject};
+  HoldObject(object, SnapObject);
 }
 
 void PutDown() {
   int x = 0, y = 0;
   HeldPlace(&x, &y);
-  const ObjectRef object = heldObject.object;
+  const ObjectRef object = HeldObjectRef();
   PutBackHeld();
   char name[kEditNameSize];
   snprintf(name, sizeof name, "move %s", ObjectName(object.kind));
@@ -40,15 +40,10 @@ void PutDown() {
   ObjectX(object) = Stored(x);
   ObjectY(object) = Stored(y);
   if (!EndLevelEditSaying(name)) return;
-  // The delete mark was on the old place.
-  iDelX = -1;
-  iDelY = -1;
   PlaySound("wav/ok_close.wav");
 }
 
 }  // namespace
-
-void PutBackHeld() { heldObject.object = {0, 0}; }
 
 void MoveKey() {
   if (Holding()) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 
@@ -73,14 +74,14 @@ extern int iWithoutOriginal;
 // change goes on). Returns -1 when the JAR must not be changed, else 0.
 int CreateBAK();
 
-// Rebuilds the JAR from uncomp/. With staged, the entry of that name (a file
-// of uncomp/, such as "2.lvl") is packed from the target's temporary file,
-// which the caller renames into place once the JAR is written. Returns 0 when
+// Rebuilds the JAR from uncomp/. Each entry named in staged (a file of
+// uncomp/, such as "2.lvl") is packed from that file's temporary file, which
+// the caller renames into place once the JAR is written. Returns 0 when
 // the new JAR was written, -1 when the old JAR was kept: a file of uncomp/
 // that cannot be packed keeps it, and the new JAR holds every entry of the
 // old one (those missing from uncomp/ copied over still compressed), except
 // the old signatures in META-INF/.
-int Compress(const char* staged = nullptr);
+int Compress(const std::vector<std::string>& staged = {});
 int ZIPDir(const char* name);
 int ZIPFile(const char* path, const char* name);
 void CreateMeta(const char* path);

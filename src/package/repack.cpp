@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "package/package.h"
 
@@ -27,8 +29,14 @@ namespace {
 constexpr const char kManifestEntry[] = "META-INF/MANIFEST.MF";
 constexpr const char kMetaFolder[] = "META-INF/";
 
-// The entry packed from its file's temporary name, or nullptr.
-const char* stagedEntry = nullptr;
+// The entries packed from their files' temporary names.
+std::vector<std::string> stagedEntries;
+
+bool IsStaged(const char* entry) {
+  for (const std::string& staged : stagedEntries)
+    if (staged == entry) return true;
+  return false;
+}
 
 // The JAR as it was before this rebuild, open for reading until the new
 // archive is written (its copied entries are read at that moment), or
@@ -81,9 +89,9 @@ void CloseOld() {
   zipOld = nullptr;
 }
 
-// The staged file, from the temporary file of uncomp/<its name>; 1 when it
+// The staged entry, from the temporary file of uncomp/<its name>; 1 when it
 // cannot be packed.
-int ZIPStaged() {
+int ZIPStaged(const char* stagedEntry) {
   char file[kMessageSize + 1];
   char temporary[kTemporaryPathSize];
   if (snprintf(file, sizeof file, "%s%s%s", kWorkFolder, kDirSep, stagedEntry) > kMessageSize ||
@@ -118,7 +126,7 @@ int ZIPItem(const char* folder, const char* prefix, const char* name) {
   }
   struct stat status;
   if (stat(path, &status) == -1 || !S_ISDIR(status.st_mode)) {
-    if (stagedEntry != nullptr && strcmp(entry, stagedEntry) == 0) return ZIPStaged();
+    if (IsStaged(entry)) return ZIPStaged(entry);
     // What did not unpack is copied over from the old JAR (ZIPFromOld).
     if (IsTemporaryName(name) || sUnpackFailed.count(entry) != 0) return 0;
     return ZIPFile(path, entry) != 0 ? 1 : 0;
@@ -267,8 +275,8 @@ int ZIPFromOld() {
 
 }  // namespace
 
-int Compress(const char* staged) {
-  stagedEntry = staged;
+int Compress(const std::vector<std::string>& staged) {
+  stagedEntries = staged;
   // The rebuilt JAR keeps the permissions the user gave the old one.
   struct stat old;
   bool hadOld = stat(sPathFile, &old) == 0;
@@ -304,7 +312,8 @@ int Compress(const char* staged) {
   }
   leftOut += ZIPListing(listing, kWorkFolder, "");
   // A staged file that uncomp/ does not hold yet goes after the listing.
-  if (stagedEntry != nullptr && zip_name_locate(zip, stagedEntry, 0) < 0) leftOut += ZIPStaged();
+  for (const std::string& entry : staged)
+    if (zip_name_locate(zip, entry.c_str(), 0) < 0) leftOut += ZIPStaged(entry.c_str());
   leftOut += ZIPFromOld();
   // A JAR without one of the game's files is never written.
   if (leftOut > 0) return DiscardArchive();

@@ -1,6 +1,7 @@
 // What an action did, said in the status line: an edit in the past tense of
-// its undo step's name ("add a guard" becomes "Added a guard"), and a level
-// save that worked, with the JAR it went into.
+// its undo step's name ("add a guard" becomes "Added a guard"), and a save
+// of one level or of all that worked, with the JAR they went into ("Saved
+// levels 0, 3 and 5 into game.jar").
 #include <cstdio>
 #include <cstring>
 
@@ -39,11 +40,33 @@ bool EndLevelEditSaying(const char* step) {
   return true;
 }
 
+namespace {
+
+const char* JarName() {
+  const size_t folder = strlen(kJarFolder) + strlen(kDirSep);
+  return strlen(sPathFile) > folder ? sPathFile + folder : sPathFile;
+}
+
+void TellSaved(const int* levels, int count) {
+  char numbers[kLevels * 6];
+  LevelNumbers(levels, count, numbers, sizeof numbers);
+  ShowStatus("Saved level%s %s into %s", count == 1 ? "" : "s", numbers, JarName());
+}
+
+}  // namespace
+
 void SaveLevelSaying() {
   if (iChanged == 0) return;
   LevelSave();
   // A failed save keeps the change counted; its warning has said why.
   if (iChanged != 0) return;
-  const size_t folder = strlen(kJarFolder) + strlen(kDirSep);
-  ShowStatus("Saved level %i into %s", iCurLevel, strlen(sPathFile) > folder ? sPathFile + folder : sPathFile);
+  TellSaved(&iCurLevel, 1);
+}
+
+void SaveAllSaying() {
+  int levels[kLevels];
+  const int saved = LevelSaveAll(levels);
+  if (saved == 0) ShowStatus("No level has unsaved changes");
+  // A failed save keeps every level unsaved; its warning has said why.
+  if (saved > 0) TellSaved(levels, saved);
 }

@@ -53,14 +53,15 @@ void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint3
   if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
   ShowImage(texture, static_cast<int>(x), static_cast<int>(y), name, ascreen,
             static_cast<float>(sc.z), 0);
-  if (kind != 0 && kind == iDelWhat && MapValue(mapx) == iDelX && MapValue(mapy) == iDelY) {
+  if (kind != 0 && kind == deleteMark.what && MapValue(mapx) == deleteMark.x &&
+      MapValue(mapy) == deleteMark.y) {
     markedPicture = {static_cast<int>(x), static_cast<int>(y), w * sc.z / frames, h * sc.z};
   }
 }
 
 // A frame around the marked object's picture, above everything of the map.
 void MarkFrame(const MapView& sc) {
-  if (markedPicture.w == 0 || (iDelX == -1 && iDelY == -1)) return;
+  if (markedPicture.w == 0 || !DeleteMarked()) return;
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
   SDL_SetRenderDrawColor(ascreen, 255, 40, 40, 255);
@@ -251,9 +252,9 @@ void Objects(const MapView& sc) {
     MapPicture(sc, *front.picture, front.name, ulFrontX[j], ulFrontY[j], front.dx, front.dy,
                code == '0' ? kTorchFrames : 1, kKindFront);
   }
-  if (iDelX != -1 || iDelY != -1) {
-    MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(iDelX),
-               static_cast<uint32_t>(iDelY), -3, -3);
+  if (DeleteMarked()) {
+    MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(deleteMark.x),
+               static_cast<uint32_t>(deleteMark.y), -3, -3);
   }
   MarkFrame(sc);
 }
@@ -296,6 +297,11 @@ void Interface(const MapView& sc) {
   }
   snprintf(arText[0], kScratchTextBound, "%i", iCurLevel);
   DisplayText(33, 3, 20, 1, color_wh, 1);
+  // A small star beside the number while the level has unsaved changes.
+  if (iChanged != 0) {
+    snprintf(arText[0], kScratchTextBound, "*");
+    DisplayText(45, 2, 14, 1, color_wh, 1);
+  }
   if (iCurLevel == 6) {
     Button(imgnextoff, "imgnextoff", 52, 2);
   } else if (iDownAt == 2) {

@@ -152,6 +152,9 @@ bool EndLevelEditSaying(const char* step);
 // Saves the level when it has unsaved changes and, when the save worked,
 // says so: "Saved level 3 into game.jar".
 void SaveLevelSaying();
+// Saves every level with unsaved changes in one go (Shift+S, the prompt's
+// Yes) and says which: "Saved levels 0, 3 and 5 into game.jar".
+void SaveAllSaying();
 
 // ---- The painting tools' marks (screen/paint_marks.cpp) ------------------
 
@@ -203,17 +206,18 @@ void RunModalLoop(const ModalScreen& screen);
 // reopened for the new scale and the texts drawn with the old ones forgotten.
 void Zoom(int mode);
 
-// ---- The object held by M (screen/held.cpp) ------------------------------
+// ---- The object held by M (screen/held_object.cpp) -----------------------
 
-// While an object is held it keeps its place in the tables (fromX, fromY);
-// the main screen draws it at the map point under the pointer, snapped as
-// snap says (the editor that places objects gives it), with its labels.
-struct HeldObject {
-  ObjectRef object;  // kind 0: nothing is held
-  uint32_t fromX, fromY;
-  void (*snap)(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
-};
-extern HeldObject heldObject;
+// While an object is held it keeps its place in the tables; the main screen
+// draws it at the map point under the pointer, snapped as the snap function
+// says (the editor that places objects gives it), with its labels.
+using SnapFunction = void (*)(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+// Picks up an existing object.
+void HoldObject(const ObjectRef& object, SnapFunction snap);
+// Lets go of the held object, which stays where it was.
+void PutBackHeld();
+// The held object; kind 0 when none is held (Holding also checks it).
+ObjectRef HeldObjectRef();
 // Whether an object is held. One that is no longer at its place (an undo or
 // a delete changed the tables under it) is let go.
 bool Holding();

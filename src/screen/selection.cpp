@@ -1,8 +1,13 @@
-// The selection of the main screen and its outline on the map.
+// The selection of each level of the main screen, the functions that change
+// it, and its outline on the map. Each level has its own: a selection made
+// on one level never acts on another.
 #include "screen/selection.h"
+
+#include <algorithm>
 
 #include "app/app.h"
 #include "level/level.h"
+#include "level/region.h"
 #include "media/media.h"
 
 namespace {
@@ -13,7 +18,11 @@ constexpr SDL_Color kOutlineLight = {255, 236, 120, 255};
 constexpr SDL_Color kOutlineDark = {40, 24, 8, 255};
 constexpr int kLineWidth = 2;
 
-CellRect iSelection = {1, 1, 0, 0};
+constexpr CellRect kNoSelection = {1, 1, 0, 0};
+CellRect arSelection[kLevels] = {kNoSelection, kNoSelection, kNoSelection, kNoSelection,
+                                 kNoSelection, kNoSelection, kNoSelection};
+
+CellRect& Shown() { return arSelection[iCurLevel]; }
 
 void Outline(const SDL_Rect& box, int inset, SDL_Color colour) {
   SDL_SetRenderDrawColor(ascreen, colour.r, colour.g, colour.b, colour.a);
@@ -27,15 +36,33 @@ void Outline(const SDL_Rect& box, int inset, SDL_Color colour) {
 }  // namespace
 
 CellRect Selection() {
-  if (RectEmpty(iSelection)) return iSelection;
-  return LevelRect(iSelection.row1, iSelection.column1, iSelection.row2, iSelection.column2);
+  const CellRect& rect = Shown();
+  if (RectEmpty(rect)) return rect;
+  return LevelRect(rect.row1, rect.column1, rect.row2, rect.column2);
 }
 
 void Select(int row0, int column0, int row1, int column1) {
-  iSelection = LevelRect(row0, column0, row1, column1);
+  Shown() = LevelRect(row0, column0, row1, column1);
 }
 
-void ClearSelection() { iSelection = {1, 1, 0, 0}; }
+void ClearSelection() { Shown() = kNoSelection; }
+
+bool SelectionFollowResize(const LevelResize& change) {
+  CellRect& rect = Shown();
+  if (RectEmpty(rect)) return true;
+  // The part of it that the level held before the change, moved with the
+  // left and top edges.
+  const int oldRows = static_cast<int>(ulHeight) - change.top - change.bottom;
+  const int oldColumns = static_cast<int>(ulWidth) - change.left - change.right;
+  const int row1 = std::max(rect.row1, 1) + change.top;
+  const int row2 = std::min(rect.row2, oldRows) + change.top;
+  const int column1 = std::max(rect.column1, 1) + change.left;
+  const int column2 = std::min(rect.column2, oldColumns) + change.left;
+  const bool left = row1 <= row2 && column1 <= column2 && row2 >= 1 && column2 >= 1 &&
+                    row1 <= static_cast<int>(ulHeight) && column1 <= static_cast<int>(ulWidth);
+  rect = left ? LevelRect(row1, column1, row2, column2) : kNoSelection;
+  return left;
+}
 
 // Left of or above the level the division rounds towards the level's first
 // cell, which is where Select's clipping puts such a corner anyway.

@@ -1,6 +1,7 @@
-// The window title: the program's name and version, the level shown and a
-// star while it has unsaved changes ("kelvora v0.9b (June 2018) - level 3 *"),
-// so the task bar tells which level is open and whether it needs saving.
+// The window title: the program's name and version, the level shown with a
+// star while it has unsaved changes, and every level that has
+// ("kelvora v0.9b (June 2018) - level 3 * (unsaved: 0, 3, 5)"), so the task
+// bar tells which level is open and which need saving.
 #include <cstdio>
 #include <cstring>
 
@@ -10,8 +11,15 @@
 #include "screen/screen.h"
 
 void WindowTitle(char* title, size_t size) {
-  snprintf(title, size, "%s %s - level %i%s", kProgramName, kProgramVersion, iCurLevel,
-           iChanged != 0 ? " *" : "");
+  int levels[kLevels];
+  const int unsaved = UnsavedLevels(levels);
+  char list[kLevels * 3 + 1] = "";
+  size_t at = 0;
+  for (int i = 0; i < unsaved; i++) {
+    at += static_cast<size_t>(snprintf(list + at, sizeof list - at, "%s%d", i == 0 ? "" : ", ", levels[i]));
+  }
+  snprintf(title, size, "%s %s - level %i%s%s%s%s", kProgramName, kProgramVersion, iCurLevel,
+           iChanged != 0 ? " *" : "", unsaved != 0 ? " (unsaved: " : "", list, unsaved != 0 ? ")" : "");
 }
 
 void UpdateTitle() {

@@ -17,6 +17,5 @@ void SetDefaults() {
   iLastBack = 4;
   iEmulator = 0;
   iChanged = 0;
-  iDelX = -1;
-  iDelY = -1;
+  DropDeleteMark();
 }

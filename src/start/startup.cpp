@@ -24,7 +24,8 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   SetPathFile();
   Decompress();
   VerifyVersion();
-  LevelLoad(iStartLevel);
+  iCurLevel = iStartLevel;
+  LevelLoad(iCurLevel);
   InitScreen();
   // From here on a save can ask the user.
   AskChangeWithoutOriginal = AskSaveAnyway;

@@ -185,6 +185,19 @@ def edited_level3(original):
     return level
 
 
+def edited_level4(original, saved):
+    """Level 4 as saved, when it is the original with one cell pasted as 0x30
+    (the cell under the pointer, wherever the view put it); None otherwise."""
+    before, after = parse(original), parse(saved)
+    changed = [(r, c) for r in range(before["height"]) for c in range(before["width"])
+               if after["back"][r][c] != before["back"][r][c]] if (
+        after["width"], after["height"]) == (before["width"], before["height"]) else []
+    if len(changed) != 1 or after["back"][changed[0][0]][changed[0][1]] != 0x30:
+        return None
+    before["back"][changed[0][0]][changed[0][1]] = 0x30
+    return before
+
+
 def entries(path):
     with zipfile.ZipFile(path) as archive:
         return {info.filename: archive.read(info) for info in archive.infolist()}
@@ -219,9 +232,13 @@ def main(argv):
     options = bytes(options)
 
     level3 = serialize(edited_level3(original["3.lvl"]))
+    level4 = edited_level4(original["4.lvl"], saved.get("4.lvl", original["4.lvl"]))
+    if level4 is None:
+        faults.append("rebuilt JAR: 4.lvl is not level 4 with one cell pasted as 0x30")
+        level4 = parse(original["4.lvl"])
     wanted_saved = dict(original, **{"0.lvl": level0, "1.lvl": level1, "3.lvl": level3,
-                                     "F.class": options})
-    # The backup is the JAR before the last save: level 3 not yet saved.
+                                     "4.lvl": serialize(level4), "F.class": options})
+    # The backup is the JAR before the last save, which saved levels 3 and 4.
     wanted_backup = dict(original, **{"0.lvl": level0, "1.lvl": level1, "F.class": options})
     for where, archive, wanted in (("rebuilt JAR", saved, wanted_saved),
                                    ("jar/backup.bak", backup, wanted_backup)):
@@ -230,7 +247,7 @@ def main(argv):
                 faults.append("%s: an entry %s that the sample does not have" % (where, name))
             else:
                 expect(where, name, wanted[name], archive.get(name))
-    for name in ("0.lvl", "1.lvl", "3.lvl", "F.class"):
+    for name in ("0.lvl", "1.lvl", "3.lvl", "4.lvl", "F.class"):
         try:
             with open("%s/%s" % (uncomp, name), "rb") as f:
                 actual = f.read()

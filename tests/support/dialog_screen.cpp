@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "sample.h"
 #include "screen/screen.h"
 
 namespace dialogtest {
@@ -63,9 +64,21 @@ void SavePrompt::SetUp() {
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""}, {"a.txt", "a"}}));
   snprintf(sPathFile, sizeof(sPathFile), "jar/game.jar");
   iCurLevel = 0;
+  ForgetLevelsInMemory();
   iChanged = 2;
   iYesOn = 0;
   iNoOn = 0;
+}
+
+void MakeUnsaved(const std::vector<int>& levels) {
+  for (int level : levels) {
+    ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(level) + ".lvl", SampleLevelBytes(level)));
+    ShowLevel(level);
+    BeginLevelEdit("move the prince");
+    ulPrinceX += 16;
+    ASSERT_TRUE(EndLevelEdit());
+  }
+  ShowLevel(levels.front());
 }
 
 bool SavePrompt::Saved() { return iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }

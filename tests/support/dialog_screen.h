@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/events.h"
 #include "support/screenenv.h"
@@ -43,6 +44,11 @@ class SavePrompt : public DialogScreen {
   void StartFresh();
   static bool Saved();
 };
+
+// Gives the levels unsaved changes, the first of them shown at the end:
+// each is read from the sample's level file written into uncomp/, its
+// prince moved by one cell as one edit.
+void MakeUnsaved(const std::vector<int>& levels);
 
 // Screen pixels of the save prompt's buttons at scale 1.
 constexpr int kYesX = 490, kNoX = 220, kCancelX = 356, kButtonY = 444;

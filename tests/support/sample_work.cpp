@@ -20,6 +20,7 @@ void UnpackSampleJar() {
   ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
   ASSERT_EQ(SetPathFile(), 1);
   Decompress();
+  ForgetLevelsInMemory();
 }
 
 TempWorkDir* OpenSampleWork() {
@@ -36,12 +37,13 @@ TempWorkDir* OpenSampleWork() {
 void ResetMainScreen(int level) {
   iNoAnim = 1;
   iNoAudio = 0;
+  ForgetLevelsInMemory();
   iCurLevel = level;
   LevelLoad(level);
   iChanged = 0;
   iZoom = 4;
   iXPosDragOffset = iYPosDragOffset = 0;
-  iDelX = iDelY = -1;
+  DropDeleteMark();
   iDraggingMap = iDraggingMoved = 0;
   iDownAt = 0;
   iXPos = iYPos = -1;

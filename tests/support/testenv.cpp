@@ -8,6 +8,9 @@
 #include <sstream>
 
 #include "app/platform.h"
+#include "level/history.h"
+#include "level/level.h"
+#include "screen/selection.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +20,19 @@ TempWorkDir::TempWorkDir() {
   if (MakeTemporaryFolder("kelvora-test-", made, sizeof made) != 0) abort();
   path_ = made;
   fs::current_path(fs::u8path(path_));
+  ForgetLevelsInMemory();
+}
+
+void ForgetLevelsInMemory() {
+  const int shown = iCurLevel;
+  for (int level = 0; level < kLevels; level++) {
+    if (level != shown) DropLevelEdits(level);
+    iCurLevel = level;
+    ClearSelection();
+  }
+  iCurLevel = shown;
+  HistoryForget();
+  iChanged = 0;
 }
 
 TempWorkDir::~TempWorkDir() {

@@ -20,6 +20,11 @@ class TempWorkDir {
 };
 
 // The repository folder, where the build puts png/, wav/ and ttf/.
+// Every level the editor holds in memory is forgotten (its tables as they
+// are, its history and its unsaved changes gone), so that a test's levels
+// come from its own work folder. A new TempWorkDir does it.
+void ForgetLevelsInMemory();
+
 std::string SourceDir();
 // Links png, wav and ttf of the repository into the current folder.
 void LinkAssets();

@@ -250,6 +250,7 @@ constexpr Binding kKeys[] = {
     {"T", "level text"},
     {"D", "play-test the saved game"},
     {"S", "save the level"},
+    {"Shift+S", "save every unsaved level"},
     {"F, Alt+Enter", "full screen on, off"},
     {"Z", "window size"},
     {"Ctrl+Z", "undo the last edit"},
@@ -288,10 +289,12 @@ void HelpScreen() {
   Text(s, 24, 480, 11, pal::kStoneLight,
        "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
   Text(s, 24, 497, 11, pal::kStoneLight,
-       "Esc, C or B leave. Unsaved changes are offered for saving before a level switch or quitting.", 0);
+       "Esc, C or B leave. All seven levels stay open: a switch asks nothing and keeps each level's", 0);
   Text(s, 24, 514, 11, pal::kStoneLight,
-       "M picks up the object nearest the pointer: a click puts it down, M, Esc or a right click puts", 0);
+       "edits and undo history; quitting and the play-test offer to save every unsaved level.", 0);
   Text(s, 24, 531, 11, pal::kStoneLight,
+       "M picks up the object nearest the pointer: a click puts it down, M, Esc or a right click puts", 0);
+  Text(s, 24, 548, 11, pal::kStoneLight,
        "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
@@ -305,12 +308,13 @@ void HelpScreen() {
 }
 
 void Popups() {
-  // Save prompt: panel at (160, 202); message from (190, 231); No at
-  // (177, 428), Cancel at (313, 428) and Yes at (450, 428), 86 by 33 each.
+  // Save prompt: panel at (160, 202); three message lines from (190, 231),
+  // 19 apart; No at (177, 428), Cancel at (313, 428) and Yes at (450, 428),
+  // 86 by 33 each.
   SDL_Surface* yn = NewCanvas(392, 278, kClear);
   Panel(yn, 0, 0, 392, 278);
-  WhiteField(yn, 24, 24, 344, 48);
-  Text(yn, 196, 110, 14, pal::kGold, "Save the level?", 1);
+  WhiteField(yn, 24, 24, 344, 66);
+  Text(yn, 196, 120, 14, pal::kGold, "Save your changes?", 1);
   Fill(yn, 14, 223, 92, 39, pal::kDeep);
   Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);

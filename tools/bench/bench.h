@@ -1,9 +1,11 @@
-// Shared by the benchmark cases: the clock, the median, and each case's entry.
+// Shared by the benchmark cases: the clock, the median, the largest level,
+// and each case's entry.
 // A case gets the arguments after its name and returns the program's status.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <vector>
 
 using BenchClock = std::chrono::steady_clock;
@@ -23,3 +25,7 @@ int BenchSave(int argc, char* argv[]);
 int BenchStartup(int argc, char* argv[]);
 int BenchUndo(int argc, char* argv[]);
 int BenchPaint(int argc, char* argv[]);
+int BenchLevels(int argc, char* argv[]);
+
+// Fills the tables with the largest level (tools/bench/largest_level.cpp).
+void FillLargestLevel(std::mt19937& random);

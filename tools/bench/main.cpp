@@ -6,6 +6,7 @@
 //   startup [EDITOR...] the built editor from exec to its first frame
 //   undo                undo and redo of a full clear of the largest level
 //   paint               a fill of the whole largest level and a stroke across it
+//   levels              seven largest levels open, 200 steps each, in turns
 //
 // With no argument, the cases that need no set-up run: redraw and save. The
 // start-up case needs the built editor and the editor's png/, ttf/ and wav/
@@ -29,6 +30,7 @@ constexpr BenchCase kCases[] = {
     {"startup", BenchStartup, false},
     {"undo", BenchUndo, false},
     {"paint", BenchPaint, false},
+    {"levels", BenchLevels, false},
 };
 
 }  // namespace

@@ -132,7 +132,7 @@ int BenchRedraw(int argc, char* argv[]) {
     PlainPictures();
   }
   printf("pictures: %s\n", artwork ? "png/" : "plain stand-ins");
-  iDelX = iDelY = -1;
+  DropDeleteMark();
   for (bool drag : {false, true}) {
     for (int zoom : {1, 4}) Measure(zoom, drag);
   }

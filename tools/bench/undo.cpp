@@ -12,30 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kSide = 255;
 constexpr int kRepeats = 200;
 constexpr int kClears = 300;
-
-// Values of the widths the level file gives them: cells and flags are bytes,
-// positions and counters words.
-void FillLargest(std::mt19937& random) {
-  ulWidth = ulHeight = kSide;
-  for (uint32_t r = 1; r <= kSide; r++)
-    for (uint32_t c = 1; c <= kSide; c++) ulBack[r][c] = random() % 256;
-  uint32_t* words[] = {ulFrontX, ulFrontY, ulChomperX,     ulChomperY,  ulSpikeX, ulSpikeY,
-                       ulGateX,  ulGateY,  ulGateTimeOpen, ulRaiseGate, ulRaiseX, ulRaiseY,
-                       ulGuardX, ulGuardY, ulPotionX,      ulPotionY,   ulLooseX, ulLooseY};
-  uint32_t* bytes[] = {ulFrontType, ulFrontA,  ulFrontB, ulChomperA,   ulSpikeRight,
-                       ulGuardDir,  ulGuardHP, ulGuardA, ulGuardB,     ulGuardC,
-                       ulGuardD,    ulGuardE,  ulGuardF, ulPotionType, ulLooseRight};
-  const uint32_t full = kListSlots - 1;
-  for (uint32_t i = 1; i <= full; i++) {
-    for (uint32_t* field : words) field[i] = random() % 65536;
-    for (uint32_t* field : bytes) field[i] = random() % 256;
-  }
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-      ulNrLoose = full;
-}
 
 template <typename F>
 double Ms(F f) {
@@ -49,7 +27,7 @@ double Ms(F f) {
 int BenchUndo(int, char*[]) {
   iNoAudio = 1;
   std::mt19937 random(1);
-  FillLargest(random);
+  FillLargestLevel(random);
   HistoryReset();
   std::vector<double> begin, end, undo, redo;
   begin.push_back(Ms([] { EditBegin("clear level"); }));
@@ -64,7 +42,7 @@ int BenchUndo(int, char*[]) {
   printf("largest level, recording an edit: EditBegin %.3f ms, EditEnd %.3f ms\n", begin[0],
          end[0]);
 
-  FillLargest(random);
+  FillLargestLevel(random);
   HistoryReset();
   int kept = 0;
   for (int n = 0; n < kClears; n++) {
@@ -72,7 +50,7 @@ int BenchUndo(int, char*[]) {
     ClearLevel();
     kept += EditEnd();
     EditBegin("refill");
-    FillLargest(random);
+    FillLargestLevel(random);
     kept += EditEnd();
   }
   int undoable = 0;

@@ -1,17 +1,30 @@
-// The object held by M: it stays at its place in the tables until it is put
-// down, and each drawing of the main screen shows it at the pointer instead.
+// The object held by M, and the functions that pick it up, let it go and
+// place it: it stays at its place in the tables until it is put down, and
+// each drawing of the main screen shows it at the pointer instead.
 #include <cstdio>
 
 #include "level/level.h"
 #include "screen/screen.h"
 
-HeldObject heldObject = {{0, 0}, 0, 0, nullptr};
-
 namespace {
 
+struct HeldObject {
+  ObjectRef object;  // kind 0: nothing is held
+  uint32_t fromX, fromY;  // its place in the tables
+  SnapFunction snap;
+};
+HeldObject heldObject = {{0, 0}, 0, 0, nullptr};
 char sHeldHint[kStatusLineSize];
 
 }  // namespace
+
+void HoldObject(const ObjectRef& object, SnapFunction snap) {
+  heldObject = {object, ObjectX(object), ObjectY(object), snap};
+}
+
+void PutBackHeld() { heldObject.object = {0, 0}; }
+
+ObjectRef HeldObjectRef() { return heldObject.object; }
 
 bool Holding() {
   if (heldObject.object.kind == 0) return false;
