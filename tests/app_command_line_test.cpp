@@ -34,22 +34,24 @@ const char kUsage[] =
     "  -l=NR,     --level=NR       start in level NR\n"
     "  -s,        --static         do not display animations\n"
     "  -k,        --keyboard       do not use a game controller\n"
+    "  -c,        --check          check every level, list its problems and exit\n"
+    "                              (status 1 when there are any)\n"
     "\n";
 const char kVersion[] = "kelvora v0.9b (June 2018)\n";
 
 struct Settings {
-  int level, scale, fullscreen, debug, noAudio, noAnim, noController;
+  int level, scale, fullscreen, debug, noAudio, noAnim, noController, check;
   bool operator==(const Settings& o) const {
     return level == o.level && scale == o.scale && fullscreen == o.fullscreen &&
            debug == o.debug && noAudio == o.noAudio && noAnim == o.noAnim &&
-           noController == o.noController;
+           noController == o.noController && check == o.check;
   }
 };
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {
   return out << "{level " << s.level << ", scale " << s.scale << ", fullscreen " << s.fullscreen
              << ", debug " << s.debug << ", noaudio " << s.noAudio << ", static " << s.noAnim
-             << ", keyboard " << s.noController << "}";
+             << ", keyboard " << s.noController << ", check " << s.check << "}";
 }
 
 std::vector<char*> Argv(const std::vector<std::string>& args) {
@@ -63,12 +65,12 @@ Settings Parse(const std::vector<std::string>& args) {
   SetDefaults();
   std::vector<char*> argv = Argv(args);
   ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
-  Settings s{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController};
+  Settings s{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController, iCheckOnly};
   SetDefaults();
   return s;
 }
 
-constexpr Settings kDefault{0, 1, 0, 0, 0, 0, 0};
+constexpr Settings kDefault{0, 1, 0, 0, 0, 0, 0, 0};
 
 Settings Level(int level) {
   Settings s = kDefault;
@@ -79,10 +81,10 @@ Settings Level(int level) {
 }  // namespace
 
 TEST(CommandLine, DefaultsCoverEverySetting) {
-  iDebug = iStartLevel = iFullscreen = iNoAudio = iNoAnim = iNoController = 7;
+  iDebug = iStartLevel = iFullscreen = iNoAudio = iNoAnim = iNoController = iCheckOnly = 7;
   iScale = iZoom = iLastBack = iEmulator = iChanged = deleteMark.x = deleteMark.y = 7;
   SetDefaults();
-  EXPECT_EQ((Settings{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController}),
+  EXPECT_EQ((Settings{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController, iCheckOnly}),
             kDefault);
   EXPECT_EQ(iZoom, 4);
   EXPECT_EQ(iLastBack, 4);
@@ -99,10 +101,12 @@ TEST(CommandLine, ArgumentsGiveSettings) {
   };
   const Case cases[] = {
       {{}, kDefault},
-      {{"-d", "-n", "-z", "-f", "-s", "-k"}, {0, 2, 0x1001, 1, 1, 1, 1}},
+      {{"-d", "-n", "-z", "-f", "-s", "-k"}, {0, 2, 0x1001, 1, 1, 1, 1, 0}},
       {{"--debug", "--noaudio", "--zoom", "--fullscreen", "--static", "--keyboard"},
-       {0, 2, 4097, 1, 1, 1, 1}},
-      {{"-z", "-z", "--zoom", "-n", "--noaudio"}, {0, 2, 0, 0, 1, 0, 0}},
+       {0, 2, 4097, 1, 1, 1, 1, 0}},
+      {{"-z", "-z", "--zoom", "-n", "--noaudio"}, {0, 2, 0, 0, 1, 0, 0, 0}},
+      {{"-c"}, {0, 1, 0, 0, 0, 0, 0, 1}},
+      {{"--check", "-l=3"}, {3, 1, 0, 0, 0, 0, 0, 1}},
       {{"-l=6"}, Level(6)},
       {{"--level=0"}, Level(0)},
       {{"-l=7"}, Level(0)},

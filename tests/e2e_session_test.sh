@@ -14,6 +14,10 @@ trap E2EStop EXIT
 E2ENeed Xvfb xdotool xwininfo unzip python3
 [ -x "$build/kelvora" ] || E2EFail "no kelvora in the build folder"
 
+# Level 4 of the package has a problem for the level check (step 12): its
+# first raise button opens gate 9, which the level does not have.
+SpoilLevel4() { python3 "$repo/tests/e2e/spoil_level.py" "$1" 4; }
+E2EPrepareJar=SpoilLevel4
 E2EStart "$build" "$repo" --debug
 
 # 1. The start-up pop-up, dismissed with its OK button.
@@ -221,6 +225,21 @@ E2EKey apostrophe
 E2EWaitFor "the save button on after the paste on level 4" buttons/save_on_0.png 2 655
 cp "$e2e_work/run/jar/sample.jar" "$e2e_work/before_last_save.jar"
 E2EKey shift+s
+E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
+
+# 12. The level check on level 4, still shown: K lists its problem, Return
+# brings the raise button into view with the delete mark on it and the
+# pointer over it, so that one Delete removes it; S saves the level without it.
+E2EKey k
+E2EWaitFor "the level check screen" buttons/close_0.png 674 2
+E2EKey Return
+E2EWaitMain "the main screen after the level check"
+E2EUntil "the console line of the problem shown" \
+  grep -qF '[ INFO ] Level check: showing raise button 1 at ' "$e2e_work/console.log"
+E2EKey Delete
+E2EWaitFor "the save button on after the Delete" buttons/save_on_0.png 2 655
+cp "$e2e_work/run/jar/sample.jar" "$e2e_work/before_last_save.jar"
+E2EKey s
 E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
 E2EKey q
 E2EWaitExit

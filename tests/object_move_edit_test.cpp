@@ -166,6 +166,46 @@ TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
   }
 }
 
+// A level of 10 by 5 cells lies at the right of the map area, which shows
+// map points left of the level. A click there leaves every kind held where
+// it was, unchanged; just past the left edge, where the snap of spikes
+// brings them back to x -7, spikes go down and a chomper (placed as is
+// across) does not.
+TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
+  for (const MoveCase& c : kMoves) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    const ObjectRef object = PlaceTarget(c.kind, c.value);
+    ulWidth = 10;
+    ulHeight = 5;
+    PointAtMap(103, 98);
+    Key(SDLK_m);
+    ASSERT_TRUE(Holding());
+    PointAtMap(-200, 50);
+    Click(SDL_BUTTON_LEFT);
+    EXPECT_TRUE(Holding());
+    EXPECT_EQ(At(c.kind, object.index), (Point{100, 100}));
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_STREQ(StatusText(), ("Cannot put " + std::string(ObjectName(c.kind)) + " down outside the level").c_str());
+  }
+  const struct {
+    int kind;
+    bool down;
+  } edges[] = {{kKindSpikes, true}, {kKindChomper, false}};
+  for (const auto& edge : edges) {
+    StartFresh();
+    const ObjectRef object = PlaceTarget(edge.kind, 0);
+    ulWidth = 10;
+    ulHeight = 5;
+    PointAtMap(103, 98);
+    Key(SDLK_m);
+    PointAtMap(-3, 48);
+    Click(SDL_BUTTON_LEFT);
+    EXPECT_EQ(Holding(), !edge.down) << ObjectName(edge.kind);
+    if (edge.down) EXPECT_EQ(MapValue(ObjectX(object)), -7);
+  }
+}
+
 // Nearest as the delete mark's search: the sum of both distances, the first
 // of equals kept, the lists before the single positions.
 TEST_F(ObjectsOnTheMap, NearestIsMeasuredAsTheDeleteMarkIs) {

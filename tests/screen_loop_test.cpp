@@ -818,6 +818,19 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
        },
        nullptr},
       {"save", PasteOther, nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar"},
+      {"save of a level with problems",
+       [] {
+         PasteOther();
+         ulRaiseGate[1] = 9;
+         ulGuardDir[1] = 5;
+       },
+       nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar - 2 problems (K shows them)"},
+      {"save of a level with one problem",
+       [] {
+         PasteOther();
+         ulGuardDir[1] = 5;
+       },
+       nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar - 1 problem (K shows it)"},
       {"save that fails", PasteOther, "uncomp", [] { PushKey(SDLK_s); }, nullptr},
       {"game options saved", nullptr, nullptr, [] { Push({KeyEvent(SDLK_e), KeyEvent(SDLK_s)}); },
        "Game options saved"},
@@ -1071,7 +1084,7 @@ TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {
   const SDL_Event motion = MotionEvent(100, 100);
   EXPECT_TRUE(MainEvent(motion));
   EXPECT_FALSE(MainEvent(motion));
-  EXPECT_TRUE(MainEvent(KeyEvent(SDLK_k))) << "every key redraws";
+  EXPECT_TRUE(MainEvent(KeyEvent(SDLK_j))) << "every key redraws";
 }
 
 // A virtual game controller: its shoulders switch levels, its triggers zoom at

@@ -19,6 +19,9 @@ constexpr const char kDirSep[] = "/";
 // Bound of every message buffer and of every path the editor builds.
 constexpr int kMessageSize = 200;
 
+// The game's levels, numbered 0 to kLevels - 1.
+constexpr int kLevels = 7;
+
 // SDL's desktop full-screen window flag, as --fullscreen stores it.
 constexpr int kFullscreenFlag = 0x1001;
 
@@ -30,6 +33,7 @@ extern int iFullscreen;
 extern int iNoAudio;
 extern int iNoAnim;
 extern int iNoController;
+extern int iCheckOnly;  // --check: check every level on the console and end
 
 // Report buffers: a message is formatted here (at most 200 characters) before
 // ErrorAndExit or Warning is called.

@@ -23,6 +23,7 @@ constexpr Flag kFlags[] = {
     {"-f", "--fullscreen", &iFullscreen, kFullscreenFlag},
     {"-s", "--static", &iNoAnim, 1},
     {"-k", "--keyboard", &iNoController, 1},
+    {"-c", "--check", &iCheckOnly, 1},
 };
 
 constexpr const char* kUsageLines[] = {
@@ -35,9 +36,9 @@ constexpr const char* kUsageLines[] = {
     "  -l=NR,     --level=NR       start in level NR",
     "  -s,        --static         do not display animations",
     "  -k,        --keyboard       do not use a game controller",
+    "  -c,        --check          check every level, list its problems and exit",
+    "                              (status 1 when there are any)",
 };
-
-constexpr int kLevels = 7;
 
 bool Is(const char* arg, const char* form) { return strcmp(arg, form) == 0; }
 

@@ -8,6 +8,7 @@ int iFullscreen = 0;
 int iNoAudio = 0;
 int iNoAnim = 0;
 int iNoController = 0;
+int iCheckOnly = 0;
 
 char sError[kMessageSize + 1];
 char sWarning[kMessageSize + 1];

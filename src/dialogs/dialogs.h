@@ -26,6 +26,14 @@ void ShowPopUpSave();
 // start-up makes it the package's AskChangeWithoutOriginal.
 bool AskSaveAnyway(const char* reason);
 
+// ---- The prompt before a play-test of levels with problems ---------------
+
+enum ProblemAnswer { kProblemPlay, kProblemShow, kProblemCancel };
+// Asks, over the main screen, with the message ("Levels 2 and 5 have
+// problems the game may trip over.") whether to play anyway, show the
+// problems or cancel.
+ProblemAnswer ProblemPrompt(const char* message);
+
 // ---- Start-up pop-up and help --------------------------------------------
 
 extern int iOKOn, iHelpOK;  // 1 while the left button is held on OK

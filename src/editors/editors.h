@@ -51,12 +51,6 @@ void ShowChangeFront();
 void CenterNumber(int value, int x, int y, SDL_Color color);
 void PlusMinus(int* value, int x, int y, int minimum, int maximum, int step);
 void ChangeFrontAction(const char* action);
-int AlignX(int x, int remainder);
-int AlignY(int y, int remainder);
-// Where the editor's choice would put the object at map point (x, y): the
-// remainders of its kind (and of its potion type, its loose floor's side, its
-// front's kind code); as is for a front of an unknown code.
-void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
 // The editor's choices act on the object from here on: its tile's values
 // are set from the object's (a gate's time in steps of 12, rounded down).
 // Returns that tile, or 0 (then nothing is edited) for an object no tile
@@ -80,6 +74,13 @@ bool TextEvent(const SDL_Event* event);
 // R on the main screen: grow or shrink the level at any edge, applied as
 // one level edit when chosen, nothing changed when left.
 void LevelSize();
+
+// ---- Level check screen (editors/level_check.cpp) -----------------------
+
+// K: the problems of the level shown (the level check). Choosing one closes
+// the screen and brings its place into view, the pointer on it and its object
+// marked for Delete; nothing changes when it is left.
+void LevelCheck();
 
 // ---- Game options editor -------------------------------------------------
 

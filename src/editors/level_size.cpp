@@ -94,15 +94,24 @@ bool Unchanged() {
 void Apply() {
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
+  const std::vector<int> losing = RaiseButtonsLosingGate(pending);
   BeginLevelEdit("resize the level");
   const bool resized = ResizeLevel(pending) == 0;
   EndLevelEdit();
-  if (resized && !SelectionFollowResize(pending)) {
-    ShowStatus("Level is now %u %s %u; the selected cells are gone: selection cleared",
-               ulWidth, kTimes, ulHeight);
-    return;
+  char done[kStatusLineSize];
+  int used = snprintf(done, sizeof done, "Level is now %u %s %u", ulWidth, kTimes, ulHeight);
+  if (!losing.empty() && used >= 0 && static_cast<size_t>(used) < sizeof done) {
+    char buttons[kStatusLineSize];
+    CountedList("raise button", losing, buttons, sizeof buttons);
+    used += snprintf(done + used, sizeof done - static_cast<size_t>(used), "; %s lost %s gate",
+                     buttons, losing.size() == 1 ? "its" : "their");
   }
-  ShowStatus("Level is now %u %s %u", ulWidth, kTimes, ulHeight);
+  if (resized && !SelectionFollowResize(pending) && used >= 0 &&
+      static_cast<size_t>(used) < sizeof done) {
+    snprintf(done + used, sizeof done - static_cast<size_t>(used),
+             "; the selected cells are gone: selection cleared");
+  }
+  ShowEditDone(done);
 }
 
 // The shared actions of the modal screens: choosing applies, closing

@@ -14,30 +14,7 @@
 
 namespace {
 
-constexpr int kAsIs = -1;  // no snapping on this axis
-constexpr uint32_t kListCapacity = kListSlots - 1;
 constexpr int kEditNameSize = 40;
-
-// The place nearest to v whose remainder modulo period is wanted; a tie goes
-// down when the remainder is below the wanted one and up when it is above.
-int Align(int v, int wanted, int period) {
-  int r = v % period;  // truncates toward zero: r has the sign of v
-  if (r == wanted) return v;
-  int half = period / 2;
-  if (r < wanted) {
-    int d = wanted - r;
-    return d < half ? v + d : v + d - period;
-  }
-  int d = r - wanted;
-  return d < half ? v - d : v - d + period;
-}
-
-struct Snap {
-  int x, y;  // wanted remainders, or kAsIs
-};
-
-int SnapX(int x, const Snap& snap) { return snap.x == kAsIs ? x : AlignX(x, snap.x); }
-int SnapY(int y, const Snap& snap) { return snap.y == kAsIs ? y : AlignY(y, snap.y); }
 
 // An editor value and the column of the object it fills: the column holds
 // scale times the value.
@@ -47,72 +24,50 @@ struct Field {
   int scale;
 };
 constexpr int kMaxFields = 8;
-constexpr int kTicksPerStep = 12;  // a gate's time is set in steps of 12 ticks
 
 // What each tile places: an object of the kind (a front of code
 // kFirstFrontCode + tile - 1, a single position moved, or a list entry
-// appended), snapped to its grid remainders. Potions and loose floors sit by
-// the value of their first field: snaps[value] when the table has it.
+// appended), snapped as the level's snap of its kind says (potions and
+// loose floors by the value of their first field).
 struct TileObject {
   int kind;
-  Snap snap;
-  const Snap* snaps;
-  uint32_t snapCount;
   Field fields[kMaxFields];
 };
 
-constexpr int kFirstFrontCode = 0x30;
-constexpr Snap kPotionSnaps[] = {{13, 18}, {12, 18}, {12, 18}, {8, 22}};
-constexpr Snap kLooseSnaps[] = {{12, 1}, {14, 1}};
-
-
 constexpr TileObject kTiles[kObjectTiles + 1] = {
     {},
-    {kKindFront, {kAsIs, kAsIs}, nullptr, 0, {{&iFront0101, ulFrontA, 1}, {&iFront0102, ulFrontB, 1}}},
-    {kKindFront, {4, 21}, nullptr, 0, {{&iFront0201, ulFrontA, 1}, {&iFront0202, ulFrontB, 1}}},
-    {kKindFront, {kAsIs, 13}, nullptr, 0, {{&iFront0301, ulFrontA, 1}, {&iFront0302, ulFrontB, 1}}},
-    {kKindFront, {9, 0}, nullptr, 0, {{&iFront0401, ulFrontA, 1}, {&iFront0402, ulFrontB, 1}}},
-    {kKindFront, {9, 0}, nullptr, 0, {{&iFront0501, ulFrontA, 1}, {&iFront0502, ulFrontB, 1}}},
-    {kKindFront, {11, 22}, nullptr, 0, {{&iFront0601, ulFrontA, 1}, {&iFront0602, ulFrontB, 1}}},
-    {kKindFront, {3, 3}, nullptr, 0, {{&iFront0701, ulFrontA, 1}, {&iFront0702, ulFrontB, 1}}},
-    {kKindPrince, {kAsIs, 19}, nullptr, 0, {}},
-    {kKindExitTrigger, {kAsIs, 18}, nullptr, 0, {}},
-    {kKindSaveTrigger, {7, 19}, nullptr, 0, {}},
-    {kKindEntranceImage, {kAsIs, 9}, nullptr, 0, {}},
-    {kKindExitImage, {kAsIs, 9}, nullptr, 0, {}},
-    {kKindChomper, {kAsIs, 22}, nullptr, 0,
-     {{&iFront1301, ulChomperA, 1}}},
-    {kKindSpikes, {9, 0}, nullptr, 0, {{&iFront1401, ulSpikeRight, 1}}},
-    {kKindGate, {6, 22}, nullptr, 0,
-     {{&iFront1501, ulGateTimeOpen, kTicksPerStep}}},
-    {kKindRaise, {15, 0}, nullptr, 0,
-     {{&iFront1601, ulRaiseGate, 1}}},
-    {kKindGuard, {kAsIs, 18}, nullptr, 0,
-     {{&iFront1701, ulGuardDir, 1}, {&iFront1702, ulGuardHP, 1}, {&iFront1703, ulGuardA, 1},
+    {kKindFront, {{&iFront0101, ulFrontA, 1}, {&iFront0102, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0201, ulFrontA, 1}, {&iFront0202, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0301, ulFrontA, 1}, {&iFront0302, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0401, ulFrontA, 1}, {&iFront0402, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0501, ulFrontA, 1}, {&iFront0502, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0601, ulFrontA, 1}, {&iFront0602, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0701, ulFrontA, 1}, {&iFront0702, ulFrontB, 1}}},
+    {kKindPrince, {}},
+    {kKindExitTrigger, {}},
+    {kKindSaveTrigger, {}},
+    {kKindEntranceImage, {}},
+    {kKindExitImage, {}},
+    {kKindChomper, {{&iFront1301, ulChomperA, 1}}},
+    {kKindSpikes, {{&iFront1401, ulSpikeRight, 1}}},
+    {kKindGate, {{&iFront1501, ulGateTimeOpen, kTicksPerStep}}},
+    {kKindRaise, {{&iFront1601, ulRaiseGate, 1}}},
+    {kKindGuard, {{&iFront1701, ulGuardDir, 1}, {&iFront1702, ulGuardHP, 1}, {&iFront1703, ulGuardA, 1},
       {&iFront1704, ulGuardB, 1}, {&iFront1705, ulGuardC, 1}, {&iFront1706, ulGuardD, 1},
       {&iFront1707, ulGuardE, 1}, {&iFront1708, ulGuardF, 1}}},
-    {kKindPotion, {kAsIs, kAsIs}, kPotionSnaps, 4,
-     {{&iFront1801, ulPotionType, 1}}},
-    {kKindLoose, {kAsIs, kAsIs}, kLooseSnaps, 2,
-     {{&iFront1901, ulLooseRight, 1}}},
+    {kKindPotion, {{&iFront1801, ulPotionType, 1}}},
+    {kKindLoose, {{&iFront1901, ulLooseRight, 1}}},
 };
 
 bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
-
-// The snap of a tile's object whose first field holds first.
-const Snap& SnapFor(const TileObject& tile, uint32_t first) {
-  return first < tile.snapCount ? tile.snaps[first] : tile.snap;
-}
 
 // The tile of an existing object: a front's by its kind code, every other
 // kind's by its own; 0 for a front of an unknown code.
 int TileOf(const ObjectRef& object) {
   if (object.kind == kKindFront) {
-    const uint32_t type = ulFrontType[object.index];
-    if (type >= kSmallListSlots - 1) return 0;
-    const uint32_t code = ulFrontTypeNr[type + 1];
-    return code >= kFirstFrontCode && code < kFirstFrontCode + 7
-               ? static_cast<int>(code) - kFirstFrontCode + 1
+    const uint32_t code = FrontCode(object.index);
+    return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes
+               ? static_cast<int>(code - kFirstFrontCode) + 1
                : 0;
   }
   for (int tile = 1; tile <= kObjectTiles; tile++) {
@@ -136,7 +91,7 @@ void Append(const TileObject& tile, int x, int y) {
     if (field.value != nullptr) field.column[entry.index] = Stored(field.scale * *field.value);
   }
   const int first = tile.fields[0].value != nullptr ? *tile.fields[0].value : 0;
-  const Snap& snap = SnapFor(tile, static_cast<uint32_t>(first));
+  const Snap snap = SnapOf(tile.kind, static_cast<uint32_t>(first));
   ObjectX(entry) = Stored(SnapX(x, snap));
   ObjectY(entry) = Stored(SnapY(y, snap));
   *kind.count = entry.index;
@@ -146,12 +101,15 @@ void Append(const TileObject& tile, int x, int y) {
 void AddObject(int number, int x, int y) {
   const TileObject& tile = kTiles[number];
   if (tile.kind == kKindFront) {
-    AddFront(SnapX(x, tile.snap), SnapY(y, tile.snap), kFirstFrontCode + number - 1,
-             Stored(*tile.fields[0].value), Stored(*tile.fields[1].value));
+    const uint32_t code = kFirstFrontCode + static_cast<uint32_t>(number) - 1;
+    const Snap snap = SnapOf(tile.kind, code);
+    AddFront(SnapX(x, snap), SnapY(y, snap), static_cast<int>(code), Stored(*tile.fields[0].value),
+             Stored(*tile.fields[1].value));
   } else if (kObjectKindTable[tile.kind].count == nullptr) {
     const ObjectRef position = {tile.kind, 0};
-    ObjectX(position) = Stored(SnapX(x, tile.snap));
-    ObjectY(position) = Stored(SnapY(y, tile.snap));
+    const Snap snap = SnapOf(tile.kind, 0);
+    ObjectX(position) = Stored(SnapX(x, snap));
+    ObjectY(position) = Stored(SnapY(y, snap));
   } else {
     Append(tile, x, y);
   }
@@ -181,7 +139,11 @@ void Select() {
   if (inPlace) {
     snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
     BeginLevelEdit(name);
+    const bool inside = PlaceInside(editedObject, MapValue(ObjectX(editedObject)), MapValue(ObjectY(editedObject)));
     WriteEdited();
+    // A new potion type or side snaps elsewhere: an object that was inside
+    // stays inside.
+    if (inside) PlaceIntoLevel(editedObject);
     EndLevelEditSaying(name);
   } else {
     const int kind = kTiles[iOnTile].kind;
@@ -216,23 +178,6 @@ constexpr Move kMoveActions[] = {
     {"left", kLeft}, {"right", kRight}, {"up", kUp}, {"down", kDown}};
 
 }  // namespace
-
-int AlignX(int x, int remainder) { return Align(x, remainder, kCellWidth); }
-int AlignY(int y, int remainder) { return Align(y, remainder, kCellHeight); }
-
-void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY) {
-  const int number = TileOf(object);
-  Snap snap = {kAsIs, kAsIs};
-  if (number != 0) {
-    const TileObject& tile = kTiles[number];
-    const Field& first = tile.fields[0];
-    snap = SnapFor(tile, first.value != nullptr && tile.kind != kKindFront
-                             ? first.column[object.index]
-                             : 0);
-  }
-  *snappedX = SnapX(x, snap);
-  *snappedY = SnapY(y, snap);
-}
 
 int EditObjectValues(const ObjectRef& object) {
   editedObject = object;

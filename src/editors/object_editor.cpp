@@ -40,22 +40,23 @@ struct EditorValue {
   int opening;
 };
 
-// Every value's minimum is 0. Drawn and hit-tested in this order.
+// Every value's minimum is 0; the maxima are the level's value ranges.
+// Drawn and hit-tested in this order.
 constexpr EditorValue kValues[] = {
-    {&iFront0101, 1, 30, 255, 0},   {&iFront0102, 1, 75, 255, 0},
-    {&iFront0201, 2, 127, 255, 0},  {&iFront0202, 2, 172, 255, 0},
-    {&iFront0301, 3, 224, 255, 0},  {&iFront0302, 3, 269, 255, 0},
-    {&iFront0401, 4, 321, 255, 0},  {&iFront0402, 4, 366, 255, 0},
-    {&iFront0501, 5, 418, 255, 0},  {&iFront0502, 5, 463, 255, 0},
-    {&iFront0601, 6, 515, 255, 0},  {&iFront0602, 6, 560, 255, 0},
-    {&iFront0701, 7, 612, 255, 0},  {&iFront0702, 7, 657, 255, 0},
-    {&iFront1301, 13, 515, 255, 0}, {&iFront1401, 14, 612, 1, 0},
-    {&iFront1501, 15, 30, 255, 0},  {&iFront1601, 16, 127, 255, 0},
-    {&iFront1701, 17, 224, 1, 0},   {&iFront1702, 17, 269, 255, 3},
-    {&iFront1703, 17, 318, 255, 0}, {&iFront1704, 17, 347, 255, 5},
-    {&iFront1705, 17, 376, 255, 0}, {&iFront1706, 17, 405, 255, 6},
-    {&iFront1707, 17, 434, 255, 0}, {&iFront1708, 17, 463, 255, 8},
-    {&iFront1801, 18, 515, 3, 0},   {&iFront1901, 19, 612, 1, 0},
+    {&iFront0101, 1, 30, kMaxEditorValue, 0},   {&iFront0102, 1, 75, kMaxEditorValue, 0},
+    {&iFront0201, 2, 127, kMaxEditorValue, 0},  {&iFront0202, 2, 172, kMaxEditorValue, 0},
+    {&iFront0301, 3, 224, kMaxEditorValue, 0},  {&iFront0302, 3, 269, kMaxEditorValue, 0},
+    {&iFront0401, 4, 321, kMaxEditorValue, 0},  {&iFront0402, 4, 366, kMaxEditorValue, 0},
+    {&iFront0501, 5, 418, kMaxEditorValue, 0},  {&iFront0502, 5, 463, kMaxEditorValue, 0},
+    {&iFront0601, 6, 515, kMaxEditorValue, 0},  {&iFront0602, 6, 560, kMaxEditorValue, 0},
+    {&iFront0701, 7, 612, kMaxEditorValue, 0},  {&iFront0702, 7, 657, kMaxEditorValue, 0},
+    {&iFront1301, 13, 515, kMaxEditorValue, 0}, {&iFront1401, 14, 612, kMaxSide, 0},
+    {&iFront1501, 15, 30, kMaxEditorValue, 0},  {&iFront1601, 16, 127, kMaxEditorValue, 0},
+    {&iFront1701, 17, 224, kMaxGuardDir, 0},   {&iFront1702, 17, 269, kMaxEditorValue, 3},
+    {&iFront1703, 17, 318, kMaxEditorValue, 0}, {&iFront1704, 17, 347, kMaxEditorValue, 5},
+    {&iFront1705, 17, 376, kMaxEditorValue, 0}, {&iFront1706, 17, 405, kMaxEditorValue, 6},
+    {&iFront1707, 17, 434, kMaxEditorValue, 0}, {&iFront1708, 17, 463, kMaxEditorValue, 8},
+    {&iFront1801, 18, 515, kMaxPotionType, 0},   {&iFront1901, 19, 612, kMaxSide, 0},
 };
 constexpr int kEditorValues = sizeof(kValues) / sizeof(kValues[0]);
 static_assert(kEditorValues == 28, "the editor has 28 values");

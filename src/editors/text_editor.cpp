@@ -18,8 +18,6 @@
 
 namespace {
 
-// A line takes typed characters while it is shorter than this.
-constexpr int kTypedLineLimit = 22;
 constexpr int kLineLeft = 51, kLineRight = 451;
 constexpr int kLineTop = 51, kLineStep = 42, kLineHeight = 30;
 constexpr int kTextX = 56, kTextTopOffset = 4;
@@ -30,12 +28,6 @@ constexpr int kCaretWidth = 2, kCaretHeight = 22;
 constexpr int kCounterRight = 446, kCounterTopOffset = 8, kCounterFontSize = 11;
 constexpr const char kRefusedSound[] = "wav/plus_minus.wav";
 constexpr int kOKLeft = 610, kOKTop = 633, kOKRight = 695, kOKBottom = 665;
-
-// The game's font has glyphs for letters and a few marks only.
-constexpr bool IsLineCharacter(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '!' || c == '\'' ||
-         c == '.';
-}
 
 constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
 

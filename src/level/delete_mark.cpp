@@ -18,7 +18,12 @@ void MarkNearest(int x, int y, int pointerX, int pointerY) {
   long distance = 0;
   const ObjectRef nearest = NearestObject(x, y, kObjectKinds, &distance);
   if (!ObjectExists(nearest) || distance >= kDeleteReach) return;
-  deleteMark = {nearest.kind, nearest.index, MapValue(ObjectX(nearest)), MapValue(ObjectY(nearest)),
+  MarkObject(nearest, pointerX, pointerY);
+}
+
+void MarkObject(const ObjectRef& object, int pointerX, int pointerY) {
+  if (object.kind < 1 || object.kind > kObjectKinds || !ObjectExists(object)) return;
+  deleteMark = {object.kind, object.index, MapValue(ObjectX(object)), MapValue(ObjectY(object)),
                 pointerX, pointerY};
 }
 

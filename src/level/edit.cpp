@@ -2,7 +2,11 @@
 // redo of whole edits: it keeps the unsaved-change counter in step with the
 // undo history, so that the counter is 0 exactly when the tables are at the
 // state the level file on disk matches. After every change the delete mark
-// is checked against the tables.
+// is checked against the tables. It also notes whether an edit gave the
+// level an object outside it, a raise button that names no gate or a value
+// out of range, for the caller to say.
+#include <algorithm>
+
 #include "level/history.h"
 #include "level/level.h"
 
@@ -19,10 +23,52 @@ void FollowHistory() {
   DeleteMarkFollowTables();
 }
 
+// The problems an edit must not add silently, by what and whom they concern.
+struct ProblemKey {
+  int kind, objectKind;
+  uint32_t index;
+  bool operator==(const ProblemKey& other) const {
+    return kind == other.kind && objectKind == other.objectKind && index == other.index;
+  }
+};
+bool Watched(const LevelProblem& problem) { return problem.kind <= kProblemValue; }
+
+std::vector<ProblemKey> keysAtBegin;
+bool problemMade = false;
+LevelProblem madeProblem;
+
+void NoteProblemsAtBegin() {
+  keysAtBegin.clear();
+  for (const LevelProblem& problem : CheckLevelObjects()) {
+    if (Watched(problem)) keysAtBegin.push_back({problem.kind, problem.object.kind, problem.object.index});
+  }
+}
+
+// A problem counts as made when there are more than before; the first one
+// not among those before is the one said.
+void FindProblemMade() {
+  problemMade = false;
+  const std::vector<LevelProblem> now = CheckLevelObjects();
+  const auto watched = static_cast<size_t>(std::count_if(now.begin(), now.end(), Watched));
+  if (watched <= keysAtBegin.size()) return;
+  for (const LevelProblem& problem : now) {
+    const ProblemKey key = {problem.kind, problem.object.kind, problem.object.index};
+    if (!Watched(problem) || std::find(keysAtBegin.begin(), keysAtBegin.end(), key) != keysAtBegin.end()) {
+      continue;
+    }
+    madeProblem = problem;
+    problemMade = true;
+    return;
+  }
+}
+
 }  // namespace
 
 void BeginLevelEdit(const char* name) {
-  if (iEditDepth++ == 0) iChangedAtBegin = iChanged;
+  if (iEditDepth++ == 0) {
+    iChangedAtBegin = iChanged;
+    NoteProblemsAtBegin();
+  }
   EditBegin(name);
 }
 
@@ -30,10 +76,16 @@ bool EndLevelEdit() {
   if (iEditDepth == 0) return false;
   const bool outermost = --iEditDepth == 0;
   const bool changed = EditEnd();
-  if (outermost) iChanged = iChangedAtBegin + (changed ? 1 : 0);
+  if (outermost) {
+    iChanged = iChangedAtBegin + (changed ? 1 : 0);
+    problemMade = false;
+    if (changed) FindProblemMade();
+  }
   if (changed) DeleteMarkFollowTables();
   return changed;
 }
+
+const LevelProblem* ProblemMadeByLastEdit() { return problemMade ? &madeProblem : nullptr; }
 
 const char* UndoLevelEdit() {
   const char* name = UndoName();

@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "app/app.h"
+
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
 constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
 constexpr int kBackSlots = 1002;       // back grid rows and columns
@@ -24,6 +26,33 @@ constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
 constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
 constexpr int kMaxTextLine = 24;
 constexpr int kLevelLines = 12;        // the lines of a level's text
+constexpr uint32_t kListCapacity = kListSlots - 1;  // the most entries of a list
+
+// What the level text editor takes: a line grows while it is shorter than
+// kTypedLineLimit, by the characters the game's font has glyphs for (letters
+// and a few marks).
+constexpr int kTypedLineLimit = 22;
+constexpr bool IsLineCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ' || c == '!' || c == '\'' ||
+         c == '.';
+}
+
+// The ranges the object editor gives the values of an object: every value
+// runs from 0 to kMaxEditorValue but the sides (spikes and loose floors: 0
+// left, 1 right), the guard's direction and the potion type; a gate's time
+// open is set in steps of kTicksPerStep ticks.
+constexpr int kMaxEditorValue = 255;
+constexpr int kMaxSide = 1;
+constexpr int kMaxGuardDir = 1;
+constexpr int kMaxPotionType = 3;
+constexpr int kTicksPerStep = 12;
+
+// The kinds of decoration: front kind codes kFirstFrontCode and the six
+// after it (torch, ...); kNoFrontCode stands for a front whose type lies
+// past the level's type table.
+constexpr uint32_t kFirstFrontCode = 0x30;
+constexpr int kFrontCodes = 7;
+constexpr uint32_t kNoFrontCode = 0xFFFFFFFFu;
 
 // The object kinds, in the order the nearest-object search takes them.
 enum ObjectKind {
@@ -106,7 +135,6 @@ extern char arTextLine[kTextLines][kTextLineSize];
 extern int iNrLines;
 
 // Editing state shared by every screen.
-constexpr int kLevels = 7;  // the game's levels, 0 to 6
 extern int iCurLevel;      // the level held in the tables
 extern int iChanged;   // unsaved changes; 0 means none
 // The paste tile: the back value the picker chose last (or P picked from the
@@ -185,6 +213,7 @@ uint32_t EntryBytes(const LevelRecord& record);
 
 // Reader. LevelLoad reads uncomp/<level>.lvl into the tables (ending the
 // program when it cannot) and starts a new, empty history for iCurLevel.
+// The level file of level n in the work folder: uncomp/<n>.lvl.
 void LevelFilePath(int level, char* path, size_t size);
 void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, or -1
@@ -264,8 +293,10 @@ void LevelNumbers(const int* levels, int count, char* text, size_t size);
 // uncomp/ the first time. The delete mark is dropped.
 void ShowLevel(int level);
 // Runs f with the level's tables in the tables (read from uncomp/ when it
-// was never shown), then puts the level shown back as it was.
-void InLevelTables(int level, const std::function<void()>& f);
+// was never shown), then puts the level shown back as it was. Returns 0, or
+// -1 with the reason in sError when the level file could not be read (f has
+// then not run).
+int InLevelTables(int level, const std::function<void()>& f);
 // The level file image of a level as it is in memory now.
 std::vector<unsigned char> LevelImageOf(int level);
 // The level now matches its level file: no unsaved changes, its history's
@@ -300,6 +331,9 @@ void DropDeleteMark();
 // lies nearer than kDeleteReach (as NearestObject measures), noting the
 // pointer's screen position; with none that near the mark stays as it was.
 void MarkNearest(int x, int y, int pointerX, int pointerY);
+// Marks that object of the eight lists, as a Delete from the pointer's
+// screen position would have marked it.
+void MarkObject(const struct ObjectRef& object, int pointerX, int pointerY);
 // After any change of the tables: the mark is kept only while its entry still
 // exists at the marked position, otherwise dropped.
 void DeleteMarkFollowTables();
@@ -327,3 +361,80 @@ uint32_t& ObjectX(const ObjectRef& object);
 uint32_t& ObjectY(const ObjectRef& object);
 // The object's kind as a phrase, "a guard", "the prince".
 const char* ObjectName(int kind);
+
+// ---- Where the object editor puts objects (level/snap.cpp) ---------------
+
+constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
+// The remainders, modulo a cell's width and height, at which an object sits;
+// kAsIs for an axis on which it sits wherever it was put.
+constexpr int kAsIs = -1;
+struct Snap {
+  int x, y;
+};
+// The nearest point of the remainder on each axis.
+int AlignX(int x, int remainder);
+int AlignY(int y, int remainder);
+// The snapped coordinate: as is on a kAsIs axis.
+int SnapX(int x, const Snap& snap);
+int SnapY(int y, const Snap& snap);
+// The snap of an object of the kind: a front's by its kind code (first),
+// a potion's by its type and a loose floor's by its side (first); first is
+// not used for the other kinds. A code or value the editor has no tile for
+// is placed as is.
+Snap SnapOf(int kind, uint32_t first);
+// The kind code of front index, or kNoFrontCode.
+uint32_t FrontCode(uint32_t index);
+// Where the object editor would put the object at map point (x, y).
+void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+// Whether (x, y) is a place for the object inside the level: the snap of a
+// point of the level's pixels, which may lie up to half a cell past an edge.
+bool PlaceInside(const ObjectRef& object, int x, int y);
+// Moves an object that lies outside the level to the snapped place of the
+// nearest pixel inside it; leaves one inside as it is.
+void PlaceIntoLevel(const ObjectRef& object);
+
+// ---- The level check (level/check.cpp) -------------------------------------
+
+// What the game may trip over in a level: an object outside the level's
+// cells (beyond the places the object editor's snap reaches), a raise button
+// whose gate number (counted from 0) names no gate, a value outside the
+// object editor's range, a decoration or back code the tile tables do not
+// know, a text line the text editor would not take, a list shorter than the
+// delete command keeps or longer than a list holds.
+enum ProblemKind {
+  kProblemOutside = 1,
+  kProblemNoGate,
+  kProblemValue,
+  kProblemUnknownTile,
+  kProblemText,
+  kProblemCount,
+};
+constexpr int kProblemTextSize = 120;
+struct LevelProblem {
+  int kind;          // a ProblemKind
+  ObjectRef object;  // kind 0 when no one object is concerned
+  int row, column;   // the back cell (1-based) of an unknown back code; 0 otherwise
+  bool placed;       // whether x, y is a map position (text lines and counts have none)
+  int x, y;          // the object's position, the cell's top-left pixel
+  char text[kProblemTextSize];  // one sentence, without the level's number
+};
+// Every problem of the tables in memory, objects in list order, then the
+// back grid row by row, the text lines and the counts.
+std::vector<LevelProblem> CheckLevel();
+// The objects' part of the check alone: their places, gate numbers, values
+// and decoration codes.
+std::vector<LevelProblem> CheckLevelObjects();
+// The first problem of kinds 1 to 3 (an object outside the level, a raise
+// button that names no gate, a value out of range) that the last outermost
+// edit (BeginLevelEdit to EndLevelEdit) added to those the level had, or
+// nullptr when it added none.
+const LevelProblem* ProblemMadeByLastEdit();
+// Each entry of a list as the check names it: "raise button 3", "the prince".
+void ObjectLabel(const ObjectRef& object, char* text, size_t size);
+
+// The problems of level n as it is in memory (read from uncomp/ when it was
+// never shown); 0, or -1 as InLevelTables.
+int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
+// The numbers after the noun, its plural by an s for more than one:
+// "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5" (level/open_levels.cpp).
+void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);

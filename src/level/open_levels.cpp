@@ -53,6 +53,12 @@ void LevelNumbers(const int* levels, int count, char* text, size_t size) {
   }
 }
 
+void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size) {
+  char list[kLevels * 6 + kMessageSize];
+  LevelNumbers(numbers.data(), static_cast<int>(numbers.size()), list, sizeof list);
+  snprintf(text, size, "%s%s %s", noun, numbers.size() == 1 ? "" : "s", list);
+}
+
 void ShowLevel(int level) {
   if (!Valid(level) || level == iCurLevel) return;
   HistoryKeep();
@@ -69,25 +75,30 @@ void ShowLevel(int level) {
   if (iDebug == 1) LevelDump();
 }
 
-void InLevelTables(int level, const std::function<void()>& f) {
+int InLevelTables(int level, const std::function<void()>& f) {
   if (level == iCurLevel || !Valid(level)) {
     f();
-    return;
+    return 0;
   }
   const int shown = iCurLevel;
   HistoryKeep();
   iCurLevel = level;
+  int read = 0;
   if (HistoryKept()) {
     HistoryRestore();
   } else {
     char path[kMessageSize + 1];
     LevelFilePath(level, path, sizeof path);
-    if (LevelReadFile(path) != 0) ConsoleWarn("%s", sError);
+    read = LevelReadFile(path);
   }
-  f();
-  HistoryKeep();
+  if (read == 0) {
+    f();
+    HistoryKeep();
+  }
+  // A level whose file could not be read is not kept: its showing reads it again.
   iCurLevel = shown;
   HistoryRestore();
+  return read;
 }
 
 std::vector<unsigned char> LevelImageOf(int level) {

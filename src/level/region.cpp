@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kCellWidth = 16, kCellHeight = 24;
 constexpr uint32_t kNewTile = 4;
 constexpr uint32_t kCapacity = kListSlots - 1;
 constexpr uint32_t kTypeCapacity = kSmallListSlots - 1;
@@ -343,6 +342,28 @@ ResizeEffect ResizeOutcome(const LevelResize& change) {
     effect.moved += keepOne ? 1 : 0;
   }
   return effect;
+}
+
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
+  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
+  uint32_t falling = 0, firstFalling = 0;
+  for (uint32_t g = 1; g <= ulNrGates; g++) {
+    if (!gateFalls(g)) continue;
+    falling++;
+    if (firstFalling == 0) firstFalling = g;
+  }
+  // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
+  const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
+  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
+  std::vector<int> losing;
+  int after = 0;
+  for (uint32_t i = 1; i <= ulNrRaise; i++) {
+    if (raiseFalls(i)) continue;
+    after++;
+    const uint32_t gate = ulRaiseGate[i] + 1;
+    if (gate <= ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
+  }
+  return losing;
 }
 
 int ResizeLevel(const LevelResize& change) {

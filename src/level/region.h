@@ -13,6 +13,8 @@
 // return what changed so that the caller does.
 #pragma once
 
+#include <vector>
+
 #include "level/paint.h"
 
 // The largest width and height a level file can hold.
@@ -55,6 +57,10 @@ int ResizedWidth(const LevelResize& change);
 int ResizedHeight(const LevelResize& change);
 // The effect of the change, without changing anything.
 ResizeEffect ResizeOutcome(const LevelResize& change);
+// The raise buttons whose gate the change removes while they stay, by their
+// numbers (1-based) after it; each then opens the gate that takes its
+// gate's number, or none.
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change);
 // Applies the change: new cells get tile 4, objects that fall outside are
 // removed or moved as ResizeOutcome tells, single positions outside the
 // new level move to its nearest cell. Returns -1 and changes nothing when

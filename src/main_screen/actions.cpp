@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kMinZoom = 1, kMaxZoom = 7;
-constexpr int kLastLevel = 6;
+constexpr int kLastLevel = kLevels - 1;
 constexpr int kNameSize = 40;
 
 void DeleteMarkedObject() {
@@ -118,3 +118,6 @@ void WheelZoom(int step) {
 
 void PrevLevel() { SwitchLevel(iCurLevel - 1); }
 void NextLevel() { SwitchLevel(iCurLevel + 1); }
+void GoToLevel(int level) {
+  if (level != iCurLevel) SwitchLevel(level);
+}

@@ -37,7 +37,7 @@ struct ButtonAction {
 };
 constexpr ButtonAction kButtons[] = {
     {PrevLevel, false}, {NextLevel, false},     {EXE, false},  {Text, false},
-    {Playtest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
+    {CheckedPlaytest, true},   {Help, false},          {SaveIfChanged, true}, {Quit, true},
 };
 static_assert(std::size(kButtons) == std::size(kInterfaceButtons));
 bool InButton(int index) {
@@ -143,6 +143,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_x, CutRegion, kCtrl},
     {SDLK_v, PasteRegion, kCtrl},
     {SDLK_r, LevelSize, kNoCtrl},
+    {SDLK_k, LevelCheck, kNoCtrl},
     {SDLK_QUOTE, [] {
        if (Hovered()) Paste();
      }},
@@ -156,7 +157,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
     {SDLK_QUESTION, Help},
-    {SDLK_d, Playtest, kNoCtrl},
+    {SDLK_d, CheckedPlaytest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
     {SDLK_F2, EXE},
     {SDLK_s, SaveAllSaying, kShift},
@@ -175,7 +176,7 @@ constexpr void (*kControllerButtons[])() = {
     [] {
       if (iDraggingMoved == 0 && Hovered()) ChangeBack();
     },
-    Quit, Text, EXE, Help, SaveIfChanged, Playtest, nullptr, nullptr, PrevLevel, NextLevel,
+    Quit, Text, EXE, Help, SaveIfChanged, CheckedPlaytest, nullptr, nullptr, PrevLevel, NextLevel,
 };
 
 constexpr Uint32 kTriggerStepMs = 300;

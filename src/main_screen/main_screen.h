@@ -38,6 +38,11 @@ void MainUndo();
 void MainRedo();
 void PrevLevel();
 void NextLevel();
+// Switches to the level, asking first about unsaved changes as - and = do.
+void GoToLevel(int level);
+
+// D: the play-test, after a check of every level (main_screen/playtest_check.cpp).
+void CheckedPlaytest();
 void SetZoom(int zoom);
 
 // ---- The painting tools (main_screen/painting.cpp) -----------------------

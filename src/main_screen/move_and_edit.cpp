@@ -1,7 +1,7 @@
 // The main screen's commands on the objects already on the map: M picks up
 // the object nearest the pointer, a left click puts it down where it is
-// drawn, M again or a right click puts it back; V opens the object editor
-// for the nearest object.
+// drawn (not outside the level: it then stays held), M again or a right
+// click puts it back; V opens the object editor for the nearest object.
 #include <cstdio>
 
 #include "editors/editors.h"
@@ -33,6 +33,12 @@ void PutDown() {
   int x = 0, y = 0;
   HeldPlace(&x, &y);
   const ObjectRef object = HeldObjectRef();
+  // The game would trip over an object outside the level: it stays held.
+  if (!PlaceInside(object, x, y)) {
+    ShowStatus("Cannot put %s down outside the level", ObjectName(object.kind));
+    PlaySound("wav/plus_minus.wav");
+    return;
+  }
   PutBackHeld();
   char name[kEditNameSize];
   snprintf(name, sizeof name, "move %s", ObjectName(object.kind));

@@ -3,6 +3,8 @@
 // in the status line what it did.
 #include "main_screen/regions.h"
 
+#include <cstdio>
+
 #include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
@@ -37,9 +39,17 @@ uint32_t LevelObjects() {
 int Columns(const CellRect& rect) { return rect.column2 - rect.column1 + 1; }
 int Rows(const CellRect& rect) { return rect.row2 - rect.row1 + 1; }
 
-void Tell(const char* done, const CellRect& rect, int objects) {
-  ShowStatus("%s %d %s %d cells and %d object%s", done, Columns(rect), kTimes, Rows(rect), objects,
-             objects == 1 ? "" : "s");
+// After a cut or a paste (an edit) the bar also names a problem it gave the
+// level, such as a raise button whose gate stayed behind.
+void Tell(const char* done, const CellRect& rect, int objects, bool edit) {
+  char text[kStatusLineSize];
+  snprintf(text, sizeof text, "%s %d %s %d cells and %d object%s", done, Columns(rect), kTimes, Rows(rect),
+           objects, objects == 1 ? "" : "s");
+  if (edit) {
+    ShowEditDone(text);
+  } else {
+    ShowStatus("%s", text);
+  }
 }
 
 // The selection, or a hint and an empty rectangle when there is none.
@@ -97,7 +107,7 @@ void EndSelectionDrag() {
 void CopyRegion() {
   const CellRect rect = Selected();
   if (RectEmpty(rect) || !RegionCopy(rect)) return;
-  Tell("Copied", rect, RegionObjects());
+  Tell("Copied", rect, RegionObjects(), false);
   PlaySound("wav/plus_minus.wav");
 }
 
@@ -108,7 +118,7 @@ void CutRegion() {
   BeginLevelEdit("cut a region");
   RegionCut(rect);
   EndLevelEdit();
-  Tell("Cut", rect, static_cast<int>(before - LevelObjects()));
+  Tell("Cut", rect, static_cast<int>(before - LevelObjects()), true);
   PlaySound("wav/ok_close.wav");
 }
 
@@ -128,6 +138,6 @@ void PasteRegion() {
   EndLevelEdit();
   if (RectEmpty(rect)) return;
   Select(rect.row1, rect.column1, rect.row2, rect.column2);
-  Tell("Pasted", rect, static_cast<int>(LevelObjects() - before));
+  Tell("Pasted", rect, static_cast<int>(LevelObjects() - before), true);
   PlaySound("wav/ok_close.wav");
 }

@@ -1,7 +1,8 @@
 // What an action did, said in the status line: an edit in the past tense of
-// its undo step's name ("add a guard" becomes "Added a guard"), and a save
-// of one level or of all that worked, with the JAR they went into ("Saved
-// levels 0, 3 and 5 into game.jar").
+// its undo step's name ("add a guard" becomes "Added a guard") with the
+// problem it gave the level, if any, and a save of one level or of all that
+// worked, with the JAR they went into and how many problems the level check
+// finds in the levels saved ("Saved levels 0, 3 and 5 into game.jar").
 #include <cstdio>
 #include <cstring>
 
@@ -22,17 +23,28 @@ constexpr PastTense kPastTenses[] = {
 };
 
 void ShowDone(const char* step) {
+  char done[kStatusLineSize];
+  snprintf(done, sizeof done, "%s", step);
   for (const PastTense& tense : kPastTenses) {
     const size_t length = strlen(tense.verb);
     if (strncmp(step, tense.verb, length) == 0) {
-      ShowStatus("%s%s", tense.done, step + length);
-      return;
+      snprintf(done, sizeof done, "%s%s", tense.done, step + length);
+      break;
     }
   }
-  ShowStatus("%s", step);
+  ShowEditDone(done);
 }
 
 }  // namespace
+
+void ShowEditDone(const char* done) {
+  const LevelProblem* problem = ProblemMadeByLastEdit();
+  if (problem == nullptr) {
+    ShowStatus("%s", done);
+  } else {
+    ShowStatus("%s - %s", done, problem->text);
+  }
+}
 
 bool EndLevelEditSaying(const char* step) {
   if (!EndLevelEdit()) return false;
@@ -47,10 +59,27 @@ const char* JarName() {
   return strlen(sPathFile) > folder ? sPathFile + folder : sPathFile;
 }
 
+// The problems the level check finds in the levels.
+size_t ProblemsIn(const int* levels, int count) {
+  size_t problems = 0;
+  for (int i = 0; i < count; i++) {
+    InLevelTables(levels[i], [&] { problems += CheckLevel().size(); });
+  }
+  return problems;
+}
+
 void TellSaved(const int* levels, int count) {
   char numbers[kLevels * 6];
   LevelNumbers(levels, count, numbers, sizeof numbers);
-  ShowStatus("Saved level%s %s into %s", count == 1 ? "" : "s", numbers, JarName());
+  const char* plural = count == 1 ? "" : "s";
+  const size_t problems = ProblemsIn(levels, count);
+  if (problems == 0) {
+    ShowStatus("Saved level%s %s into %s", plural, numbers, JarName());
+  } else {
+    // The bar's font has Latin-1 only: a hyphen stands for the dash.
+    ShowStatus("Saved level%s %s into %s - %zu problem%s (K shows %s)", plural, numbers,
+               JarName(), problems, problems == 1 ? "" : "s", problems == 1 ? "it" : "them");
+  }
 }
 
 }  // namespace

@@ -56,7 +56,6 @@ extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
 // One drawing of the main screen: where the map lies and what may be left out.
-constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
 struct MapView {
   int s, z;           // interface scale, map zoom
   int w, h;           // screen size in pixels
@@ -135,7 +134,7 @@ Uint16 EventModifiers();
 
 // What an action did, shown in the main screen's bottom bar beside the
 // pointer's map point for kStatusMs on the loop clock; a new one replaces it.
-constexpr int kStatusLineSize = 120;
+constexpr int kStatusLineSize = 160;
 constexpr Uint32 kStatusMs = 2000;
 void ShowStatus(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The message while it is shown, nullptr otherwise.
@@ -148,7 +147,13 @@ bool StatusExpired();
 
 // EndLevelEdit, saying the step in the past tense when the tables changed:
 // "add a guard" as "Added a guard".
+// A problem the edit gave the level (an object outside it, a raise button
+// that names no gate, a value out of range) follows: "Deleted a gate - raise
+// button 2 at 255, 72 opens gate 1; the level has 1 gate."
 bool EndLevelEditSaying(const char* step);
+// What an edit did, as EndLevelEditSaying says it, for an edit that has
+// ended (EndLevelEdit) and words its own message.
+void ShowEditDone(const char* done);
 // Saves the level when it has unsaved changes and, when the save worked,
 // says so: "Saved level 3 into game.jar".
 void SaveLevelSaying();

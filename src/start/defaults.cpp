@@ -13,6 +13,7 @@ void SetDefaults() {
   iNoAudio = 0;
   iNoAnim = 0;
   iNoController = 0;
+  iCheckOnly = 0;
   iZoom = 4;
   iLastBack = 4;
   iEmulator = 0;

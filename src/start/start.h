@@ -12,3 +12,8 @@ extern "C" int SDL_main(int argc, char* argv[]);
 // The first half of start-up before the chain: every default of the settings
 // (also those owned by other folders); ParseCommandLine follows.
 void SetDefaults();
+
+// --check, after the JAR was found, unpacked and checked: prints every
+// problem of every level and a summary; returns the program's status, 0
+// when no level has one, 1 otherwise.
+int CheckEveryLevel();

@@ -1,7 +1,7 @@
 // The program's entry proper: defaults, options, then the start-up chain.
 // Each step of the chain ends the program itself when it fails, so the
 // window only opens on a JAR that was found, unpacked and checked and on a
-// level that was read.
+// level that was read. --check stops before the window.
 #include <cstdio>
 
 #include "app/app.h"
@@ -24,6 +24,7 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   SetPathFile();
   Decompress();
   VerifyVersion();
+  if (iCheckOnly == 1) return CheckEveryLevel();
   iCurLevel = iStartLevel;
   LevelLoad(iCurLevel);
   InitScreen();

@@ -185,7 +185,7 @@ def edited_level3(original):
     return level
 
 
-def edited_level4(original, saved):
+def pasted_level4(original, saved):
     """Level 4 as saved, when it is the original with one cell pasted as 0x30
     (the cell under the pointer, wherever the view put it); None otherwise."""
     before, after = parse(original), parse(saved)
@@ -196,6 +196,14 @@ def edited_level4(original, saved):
         return None
     before["back"][changed[0][0]][changed[0][1]] = 0x30
     return before
+
+
+def checked_level4(level):
+    """Level 4 after the level check showed its spoilt raise button and one
+    Delete removed it."""
+    assert level["raise"][0][0] == 9, "level 4 of the session's package has no spoilt raise button"
+    del level["raise"][0]
+    return level
 
 
 def entries(path):
@@ -232,14 +240,18 @@ def main(argv):
     options = bytes(options)
 
     level3 = serialize(edited_level3(original["3.lvl"]))
-    level4 = edited_level4(original["4.lvl"], saved.get("4.lvl", original["4.lvl"]))
-    if level4 is None:
-        faults.append("rebuilt JAR: 4.lvl is not level 4 with one cell pasted as 0x30")
-        level4 = parse(original["4.lvl"])
+    pasted = pasted_level4(original["4.lvl"], backup.get("4.lvl", original["4.lvl"]))
+    if pasted is None:
+        faults.append("jar/backup.bak: 4.lvl is not level 4 with one cell pasted as 0x30")
+        pasted = parse(original["4.lvl"])
+    level4_pasted = serialize(pasted)
+    level4 = serialize(checked_level4(pasted))
     wanted_saved = dict(original, **{"0.lvl": level0, "1.lvl": level1, "3.lvl": level3,
-                                     "4.lvl": serialize(level4), "F.class": options})
-    # The backup is the JAR before the last save, which saved levels 3 and 4.
-    wanted_backup = dict(original, **{"0.lvl": level0, "1.lvl": level1, "F.class": options})
+                                     "4.lvl": level4, "F.class": options})
+    # The backup is the JAR before the last save, after Shift+S had saved
+    # levels 3 and 4: level 4 with its paste but not yet checked.
+    wanted_backup = dict(original, **{"0.lvl": level0, "1.lvl": level1, "3.lvl": level3,
+                                      "4.lvl": level4_pasted, "F.class": options})
     for where, archive, wanted in (("rebuilt JAR", saved, wanted_saved),
                                    ("jar/backup.bak", backup, wanted_backup)):
         for name in sorted(set(wanted) | set(archive)):

@@ -131,6 +131,10 @@ E2EStart() {
   e2e_work=$(mktemp -d -t kelvora-e2e.XXXXXX)
   mkdir -p "$e2e_work/run/jar"
   "$build/tools/kelvora_samplegen" "$e2e_work/run/jar/sample.jar" || E2EFail "the sample package was not written"
+  # A session may change the package before the editor first sees it.
+  if [ -n "${E2EPrepareJar:-}" ]; then
+    "$E2EPrepareJar" "$e2e_work/run/jar/sample.jar" || E2EFail "the sample package was not prepared"
+  fi
   cp "$e2e_work/run/jar/sample.jar" "$e2e_work/original.jar"
   local folder
   for folder in png wav ttf; do

@@ -248,7 +248,8 @@ constexpr Binding kKeys[] = {
     {"? or F1", "this help"},
     {"E or F2", "game options"},
     {"T", "level text"},
-    {"D", "play-test the saved game"},
+    {"D", "check the levels, play-test"},
+    {"K", "the level's problems"},
     {"S", "save the level"},
     {"Shift+S", "save every unsaved level"},
     {"F, Alt+Enter", "full screen on, off"},
@@ -296,6 +297,8 @@ void HelpScreen() {
        "M picks up the object nearest the pointer: a click puts it down, M, Esc or a right click puts", 0);
   Text(s, 24, 548, 11, pal::kStoneLight,
        "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
+  Text(s, 24, 548, 11, pal::kStoneLight,
+       "K lists the level's problems; Enter shows one on the map. kelvora --check checks all seven.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];

@@ -26,6 +26,7 @@ int BenchStartup(int argc, char* argv[]);
 int BenchUndo(int argc, char* argv[]);
 int BenchPaint(int argc, char* argv[]);
 int BenchLevels(int argc, char* argv[]);
+int BenchCheck(int argc, char* argv[]);
 
 // Fills the tables with the largest level (tools/bench/largest_level.cpp).
 void FillLargestLevel(std::mt19937& random);

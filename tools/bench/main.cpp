@@ -7,6 +7,7 @@
 //   undo                undo and redo of a full clear of the largest level
 //   paint               a fill of the whole largest level and a stroke across it
 //   levels              seven largest levels open, 200 steps each, in turns
+//   check               the level check of the largest level, clean and spoilt
 //
 // With no argument, the cases that need no set-up run: redraw and save. The
 // start-up case needs the built editor and the editor's png/, ttf/ and wav/
@@ -31,6 +32,7 @@ constexpr BenchCase kCases[] = {
     {"undo", BenchUndo, false},
     {"paint", BenchPaint, false},
     {"levels", BenchLevels, false},
+    {"check", BenchCheck, false},
 };
 
 }  // namespace

@@ -26,6 +26,10 @@ void FillSampleLevel(int level);
 // buttons, guards, potions and loose floors, 101 unknown records and 101
 // front types, on a small back grid.
 void FillLevelToCapacity();
+// Fills the largest level the editor makes: 255 by 255 cells and 1001
+// entries in every list, each where the object editor would put it and
+// with values it allows, so that the level check finds nothing.
+void FillLargestCleanLevel();
 
 // The level file of the tables as they are now, as the level writer makes it.
 // Empty when it could not be written.

@@ -187,7 +187,7 @@ void LevelN(int level) {
       {"", "", "", ""},
       {"A small room.", "", "", ""},
       {"Down in the dungeon", "the guards keep watch.", "", ""},
-      {"Towers and towers,", "gates and buttons.", "Run!", ""},
+      {"Towers and towers", "gates and buttons.", "Run!", ""},
       {"A long way down.", "", "", ""},
       {"The great hall", "of the sultan", "holds many doors.", "Choose well."},
       {"The last palace.", "Save the princess", "before time runs out!", ""},
@@ -228,4 +228,36 @@ void FillLevelToCapacity() {
   for (int row = 1; row <= kLevelLines; row++) {
     for (int c = 0; c < kMaxTextLine; c++) arTextLine[row][c] = static_cast<char>('A' + (row + c) % 26);
   }
+}
+
+void FillLargestCleanLevel() {
+  ClearTables();
+  constexpr uint32_t kSide = 255;
+  Back(kSide, kSide);
+  ulPrinceX = CellX(2, 0);
+  ulPrinceY = CellY(2, 19);
+  ulExitTriggerX = CellX(kSide, 8);
+  ulExitTriggerY = CellY(kSide, 18);
+  ulSaveTriggerX = CellX(3, 7);
+  ulSaveTriggerY = CellY(3, 19);
+  ulEntranceImageX = CellX(1, 0);
+  ulEntranceImageY = CellY(1, 9);
+  ulExitImageX = CellX(kSide, 0);
+  ulExitImageY = CellY(kSide, 9);
+  for (uint32_t code = 0x30; code <= 0x36; code++) FrontType(1, 0, code);
+  constexpr uint32_t kMax = kListSlots - 1;
+  for (uint32_t k = 0; k < kMax; k++) {
+    // Entry k sits in its own cell, row by row from the top-left one.
+    const uint32_t column = k % kSide + 1, row = k / kSide + 1;
+    Front(CellX(column, 9), CellY(row, 0), 3, k % 3, k % 2);
+    Chomper(CellX(column, 2), CellY(row, 22), k % 2);
+    Spikes(CellX(column, 9), CellY(row, 0), k % 2);
+    Gate(CellX(column, 6), CellY(row, 22), 12 * (k % 20));
+    Raise(k, CellX(column, 15), CellY(row, 0));
+    Guard(CellX(column, 5), CellY(row, 18), k % 2, 3, k);
+    Potion(1, CellX(column, 12), CellY(row, 18));
+    Loose(CellX(column, 12), CellY(row, 1), 0);
+  }
+  const char* const lines[] = {"The largest level", "Every list is full"};
+  Text(lines, 2);
 }

@@ -1,0 +1,109 @@
+// kelvora --check, the built program run on a game package with no display:
+// one console line per problem of every level, a summary, status 1 when any
+// level has a problem and 0 on the sample, and no window.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "jarwriter.h"
+#include "level/level.h"
+#include "sample.h"
+#include "support/testenv.h"
+
+namespace {
+
+struct CommandRun {
+  int status;
+  std::string output;
+};
+
+// The built editor with --check in the working folder, with no display for
+// a window to open on.
+CommandRun CheckCommand() {
+  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
+                              KELVORA_BINARY_DIR + "/kelvora --check 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, ""};
+  CommandRun run = {-1, ""};
+  char buffer[4096];
+  size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, count);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The sample package with levels spoiled as given (level number, change).
+void WriteGame(const std::vector<std::pair<int, std::function<void()>>>& spoilt) {
+  std::vector<JarEntry> entries = {{"META-INF/", ""},
+                                   {"META-INF/MANIFEST.MF", SampleManifest()},
+                                   {"F.class", SampleClassFile()}};
+  for (int level = 0; level < kSampleLevels; level++) {
+    FillSampleLevel(level);
+    for (const auto& change : spoilt) {
+      if (change.first == level) change.second();
+    }
+    entries.push_back({std::to_string(level) + ".lvl", LevelFileBytes()});
+  }
+  ASSERT_EQ(mkdir("jar", 0755), 0);
+  ASSERT_TRUE(WriteJar("jar/game.jar", entries));
+}
+
+TEST(CheckCommand, ListsEveryProblemAndEndsWithStatusOne) {
+  TempWorkDir dir;
+  WriteGame({{2, [] { ulRaiseGate[1] = 5; }},
+             {5, [] { ulGuardDir[1] = 7; }},
+             {5, [] { snprintf(arTextLine[1], kTextLineSize, "%s", "Ten percent"); arTextLine[1][3] = '%'; }}});
+  // The sentences of the tables as the level files hold them.
+  FillSampleLevel(2);
+  const std::string raise = "raise button 1 at " + std::to_string(MapValue(ulRaiseX[1])) + ", " +
+                            std::to_string(MapValue(ulRaiseY[1])) + " opens gate 5; the level has " +
+                            std::to_string(ulNrGates) + " gate" + (ulNrGates == 1 ? "" : "s") + ".";
+  FillSampleLevel(5);
+  const std::string guard = "guard 1 at " + std::to_string(MapValue(ulGuardX[1])) + ", " +
+                            std::to_string(MapValue(ulGuardY[1])) +
+                            " has direction 7; the object editor allows 0 to 1.";
+  const CommandRun run = CheckCommand();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "[ WARN ] Level 2: " + raise + "\n" +
+                            "[ WARN ] Level 5: " + guard + "\n" +
+                            "[ WARN ] Level 5: text line 1 holds '%', which the text editor refuses.\n"
+                            "Checked 7 levels: 3 problems in levels 2 and 5.\n");
+}
+
+TEST(CheckCommand, SampleHasNoProblems) {
+  TempWorkDir dir;
+  ASSERT_EQ(mkdir("jar", 0755), 0);
+  ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
+  const CommandRun run = CheckCommand();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "Checked 7 levels: no problems found.\n");
+}
+
+TEST(CheckCommand, UnreadableLevelCountsAsAProblem) {
+  TempWorkDir dir;
+  WriteGame({});
+  // The chain unpacks the JAR first; a level file the JAR lacks stays away.
+  std::vector<JarEntry> entries = {{"META-INF/", ""},
+                                   {"META-INF/MANIFEST.MF", SampleManifest()},
+                                   {"F.class", SampleClassFile()}};
+  for (int level = 0; level < kSampleLevels; level++) {
+    if (level != 4) entries.push_back({std::to_string(level) + ".lvl", SampleLevelBytes(level)});
+  }
+  ASSERT_TRUE(WriteJar("jar/game.jar", entries));
+  const CommandRun run = CheckCommand();
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("[FAILED] Level 4: Could not open \"uncomp/4.lvl\": " + std::string(strerror(ENOENT))),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Checked 7 levels: 1 problem in level 4.\n"), std::string::npos) << run.output;
+}
+
+}  // namespace

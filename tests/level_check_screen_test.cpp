@@ -1,0 +1,225 @@
+// The level check screen (K) through the main screen's real handlers: it
+// lists the level's problems in the check's order, Return, a click or pad A
+// on one brings it into view with its object marked and the pointer on it
+// (Delete then removes it), the arrows, the wheel and the pad move through
+// the list, and Escape, K and pad B leave the map as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "editors/editors.h"
+#include "level/level.h"
+#include "level/region.h"
+#include "main_screen/main_screen.h"
+#include "media/media.h"
+#include "screen/screen.h"
+#include "support/events.h"
+#include "support/sample_work.h"
+#include "support/screenenv.h"
+#include "support/testenv.h"
+
+namespace {
+
+class LevelCheckScreen : public SampleWorkTest {
+ protected:
+  // Sample level 3 with two problems: raise button 1 names a gate past the
+  // list, and guard 1 faces a direction the editor does not have.
+  void StartFresh() override {
+    ResetMainScreen(3);
+    ulRaiseGate[1] = 9;
+    ulGuardDir[1] = 5;
+    ASSERT_EQ(CheckLevel().size(), 2u);
+  }
+
+  // K, then the check screen's events, handled in one pass of the main loop.
+  static void CheckWith(const std::vector<SDL_Event>& events) {
+    Push(KeyEvent(SDLK_k));
+    Push(events);
+    MainPass();
+  }
+
+  // The map point under the pointer.
+  static int PointerMapX() { return (iXPos - MapStartX()) / iZoom; }
+  static int PointerMapY() { return (iYPos - MapStartY()) / iZoom; }
+
+  TestClock clock_;
+};
+
+TEST_F(LevelCheckScreen, ChoosingAProblemMarksItsObjectUnderThePointer) {
+  struct Case {
+    const char* name;
+    std::vector<SDL_Event> events;
+    int kind;
+    uint32_t index;
+  };
+  // Rows are 26 layout units high from 46; the window is at scale 1.
+  const Case cases[] = {
+      {"Return on the first", {KeyEvent(SDLK_RETURN)}, kKindRaise, 1},
+      {"Down, Return", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)}, kKindGuard, 1},
+      {"Down past the end stays on the last", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)},
+       kKindGuard, 1},
+      {"pad down, A", {PadUpEvent(SDL_CONTROLLER_BUTTON_DPAD_DOWN), PadUpEvent(SDL_CONTROLLER_BUTTON_A)},
+       kKindGuard, 1},
+      {"a click on the second row",
+       {MotionEvent(200, 46 + 26 + 10), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+        ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)},
+       kKindGuard, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartFresh();
+    CheckWith(c.events);
+    const ObjectRef object = {c.kind, c.index};
+    const int x = MapValue(ObjectX(object)), y = MapValue(ObjectY(object));
+    EXPECT_EQ(deleteMark.what, c.kind);
+    EXPECT_EQ(deleteMark.x, x);
+    EXPECT_EQ(deleteMark.y, y);
+    EXPECT_EQ(PointerMapX(), x);
+    EXPECT_EQ(PointerMapY(), y);
+    EXPECT_TRUE(InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom));
+    EXPECT_EQ(iChanged, 0);
+  }
+}
+
+// The choice counts as the first press of Delete: the next one removes the
+// marked guard, and the level's problems are one fewer.
+TEST_F(LevelCheckScreen, NextDeleteRemovesTheChosenObject) {
+  const uint32_t guards = ulNrGuards;
+  const uint32_t secondGuardX = ulGuardX[2];
+  CheckWith({KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
+  Push(KeyEvent(SDLK_DELETE));
+  MainPass();
+  EXPECT_EQ(ulNrGuards, guards - 1);
+  EXPECT_EQ(ulGuardX[1], secondGuardX);
+  ASSERT_EQ(CheckLevel().size(), 1u);
+  EXPECT_EQ(CheckLevel()[0].kind, kProblemNoGate);
+}
+
+TEST_F(LevelCheckScreen, ClosingLeavesTheMapAsItWas) {
+  const SDL_Event closers[] = {KeyEvent(SDLK_ESCAPE), KeyEvent(SDLK_k), PadUpEvent(SDL_CONTROLLER_BUTTON_B)};
+  for (const SDL_Event& closer : closers) {
+    StartFresh();
+    CheckWith({KeyEvent(SDLK_DOWN), closer, KeyEvent(SDLK_RETURN)});
+    EXPECT_EQ(deleteMark.x, -1);
+    EXPECT_EQ(deleteMark.y, -1);
+    EXPECT_EQ(iXPosDragOffset, 0);
+    EXPECT_EQ(iYPosDragOffset, 0);
+  }
+}
+
+// Many problems: the wheel scrolls the list, so that a click on the first
+// row shown chooses a later problem.
+TEST_F(LevelCheckScreen, WheelScrollsTheList) {
+  ulNrGuards = 30;
+  for (uint32_t i = 1; i <= ulNrGuards; i++) {
+    ulGuardX[i] = 16 * ((i - 1) % ulWidth) + 5;
+    ulGuardY[i] = 24 + 18;
+    ulGuardDir[i] = 5;
+  }
+  const std::vector<LevelProblem> problems = CheckLevel();
+  ASSERT_EQ(problems.size(), 31u);
+  CheckWith({WheelEvent(-1), WheelEvent(-1), MotionEvent(200, 46 + 10),
+             ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
+  // Each step of the wheel moves three rows: row 7 (guard 6) is on top.
+  const LevelProblem& chosen = problems[6];
+  EXPECT_EQ(chosen.object.index, 6u);
+  EXPECT_EQ(deleteMark.what, kKindGuard);
+  EXPECT_EQ(deleteMark.x, chosen.x);
+  EXPECT_EQ(deleteMark.y, chosen.y);
+}
+
+}  // namespace
+
+namespace {
+
+// The editor's own edits and the problems they could make: the bottom bar
+// says which, and V keeps an object inside when its new value snaps it
+// elsewhere.
+class EditProblems : public SampleWorkTest {
+ protected:
+  // A level of 3 by 2 cells: gate 0 in column 1, gate 1 in column 3, raise
+  // button 1 in column 1 opening gate 1.
+  void StartFresh() override {
+    ResetMainScreen(3);
+    ulWidth = 3;
+    ulHeight = 2;
+    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGuards = ulNrPotions = ulNrLoose = 1;
+    for (int k = kKindFront; k <= kAllKinds; k++) {
+      const ObjectRef object = {k, kObjectKindTable[k].count == nullptr ? 0u : 1u};
+      SnapObject(object, 8, 12, reinterpret_cast<int*>(&ObjectX(object)), reinterpret_cast<int*>(&ObjectY(object)));
+    }
+    ulNrGates = 2;
+    ulGateX[2] = 2 * 16 + 6;
+    ulGateY[2] = 22;
+    ulNrRaise = 1;
+    ulRaiseGate[1] = 1;
+    ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  }
+  TestClock clock_;
+};
+
+TEST_F(EditProblems, ResizeThatDropsAGateSaysWhichRaiseButtonsLostIt) {
+  Push({KeyEvent(SDLK_r), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_RETURN)});
+  MainPass();
+  ASSERT_EQ(ulNrGates, 1u);
+  EXPECT_STREQ(StatusText(),
+               "Level is now 2 \xD7 2; raise button 1 lost its gate - raise button 1 at 15, 24 opens gate 1; "
+               "the level has 1 gate.");
+}
+
+TEST_F(EditProblems, DeletingTheLastGateSaysTheRaiseButtonNamesNoGate) {
+  iXPos = MapStartX() + ulGateX[2] * iZoom;
+  iYPos = MapStartY() + ulGateY[2] * iZoom;
+  Push({KeyEvent(SDLK_DELETE), KeyEvent(SDLK_DELETE)});
+  MainPass();
+  ASSERT_EQ(ulNrGates, 1u);
+  EXPECT_STREQ(StatusText(), "Deleted a gate - raise button 1 at 15, 24 opens gate 1; the level has 1 gate.");
+}
+
+TEST_F(EditProblems, AnEditThatMakesNoProblemSaysOnlyWhatItDid) {
+  iXPos = MapStartX() + ulGateX[1] * iZoom;
+  iYPos = MapStartY() + ulGateY[1] * iZoom;
+  Push({KeyEvent(SDLK_DELETE), KeyEvent(SDLK_DELETE)});
+  MainPass();
+  ASSERT_EQ(ulNrGates, 1u);
+  EXPECT_EQ(ulRaiseGate[1], 0u);
+  EXPECT_STREQ(StatusText(), "Deleted a gate");
+}
+
+// A raise button pasted without its gate keeps its number, which names no
+// gate once the level has one gate only: the bar says so after the paste.
+TEST_F(EditProblems, PasteOfARaiseButtonWithoutItsGateSaysItNamesNoGate) {
+  ASSERT_TRUE(RegionCopy({2, 1, 2, 3}));
+  const int held = RegionObjects();  // the raise button among them, no gate
+  ulNrGates = 1;
+  ASSERT_EQ(CheckLevel().size(), 1u);
+  PushMotion(MapStartX() + 8 * iZoom, MapStartY() + 12 * iZoom);
+  MainPass();
+  ASSERT_EQ(iHoverRow, 1);
+  Push(KeyEvent(SDLK_v, KMOD_LCTRL));
+  MainPass();
+  ASSERT_EQ(ulNrRaise, 2u);
+  EXPECT_EQ(std::string(StatusText()), "Pasted 3 \xD7 1 cells and " + std::to_string(held) +
+                                           " objects - raise button 2 at 15, 0 opens gate 1; the level has 1 gate.");
+}
+
+// A potion of type 0 at the top edge (y -6) sits 4 pixels too high for type
+// 3; V to type 3 puts it at the snapped place of the nearest pixel inside.
+TEST_F(EditProblems, VKeepsAnObjectInsideWhenItsNewValueSnapsElsewhere) {
+  ulPotionType[1] = 0;
+  ulPotionY[1] = Stored(-6);
+  ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  const ObjectRef potion = {kKindPotion, 1};
+  ASSERT_EQ(EditObjectValues(potion), 18);
+  iFront1801 = 3;
+  iOnTile = 18;
+  ChangeFrontAction("select");
+  EndObjectEdit();
+  EXPECT_EQ(ulPotionType[1], 3u);
+  EXPECT_EQ(MapValue(ulPotionY[1]), -2);
+  EXPECT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+}
+
+}  // namespace
