@@ -83,7 +83,9 @@ E2EKey m
 E2EClick 630 448
 E2EMove 330 172
 E2EKey v
-E2EWaitFor "the object editor for the gate" various/front.png 0 0
+# Opened by V the editor dims every tile but the gate's: the values right of
+# the third column show it.
+E2EWaitFor "the object editor for the gate" various/front.png 0 0 1 550 0 670 680
 E2EClick 644 40
 E2EKey Return
 E2EWaitMain "the main screen after editing the gate"
@@ -187,9 +189,11 @@ E2EWaitFor "the save button off after undoing the redo" buttons/save_off.png 2 6
 # (-604 + 48 (c - 1), -142 + 72 (r - 1)). A Ctrl + right drag from cell
 # (7, 21) to cell (8, 22) selects the region holding the chomper at
 # (336, 166); Ctrl+C copies it. In level 3 (64 by 20, prince at 512, 259:
-# origin (-1180, -430)) Ctrl+V pastes it at cell (11, 33); R then adds two
-# columns at the right and, with Shift, a row at the top; Return applies and
-# S saves.
+# origin (-1180, -430)) Ctrl+V lifts it into a floating copy, which follows
+# the pointer away and back, changing nothing, until a click puts it down at
+# cell (11, 33). R then takes a typed width of 66 (two columns more at the
+# right: a click on the width, the digits, Return for the number alone) and,
+# with Shift+Down, a row at the top; Return applies and S saves.
 E2EClick 64 14
 E2ESyncMain
 E2EMove 370 310
@@ -205,11 +209,15 @@ E2EClick 64 14
 E2ESyncMain
 E2EMove 370 310
 E2EKey ctrl+v
+E2EMove 520 420
+E2ESyncMain
+E2EWaitFor "the save button still off while the copy floats" buttons/save_off.png 2 655
+E2EClick 370 310
 E2EWaitFor "the save button on after the paste" buttons/save_on_0.png 2 655
 E2EKey r
 E2EWaitFor "the level size screen" various/level_size.png 0 0
-E2EKey Right
-E2EKey Right
+E2EClick 340 130
+E2EKey 6 6 Return
 E2EKey shift+Down
 E2EKey Return
 E2EWaitMain "the main screen after the level size"

@@ -198,6 +198,9 @@ TEST_F(EditProblems, PasteOfARaiseButtonWithoutItsGateSaysItNamesNoGate) {
   PushMotion(MapStartX() + 8 * iZoom, MapStartY() + 12 * iZoom);
   MainPass();
   ASSERT_EQ(iHoverRow, 1);
+  // The first Ctrl+V lifts the copy at the pointer, the second puts it down.
+  Push(KeyEvent(SDLK_v, KMOD_LCTRL));
+  MainPass();
   Push(KeyEvent(SDLK_v, KMOD_LCTRL));
   MainPass();
   ASSERT_EQ(ulNrRaise, 2u);

@@ -362,7 +362,6 @@ TEST_F(ObjectsOnTheMap, VEditsTheNearestObjectInPlace) {
 
 // Choosing the tile without a change, or leaving with Escape or C after a
 // change, writes nothing: a gate time that is no multiple of 12 stays.
-// Choosing another tile adds that object at the pointer as the editor does.
 TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
   const struct {
     const char* what;
@@ -387,19 +386,94 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
     EXPECT_EQ(ulGateTimeOpen[2], 30u) << c.what;
     EXPECT_EQ(iChanged, 0) << c.what;
   }
-  // A click on the guard's tile adds a guard at the pointer; the gate stays.
+}
+
+// Opened by V the editor says which object it edits, over that object's
+// tile, and dims every other tile; choosing another tile (by a click or by
+// the keys) adds nothing and says so, and the editor stays open.
+TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
+  const struct {
+    const char* what;
+    int kind;
+    const char* title;
+  } kTitles[] = {
+      {"gate", kKindGate, "Editing gate 1"},  // the second gate, 1 on the map
+      {"guard", kKindGuard, "Editing guard 2"},
+      {"spikes", kKindSpikes, "Editing spikes 2"},
+      {"prince", kKindPrince, "Editing the prince"},
+  };
+  for (const auto& t : kTitles) {
+    StartFresh();
+    PlaceTarget(t.kind, 0);
+    PointAtMap(100, 100);
+    std::string title;
+    PushKey(SDLK_ESCAPE);
+    const int first = clock_.passes + 1;
+    clock_.onPass = [&](int pass) {
+      if (pass == first) title = EditingTitle() != nullptr ? EditingTitle() : "";
+    };
+    Key(SDLK_v);
+    clock_.onPass = nullptr;
+    EXPECT_EQ(title, t.title) << t.what;
+  }
+
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> choose;
+  } kOthers[] = {
+      {"a click on the guard's tile",
+       {MotionEvent(450 + 40, 196 + 40), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
+        ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}},
+      {"Down and Return", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)}},
+  };
+  for (const auto& c : kOthers) {
+    StartFresh();
+    PlaceTarget(kKindGate, 0);
+    ulGateTimeOpen[2] = 30;
+    const uint32_t guards = ulNrGuards, raises = ulNrRaise;
+    PointAtMap(150, 100);
+    Push(c.choose);
+    std::string said;
+    Frame frame;
+    bool stayedOpen = false;
+    // After the first pass the editor is still open: Escape closes it.
+    const int first = clock_.passes + 1;
+    clock_.onPass = [&](int pass) {
+      if (pass != first) return;
+      said = EditRefusal() != nullptr ? EditRefusal() : "";
+      frame = ReadFrame();
+      stayedOpen = iChangeFront == 1;
+      PushKey(SDLK_ESCAPE);
+    };
+    Key(SDLK_v);
+    EXPECT_TRUE(stayedOpen) << c.what;
+    clock_.onPass = nullptr;
+    EXPECT_EQ(said, "Editing gate 1: only its own tile chooses here (Escape leaves)") << c.what;
+    EXPECT_EQ(ulNrGuards, guards) << c.what;
+    EXPECT_EQ(ulNrRaise, raises) << c.what;
+    EXPECT_EQ(ulGateTimeOpen[2], 30u) << c.what;
+    EXPECT_EQ(At(kKindGate, 2), (Point{100, 100})) << c.what;
+    EXPECT_EQ(iChanged, 0) << c.what;
+    // The plain editor picture is one colour: the gate's tile (15, top of
+    // column 3) shows it, a dimmed tile (1) is darker.
+    ASSERT_GT(frame.width, 0);
+    const uint32_t plain = PlainColour(imgfront);
+    EXPECT_EQ(frame.At(450 + 50, 2 + 60), plain) << c.what << ": the edited tile";
+    EXPECT_NE(frame.At(2 + 50, 2 + 60), plain) << c.what << ": a dimmed tile";
+  }
+  // Opened to add, no tile is dimmed and no title shows.
   StartFresh();
-  PlaceTarget(kKindGate, 0);
-  ulGateTimeOpen[2] = 30;
   PointAtMap(150, 100);
-  Push(MotionEvent(450 + 40, 196 + 40));
-  PushClick(SDL_BUTTON_LEFT);
-  Key(SDLK_v);
-  ASSERT_EQ(ulNrGuards, 2u);
-  EXPECT_EQ(At(kKindGuard, 2), (Point{150, 90}));
-  EXPECT_EQ(ulGateTimeOpen[2], 30u);
-  EXPECT_EQ(At(kKindGate, 2), (Point{100, 100}));
-  EXPECT_EQ(iChanged, 1);
+  Frame frame;
+  const int first = clock_.passes + 1;
+  clock_.onPass = [&](int pass) {
+    if (pass == first) frame = ReadFrame();
+  };
+  PushKey(SDLK_ESCAPE);
+  ChangeFront();
+  clock_.onPass = nullptr;
+  EXPECT_EQ(EditingTitle(), nullptr);
+  EXPECT_EQ(frame.At(2 + 50, 2 + 60), PlainColour(imgfront));
 }
 
 // A single position has no values: its tile is marked and choosing it

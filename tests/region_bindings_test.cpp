@@ -159,6 +159,9 @@ TEST_F(RegionBindings, CopyInOneLevelSwitchAndPasteInAnother) {
   ASSERT_LE(at + 1, static_cast<int>(ulHeight)) << "the region fits";
   PushKey(SDLK_v, KMOD_RCTRL);
   MainPass();
+  EXPECT_EQ(iChanged, 0) << "the copy floats until it is put down";
+  PushKey(SDLK_RETURN);
+  MainPass();
   EXPECT_EQ(iChanged, 1);
   EXPECT_STREQ(UndoName(), "paste a region");
   ExpectRect(Selection(), at, atColumn, at + 1, atColumn + 2);
@@ -209,7 +212,8 @@ TEST_F(RegionBindings, NothingSelectedOrHeld) {
   const std::vector<unsigned char> small = LevelFileImage();
   PointAt(10, 400);
   ASSERT_EQ(iHoverRow, 0);
-  PushKey(SDLK_v, KMOD_LCTRL);
+  PushKey(SDLK_v, KMOD_LCTRL);  // the copy floats
+  PushKey(SDLK_v, KMOD_LCTRL);  // and would go down at once
   MainPass();
   EXPECT_STREQ(StatusText(), "Point at the cell to paste at");
   EXPECT_EQ(LevelFileImage(), small);

@@ -593,7 +593,8 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
       {"paste a region",
        [] {
          SelectByCtrlDrag(492, 492);
-         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL)});
+         Push({KeyEvent(SDLK_c, KMOD_LCTRL), MotionEvent(364, 300), KeyEvent(SDLK_v, KMOD_RCTRL),
+               KeyEvent(SDLK_v, KMOD_RCTRL)});
        }},
       {"resize the level",
        [] { Push({KeyEvent(SDLK_r), KeyEvent(SDLK_UP, KMOD_LSHIFT), KeyEvent(SDLK_RETURN)}); }},
@@ -949,7 +950,7 @@ TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
 
 // What the bottom bar says where the pointer is: each interface button's
 // name and key, or the hovered cell with its tile code and the object the
-// delete search would mark, elsewhere the painting bindings; what an action
+// delete search would mark with its values, elsewhere the painting bindings; what an action
 // did comes before all of them while it shows.
 TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   static const char kBindings[] =
@@ -995,6 +996,9 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   ulNrGuards = 1;
   ulGuardX[1] = 40;
   ulGuardY[1] = 30;
+  ulGuardDir[1] = 1;
+  ulGuardHP[1] = 3;
+  for (uint32_t* column : {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}) column[1] = 0;
   ulBack[2][3] = 0x2B;
   iZoom = 1;
   iXPosDragOffset = iYPosDragOffset = 0;
@@ -1006,7 +1010,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   view.mapX = MapStartX();
   view.mapY = MapStartY();
   BottomBarText(view, text, sizeof text);
-  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard");
+  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard: facing right, 3 hit points, A-F 0 0 0 0 0 0");
   // The search leaves the delete mark as it was.
   EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(deleteMark.y, -1);

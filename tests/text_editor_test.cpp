@@ -69,9 +69,13 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
   }
 }
 
-TEST_F(TextEditor, OnlyTheFirstCharacterOfATypedTextCounts) {
-  RunText({MotionEvent(kLineX, LineY(1)), TextEvent("ab"), TextEvent("1a")});
-  EXPECT_STREQ(arTextLine[1], "a");
+// A text of several characters goes in whole, up to the first one refused,
+// which is said.
+TEST_F(TextEditor, TypedTextGoesInUpToTheFirstRefusedCharacter) {
+  RunText({MotionEvent(kLineX, LineY(1)), TextEvent("ab"), TextEvent("c1d")});
+  EXPECT_STREQ(arTextLine[1], "abc");
+  ASSERT_NE(TextMessage(), nullptr);
+  EXPECT_STREQ(TextMessage(), "The game's font has no '1'.");
   EXPECT_EQ(iChanged, 1);
 }
 
@@ -231,8 +235,8 @@ TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
   EXPECT_EQ(PixelAt(612, 635), PlainColour(imgok[1]));
 }
 
-// The line being edited shows a caret after its last character and, beside
-// it, how many characters it still takes.
+// A line newly under the pointer shows a caret after its last character
+// and, beside it, how many characters it still takes.
 TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
   const struct {
     std::string line;
@@ -244,7 +248,8 @@ TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     snprintf(arTextLine[4], kTextLineSize, "%s", c.line.c_str());
-    SDL_Event motion = MotionEvent(kLineX, LineY(4));
+    SDL_Event away = MotionEvent(kOutsideX, kOutsideY), motion = MotionEvent(kLineX, LineY(4));
+    TextEvent(&away);
     TextEvent(&motion);
     // The counter is the last text drawn.
     EXPECT_STREQ(arText[0], c.counter);
@@ -337,3 +342,68 @@ TEST_F(TextEditor, WindowCloseWhoseSaveFailsLeavesTheEditorOpenAndDrawn) {
 }
 
 }  // namespace
+
+// The caret: it starts at the end of the line under the pointer, moves with
+// Left, Right, Home, End and a click, and typing, Backspace and Delete act
+// at it. A refused character or a full line is said at the bottom of the
+// screen, the last text drawn.
+TEST_F(TextEditor, EditsAtTheCaret) {
+  const auto key = [](SDL_Keycode k) { return KeyEvent(k); };
+  const struct {
+    const char* what;
+    const char* line;
+    std::vector<SDL_Event> events;  // after the pointer came onto line 2
+    const char* after;
+    const char* message;  // nullptr: none shown
+  } cases[] = {
+      {"insert in the middle", "Gte", {key(SDLK_LEFT), key(SDLK_LEFT), TextEvent("a")}, "Gate", nullptr},
+      {"Home inserts at the start", "ate", {key(SDLK_HOME), TextEvent("G")}, "Gate", nullptr},
+      {"End after Home", "Gat", {key(SDLK_HOME), key(SDLK_END), TextEvent("e")}, "Gate", nullptr},
+      {"Right stops at the end", "Gat", {key(SDLK_RIGHT), TextEvent("e")}, "Gate", nullptr},
+      {"Left stops at the start", "ate", {key(SDLK_HOME), key(SDLK_LEFT), TextEvent("G")}, "Gate", nullptr},
+      {"Backspace at the caret", "Gaxte", {key(SDLK_LEFT), key(SDLK_LEFT), key(SDLK_BACKSPACE)}, "Gate", nullptr},
+      {"Delete at the caret", "Gaxte", {key(SDLK_HOME), key(SDLK_RIGHT), key(SDLK_RIGHT), key(SDLK_DELETE)},
+       "Gate", nullptr},
+      {"Delete at the end", "Gate", {key(SDLK_DELETE)}, "Gate", nullptr},
+      {"Backspace at the start", "Gate", {key(SDLK_HOME), key(SDLK_BACKSPACE)}, "Gate", nullptr},
+      {"a click before the first character", "ate",
+       {MotionEvent(57, LineY(2)), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), TextEvent("G")}, "Gate",
+       nullptr},
+      {"a refused letter", "Gate", {key(SDLK_HOME), TextEvent("\xC3\x9F")}, "Gate", "The game's font has no '\xDF'."},
+      {"a refused sign beyond Latin-1", "Gate", {TextEvent("\xE2\x82\xAC")}, "Gate", "The game's font has no U+20AC."},
+      {"a full line", "aaaaaaaaaaaaaaaaaaaaaa", {key(SDLK_HOME), TextEvent("b")}, "aaaaaaaaaaaaaaaaaaaaaa",
+       "The line is full: 22 characters."},
+      {"the word goes with the next edit", "Gat", {TextEvent("9"), TextEvent("e")}, "Gate", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    snprintf(arTextLine[2], kTextLineSize, "%s", c.line);
+    SDL_Event away = MotionEvent(kOutsideX, kOutsideY), onto = MotionEvent(kLineX, LineY(2));
+    TextEvent(&away);
+    TextEvent(&onto);
+    for (const SDL_Event& event : c.events) TextEvent(&event);
+    EXPECT_STREQ(arTextLine[2], c.after);
+    if (c.message == nullptr) {
+      EXPECT_EQ(TextMessage(), nullptr);
+    } else {
+      ASSERT_NE(TextMessage(), nullptr);
+      EXPECT_STREQ(TextMessage(), c.message);
+      EXPECT_STREQ(arText[0], c.message) << "drawn on the screen";
+    }
+  }
+}
+
+// The caret is drawn where the click put it: after the first character.
+TEST_F(TextEditor, ClickPutsTheCaretBetweenCharacters) {
+  snprintf(arTextLine[5], kTextLineSize, "%s", "WWWW");
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font[20], "W", &w, &h);
+  SDL_Event onto = MotionEvent(56 + w + 2, LineY(5)), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  TextEvent(&onto);
+  TextEvent(&up);
+  const int caretY = 51 + 42 * 5 + 4 + 10;
+  EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u);
+  SDL_Event typed = TextEvent("a");
+  TextEvent(&typed);
+  EXPECT_STREQ(arTextLine[5], "WaWWW");
+}

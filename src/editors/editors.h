@@ -42,10 +42,11 @@ extern int iFrontValuesSet;
 
 // Opens the editor to add an object at the map point under the pointer.
 void ChangeFront();
-// Opens it for an existing object: its tile is marked and shows the object's
-// values; choosing that tile writes the changed ones into the object in
-// place, choosing another adds a new object at the pointer as ChangeFront
-// does. The tile's remembered values are back once the editor closes.
+// Opens it for an existing object, saying so: its tile is marked and shows
+// the object's values, the other tiles are dimmed; choosing that tile writes
+// the changed ones into the object in place, choosing another only says that
+// it does not choose here. The tile's remembered values are back once the
+// editor closes.
 void EditObject(const ObjectRef& object);
 void ShowChangeFront();
 void CenterNumber(int value, int x, int y, SDL_Color color);
@@ -57,6 +58,12 @@ void ChangeFrontAction(const char* action);
 // stands for. EndObjectEdit goes back to adding.
 int EditObjectValues(const ObjectRef& object);
 void EndObjectEdit();
+// While the editor acts on an object: its tile, 0 while adding; the title
+// the editor shows ("Editing gate 3"), nullptr while adding; and what
+// choosing another tile said until the next action, nullptr for nothing.
+int EditedTile();
+const char* EditingTitle();
+const char* EditRefusal();
 
 // ---- Level text editor ---------------------------------------------------
 
@@ -68,6 +75,9 @@ void ShowText();
 // Handles one event of the text editor as its modal loop does; returns true
 // when it closes the editor.
 bool TextEvent(const SDL_Event* event);
+// What the editor said about the last character it refused ("The line is
+// full: 22 characters."), nullptr once an edit or a caret move followed.
+const char* TextMessage();
 
 // ---- Level size screen (editors/level_size.cpp) -------------------------
 
@@ -103,4 +113,45 @@ void ShowEXE();
 // Handles one event of the options editor as its modal loop does; returns
 // true when it closes the editor.
 bool EXEEvent(const SDL_Event* event);
+
+// ---- Typed numbers (editors/value_controls.cpp) --------------------------
+
+// A number of a screen that the user may also type: its corner as
+// CenterNumber takes it (layout units; the number's field is the 57 by 20
+// units right of and below it, between the step buttons) and its range.
+struct TypedField {
+  int x, y;
+  int minimum, maximum;
+};
+// A screen's typed numbers, in the order Tab goes through them, and how a
+// field's value is read and set.
+struct TypedFields {
+  const TypedField* fields;
+  int count;
+  int (*get)(int field);
+  void (*set)(int field, int value);
+};
+// Begins a visit of a screen: nothing focused, nothing typed, no message.
+void TypedReset();
+// The field being typed into, -1 for none.
+int TypedFocus();
+// A key of the screen. Tab focuses the next field (Shift+Tab the one
+// before), applying what was typed; while a field is focused, digits type,
+// Backspace deletes, Return applies the number alone and Escape leaves it as
+// it was. Returns true when the key was taken so; the screen's own binding
+// then does nothing.
+bool TypedKey(const TypedFields& typed, const SDL_Keysym& key);
+// A left release: over a field's number it focuses that field; anywhere
+// else it applies what was typed. Returns true when it was over a number.
+bool TypedClick(const TypedFields& typed);
+// Applies what was typed into the focused field, if anything: the number
+// clamped to the field's range (a clamp is said in TypedMessage), then the
+// field is left.
+void TypedApply(const TypedFields& typed);
+// The focused field drawn over its number: the digits typed so far (or its
+// value until the first digit) and a frame around it.
+void DrawTyped(const TypedFields& typed);
+// What the last clamp did ("300 is above 255, the most here: set to 255."),
+// until a field is focused again; nullptr when nothing was clamped.
+const char* TypedMessage();
 

@@ -38,16 +38,16 @@ struct EdgeStep {
   int (*side)(const LevelResize&);
 };
 
-bool Allowed(const EdgeStep& step) {
+// A step past 1 or kMaxLevelSide stops there; one that cannot move at all
+// does nothing.
+void Step(const EdgeStep& step) {
   LevelResize next = pending;
   next.*step.edge += step.by;
   const int side = step.side(next);
-  return side >= 1 && side <= kMaxLevelSide;
-}
-
-void Step(const EdgeStep& step) {
-  if (!Allowed(step)) return;
-  pending.*step.edge += step.by;
+  if (side < 1) next.*step.edge += 1 - side;
+  if (side > kMaxLevelSide) next.*step.edge -= side - kMaxLevelSide;
+  if (next.*step.edge == pending.*step.edge) return;
+  pending = next;
   PlaySound("wav/plus_minus.wav");
 }
 
@@ -59,6 +59,41 @@ constexpr EdgeStep kAddBottom = {&LevelResize::bottom, 1, ResizedHeight};
 constexpr EdgeStep kCutBottom = {&LevelResize::bottom, -1, ResizedHeight};
 constexpr EdgeStep kAddTop = {&LevelResize::top, 1, ResizedHeight};
 constexpr EdgeStep kCutTop = {&LevelResize::top, -1, ResizedHeight};
+constexpr int kPageStep = 10;
+constexpr EdgeStep kAddRightPage = {&LevelResize::right, kPageStep, ResizedWidth};
+constexpr EdgeStep kCutRightPage = {&LevelResize::right, -kPageStep, ResizedWidth};
+constexpr EdgeStep kAddLeftPage = {&LevelResize::left, kPageStep, ResizedWidth};
+constexpr EdgeStep kCutLeftPage = {&LevelResize::left, -kPageStep, ResizedWidth};
+constexpr EdgeStep kAddBottomPage = {&LevelResize::bottom, kPageStep, ResizedHeight};
+constexpr EdgeStep kCutBottomPage = {&LevelResize::bottom, -kPageStep, ResizedHeight};
+constexpr EdgeStep kAddTopPage = {&LevelResize::top, kPageStep, ResizedHeight};
+constexpr EdgeStep kCutTopPage = {&LevelResize::top, -kPageStep, ResizedHeight};
+
+// The two numbers, which the user may also type: a typed width moves the
+// right edge, a typed height the bottom edge.
+constexpr int kWidthField = 0, kHeightField = 1;
+constexpr TypedField kFields[] = {{kNumberX, kWidthY, 1, kMaxLevelSide},
+                                  {kNumberX, kHeightY, 1, kMaxLevelSide}};
+constexpr TypedFields kTyped = {
+    kFields, 2, [](int n) { return n == kWidthField ? ResizedWidth(pending) : ResizedHeight(pending); },
+    [](int n, int value) {
+      if (n == kWidthField) {
+        pending.right = value - static_cast<int>(ulWidth) - pending.left;
+      } else {
+        pending.bottom = value - static_cast<int>(ulHeight) - pending.top;
+      }
+    }};
+
+// Page Up and Page Down step the focused size (the width while none is) by
+// ten, at its right or bottom edge, with Shift at its left or top edge.
+struct PageKey {
+  SDL_Keycode key;
+  const EdgeStep* steps[2][2];  // [width or height][plain or shifted]
+};
+constexpr PageKey kPageKeys[] = {
+    {SDLK_PAGEUP, {{&kAddRightPage, &kAddLeftPage}, {&kAddBottomPage, &kAddTopPage}}},
+    {SDLK_PAGEDOWN, {{&kCutRightPage, &kCutLeftPage}, {&kCutBottomPage, &kCutTopPage}}},
+};
 
 // The arrows step the right and bottom edges, with Shift the left and top.
 struct ArrowKey {
@@ -134,15 +169,23 @@ void RunAction(const char* action) {
 }
 
 void Key(const SDL_Keysym& key) {
+  if (TypedKey(kTyped, key)) return;
+  const bool shifted = (key.mod & KMOD_SHIFT) != 0;
+  for (const PageKey& page : kPageKeys) {
+    if (page.key != key.sym) continue;
+    Step(*page.steps[TypedFocus() == kHeightField ? 1 : 0][shifted ? 1 : 0]);
+    return;
+  }
   for (const ArrowKey& arrow : kArrows) {
     if (arrow.key != key.sym) continue;
-    Step((key.mod & KMOD_SHIFT) != 0 ? *arrow.shifted : *arrow.plain);
+    Step(shifted ? *arrow.shifted : *arrow.plain);
     return;
   }
   RunAction(ModalKeyAction(key.sym));
 }
 
 void LeftReleased() {
+  if (TypedClick(kTyped)) return;
   for (const StepButton& button : kButtons) {
     if (InArea(button.x, button.y, button.x + kButtonWidth, button.y + kButtonHeight)) {
       Step(*button.step);
@@ -184,12 +227,14 @@ bool Handle(const SDL_Event& event) {
 void ShowOutcome() {
   snprintf(arText[0], kScratchTextBound, "Now %u %s %u.", ulWidth, kTimes, ulHeight);
   arText[1][0] = '\0';
+  arText[2][0] = '\0';
+  if (TypedMessage() != nullptr) snprintf(arText[2], kScratchTextBound, "%s", TypedMessage());
   if (!Unchanged()) {
     const ResizeEffect effect = ResizeOutcome(pending);
     snprintf(arText[1], kScratchTextBound, "Objects that would fall outside: %d removed, %d moved inside.",
              effect.removed, effect.moved);
   }
-  DisplayText(kOutcomeX, kOutcomeY, kOutcomeFontSize, 2, color_wh, 1);
+  DisplayText(kOutcomeX, kOutcomeY, kOutcomeFontSize, 3, color_wh, 1);
 }
 
 void Show() {
@@ -198,6 +243,7 @@ void Show() {
   const bool changed = !Unchanged();
   CenterNumber(ResizedWidth(pending), kNumberX, kWidthY, changed ? color_blue : color_bl);
   CenterNumber(ResizedHeight(pending), kNumberX, kHeightY, changed ? color_blue : color_bl);
+  DrawTyped(kTyped);
   ShowOutcome();
   ShowImage(imgok[iLevelSizeOK == 1 ? 2 : 1], kOKLeft, kOKTop, "imgok", ascreen, iScale, 1);
   SDL_RenderPresent(ascreen);
@@ -210,6 +256,7 @@ constexpr ModalScreen kScreen = {
 
 void LevelSize() {
   pending = {0, 0, 0, 0};
+  TypedReset();
   iLevelSizeOpen = 1;
   iLevelSizeOK = 0;
   iCloseOn = 0;

@@ -2,7 +2,8 @@
 // level (or moves a single position) at the editor's map point, snapped to
 // the game's 16 by 24 grid at an offset of its own, or, when the editor was
 // opened for an object, writes the changed values into that object in place;
-// and the cursor moves among the 19 tiles.
+// and the cursor moves among the 19 tiles. Opened for an object, only that
+// object's tile chooses; another says so and does nothing.
 #include <cstdio>
 #include <cstring>
 
@@ -119,6 +120,8 @@ void AddObject(int number, int x, int y) {
 
 ObjectRef editedObject = {0, 0};
 int arShown[kMaxFields];  // its tile's values as the editor opened
+char sEditing[kEditNameSize + 20];  // "Editing gate 3"
+char sRefusal[kEditNameSize + 60];  // what choosing another tile said
 
 // Writes into the edited object the values of its tile that were changed;
 // the others keep the object's exact values.
@@ -132,11 +135,28 @@ void WriteEdited() {
   }
 }
 
+// The object's kind without its article, and its number as the map shows
+// it (gates from 0, as raise buttons name them; other lists from 1).
+void SetEditingTitle() {
+  const char* name = ObjectName(editedObject.kind);
+  if (name[0] == 'a' && name[1] == ' ') name += 2;
+  if (editedObject.index == 0) {
+    snprintf(sEditing, sizeof sEditing, "Editing %s", name);
+    return;
+  }
+  const uint32_t number = editedObject.kind == kKindGate ? editedObject.index - 1 : editedObject.index;
+  snprintf(sEditing, sizeof sEditing, "Editing %s %lu", name, static_cast<unsigned long>(number));
+}
+
 void Select() {
   if (!ValidTile(iOnTile)) return;
   char name[kEditNameSize];
-  const bool inPlace = editedObject.kind != 0 && ObjectExists(editedObject) && TileOf(editedObject) == iOnTile;
-  if (inPlace) {
+  const bool editing = editedObject.kind != 0 && ObjectExists(editedObject);
+  if (editing && TileOf(editedObject) != iOnTile) {
+    snprintf(sRefusal, sizeof sRefusal, "%s: only its own tile chooses here (Escape leaves)", sEditing);
+    return;
+  }
+  if (editing) {
     snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
     BeginLevelEdit(name);
     const bool inside = PlaceInside(editedObject, MapValue(ObjectX(editedObject)), MapValue(ObjectY(editedObject)));
@@ -181,11 +201,13 @@ constexpr Move kMoveActions[] = {
 
 int EditObjectValues(const ObjectRef& object) {
   editedObject = object;
+  sRefusal[0] = '\0';
   const int number = TileOf(object);
   if (number == 0) {
     editedObject = {0, 0};
     return 0;
   }
+  SetEditingTitle();
   const TileObject& tile = kTiles[number];
   for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
     const Field& field = tile.fields[n];
@@ -195,9 +217,19 @@ int EditObjectValues(const ObjectRef& object) {
   return number;
 }
 
-void EndObjectEdit() { editedObject = {0, 0}; }
+void EndObjectEdit() {
+  editedObject = {0, 0};
+  sRefusal[0] = '\0';
+}
+
+int EditedTile() { return editedObject.kind != 0 ? TileOf(editedObject) : 0; }
+
+const char* EditingTitle() { return EditedTile() != 0 ? sEditing : nullptr; }
+
+const char* EditRefusal() { return sRefusal[0] != '\0' ? sRefusal : nullptr; }
 
 void ChangeFrontAction(const char* action) {
+  sRefusal[0] = '\0';
   if (strcmp(action, "select") == 0) {
     Select();
     return;

@@ -3,6 +3,8 @@
 // at the map point that was under the pointer when the editor opened, or
 // writes the values into the object it was opened for. The values stay as
 // the user left them from one visit to the next.
+#include <cstdio>
+
 #include "app/app.h"
 #include "editors/editors.h"
 #include "editors/modal_input.h"
@@ -18,6 +20,9 @@ constexpr int kColumnX[] = {2, 226, 450};
 constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
 constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
 constexpr int kGuardHPRed = 6;
+constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
+constexpr int kTitleFontSize = 11;
+constexpr Uint8 kDimAlpha = 150;
 
 struct Box {
   int column, row;  // 1-based
@@ -72,6 +77,23 @@ int BoxLeft(int tile) { return kColumnX[kBoxes[tile].column - 1]; }
 int BoxTop(int tile) { return kRowY[kBoxes[tile].row - 1]; }
 int NumberX(const EditorValue& entry) { return kNumberX[kBoxes[entry.tile].column - 1]; }
 
+// The values as typed fields, in the order of the table.
+struct Fields {
+  TypedField field[kEditorValues];
+};
+constexpr Fields MakeFields() {
+  Fields made{};
+  for (int n = 0; n < kEditorValues; n++) {
+    const EditorValue& entry = kValues[n];
+    made.field[n] = {kNumberX[kBoxes[entry.tile].column - 1], entry.y, 0, entry.maximum};
+  }
+  return made;
+}
+constexpr Fields kFields = MakeFields();
+constexpr TypedFields kTyped = {kFields.field, kEditorValues,
+                                [](int n) { return *kValues[n].value; },
+                                [](int n, int value) { *kValues[n].value = value; }};
+
 // The object tile under the pointer, or 0 for none.
 int TileUnderPointer() {
   for (int tile = 1; tile <= kObjectTiles; tile++) {
@@ -83,6 +105,7 @@ int TileUnderPointer() {
 }
 
 void LeftReleased() {
+  if (TypedClick(kTyped)) return;
   for (const EditorValue& entry : kValues) {
     for (const ValueButton& button : kButtons) {
       PlusMinus(entry.value, NumberX(entry) + button.offset, entry.y, 0, entry.maximum,
@@ -99,7 +122,13 @@ void PointerMoved() {
 }
 
 constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
-bool EditorEvent(const SDL_Event& event) { return TileScreenEvent(event, kEditor); }
+bool EditorEvent(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN && TypedKey(kTyped, event.key.keysym)) {
+    ShowChangeFront();
+    return false;
+  }
+  return TileScreenEvent(event, kEditor);
+}
 constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
 
 // Runs the editor with the cursor on the tile, for the map point under the
@@ -107,6 +136,7 @@ constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {
 void RunEditor(int tile) {
   iChangeFront = 1;
   iOnTile = tile;
+  TypedReset();
   iCFX = (iXPos - MapStartX()) / iZoom;
   iCFY = (iYPos - MapStartY()) / iZoom;
   RunModalLoop(kScreen);
@@ -118,6 +148,36 @@ void SetOpeningValues() {
   if (iFrontValuesSet == 1) return;
   for (const EditorValue& entry : kValues) *entry.value = entry.opening;
   iFrontValuesSet = 1;
+}
+
+// The line that says what the editor did or refused, at the bottom left.
+void ShowMessage() {
+  const char* message = EditRefusal() != nullptr ? EditRefusal() : TypedMessage();
+  if (message == nullptr) return;
+  snprintf(arText[0], kScratchTextBound, "%s", message);
+  DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);
+}
+
+// Opened for an object: every other tile dimmed, and the title on its own.
+void ShowEditing() {
+  const int edited = EditedTile();
+  if (edited == 0) return;
+  SDL_BlendMode blend;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawBlendMode(ascreen, &blend);
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  SDL_SetRenderDrawBlendMode(ascreen, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, kDimAlpha);
+  for (int tile = 1; tile <= kObjectTiles; tile++) {
+    if (tile == edited) continue;
+    const SDL_Rect box = {BoxLeft(tile) * iScale, BoxTop(tile) * iScale, (kBoxSize + 1) * iScale,
+                          (kBoxSize + 1) * iScale};
+    SDL_RenderFillRect(ascreen, &box);
+  }
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+  SDL_SetRenderDrawBlendMode(ascreen, blend);
+  snprintf(arText[0], kScratchTextBound, "%s", EditingTitle());
+  DisplayText(BoxLeft(edited) + 2, BoxTop(edited) + 2, kTitleFontSize, 1, color_wh, 1);
 }
 
 }  // namespace
@@ -153,5 +213,8 @@ void ShowChangeFront() {
     bool red = entry.value == &iFront1702 && *entry.value >= kGuardHPRed;
     CenterNumber(*entry.value, NumberX(entry), entry.y, red ? color_red : color_bl);
   }
+  ShowEditing();
+  DrawTyped(kTyped);
+  ShowMessage();
   SDL_RenderPresent(ascreen);
 }

@@ -63,6 +63,22 @@ constexpr int kStatusTextX = 50, kStatusTextY = 643, kStatusFontSize = 11;
 constexpr int kSaveLeft = 610, kSaveTop = 633, kSaveRight = 695, kSaveBottom = 665;
 constexpr int kStatusBarFrames = 18;
 
+// The three values, which the user may also type.
+constexpr int kRowCount = sizeof(kRows) / sizeof(kRows[0]);
+struct Fields {
+  TypedField field[kRowCount];
+};
+constexpr Fields MakeFields() {
+  Fields made{};
+  for (int n = 0; n < kRowCount; n++) {
+    made.field[n] = {kNumberX, kRows[n].y, kRows[n].minimum, kRows[n].maximum};
+  }
+  return made;
+}
+constexpr Fields kFields = MakeFields();
+constexpr TypedFields kTyped = {kFields.field, kRowCount, [](int n) { return *kRows[n].value; },
+                                [](int n, int value) { *kRows[n].value = value; }};
+
 bool OnSave() { return InArea(kSaveLeft, kSaveTop, kSaveRight, kSaveBottom); }
 
 SDL_Color ValueColour(const OptionRow& row) {
@@ -74,6 +90,7 @@ SDL_Color ValueColour(const OptionRow& row) {
 
 // Returns 1 when a release of the left button changed a value or saved.
 int StepAndSave() {
+  if (TypedClick(kTyped)) return 0;
   for (const OptionRow& row : kRows) {
     int before = *row.value;
     for (const StepButton& button : kStepButtons) {
@@ -86,8 +103,9 @@ int StepAndSave() {
   return 1;
 }
 
-int EXEKey(SDL_Keycode key) {
-  switch (key) {
+int EXEKey(const SDL_Keysym& key) {
+  if (TypedKey(kTyped, key)) return 0;
+  switch (key.sym) {
     case SDLK_SPACE:
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -130,7 +148,7 @@ bool EXEHandle(const SDL_Event& event) {
       Quit();
       break;
     case SDL_KEYDOWN:
-      close = EXEKey(event.key.keysym.sym);
+      close = EXEKey(event.key.keysym);
       break;
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
@@ -179,6 +197,7 @@ bool EXEEvent(const SDL_Event* event) { return ModalEvent(kScreen, *event); }
 void EXE() {
   iStatusBarFrame = 1;
   sStatus[0] = '\0';
+  TypedReset();
   if (EXELoad() != 0) return;
   iEXESave = 0;
   PlaySound("wav/popup.wav");
@@ -191,10 +210,13 @@ void EXE() {
 void ShowEXE() {
   ShowImage(imgexe, 0, 0, "imgexe", ascreen, iScale, 1);
   for (const OptionRow& row : kRows) CenterNumber(*row.value, kNumberX, row.y, ValueColour(row));
-  if (sStatus[0] != '\0') {
+  DrawTyped(kTyped);
+  // A clamped typed value is said in the status bar, before the description.
+  const char* status = TypedMessage() != nullptr ? TypedMessage() : sStatus;
+  if (status[0] != '\0') {
     ShowImage(imgstatusbarsprite, kStatusBarX, kStatusBarY, "imgstatusbarsprite", ascreen, iScale,
               1);
-    snprintf(arText[0], kScratchTextBound, "%s", sStatus);
+    snprintf(arText[0], kScratchTextBound, "%s", status);
     DisplayText(kStatusTextX, kStatusTextY, kStatusFontSize, 1, color_f4, 1);
   }
   if (iEXESave == 1) {

@@ -1,12 +1,15 @@
 // The level text editor: a full screen of the level's twelve text lines. The
-// line under the pointer is the one being edited; typed characters go onto its
-// end and Backspace takes them off the end; a caret marks that end and a
-// counter beside the line says how many characters it still takes. Edits
-// change arTextLine at once and reach the level file only when the level is
-// saved.
+// line under the pointer is the one being edited, with a caret that starts at
+// its end and moves with Left, Right, Home, End and a click; typed characters
+// go in at the caret, Backspace takes off the one before it and Delete the
+// one after it; a counter beside the line says how many characters it still
+// takes, and a refused character or a full line is said in words at the
+// bottom. Edits change arTextLine at once and reach the level file only when
+// the level is saved.
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/app.h"
@@ -28,6 +31,11 @@ constexpr int kCaretWidth = 2, kCaretHeight = 22;
 constexpr int kCounterRight = 446, kCounterTopOffset = 8, kCounterFontSize = 11;
 constexpr const char kRefusedSound[] = "wav/plus_minus.wav";
 constexpr int kOKLeft = 610, kOKTop = 633, kOKRight = 695, kOKBottom = 665;
+constexpr int kMessageX = 56, kMessageY = 640, kMessageFontSize = 13;
+constexpr int kMessageSize = 80;
+
+int iCaret = 0;  // characters of the edited line before the caret
+char sMessage[kMessageSize];
 
 constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
 
@@ -40,10 +48,23 @@ int LineUnderPointer() {
 
 bool OnOK() { return InArea(kOKLeft, kOKTop, kOKRight, kOKBottom); }
 
+int LineLength() { return static_cast<int>(strlen(arTextLine[iLine])); }
+
+// The caret within the edited line, should the line have become shorter.
+void KeepCaretInLine() {
+  if (iCaret > LineLength()) iCaret = LineLength();
+  if (iCaret < 0) iCaret = 0;
+}
+
 // Text input runs only while a line is under the pointer, so that keys used as
-// shortcuts elsewhere arrive as plain keys there.
+// shortcuts elsewhere arrive as plain keys there. A line newly under the
+// pointer has its caret at its end.
 void FollowPointer() {
-  iLine = LineUnderPointer();
+  const int line = LineUnderPointer();
+  if (line != iLine) {
+    iLine = line;
+    iCaret = iLine != 0 ? LineLength() : 0;
+  }
   if (iLine != 0) {
     SDL_SetCursor(curText);
     SDL_StartTextInput();
@@ -58,33 +79,144 @@ void Edited() {
   iChanged++;
 }
 
-void TypeCharacter(const char* text) {
-  if (iLine == 0) return;
-  char* line = arTextLine[iLine];
-  size_t length = strlen(line);
-  // A full line or a character the game cannot show: a short sound says so.
-  if (length >= kTypedLineLimit || !IsLineCharacter(text[0])) {
-    PlaySound(kRefusedSound);
-    return;
+// The code point at the start of UTF-8 text and its length in bytes; a
+// byte that starts no sequence stands for itself.
+char32_t CodePoint(const char* text, int* length) {
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  int count = 1;
+  char32_t c = p[0];
+  if (p[0] >= 0xF0) {
+    count = 4;
+    c = p[0] & 0x07;
+  } else if (p[0] >= 0xE0) {
+    count = 3;
+    c = p[0] & 0x0F;
+  } else if (p[0] >= 0xC0) {
+    count = 2;
+    c = p[0] & 0x1F;
   }
-  line[length] = text[0];
-  line[length + 1] = '\0';
+  for (int n = 1; n < count; n++) {
+    if ((p[n] & 0xC0) != 0x80) {
+      *length = 1;
+      return p[0];
+    }
+    c = (c << 6) | (p[n] & 0x3F);
+  }
+  *length = count;
+  return c;
+}
+
+// Says why a character was not taken; texts are drawn in Latin-1, so a
+// character beyond it is named by its number.
+void Refuse(char32_t c) {
+  if (c >= 0x20 && c <= 0xFF && c != 0x7F) {
+    snprintf(sMessage, sizeof sMessage, "The game's font has no '%c'.", static_cast<char>(c));
+  } else {
+    snprintf(sMessage, sizeof sMessage, "The game's font has no U+%04X.", static_cast<unsigned>(c));
+  }
+  PlaySound(kRefusedSound);
+}
+
+// Inserts one character at the caret; false, with the reason said, when the
+// line or the font refuses it.
+bool Insert(char32_t c) {
+  char* line = arTextLine[iLine];
+  const int length = LineLength();
+  if (c > 0x7F || !IsLineCharacter(static_cast<char>(c))) {
+    Refuse(c);
+    return false;
+  }
+  if (length >= kTypedLineLimit) {
+    snprintf(sMessage, sizeof sMessage, "The line is full: %d characters.", kTypedLineLimit);
+    PlaySound(kRefusedSound);
+    return false;
+  }
+  memmove(line + iCaret + 1, line + iCaret, static_cast<size_t>(length - iCaret) + 1);
+  line[iCaret++] = static_cast<char>(c);
+  return true;
+}
+
+// Every character of the text goes in, up to the first one refused.
+void TypeText(const char* text) {
+  if (iLine == 0) return;
+  sMessage[0] = '\0';
+  KeepCaretInLine();
+  bool edited = false;
+  while (*text != '\0') {
+    int length = 1;
+    const char32_t c = CodePoint(text, &length);
+    if (!Insert(c)) break;
+    edited = true;
+    text += length;
+  }
+  if (edited) Edited();
+}
+
+// Takes off the character at offset from the caret (-1 before it, 0 after it).
+void RemoveCharacter(int offset) {
+  if (iLine == 0) return;
+  sMessage[0] = '\0';
+  KeepCaretInLine();
+  char* line = arTextLine[iLine];
+  const int at = iCaret + offset;
+  const int length = LineLength();
+  if (at < 0 || at >= length) return;
+  memmove(line + at, line + at + 1, static_cast<size_t>(length - at));
+  iCaret = at;
   Edited();
 }
 
-void RemoveCharacter() {
+void MoveCaret(int to) {
   if (iLine == 0) return;
-  char* line = arTextLine[iLine];
-  size_t length = strlen(line);
-  if (length == 0) return;
-  line[length - 1] = '\0';
-  Edited();
+  sMessage[0] = '\0';
+  const int length = LineLength();
+  iCaret = to < 0 ? 0 : (to > length ? length : to);
+}
+
+// Width of the first count characters of the line, in screen pixels (the
+// fonts are opened at the window's scale).
+int PrefixWidth(int line, int count) {
+  char prefix[kTextLineSize];
+  snprintf(prefix, sizeof prefix, "%.*s", count, arTextLine[line]);
+  int w = 0, h = 0;
+  if (prefix[0] != '\0' && font[kTextFontSize] != nullptr) {
+    TTF_SizeUTF8(font[kTextFontSize], prefix, &w, &h);
+  }
+  return w;
+}
+
+// A click on the edited line puts the caret between the characters nearest
+// to it.
+void ClickOnLine() {
+  if (iLine == 0) return;
+  const int x = iXPos - kTextX * iScale;
+  int best = 0;
+  for (int n = 1; n <= LineLength(); n++) {
+    const int distance = abs(PrefixWidth(iLine, n) - x);
+    if (distance < abs(PrefixWidth(iLine, best) - x)) best = n;
+  }
+  MoveCaret(best);
 }
 
 int TextKey(SDL_Keycode key) {
   switch (key) {
     case SDLK_BACKSPACE:
-      RemoveCharacter();
+      RemoveCharacter(-1);
+      return 0;
+    case SDLK_DELETE:
+      RemoveCharacter(0);
+      return 0;
+    case SDLK_LEFT:
+      MoveCaret(iCaret - 1);
+      return 0;
+    case SDLK_RIGHT:
+      MoveCaret(iCaret + 1);
+      return 0;
+    case SDLK_HOME:
+      MoveCaret(0);
+      return 0;
+    case SDLK_END:
+      MoveCaret(kTextLineSize);
       return 0;
     case SDLK_ESCAPE:
     case SDLK_RETURN:
@@ -116,7 +248,7 @@ bool TextHandle(const SDL_Event& event) {
       FollowPointer();
       break;
     case SDL_TEXTINPUT:
-      TypeCharacter(event.text.text);
+      TypeText(event.text.text);
       break;
     case SDL_KEYDOWN:
       close = TextKey(event.key.keysym.sym);
@@ -125,6 +257,7 @@ bool TextHandle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
+      if (event.button.button == SDL_BUTTON_LEFT) ClickOnLine();
       break;
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
@@ -138,14 +271,12 @@ bool TextHandle(const SDL_Event& event) {
   return close != 0;
 }
 
-// The caret at the end of the line being edited, and the characters it
-// still takes.
+// The caret in the line being edited, and the characters it still takes.
 void ShowCaretAndCounter() {
   const char* line = arTextLine[iLine];
-  int w = 0, h = 0;
-  if (line[0] != '\0' && font[kTextFontSize] != nullptr) {
-    TTF_SizeUTF8(font[kTextFontSize], line, &w, &h);
-  }
+  KeepCaretInLine();
+  int h = 0;
+  const int w = PrefixWidth(iLine, iCaret);
   const SDL_Rect caret = {kTextX * iScale + w, (LineTop(iLine) + kTextTopOffset) * iScale,
                           kCaretWidth * iScale, kCaretHeight * iScale};
   Uint8 r, g, b, a;
@@ -168,10 +299,14 @@ constexpr ModalScreen kTextScreen = {
 
 bool TextEvent(const SDL_Event* event) { return ModalEvent(kTextScreen, *event); }
 
+const char* TextMessage() { return sMessage[0] != '\0' ? sMessage : nullptr; }
+
 // The whole visit is one edit: typing counts a change at once (quitting from
 // here asks to save), and the visit counts one when it left the text changed.
 void Text() {
   iLine = 0;
+  iCaret = 0;
+  sMessage[0] = '\0';
   iTextOK = 0;
   PlaySound("wav/popup.wav");
   BeginLevelEdit("edit the level text");
@@ -200,6 +335,10 @@ void ShowText() {
   if (iLine != 0) {
     ShowImage(imghovertext, kLineLeft, LineTop(iLine), "imghovertext", ascreen, iScale, 1);
     ShowCaretAndCounter();
+  }
+  if (sMessage[0] != '\0') {
+    snprintf(arText[0], kScratchTextBound, "%s", sMessage);
+    DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);
   }
   SDL_RenderPresent(ascreen);
 }

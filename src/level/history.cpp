@@ -423,3 +423,19 @@ void HistoryForget() {
 }
 
 size_t HistoryBytes() { return iSectionBytes + iAllSteps * sizeof(Step); }
+
+namespace {
+State arAside;  // the tables kept aside by TablesAside
+}  // namespace
+
+void TablesAside() { arAside = Capture(Shown().now); }
+
+// The history's own record of the tables stays as it was.
+void TablesBack() {
+  if (arAside[0] == nullptr) return;
+  History& h = Shown();
+  const State now = h.now;
+  Restore(h, arAside);
+  h.now = now;
+  arAside = State();
+}

@@ -61,3 +61,8 @@ void HistoryForget();
 // Memory the histories of all levels hold: their table copies and their
 // bookkeeping.
 size_t HistoryBytes();
+// Keeps the tables as they are now aside, and puts them back: around a
+// drawing that shows an edit before it is made (the floating paste). No
+// step is recorded and nothing counts as changed.
+void TablesAside();
+void TablesBack();

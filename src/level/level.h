@@ -438,3 +438,8 @@ int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
 // The numbers after the noun, its plural by an s for more than one:
 // "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5" (level/open_levels.cpp).
 void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);
+// The object's kind with its values, as the bottom bar names the object
+// under the pointer: "gate 2: open 120", "a raise button: opens gate 2",
+// "spikes: right side"; a single position by its name alone
+// (level/object_values.cpp).
+void DescribeObject(const ObjectRef& object, char* text, size_t size);

@@ -168,7 +168,7 @@ void RefusedWarning(uint32_t held, const char* name) {
 
 // Appends the held objects that land inside the level at the given offset;
 // returns how many were appended.
-int PasteObjects(Point offset) {
+int PasteObjects(Point offset, bool quiet) {
   const PixelBox level = LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight));
   std::vector<int> pastedGate(clipboard.count[kKindGate - 1], kNone);  // clipboard -> 0-based gate
   int pasted = 0;
@@ -205,8 +205,8 @@ int PasteObjects(Point offset) {
       }
       pasted++;
     }
-    if (refused) RefusedWarning(*kind.count, kind.plural);
-    if (k == kKindFront && typesRefused) RefusedWarning(ulFrontTypes, "front types");
+    if (refused && !quiet) RefusedWarning(*kind.count, kind.plural);
+    if (k == kKindFront && typesRefused && !quiet) RefusedWarning(ulFrontTypes, "front types");
   }
   return pasted;
 }
@@ -305,7 +305,10 @@ int RegionCut(const CellRect& given) {
   return changes;
 }
 
-CellRect RegionPaste(int row, int column, int* changes) {
+int RegionColumns() { return clipboard.width; }
+int RegionRows() { return clipboard.height; }
+
+CellRect RegionPaste(int row, int column, int* changes, bool quiet) {
   *changes = 0;
   if (!RegionHeld()) return {1, 1, 0, 0};
   const CellRect rect =
@@ -318,7 +321,7 @@ CellRect RegionPaste(int row, int column, int* changes) {
       ulBack[r][c] = tile;
     }
   }
-  *changes += PasteObjects({(column - 1) * kCellWidth, (row - 1) * kCellHeight});
+  *changes += PasteObjects({(column - 1) * kCellWidth, (row - 1) * kCellHeight}, quiet);
   return rect;
 }
 

@@ -37,8 +37,12 @@ int RegionCut(const CellRect& rect);
 // objects that land outside the level are dropped; objects are appended to
 // their lists, moved by whole cells. Returns the rectangle pasted (empty when
 // nothing landed in the level) and stores the number of cells and objects
-// changed in *changes.
-CellRect RegionPaste(int row, int column, int* changes);
+// changed in *changes. Quiet, a list that is full refuses its objects
+// without the warning (a paste shown before it is made).
+CellRect RegionPaste(int row, int column, int* changes, bool quiet = false);
+// The clipboard's size in cells, 0 by 0 while it is empty.
+int RegionColumns();
+int RegionRows();
 
 // A change of the level's size: columns added (positive) or removed
 // (negative) at the left and right edges, rows at the top and bottom.

@@ -34,12 +34,24 @@ void DeleteMarkedObject() {
   EndLevelEditSaying(name);
 }
 
+// The first Delete says what the second one would remove: "the chomper".
+void SayMarked() {
+  if (!DeleteMarked()) {
+    ShowStatus("Nothing to delete here");
+    return;
+  }
+  const char* name = ObjectName(deleteMark.what);
+  if (name[0] == 'a' && name[1] == ' ') name += 2;
+  ShowStatus("Delete again to remove the %s", name);
+}
+
 void DeleteStep() {
   const DeleteMark old = deleteMark;
   const bool marked = DeleteMarked();
   MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
   if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
       deleteMark.pointerY != old.pointerY) {
+    SayMarked();
     return;
   }
   // Found again from the same place: confirmed. With nothing marked there is
@@ -61,6 +73,7 @@ LevelView arViews[kLevels] = {};
 void SwitchLevel(int target) {
   if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
+  DropFloating();
   arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
   ShowLevel(target);
   const LevelView& view = arViews[target];
@@ -70,20 +83,24 @@ void SwitchLevel(int target) {
   PlaySound("wav/level_change.wav");
 }
 
-void Stepped(const char* done, const char* name) {
-  if (name == nullptr) return;
+void Stepped(const char* done, const char* name, const char* none) {
+  if (name == nullptr) {
+    ShowStatus("%s", none);
+    return;
+  }
   ShowStatus("%s: %s", done, name);
   PlaySound("wav/plus_minus.wav");
 }
 
 }  // namespace
 
-void MainUndo() { Stepped("Undone", UndoLevelEdit()); }
-void MainRedo() { Stepped("Redone", RedoLevelEdit()); }
+void MainUndo() { Stepped("Undone", UndoLevelEdit(), "Nothing to undo."); }
+void MainRedo() { Stepped("Redone", RedoLevelEdit(), "Nothing to redo."); }
 
 void SetZoom(int zoom) {
   if (iZoom == zoom) return;
   iZoom = zoom;
+  iFitView = 0;
   PlaySound("wav/screen2or3.wav");
 }
 
@@ -91,11 +108,13 @@ void InitScreenAction(const char* action) {
   if (strcmp(action, "in") == 0) {
     if (iZoom < kMaxZoom) {
       iZoom++;
+      iFitView = 0;
       PlaySound("wav/screen2or3.wav");
     }
   } else if (strcmp(action, "out") == 0) {
     if (iZoom > kMinZoom) {
       iZoom--;
+      iFitView = 0;
       PlaySound("wav/screen2or3.wav");
     }
   } else if (strcmp(action, "del") == 0) {
@@ -114,6 +133,25 @@ void WheelZoom(int step) {
   // new zoom; MapStartX and MapStartY then keep the map within its edges.
   iXPosDragOffset += static_cast<int>(lround(iXPos - mapX * iZoom)) - MapStartX();
   iYPosDragOffset += static_cast<int>(lround(iYPos - mapY * iZoom)) - MapStartY();
+}
+
+bool LevelFitsAt(int zoom) {
+  return 1LL * ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
+         1LL * ulHeight * kCellHeight * zoom <= kMapAreaHeight;
+}
+
+void FitLevel() {
+  int zoom = kMaxZoom;
+  while (zoom > kMinZoom && !LevelFitsAt(zoom)) zoom--;
+  if (!LevelFitsAt(zoom)) {
+    SetZoom(kMinZoom);
+    ShowStatus("The level is larger than the view even at zoom 1");
+    return;
+  }
+  if (iZoom != zoom) PlaySound("wav/screen2or3.wav");
+  iZoom = zoom;
+  iFitView = 1;
+  ShowStatus("The whole level at zoom %d", zoom);
 }
 
 void PrevLevel() { SwitchLevel(iCurLevel - 1); }

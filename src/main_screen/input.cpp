@@ -60,10 +60,13 @@ void Clear() {
   EndLevelEditSaying(step);
 }
 
-// Escape lets go of what is held first; only with nothing held does it quit.
+// Escape lets go of what is held or floats first; only with nothing held
+// or floating does it quit.
 void Escape() {
   if (Holding()) {
     PutBackHeld();
+  } else if (Floating()) {
+    DropFloating();
   } else {
     Quit();
   }
@@ -72,6 +75,8 @@ void Escape() {
 void SelectKey() {
   if (AltHeld()) {
     Zoom(1);
+  } else if (Floating()) {
+    PutDownFloating();
   } else if (iDraggingMap == 0 && Hovered()) {
     ChangeBack();
   }
@@ -156,6 +161,7 @@ constexpr KeyAction kKeys[] = {
      }},
     {SDLK_p, PickTile, kNoCtrl},
     {SDLK_F1, Help},
+    {SDLK_HOME, FitLevel},
     {SDLK_QUESTION, Help},
     {SDLK_d, CheckedPlaytest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
@@ -207,7 +213,11 @@ bool MainMotion(int x, int y) {
   SelectionMotion();
   if (InMap()) {
     if (iDraggingMap == 1) {
+      if (iDraggingMoved == 0 && LevelFitsAt(iZoom)) {
+        ShowStatus("The whole level is in view: there is nothing to drag");
+      }
       iDraggingMoved = 1;
+      iFitView = 0;
       iXPosDragOffset += iXPos - iXPosDragStart;
       iYPosDragOffset += iYPos - iYPosDragStart;
       iXPosDragStart = iXPos;
@@ -251,7 +261,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMap() || HeldRelease(button)) return true;
+  if (!InMap() || HeldRelease(button) || FloatingRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();
@@ -263,6 +273,10 @@ bool MainRelease(Uint8 button) {
     InitScreenAction("del");
   } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
     ChangeFront();
+  } else if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: click on one of its cells to choose a tile");
+  } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0) {
+    ShowStatus("Outside the level: right click on one of its cells to add an object");
   }
   return true;
 }

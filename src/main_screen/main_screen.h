@@ -33,7 +33,7 @@ void MainControllerButton(Uint8 button);
 void EndToolActions();
 void InitScreenAction(const char* action);
 // Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
-// status line with a sound; with nothing to undo / redo nothing happens.
+// status line with a sound; with nothing to undo / redo they say that.
 void MainUndo();
 void MainRedo();
 void PrevLevel();
@@ -44,6 +44,11 @@ void GoToLevel(int level);
 // D: the play-test, after a check of every level (main_screen/playtest_check.cpp).
 void CheckedPlaytest();
 void SetZoom(int zoom);
+// Whether the whole level fits the map area at the zoom.
+bool LevelFitsAt(int zoom);
+// Home: the whole level centred in the map area at the largest zoom at which
+// it fits (iFitView), until the next zoom change or drag.
+void FitLevel();
 
 // ---- The painting tools (main_screen/painting.cpp) -----------------------
 

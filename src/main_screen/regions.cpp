@@ -127,17 +127,41 @@ void PasteRegion() {
     ShowStatus("Nothing to paste: copy cells with Ctrl+C first");
     return;
   }
-  if (iHoverRow == 0 || iHoverColumn == 0) {
+  if (Floating()) {
+    PutDownFloating();
+    return;
+  }
+  StartFloating();
+}
+
+void PutDownFloating() {
+  int row = 0, column = 0;
+  if (!FloatingCell(&row, &column)) {
     ShowStatus("Point at the cell to paste at");
     return;
   }
+  DropFloating();
   const uint32_t before = LevelObjects();
   int changes = 0;
   BeginLevelEdit("paste a region");
-  const CellRect rect = RegionPaste(iHoverRow, iHoverColumn, &changes);
+  const CellRect rect = RegionPaste(row, column, &changes);
   EndLevelEdit();
   if (RectEmpty(rect)) return;
   Select(rect.row1, rect.column1, rect.row2, rect.column2);
   Tell("Pasted", rect, static_cast<int>(LevelObjects() - before), true);
   PlaySound("wav/ok_close.wav");
+}
+
+bool FloatingRelease(Uint8 button) {
+  if (!Floating() || iDraggingMoved != 0 || !InMapArea()) return false;
+  if (button == SDL_BUTTON_LEFT) {
+    PutDownFloating();
+    return true;
+  }
+  if (button == SDL_BUTTON_RIGHT) {
+    DropFloating();
+    ShowStatus("Paste dropped");
+    return true;
+  }
+  return false;
 }

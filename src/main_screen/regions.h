@@ -1,7 +1,8 @@
 // The region bindings of the main screen: Ctrl + right drag selects a
 // rectangle of cells, Ctrl + right click clears it; Ctrl+C copies the
-// selection, Ctrl+X cuts it, Ctrl+V pastes the clipboard at the hovered cell.
-// Cut and paste are one level edit each.
+// selection, Ctrl+X cuts it, Ctrl+V lifts the clipboard into a copy that
+// floats at the pointer until a click, Return or a second Ctrl+V puts it
+// down at the hovered cell. Cut and paste are one level edit each.
 //
 // Layer rule: as main_screen/main_screen.h.
 #pragma once
@@ -23,3 +24,9 @@ void EndSelectionDrag();
 void CopyRegion();
 void CutRegion();
 void PasteRegion();
+// Puts the floating copy down with its top-left cell at the hovered cell.
+void PutDownFloating();
+// A mouse button released over the map while a copy floats, not after a
+// drag: the left one puts it down, the right one drops it. Returns whether
+// the release was taken so.
+bool FloatingRelease(Uint8 button);

@@ -1,9 +1,11 @@
 // The bottom bar's message, right of the pointer's map point and left of the
 // paste tile: one line, the first of these that has something to say: what
-// the last action did (the status line), the object held by M, the hint of
-// the interface button under the pointer ("Save (S)"), over the map the
-// hovered cell with its tile code and the name of the object the delete
-// search would mark there, and otherwise the painting bindings.
+// the last action did (the status line), the object held by M, the floating
+// paste, the hint of the interface button under the pointer ("Save (S)"),
+// over the map the hovered cell with its tile code and the object the
+// delete search would mark there with its values, and otherwise the
+// painting bindings. The pointer's map point comes first, and the message
+// starts after it however wide its numbers are.
 #include <cstdio>
 
 #include "app/app.h"
@@ -14,16 +16,9 @@
 namespace {
 
 constexpr int kBarLeft = 120, kBarY = 660, kBarFontSize = 11;
+constexpr int kPointX = 35, kPointGap = 8;
 constexpr const char kBindings[] =
     "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
-
-// The kind the delete search would mark from map point (x, y), or 0: the
-// nearest object of the lists, within the search's reach.
-int NearestKind(int x, int y) {
-  long distance = 0;
-  const ObjectRef nearest = NearestObject(x, y, kObjectKinds, &distance);
-  return nearest.kind != 0 && distance < kDeleteReach ? nearest.kind : 0;
-}
 
 // The hovered cell with its tile and the nearest object; false off the map.
 bool CellText(const MapView& sc, char* text, size_t size) {
@@ -31,18 +26,45 @@ bool CellText(const MapView& sc, char* text, size_t size) {
   if (iHoverRow == 0 || iHoverColumn == 0) return false;
   const int used = snprintf(text, size, "cell %i, %i  tile 0x%02X", iHoverColumn, iHoverRow,
                             static_cast<unsigned>(ulBack[iHoverRow][iHoverColumn]));
-  const int kind = NearestKind((iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z);
-  if (kind != 0 && used > 0 && static_cast<size_t>(used) < size) {
-    snprintf(text + used, size - used, "  %s", kObjectKindTable[kind].name);
+  const ObjectRef object = HoveredObject(sc, kDeleteReach);
+  if (object.kind != 0 && used > 0 && static_cast<size_t>(used) + 2 < size) {
+    snprintf(text + used, size - used, "  ");
+    DescribeObject(object, text + used + 2, size - used - 2);
   }
   return true;
 }
 
+// The pointer's map point, drawn at the bar's left; returns where the
+// message may start, in layout units.
+int DrawMapPoint(const MapView& sc) {
+  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return kBarLeft;
+  const float x = static_cast<float>(iXPos - sc.mapX) / static_cast<float>(sc.z);
+  const float y = static_cast<float>(iYPos - sc.mapY) / static_cast<float>(sc.z);
+  snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
+  DisplayText(kPointX, kBarY, kBarFontSize, 1, color_wh, 1);
+  int w = 0, h = 0;
+  if (font[kBarFontSize] == nullptr || TTF_SizeText(font[kBarFontSize], arText[0], &w, &h) != 0) {
+    return kBarLeft;
+  }
+  // The fonts are opened at the window's scale.
+  const int right = kPointX + (w + iScale - 1) / (iScale > 0 ? iScale : 1) + kPointGap;
+  return right > kBarLeft ? right : kBarLeft;
+}
+
 }  // namespace
+
+ObjectRef HoveredObject(const MapView& sc, long reach) {
+  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom) || sc.z == 0) return {0, 0};
+  long distance = 0;
+  const ObjectRef nearest =
+      NearestObject((iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z, kObjectKinds, &distance);
+  return nearest.kind != 0 && distance < reach ? nearest : ObjectRef{0, 0};
+}
 
 void BottomBarText(const MapView& sc, char* text, size_t size) {
   const char* line = StatusText();
   if (line == nullptr) line = HeldHint();
+  if (line == nullptr) line = FloatingHint();
   for (const InterfaceButton& button : kInterfaceButtons) {
     if (line == nullptr && InArea(button.left, button.top, button.right, button.bottom)) {
       line = button.hint;
@@ -53,9 +75,10 @@ void BottomBarText(const MapView& sc, char* text, size_t size) {
 }
 
 void DrawBottomBar(const MapView& sc) {
+  const int left = DrawMapPoint(sc);
   char text[kMessageSize + 1];
   BottomBarText(sc, text, sizeof text);
   if (text[0] == '\0') return;
   snprintf(arText[0], kScratchTextBound, "%s", text);
-  DisplayText(kBarLeft, kBarY, kBarFontSize, 1, color_wh, 1);
+  DisplayText(left, kBarY, kBarFontSize, 1, color_wh, 1);
 }

@@ -26,8 +26,6 @@ int iDrawAll = 0;
 
 namespace {
 
-// The status line starts beyond the widest map point ("4080.0, 6120.0").
-
 bool OnScreen(const MapView& sc, long long x, long long y, long long w, long long h) {
   if (iDrawAll == 1) return true;
   return x < sc.w && y < sc.h && x + w > 0 && y + h > 0;
@@ -259,6 +257,39 @@ void Objects(const MapView& sc) {
   MarkFrame(sc);
 }
 
+// While the pointer rests on a raise button or a gate: a line from each raise button
+// to the gate it opens, between the middles of their pictures.
+constexpr int kRaiseMiddleDy = -8, kGateMiddleDy = -23;
+constexpr long kLinkHoverReach = 40;  // map pixels, across plus down: about a cell
+constexpr long long kLineBound = 1 << 24;  // far off the screen, still an int
+
+int ScreenPoint(long long origin, uint32_t value, int dy, int z) {
+  return static_cast<int>(std::clamp(origin + (static_cast<long long>(MapValue(value)) + dy) * z,
+                                     -kLineBound, kLineBound));
+}
+
+void RaiseLinks(const MapView& sc) {
+  const int hovered = HoveredObject(sc, kLinkHoverReach).kind;
+  if (hovered != kKindRaise && hovered != kKindGate) return;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  SDL_SetRenderDrawColor(ascreen, 255, 220, 0, 255);
+  const uint32_t gates = Count(ulNrGates);
+  for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
+    if (ulRaiseGate[i] >= gates) continue;
+    const uint32_t gate = ulRaiseGate[i] + 1;
+    const int x1 = ScreenPoint(sc.mapX, ulRaiseX[i], 0, sc.z);
+    const int y1 = ScreenPoint(sc.mapY, ulRaiseY[i], kRaiseMiddleDy, sc.z);
+    const int x2 = ScreenPoint(sc.mapX, ulGateX[gate], 0, sc.z);
+    const int y2 = ScreenPoint(sc.mapY, ulGateY[gate], kGateMiddleDy, sc.z);
+    for (int k = 0; k < 2 * sc.s; k++) {
+      SDL_RenderDrawLine(ascreen, x1 + k, y1, x2 + k, y2);
+      SDL_RenderDrawLine(ascreen, x1, y1 + k, x2, y2 + k);
+    }
+  }
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+}
+
 void Button(SDL_Texture* texture, const char* name, int x, int y) {
   ShowImage(texture, x, y, name, ascreen, static_cast<float>(iScale), 1);
 }
@@ -341,12 +372,6 @@ void Interface(const MapView& sc) {
   } else {
     Button(imgquit_0, "imgquit_0", 685, 655);
   }
-  if (InArea(4, 29, 708, 653)) {
-    const float x = static_cast<float>(iXPos - sc.mapX) / static_cast<float>(sc.z);
-    const float y = static_cast<float>(iYPos - sc.mapY) / static_cast<float>(sc.z);
-    snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
-    DisplayText(35, 660, 11, 1, color_wh, 1);
-  }
   DrawBottomBar(sc);
   if (iEmulator == 1) Button(imgemulator, "imgemulator", 4, 29);
 }
@@ -381,13 +406,17 @@ void ShowScreen() {
              !SDL_RenderIsClipEnabled(ascreen);
 
   const bool gridOpaque = sc.exact && GridOpaque();
+  PlaceFloatingForDrawing();
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
   PlaceHeldForDrawing();
   Objects(sc);
+  RaiseLinks(sc);
   DrawOutline(sc);
   DrawSelection(sc);
+  DrawFloatingOutline(sc);
   RestoreHeldAfterDrawing();
+  RestoreFloatingAfterDrawing();
   Interface(sc);
   DrawPaintBar();
   UpdateTitle();

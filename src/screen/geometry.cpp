@@ -1,5 +1,6 @@
 // Geometry shared by every screen: where the level's map point (0, 0) lies on
-// the screen, the cell under a screen point, and the rectangle test of every button.
+// the screen (anchored so that a small level lies against the map area's
+// bottom right, or in Home's view centred in it), the cell under a screen point, and the rectangle test of every button.
 #include <algorithm>
 #include <cmath>
 
@@ -7,14 +8,25 @@
 #include "level/level.h"
 #include "screen/screen.h"
 
+namespace {
+
+// Home's view: the level centred in the map area.
+int Centred(int areaStart, int areaSize, long long levelSize) {
+  return static_cast<int>(areaStart * iScale + (areaSize * iScale - levelSize) / 2);
+}
+
+}  // namespace
+
 int MapStartX() {
   const int s = iScale, z = iZoom;
+  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ulWidth * 16 * z);
   const int centred = 356 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
   return std::max(708 * s - static_cast<int>(ulWidth) * 16 * z, std::min(4 * s, centred));
 }
 
 int MapStartY() {
   const int s = iScale, z = iZoom;
+  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ulHeight * 24 * z);
   const int centred = 341 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
   return std::max(653 * s - static_cast<int>(ulHeight) * 24 * z, std::min(29 * s, centred));
 }

@@ -31,6 +31,9 @@ extern int iDraggingMap, iDraggingMoved;
 extern int iXPosDragStart, iYPosDragStart;
 extern int iXPosDragOffset, iYPosDragOffset;
 extern int iHoverRow, iHoverColumn;  // hovered map cell (1-based), 0 for none
+// 1 while Home's view holds: the whole level centred in the map area, until
+// the next zoom change or drag.
+extern int iFitView;
 extern int iEmulator;                // 1 while the pointer is over the play-test button
 extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
 
@@ -55,6 +58,8 @@ void UpdateTitle();
 extern int iDrawAll;
 // The map area in layout units, both edges included.
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
+constexpr int kMapAreaWidth = kMapAreaRight - kMapAreaLeft + 1;
+constexpr int kMapAreaHeight = kMapAreaBottom - kMapAreaTop + 1;
 // One drawing of the main screen: where the map lies and what may be left out.
 struct MapView {
   int s, z;           // interface scale, map zoom
@@ -91,11 +96,17 @@ constexpr InterfaceButton kInterfaceButtons[] = {
 };
 // The bottom bar's message as it would be drawn now (after the back grid
 // has set the hovered cell), the first that applies: the status line, the
-// held object's hint, the hint of the button under the pointer, the hovered
-// cell with its tile code and the nearest object's name, the painting
-// bindings; and drawing it.
+// held object's hint, the floating paste's hint, the hint of the button
+// under the pointer, the hovered cell with its tile code and the nearest
+// object with its values, the painting bindings; and drawing it.
 void BottomBarText(const MapView& view, char* text, size_t size);
+// The pointer's map point, then the message from where the point's text
+// ends (at least kBarLeft).
 void DrawBottomBar(const MapView& view);
+// The object of the lists nearest the pointer, less than reach map pixels
+// away (across plus down; the bar names the one within the delete search's
+// reach), while the pointer is over the map; kind 0 for none.
+ObjectRef HoveredObject(const MapView& view, long reach);
 
 // What the main screen knows about a picture's own pixels (at its natural
 // size, colour and alpha modulation aside). Nothing is known (known false)
@@ -234,3 +245,22 @@ void PlaceHeldForDrawing();
 void RestoreHeldAfterDrawing();
 // The bottom bar's hint while an object is held, nullptr otherwise.
 const char* HeldHint();
+
+// ---- The floating paste (screen/floating_paste.cpp) ----------------------
+
+// Ctrl+V lifts the clipboard into a copy that floats over the map with its
+// top-left cell at the cell under the pointer, until it is put down (one
+// edit) or dropped. A level switch drops it.
+void StartFloating();
+void DropFloating();
+bool Floating();
+// The cell (1-based) the floating copy's top-left cell lies on now; false
+// while the pointer is not over a cell of the level.
+bool FloatingCell(int* row, int* column);
+// Around the drawing of the map: the copy pasted into the tables where it
+// floats, then the tables put back as they were; and its outline.
+void PlaceFloatingForDrawing();
+void RestoreFloatingAfterDrawing();
+void DrawFloatingOutline(const MapView& view);
+// The bottom bar's hint while a copy floats, nullptr otherwise.
+const char* FloatingHint();

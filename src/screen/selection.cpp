@@ -70,11 +70,14 @@ int CellColumnAt(int x) { return (x - MapStartX()) / (kCellWidth * iZoom) + 1; }
 int CellRowAt(int y) { return (y - MapStartY()) / (kCellHeight * iZoom) + 1; }
 
 void DrawSelection(const MapView& view) {
-  const CellRect rect = Selection();
+  DrawCellOutline(view, Selection(), kOutlineLight, kOutlineDark);
+}
+
+void DrawCellOutline(const MapView& view, const CellRect& rect, SDL_Color light, SDL_Color dark) {
   if (RectEmpty(rect)) return;
   const int cw = kCellWidth * view.z, ch = kCellHeight * view.z;
   const SDL_Rect box = {view.mapX + (rect.column1 - 1) * cw, view.mapY + (rect.row1 - 1) * ch,
                         (rect.column2 - rect.column1 + 1) * cw, (rect.row2 - rect.row1 + 1) * ch};
-  Outline(box, 0, kOutlineLight);
-  Outline(box, kLineWidth * iScale, kOutlineDark);
+  Outline(box, 0, light);
+  Outline(box, kLineWidth * iScale, dark);
 }

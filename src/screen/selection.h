@@ -27,3 +27,5 @@ int CellColumnAt(int x);
 int CellRowAt(int y);
 // Outlines the selection on the map of one drawing of the main screen.
 void DrawSelection(const MapView& view);
+// Outlines a rectangle of cells so: a light line outside a dark one.
+void DrawCellOutline(const MapView& view, const CellRect& rect, SDL_Color light, SDL_Color dark);

@@ -46,6 +46,7 @@ void ResetMainScreen(int level) {
   DropDeleteMark();
   iDraggingMap = iDraggingMoved = 0;
   iDownAt = 0;
+  DropFloating();
   iXPos = iYPos = -1;
   SDL_SetModState(KMOD_NONE);
   FollowModifiers(ModsEvent(KMOD_NONE));

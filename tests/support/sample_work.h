@@ -17,7 +17,7 @@ TempWorkDir* OpenSampleWork();
 
 // The main screen as each of those tests starts it: level n loaded and
 // unchanged, zoom 4, the view at its origin, no drag, no delete mark, no
-// button held, the pointer off the window, no modifier held, no event
+// button held, no copy floating, the pointer off the window, no modifier held, no event
 // waiting and no sound playing; sounds and animation on.
 void ResetMainScreen(int level);
 

@@ -137,8 +137,9 @@ void TextScreen() {
   SDL_Surface* s = Backdrop();
   Title(s, "Level text");
   Text(s, 51, 50, 12, pal::kStoneLight,
-       "Point at a line and type: letters, spaces and  ! ' .   Backspace removes the last one.", 0);
-  Text(s, 51, 68, 12, pal::kStoneLight, "Each line holds up to 22 characters. Esc or Enter closes.", 0);
+       "Point at a line and type: letters, spaces and  ! ' .   go in at the caret. Esc or Enter closes.", 0);
+  Text(s, 51, 68, 12, pal::kStoneLight,
+       "Arrows, Home, End or a click move it; Backspace, Delete remove. Up to 22 characters.", 0);
   for (int k = 1; k <= 12; k++) {
     int top = 51 + 42 * k;  // hit area y top..top + 30, x 51 to 451
     WhiteField(s, 51, top, 401, 31);
@@ -201,6 +202,7 @@ void LevelSizeScreen() {
   static const char* const kNotes[] = {
       "Right, Left: add, remove a column at the right edge; with Shift at the left edge.",
       "Down, Up: add, remove a row at the bottom; with Shift at the top.",
+      "Or click a number (or Tab to it) and type it; Page Up, Page Down step by 10.",
       "Width and height stay within 1 to 255. New cells get tile 4.",
       "At the left and top edges every object moves with the cells.",
       "Objects that fall outside are removed; the last decoration, spikes, gate",
@@ -257,7 +259,8 @@ constexpr Binding kKeys[] = {
     {"Ctrl+Z", "undo the last edit"},
     {"Ctrl+Y, Ctrl+Shift+Z", "redo it"},
     {"Ctrl+C, Ctrl+X", "copy, cut the selection"},
-    {"Ctrl+V", "paste the copy at the cell"},
+    {"Ctrl+V", "float the copy at the pointer"},
+    {"Home", "the whole level in view"},
     {"R", "level size"},
     {"Q, Esc", "quit"},
 };
@@ -287,18 +290,17 @@ void HelpScreen() {
   Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140);
   int y = Bindings(s, 370, 44, "Mouse", kMouse, static_cast<int>(std::size(kMouse)), 122);
   Bindings(s, 370, y + 14, "Game controller", kPad, static_cast<int>(std::size(kPad)), 74);
-  Text(s, 24, 480, 11, pal::kStoneLight,
-       "In the tile sheet and the object editor: arrows or the d-pad move, Enter or A chooses,", 0);
-  Text(s, 24, 497, 11, pal::kStoneLight,
-       "Esc, C or B leave. All seven levels stay open: a switch asks nothing and keeps each level's", 0);
-  Text(s, 24, 514, 11, pal::kStoneLight,
-       "edits and undo history; quitting and the play-test offer to save every unsaved level.", 0);
-  Text(s, 24, 531, 11, pal::kStoneLight,
-       "M picks up the object nearest the pointer: a click puts it down, M, Esc or a right click puts", 0);
-  Text(s, 24, 548, 11, pal::kStoneLight,
-       "it back. V opens the object editor with its values: its tile writes them, another adds.", 0);
-  Text(s, 24, 548, 11, pal::kStoneLight,
-       "K lists the level's problems; Enter shows one on the map. kelvora --check checks all seven.", 0);
+  constexpr const char* kNotes[] = {
+      "Tile sheet, object editor: arrows or d-pad move, Enter or A chooses, Esc, C or B leave.",
+      "All seven levels stay open: a switch keeps each one's edits; quit and play-test offer to save.",
+      "Numbers: click one or Tab to it, type, Enter applies it alone. M picks up the nearest object:",
+      "a click puts it down, M, Esc or a right click put it back. V edits it on its own tile alone.",
+      "Ctrl+V floats the copy: click or Enter puts it down, Esc drops it. Text: arrows move the caret.",
+      "K lists the level's problems; Enter shows one on the map. kelvora --check checks all seven.",
+  };
+  for (int k = 0; k < static_cast<int>(std::size(kNotes)); k++) {
+    Text(s, 24, 481 + k * 14, 11, pal::kStoneLight, kNotes[k], 0);
+  }
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];
