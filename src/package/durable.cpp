@@ -107,6 +107,17 @@ int CopyDurably(const char* from, const char* to) {
   return CommitTemporary(to);
 }
 
+int MoveDurably(const char* from, const char* to) {
+  if (RenameOver(from, to) != 0) return errno;
+  if (SyncFolderOf(to) != 0) return errno;
+  return SyncFolderOf(from) == 0 ? 0 : errno;
+}
+
+int RemoveDurably(const char* path) {
+  if (unlink(path) != 0) return errno == ENOENT ? 0 : errno;
+  return SyncFolderOf(path) == 0 ? 0 : errno;
+}
+
 int LinkDurably(const char* from, const char* to) {
   if (LinkFile(from, to) != 0) return errno;
   return SyncFolderOf(to) == 0 ? 0 : errno;

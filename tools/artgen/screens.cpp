@@ -301,6 +301,8 @@ void HelpScreen() {
   for (int k = 0; k < static_cast<int>(std::size(kNotes)); k++) {
     Text(s, 24, 481 + k * 14, 11, pal::kStoneLight, kNotes[k], 0);
   }
+  Text(s, 24, 600, 11, pal::kStoneLight,
+       "Unsaved edits are kept in recovery/ as you work: after a crash the next start offers them back.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];
@@ -324,6 +326,17 @@ void Popups() {
   Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);
   SavePicture(yn, "png/various/popup_yn.png");
+
+  // Recovery prompt: panel at (116, 202); five lines from (140, 231), 19
+  // apart; Drop at (149, 428), Later at (313, 428), Restore at (477, 428).
+  SDL_Surface* r = NewCanvas(480, 278, kClear);
+  Panel(r, 0, 0, 480, 278);
+  WhiteField(r, 14, 20, 452, 108);
+  Text(r, 240, 150, 14, pal::kGold, "Bring back unsaved edits?", 1);
+  Fill(r, 30, 223, 92, 39, pal::kDeep);
+  Fill(r, 194, 223, 92, 39, pal::kDeep);
+  Fill(r, 358, 223, 92, 39, pal::kDeep);
+  SavePicture(r, "png/various/popup_recovery.png");
 
   // Start-up pop-up: panel at (109, 118); six lines from (190, 282), 19
   // apart; OK at (450, 430).
