@@ -42,20 +42,6 @@ void PushPadRelease(Uint8 button);
 void PushWheel(int amount);
 void PushType(Uint32 type);
 
-// Runs screen in a child process with a window close queued, then the
-// answer for the save prompt when given, else Escape should the close be
-// ignored: the editor must end with status 0 instead of returning, having
-// played the sounds named (SoundNamesPlayed) when they are given.
-void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer = SDLK_UNKNOWN,
-                            const char* sounds = nullptr);
-
-// Moves the pointer to (x, y) through a screen's event handler, then hands it
-// a window close whose save prompt is answered Yes while the save fails: the
-// handler must keep its screen open, the level still changed and the screen
-// drawn as before the close. The caller makes the save fail and marks the
-// level changed; iChanged is 0 again afterwards.
-void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y);
-
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every
 // sleep moves it on by the time asked for. At the pacing of every pass of a
