@@ -36,6 +36,7 @@ std::vector<Picture> ExpectedPictures() {
       {"hover_back_s.png", 16, 24},    {"hover_front.png", 97, 97},   {"hover_text.png", 401, 31},
       {"delete.png", 7, 7},            {"statusbar_sprite.png", 18 * 20, 20},
       {"popup_yn.png", 392, 278},      {"popup.png", 494, 446},       {"emulator.png", 300, 44},
+      {"popup_recovery.png", 480, 278},
       // The map's objects: sizes that fit their anchor offsets on the cell grid.
       {"entrance.png", 38, 43},        {"exit.png", 38, 43},          {"prince_r.png", 10, 26},
       {"exit_trigger.png", 19, 19},    {"save_trigger.png", 19, 19},  {"chomper.png", 16, 43},
@@ -58,7 +59,7 @@ std::vector<Picture> ExpectedPictures() {
     for (const char* look : {"_off", "_on_0", "_on_1"}) buttons.push_back({std::string(name) + look + ".png", 25, 25});
   buttons.push_back({"quit_0.png", 25, 25});
   buttons.push_back({"quit_1.png", 25, 25});
-  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save", "Restore", "Drop", "Later"}) {
     buttons.push_back({std::string(name) + ".png", 86, 33});
     buttons.push_back({std::string("sel_") + name + ".png", 86, 33});
   }

@@ -183,10 +183,12 @@ TEST(ArtLayout, PopUpPanelsHoldTheirButtonsAndText) {
     const char* path;
     int panel_x, panel_y;
     int n;
-    SDL_Rect inside[3];  // No, Yes, the message; or OK and the six lines
+    SDL_Rect inside[3];  // No (Drop), Yes (Restore), the message; or OK and the six lines
   } const cases[] = {
       {"various/popup_yn.png", 160, 202, 3, {{177, 428, 86, 33}, {450, 428, 86, 33}, {190, 231, 300, 57}}},
       {"various/popup.png", 109, 118, 2, {{450, 430, 86, 33}, {190, 282, 400, 114}, {}}},
+      {"various/popup_recovery.png", 116, 202, 3,
+       {{149, 428, 86, 33}, {477, 428, 86, 33}, {140, 231, 420, 95}}},
   };
   for (const Case& c : cases) {
     LOAD(panel, c.path);
@@ -235,6 +237,8 @@ TEST(ArtLayout, AnimationFramesAndButtonLooksDiffer) {
       {"help_on_0", "help_on_1"},        {"quit_0", "quit_1"},              {"OK", "sel_OK"},
       {"Yes", "sel_Yes"},                {"No", "sel_No"},                  {"Save", "sel_Save"},
       {"close_0", "close_1"},            {"previous_on_0", "next_on_0"},    {"Yes", "No"},
+      {"Restore", "sel_Restore"},        {"Drop", "sel_Drop"},              {"Later", "sel_Later"},
+      {"Restore", "Drop"},               {"Drop", "Later"},
   };
   for (const char* folder : {"buttons/", "gamepad/"})
     for (const Looks& p : pairs) {

@@ -3,7 +3,9 @@
 # under an X server of its own on a fresh sample game package and is driven
 # only through that server (pointer moves, clicks, the wheel, keys, typed
 # text). When it has ended, the rebuilt JAR, its backup and the level files
-# are read back with unzip and a byte-level check of the test's own.
+# are read back with unzip and a byte-level check of the test's own. Then
+# it starts again, is killed with an unsaved edit, and the next start brings
+# the edit back.
 #
 #   bash tests/e2e_session_test.sh BUILD_FOLDER
 set -euo pipefail
@@ -276,4 +278,49 @@ cmp -s "$backup" "$e2e_work/before_last_save.jar" ||
 
 python3 "$repo/tests/e2e/check_jars.py" "$e2e_work/original.jar" "$jar" "$backup" "$e2e_work/run/uncomp" ||
   E2EFail "the saved files do not hold the session's edits"
+[ -z "$(find "$e2e_work/run/recovery" -maxdepth 1 -type f 2>/dev/null)" ] ||
+  E2EFail "the clean quit left files in recovery/: $(ls "$e2e_work/run/recovery")"
+
+# 11. Crash recovery. The editor starts again on the saved game; / clears
+# level 0, and once its recovery copy is in recovery/ the editor is killed
+# as by a crash. The next start offers the edits; Return restores them
+# (unsaved), S saves them, Q quits at once: the JAR's level 0 is the copy,
+# and recovery/ is empty again.
+E2ELaunch --debug
+E2EWaitFor "the start-up pop-up" various/popup.png 109 118
+E2EClick 492 446
+E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+E2EMove 300 300
+E2EKey slash
+E2EWaitFor "the save button to switch on after the clear" buttons/save_on_0.png 2 655
+E2EUntil "the recovery copy of level 0" test -f "$e2e_work/run/recovery/0.lvl"
+E2EUntil "the console line of the copy" grep -qF '[ INFO ] Wrote the recovery copy of level 0.' "$e2e_work/console.log"
+cp "$e2e_work/run/recovery/0.lvl" "$e2e_work/recovered.lvl"
+jar_before_crash=$(unzip -p "$jar" 0.lvl | od -An -tx1 | tr -d ' \n')
+E2EKill
+[ "$(unzip -p "$jar" 0.lvl | od -An -tx1 | tr -d ' \n')" = "$jar_before_crash" ] ||
+  E2EFail "the unsaved clear reached the JAR"
+
+E2ELaunch --debug
+E2EWaitFor "the recovery prompt" various/popup_recovery.png 116 202 1 0 130 480 215
+E2EMove 300 300
+E2EKey Return
+E2EWaitFor "the start-up pop-up after the recovery prompt" various/popup.png 109 118
+E2EClick 492 446
+E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+E2EWaitFor "the save button on: the restored edits are unsaved" buttons/save_on_0.png 2 655
+grep -qF '[  OK  ] Restored unsaved edits of level 0.' "$e2e_work/console.log" ||
+  E2EFail "the console does not say what was restored"
+E2EMove 300 300
+E2EKey s
+E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
+E2EKey q
+E2EWaitExit
+[ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status after the recovery"
+unzip -p "$jar" 0.lvl >"$e2e_work/saved0.lvl"
+cmp -s "$e2e_work/saved0.lvl" "$e2e_work/recovered.lvl" ||
+  E2EFail "the JAR's level 0 is not the recovered copy"
+[ -z "$(find "$e2e_work/run/recovery" -maxdepth 1 -type f)" ] ||
+  E2EFail "the save and the quit left files in recovery/: $(ls "$e2e_work/run/recovery")"
+
 echo "The whole session left exactly the expected files."

@@ -23,6 +23,7 @@
 #include "screen/screen.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
+#include "support/closing.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

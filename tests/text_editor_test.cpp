@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "support/closing.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

@@ -89,3 +89,24 @@ Shot prompt
 E2EKey n
 E2EWaitExit
 [ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status"
+
+# The recovery prompt: an edit copied into recovery/, the editor killed as by
+# a crash, and started again. Later leaves the sample as it was.
+E2ELaunch --static
+E2EWaitFor "the start-up pop-up" various/popup.png 109 118
+E2EKey Return
+E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+E2EMove 300 300
+E2EKey slash
+E2EUntil "the recovery copy" test -f "$e2e_work/run/recovery/0.lvl"
+E2EKill
+E2ELaunch --static
+E2EWaitFor "the recovery prompt" various/popup_recovery.png 116 202 1 0 130 480 215
+E2EMove 700 670
+Shot recovery
+E2EKey Escape
+E2EWaitFor "the start-up pop-up" various/popup.png 109 118
+E2EKey Return
+E2EKey q
+E2EWaitExit
+[ "$e2e_status" = 0 ] || E2EFail "kelvora ended with status $e2e_status"

@@ -1,5 +1,5 @@
 // The base of every folder: the command-line settings and their parsing, the
-// console log, the two report functions and the folder helper.
+// console log, the two report functions and the folder helpers.
 //
 // Every other folder reports through ErrorAndExit (fatal) and Warning (carry
 // on), and logs console lines through the four Console* helpers, which add the
@@ -54,6 +54,9 @@ void Warning();
 // is one that shows no window, else nullptr.
 const char* WindowlessVideoDriver();
 int CreateDir(const char* path);
+// 1 when the three characters after the name's last "." are J, A, R in any
+// case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
+int IsJarName(const char* name);
 // value holds kOptionValueSize characters and the terminator.
 void GetOptionValue(const char* option, char* value);
 

@@ -26,6 +26,13 @@ void ShowPopUpSave();
 // start-up makes it the package's AskChangeWithoutOriginal.
 bool AskSaveAnyway(const char* reason);
 
+// ---- Recovery prompt (dialogs/recovery_prompt.cpp) -------------------------
+
+// At start, before the pop-up: reads recovery/ and, when it holds unsaved
+// edits of this game, asks whether to restore them (Return, R, pad A), drop
+// them (D, pad X) or keep them for the next start (Escape, pad B).
+void OfferRecovery();
+
 // ---- The prompt before a play-test of levels with problems ---------------
 
 enum ProblemAnswer { kProblemPlay, kProblemShow, kProblemCancel };
@@ -52,7 +59,3 @@ void Playtest();
 // path; otherwise a Warning says which is missing and where it belongs.
 bool PlaytestReady();
 int StartGame(void* data);
-// Starts the program arguments[0], found on the search path, with the
-// null-terminated argument list (no shell) and its standard output discarded,
-// and waits for it to end. Returns 0 once it ran, -1 when it could not start.
-int RunAndWait(const char* const arguments[]);

@@ -6,6 +6,7 @@
 
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "level/recovery.h"
 #include "media/media.h"
 
 bool AnyUnsaved() {
@@ -22,6 +23,12 @@ void Quit() {
     // edits, so the user goes back to the screen with them still unsaved.
     if (iAnsweredYes == 1 && AnyUnsaved()) return;
   }
+  // No in the prompt drops the edits of every unsaved level and their
+  // recovery copies; a clean end leaves no copy of this session behind.
+  int unsaved[kLevels];
+  const int count = UnsavedLevels(unsaved);
+  for (int i = 0; i < count; i++) RecoveryLevelDropped(unsaved[i]);
+  RecoveryQuit();
   for (int size = 1; size <= kFontSizes; size++) {
     TTF_CloseFont(font[size]);
     font[size] = nullptr;

@@ -17,8 +17,10 @@ int iEditDepth = 0;
 // is open (the text editor counts each keystroke, so that quitting from it
 // asks) are replaced by the one change of the whole edit.
 int iChangedAtBegin = 0;
+unsigned iEditSerial = 0;
 
 void FollowHistory() {
+  iEditSerial++;
   iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved();
   DeleteMarkFollowTables();
 }
@@ -81,6 +83,7 @@ bool EndLevelEdit() {
     problemMade = false;
     if (changed) FindProblemMade();
   }
+  if (outermost && changed) iEditSerial++;
   if (changed) DeleteMarkFollowTables();
   return changed;
 }
@@ -100,3 +103,5 @@ const char* RedoLevelEdit() {
   FollowHistory();
   return name;
 }
+
+unsigned LevelEditSerial() { return iEditSerial; }

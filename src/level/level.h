@@ -267,6 +267,9 @@ bool EndLevelEdit();
 // Every load of the tables (LevelLoad) starts a new, empty history.
 const char* UndoLevelEdit();
 const char* RedoLevelEdit();
+// A number that moves on at every edit that changed the tables and at every
+// undo and redo, so that a watcher sees each of them.
+unsigned LevelEditSerial();
 
 // Object list operations. They count no change: their callers bracket them.
 void ClearLevel();

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "level/history.h"
 #include "level/level.h"
+#include "level/recovery.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ void CountedList(const char* noun, const std::vector<int>& numbers, char* text, 
 
 void ShowLevel(int level) {
   if (!Valid(level) || level == iCurLevel) return;
+  RecoveryLevelLeaving();
   HistoryKeep();
   arChanges[iCurLevel] = iChanged;
   iCurLevel = level;
@@ -146,6 +148,7 @@ int RestoreUnsavedEdits(int level, const char* path) {
 
 void DropLevelEdits(int level) {
   if (!Valid(level)) return;
+  RecoveryLevelDropped(level);
   AsLevel(level, [] { HistoryForget(); });
   arChanges[level] = 0;
   if (level != iCurLevel) return;

@@ -21,6 +21,7 @@
 #include "app/app.h"
 #include "level/history.h"
 #include "level/level.h"
+#include "level/recovery.h"
 #include "media/media.h"
 #include "package/package.h"
 
@@ -69,7 +70,10 @@ bool SaveLevels(const int* levels, int count) {
     }
   }
   PlaySound("wav/save.wav");
-  for (int i = 0; i < count; i++) MarkLevelSaved(levels[i]);
+  for (int i = 0; i < count; i++) {
+    MarkLevelSaved(levels[i]);
+    RecoveryLevelSaved(levels[i]);
+  }
   return true;
 }
 

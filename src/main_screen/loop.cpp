@@ -95,6 +95,7 @@ void MainLoop() {
   const bool exitAfterFirstFrame = getenv("KELVORA_EXIT_AFTER_FIRST_FRAME") != nullptr;
   ShowScreen();
   if (exitAfterFirstFrame) exit(EXIT_SUCCESS);
+  OfferRecovery();
   InitPopUp();
   for (;;) MainPass();
 }

@@ -16,7 +16,7 @@
 constexpr int kLayoutWidth = 712;
 constexpr int kLayoutHeight = 682;
 constexpr int kFontSizes = 70;
-constexpr int kPicturesToPreLoad = 135;
+constexpr int kPicturesToPreLoad = 142;
 constexpr int kBackPictures = 56;
 
 // The clock of every loop and of the torch (the pacing, the timed redraw,
@@ -58,6 +58,9 @@ extern SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
 extern SDL_Texture* imgyes[3];
 extern SDL_Texture* imgno[3];
 extern SDL_Texture* imgcancel[3];
+extern SDL_Texture* imgrestore[3];
+extern SDL_Texture* imgdrop[3];
+extern SDL_Texture* imglater[3];
 extern SDL_Texture *imgquit_0, *imgquit_1;
 extern SDL_Texture* imgsave[3];
 extern SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
@@ -69,7 +72,7 @@ extern SDL_Texture *imghoverbacks, *imgentrance, *imgexit, *imgprincer, *imgexit
     *imgsavetrigger, *imgchomper, *imgspikes0, *imgspikes1, *imggate, *imgraise, *imgguardr,
     *imgguardl, *imgpotion0, *imgpotion1, *imgpotion2, *imgpotion3, *imgloose0, *imgloose1;
 extern SDL_Texture *imgfaded, *imgpopup_yn, *imgemulator, *imgdelete, *imgstatusbarsprite,
-    *imgpopup;
+    *imgpopup, *imgpopup_recovery;
 extern SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltopleftslash,
     *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 

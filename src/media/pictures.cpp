@@ -32,6 +32,9 @@ SDL_Texture *imgsaveoff, *imgsaveon_0, *imgsaveon_1;
 SDL_Texture* imgyes[3];
 SDL_Texture* imgno[3];
 SDL_Texture* imgcancel[3];
+SDL_Texture* imgrestore[3];
+SDL_Texture* imgdrop[3];
+SDL_Texture* imglater[3];
 SDL_Texture *imgquit_0, *imgquit_1;
 SDL_Texture* imgsave[3];
 SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
@@ -42,7 +45,8 @@ SDL_Texture* imglevelsize;
 SDL_Texture *imghoverbacks, *imgentrance, *imgexit, *imgprincer, *imgexittrigger,
     *imgsavetrigger, *imgchomper, *imgspikes0, *imgspikes1, *imggate, *imgraise, *imgguardr,
     *imgguardl, *imgpotion0, *imgpotion1, *imgpotion2, *imgpotion3, *imgloose0, *imgloose1;
-SDL_Texture *imgfaded, *imgpopup_yn, *imgemulator, *imgdelete, *imgstatusbarsprite, *imgpopup;
+SDL_Texture *imgfaded, *imgpopup_yn, *imgemulator, *imgdelete, *imgstatusbarsprite, *imgpopup,
+    *imgpopup_recovery;
 SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltopleftslash,
     *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 
@@ -91,6 +95,12 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {B, "sel_No.png", &imgno[2]},
     {B, "Cancel.png", &imgcancel[1]},
     {B, "sel_Cancel.png", &imgcancel[2]},
+    {B, "Restore.png", &imgrestore[1]},
+    {B, "sel_Restore.png", &imgrestore[2]},
+    {B, "Drop.png", &imgdrop[1]},
+    {B, "sel_Drop.png", &imgdrop[2]},
+    {B, "Later.png", &imglater[1]},
+    {B, "sel_Later.png", &imglater[2]},
     {B, "quit_0.png", &imgquit_0},
     {B, "quit_1.png", &imgquit_1},
     {B, "Save.png", &imgsave[1]},
@@ -136,6 +146,7 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {"various", "delete.png", &imgdelete},
     {"various", "statusbar_sprite.png", &imgstatusbarsprite},
     {"various", "popup.png", &imgpopup},
+    {"various", "popup_recovery.png", &imgpopup_recovery},
     {"front", "torch_sprite.png", &imgtorchsprite},
     {"front", "pillar_front.png", &imgpillarfront},
     {"front", "skeleton.png", &imgskeleton},

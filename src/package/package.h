@@ -10,6 +10,7 @@
 #include <zip.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,9 +37,6 @@ constexpr int kMetaLines = 9;
 extern const char* const sMeta[kMetaLines];
 
 int SetPathFile();
-// 1 when the three characters after the name's last "." are J, A, R in any
-// case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
-int IsJarName(const char* name);
 // Removes the leftovers of a killed run, then unpacks the JAR.
 void Decompress();
 // Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once
@@ -123,3 +121,19 @@ int CommitTemporary(const char* target);
 int CopyDurably(const char* from, const char* to);
 // Makes to a hard link of from (which fails when to exists), on the disk.
 int LinkDurably(const char* from, const char* to);
+// Renames from to to (replacing it), both folders flushed.
+int MoveDurably(const char* from, const char* to);
+// Removes path and flushes its folder; a missing file is no error.
+int RemoveDurably(const char* path);
+
+// ---- The JAR's level entries (package/stamps.cpp) --------------------------
+
+// What tells one game's levels from another's: the size and CRC-32 of each
+// entry <n>.lvl of the JAR, as its directory records them.
+struct LevelEntryStamp {
+  bool present;
+  uint32_t size, crc;
+};
+// The stamps of entries 0.lvl to (levels - 1).lvl of the JAR at path; -1
+// when the JAR cannot be opened (then every stamp is absent).
+int JarLevelStamps(const char* path, LevelEntryStamp* stamps, int levels);

@@ -3,6 +3,7 @@
 // screen spins and none lags behind the input. Also the part of the events
 // that every modal screen handles alike: its held buttons, the expose and the
 // modifiers at each event; and a map drag beneath a screen ends as it opens.
+#include "level/recovery.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -12,6 +13,9 @@ constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
 
 void WaitForNextPass() {
+  // Every loop's pass keeps the recovery copy of unsaved edits up to date,
+  // also while an editor or a prompt is open.
+  RecoveryPass();
   gamespeed = kPassMs;
   while (loopClock.ticks() - looptime < gamespeed) loopClock.sleep(kSleepStepMs);
   looptime = loopClock.ticks();

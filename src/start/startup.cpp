@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
@@ -14,9 +15,12 @@
 #include "start/start.h"
 
 extern "C" int SDL_main(int argc, char* argv[]) {
-  // A log piped to a file stays complete line by line, even on a crash.
-  setvbuf(stdout, nullptr, _IOLBF, 0);
+  const bool onSample = StartPlatform();
   ParseCommandLine(argc, argv);
+  if (onSample) {
+    ConsoleInfo("No JAR in jar%s: running on the sample game package in sample%s.", kDirSep,
+                kDirSep);
+  }
   SetPathFile();
   Decompress();
   VerifyVersion();

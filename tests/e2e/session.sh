@@ -12,6 +12,7 @@ e2e_work=""
 e2e_xvfb_pid=""
 e2e_pid=""
 e2e_window=""
+e2e_build=""
 e2e_wx=0
 e2e_wy=0
 
@@ -152,7 +153,16 @@ E2EStart() {
   E2EStartX
   export SDL_AUDIODRIVER=dummy
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-  (cd "$e2e_work/run" && exec "$build/kelvora" "$@") >"$e2e_work/console.log" 2>&1 &
+  E2EProbeRoot="$repo/png"
+  e2e_probe="$repo/tests/e2e/probe.py"
+  e2e_build=$build
+  E2ELaunch "$@"
+}
+
+# E2ELaunch [options of kelvora]: runs the editor (again) in the session's
+# working folder, its console in console.log, and waits for its window.
+E2ELaunch() {
+  (cd "$e2e_work/run" && exec "$e2e_build/kelvora" "$@") >"$e2e_work/console.log" 2>&1 &
   e2e_pid=$!
   E2EUntil "the window of kelvora to open" E2EWindowOpen
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -160,9 +170,16 @@ E2EStart() {
   [ "$WIDTH" = 712 ] && [ "$HEIGHT" = 682 ] || E2EFail "window of ${WIDTH}x${HEIGHT}, not 712x682"
   e2e_wx=$X
   e2e_wy=$Y
-  E2EProbeRoot="$repo/png"
-  e2e_probe="$repo/tests/e2e/probe.py"
 }
+
+# Ends the editor as a crash or a power cut would: SIGKILL, nothing saved.
+E2EKill() {
+  kill -KILL "$e2e_pid"
+  wait "$e2e_pid" 2>/dev/null || true
+  e2e_pid=""
+  E2EUntil "the window of the killed editor to close" E2EWindowGone
+}
+E2EWindowGone() { [ -z "$(xdotool search --name '^kelvora' 2>/dev/null)" ]; }
 
 # E2EWaitFor WHAT PICTURE X Y [SCALE [LEFT TOP RIGHT BOTTOM]]: waits until
 # the picture (a path under png/, "!" in front to wait until it is gone) shows

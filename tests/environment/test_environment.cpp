@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/platform.h"
+
 namespace {
 
 // The process that runs the tests, while they run: 0 before the first test
@@ -34,13 +36,13 @@ class ExitGuard : public testing::EmptyTestEventListener {
 
 struct TestEnvironment {
   TestEnvironment() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SetVariable("SDL_VIDEODRIVER", "dummy");
+    SetVariable("SDL_AUDIODRIVER", "dummy");
     // A dummy window never has the focus; controller events must still arrive.
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    SetVariable("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1");
     // Without a display a message box fails at once instead of waiting.
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    SetVariable("DISPLAY", nullptr);
+    SetVariable("WAYLAND_DISPLAY", nullptr);
     testing::UnitTest::GetInstance()->listeners().Append(new ExitGuard);
     atexit(FailUnexpectedExit);
   }

@@ -2,7 +2,6 @@
 #include "support/events.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +10,6 @@
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "support/screenenv.h"
-#include "support/sounds.h"
 
 namespace {
 // Where the last motion built went: SDL gives a button event the pointer's
@@ -151,24 +149,6 @@ bool Closer::fired() const {
   return true;
 }
 
-void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer, const char* sounds) {
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  EXPECT_EXIT(
-      {
-        alarm(20);  // bounds a hang only
-        if (sounds != nullptr) {
-          atexit([] { fprintf(stderr, "played: %s.\n", SoundNamesPlayed().c_str()); });
-        }
-        PushType(SDL_QUIT);
-        PushKey(answer != SDLK_UNKNOWN ? answer : SDLK_ESCAPE);
-        screen();
-        exit(3);  // the screen returned instead of quitting
-      },
-      testing::ExitedWithCode(0), sounds == nullptr ? "" : std::string("played: ") + sounds + "\\.");
-}
-
-namespace {
-
 // The key presses of key that wait in SDL's queue.
 int KeysWaiting(SDL_Keycode key) {
   SDL_Event waiting[64];
@@ -179,9 +159,6 @@ int KeysWaiting(SDL_Keycode key) {
   return keys;
 }
 
-bool KeyWaiting(SDL_Keycode key) { return KeysWaiting(key) > 0; }
-
-}  // namespace
 
 size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey) {
   // Every pass ends with a pause, also the one in which the screen closed.
@@ -224,40 +201,4 @@ size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Key
   const bool byCloseKey = closeKeys - KeysWaiting(closeKey) > 0;
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   return byCloseKey ? steps.size() : handled - 1;
-}
-
-void ExpectFailedSaveKeepsScreenOpen(void (*screen)(), int x, int y) {
-  std::vector<uint32_t> before;
-  bool checked = false;
-  int stage = 0;
-  iAnsweredYes = 0;
-  {
-    TestClock clock;
-    clock.onPass = [&](int) {
-      if (stage == 0) {
-        // The pointer has moved: the close comes, and the answer for its prompt.
-        before = ReadScreen();
-        Push(TypeEvent(SDL_QUIT));
-        PushKey(SDLK_y);
-        testing::internal::CaptureStdout();
-        stage = 1;
-      } else if (stage == 1 && iAnsweredYes == 1) {
-        // Not the prompt's own pass: the screen's, after the prompt.
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(iChanged, 1);
-        EXPECT_EQ(ReadScreen(), before);
-        checked = true;
-        PushKey(SDLK_ESCAPE);
-        stage = 2;
-      }
-    };
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    Push(MotionEvent(x, y));
-    screen();
-  }
-  if (stage == 1) testing::internal::GetCapturedStdout();
-  EXPECT_TRUE(checked) << "the save prompt was not answered";
-  EXPECT_FALSE(KeyWaiting(SDLK_ESCAPE)) << "the window close closed the screen";
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  iChanged = 0;
 }

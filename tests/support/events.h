@@ -42,13 +42,6 @@ void PushPadRelease(Uint8 button);
 void PushWheel(int amount);
 void PushType(Uint32 type);
 
-// Runs screen in a child process with a window close queued, then the
-// answer for the save prompt when given, else Escape should the close be
-// ignored: the editor must end with status 0 instead of returning, having
-// played the sounds named (SoundNamesPlayed) when they are given.
-void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer = SDLK_UNKNOWN,
-                            const char* sounds = nullptr);
-
 // One step of RunScreen: an event, and what to check once the screen's pass
 // that handled it has ended.
 struct ScreenStep {
@@ -64,12 +57,8 @@ struct ScreenStep {
 // screen on these events.
 size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey = SDLK_ESCAPE);
 
-// Opens a screen, moves the pointer to (x, y), then sends a window close
-// whose save prompt is answered Yes while the save fails: the screen must
-// stay open, the level still changed and the screen drawn as before the
-// close. The caller makes the save fail and marks the level changed; iChanged
-// is 0 again afterwards.
-void ExpectFailedSaveKeepsScreenOpen(void (*screen)(), int x, int y);
+// The key presses of key that wait in SDL's queue.
+int KeysWaiting(SDL_Keycode key);
 
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every

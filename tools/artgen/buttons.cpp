@@ -60,6 +60,7 @@ constexpr PadLabel kPadLabels[] = {
     {"text", "X", kPadX},         {"playtest", "Start", kPadGrey}, {"help", "Back", kPadGrey},
     {"save", "Guide", kPadGrey},  {"quit", "B", kPadB},          {"OK", "A", kPadA},
     {"Yes", "A", kPadA},          {"No", "X", kPadX},            {"Cancel", "B", kPadB},            {"Save", "A", kPadA},
+    {"Restore", "A", kPadA},      {"Drop", "X", kPadX},          {"Later", "B", kPadB},
     {"close", "B", kPadB},
 };
 
@@ -162,7 +163,7 @@ void MakeButtons() {
   auto dialog = [](const std::string& name, int pressed, bool pad) {
     return DialogButton(name, pressed != 0, pad);
   };
-  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save", "Restore", "Drop", "Later"}) {
     SaveBoth(dialog, name, 0, std::string(name) + ".png");
     SaveBoth(dialog, name, 1, std::string("sel_") + name + ".png");
   }

@@ -279,7 +279,7 @@ int Bindings(SDL_Surface* s, int x, int y, const char* heading, const Binding* l
   for (int k = 0; k < n; k++) {
     Text(s, x, y, 11, pal::kFireHot, list[k].keys, 0);
     Text(s, x + key_w, y, 11, pal::kParchment, list[k].what, 0);
-    y += 17;
+    y += 15;
   }
   return y;
 }
@@ -287,7 +287,8 @@ int Bindings(SDL_Surface* s, int x, int y, const char* heading, const Binding* l
 void HelpScreen() {
   SDL_Surface* s = Backdrop();
   Title(s, "Help");
-  Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140);
+  // The notes go under the keyboard's list, the longest, above the link.
+  const int notes = Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140) + 4;
   int y = Bindings(s, 370, 44, "Mouse", kMouse, static_cast<int>(std::size(kMouse)), 122);
   Bindings(s, 370, y + 14, "Game controller", kPad, static_cast<int>(std::size(kPad)), 74);
   constexpr const char* kNotes[] = {
@@ -299,8 +300,10 @@ void HelpScreen() {
       "K lists the level's problems; Enter shows one on the map. kelvora --check checks all seven.",
   };
   for (int k = 0; k < static_cast<int>(std::size(kNotes)); k++) {
-    Text(s, 24, 481 + k * 14, 11, pal::kStoneLight, kNotes[k], 0);
+    Text(s, 24, notes + k * 14, 11, pal::kStoneLight, kNotes[k], 0);
   }
+  Text(s, 24, 600, 11, pal::kStoneLight,
+       "Unsaved edits are kept in recovery/ as you work: after a crash the next start offers them back.", 0);
   // The link line: x 90 to 622, y 567 to 590.
   Fill(s, 90, 567, 533, 24, Rgba{255, 255, 255, 18});
   char line[120];
@@ -324,6 +327,17 @@ void Popups() {
   Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);
   SavePicture(yn, "png/various/popup_yn.png");
+
+  // Recovery prompt: panel at (116, 202); five lines from (140, 231), 19
+  // apart; Drop at (149, 428), Later at (313, 428), Restore at (477, 428).
+  SDL_Surface* r = NewCanvas(480, 278, kClear);
+  Panel(r, 0, 0, 480, 278);
+  WhiteField(r, 14, 20, 452, 108);
+  Text(r, 240, 150, 14, pal::kGold, "Bring back unsaved edits?", 1);
+  Fill(r, 30, 223, 92, 39, pal::kDeep);
+  Fill(r, 194, 223, 92, 39, pal::kDeep);
+  Fill(r, 358, 223, 92, 39, pal::kDeep);
+  SavePicture(r, "png/various/popup_recovery.png");
 
   // Start-up pop-up: panel at (109, 118); six lines from (190, 282), 19
   // apart; OK at (450, 430).

@@ -25,6 +25,7 @@ int BenchSave(int argc, char* argv[]);
 int BenchStartup(int argc, char* argv[]);
 int BenchUndo(int argc, char* argv[]);
 int BenchPaint(int argc, char* argv[]);
+int BenchRecovery(int argc, char* argv[]);
 int BenchLevels(int argc, char* argv[]);
 int BenchCheck(int argc, char* argv[]);
 

@@ -6,6 +6,7 @@
 //   startup [EDITOR...] the built editor from exec to its first frame
 //   undo                undo and redo of a full clear of the largest level
 //   paint               a fill of the whole largest level and a stroke across it
+//   recovery            the recovery copy of the largest level: main thread and writer
 //   levels              seven largest levels open, 200 steps each, in turns
 //   check               the level check of the largest level, clean and spoilt
 //
@@ -31,6 +32,7 @@ constexpr BenchCase kCases[] = {
     {"startup", BenchStartup, false},
     {"undo", BenchUndo, false},
     {"paint", BenchPaint, false},
+    {"recovery", BenchRecovery, false},
     {"levels", BenchLevels, false},
     {"check", BenchCheck, false},
 };
