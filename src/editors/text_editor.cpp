@@ -19,6 +19,10 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// The line under the pointer, and OK held.
+int iLine = 0;
+int iTextOK = 0;
+
 namespace {
 
 constexpr int kLineLeft = 51, kLineRight = 451;
