@@ -61,12 +61,34 @@ std::vector<char*> Argv(const std::vector<std::string>& args) {
   return argv;
 }
 
+Settings Current() {
+  return {iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController, iCheckOnly};
+}
+
+// The settings as the program starts, before any test changed them: the
+// variables are constant-initialised, so they hold their initialisers before
+// this is made.
+const Settings kAtStart = Current();
+const int kZoomAtStart = iZoom, kLastBackAtStart = iLastBack, kEmulatorAtStart = iEmulator;
+const int kChangedAtStart = iChanged, kDelXAtStart = deleteMark.x, kDelYAtStart = deleteMark.y;
+
+void RestoreSettings() {
+  iStartLevel = kAtStart.level;
+  iScale = kAtStart.scale;
+  iFullscreen = kAtStart.fullscreen;
+  iDebug = kAtStart.debug;
+  iNoAudio = kAtStart.noAudio;
+  iNoAnim = kAtStart.noAnim;
+  iNoController = kAtStart.noController;
+  iCheckOnly = kAtStart.check;
+}
+
 Settings Parse(const std::vector<std::string>& args) {
-  SetDefaults();
+  RestoreSettings();
   std::vector<char*> argv = Argv(args);
   ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
-  Settings s{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController, iCheckOnly};
-  SetDefaults();
+  Settings s = Current();
+  RestoreSettings();
   return s;
 }
 
@@ -80,18 +102,14 @@ Settings Level(int level) {
 
 }  // namespace
 
-TEST(CommandLine, DefaultsCoverEverySetting) {
-  iDebug = iStartLevel = iFullscreen = iNoAudio = iNoAnim = iNoController = iCheckOnly = 7;
-  iScale = iZoom = iLastBack = iEmulator = iChanged = deleteMark.x = deleteMark.y = 7;
-  SetDefaults();
-  EXPECT_EQ((Settings{iStartLevel, iScale, iFullscreen, iDebug, iNoAudio, iNoAnim, iNoController, iCheckOnly}),
-            kDefault);
-  EXPECT_EQ(iZoom, 4);
-  EXPECT_EQ(iLastBack, 4);
-  EXPECT_EQ(iEmulator, 0);
-  EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(deleteMark.x, -1);
-  EXPECT_EQ(deleteMark.y, -1);
+TEST(CommandLine, EverySettingStartsAtItsDefault) {
+  EXPECT_EQ(kAtStart, kDefault);
+  EXPECT_EQ(kZoomAtStart, 4);
+  EXPECT_EQ(kLastBackAtStart, 4);
+  EXPECT_EQ(kEmulatorAtStart, 0);
+  EXPECT_EQ(kChangedAtStart, 0);
+  EXPECT_EQ(kDelXAtStart, -1);
+  EXPECT_EQ(kDelYAtStart, -1);
 }
 
 TEST(CommandLine, ArgumentsGiveSettings) {
@@ -145,7 +163,7 @@ TEST(CommandLine, HelpVersionAndUnknownArgumentsEndWithStatusZero) {
   for (const Case& c : cases) {
     std::vector<char*> argv = Argv(c.args);
     ChildRun run = RunInChild([&] {
-      SetDefaults();
+      RestoreSettings();
       ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
     });
     EXPECT_EQ(run.status, 0) << c.args[0];

@@ -7,6 +7,7 @@
 #include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
+#include "level/resize.h"
 #include "sample.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "support/dialog_screen.h"
+#include "support/xserver.h"
 
 namespace {
 
@@ -25,32 +26,10 @@ using namespace dialogtest;
 pid_t xserver = -1;
 
 // Starts Xvfb on a display it chooses itself and points SDL at it.
-void StartXServer() {
-  if (system("command -v Xvfb > /dev/null") != 0) return;
-  int report[2];
-  ASSERT_EQ(pipe(report), 0);
-  xserver = fork();
-  ASSERT_GE(xserver, 0);
-  if (xserver == 0) {
-    close(report[0]);
-    freopen("/dev/null", "w", stderr);
-    std::string fd = std::to_string(report[1]);
-    // Only the abstract socket: a socket file left in the X11 socket folder
-    // by another server (another user's, or one that was killed) would
-    // otherwise take the display number this server reports.
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-nolisten", "unix",
-           "-screen", "0",
-           "1600x1400x24", static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(report[1]);
-  // The server writes the number and the newline with two writes, and a
-  // pipe closed between them ends it: read up to the newline.
-  std::string display = ":";
-  char c = 0;
-  while (read(report[0], &c, 1) == 1 && c != '\n') display += c;
-  close(report[0]);
-  ASSERT_EQ(c, '\n') << "Xvfb did not start (is it installed?)";
+void UseOwnXServer() {
+  if (!XvfbInstalled()) return;
+  const std::string display = StartXServer(&xserver);
+  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   setenv("DISPLAY", display.c_str(), 1);
   setenv("SDL_VIDEODRIVER", "x11", 1);
 }
@@ -58,7 +37,7 @@ void StartXServer() {
 class HelpCursor : public DialogScreen {
  protected:
   static void SetUpTestSuite() {
-    StartXServer();
+    UseOwnXServer();
     if (xserver <= 0 || testing::Test::HasFatalFailure()) return;
     DialogScreen::SetUpTestSuite();
     // The window opens shown, and a shown window receives the X server's own
@@ -80,10 +59,7 @@ class HelpCursor : public DialogScreen {
     SDL_Quit();
     window = nullptr;
     ascreen = nullptr;
-    if (xserver > 0) {
-      kill(xserver, SIGTERM);
-      waitpid(xserver, nullptr, 0);
-    }
+    StopXServer(xserver);
   }
 };
 

@@ -157,13 +157,12 @@ void ObjectEditor(Random& random) {
 // taken back (a full line or an empty one takes nothing).
 void TextVisit(Random& random) {
   constexpr int kLineX = 200;
-  SDL_Event over = MotionEvent(kLineX, 51 + 42 * static_cast<int>(1 + Pick(random, 12)) + 15);
-  TextEvent(&over);
+  std::vector<ScreenStep> steps = {{MotionEvent(kLineX, 51 + 42 * static_cast<int>(1 + Pick(random, 12)) + 15)}};
   for (uint32_t n = Pick(random, 4); n > 0; n--) {
     const char letter[] = {static_cast<char>('a' + Pick(random, 26)), '\0'};
-    SDL_Event event = Pick(random, 3) == 0 ? KeyEvent(SDLK_BACKSPACE) : TextEvent(letter);
-    TextEvent(&event);
+    steps.push_back({Pick(random, 3) == 0 ? KeyEvent(SDLK_BACKSPACE) : TextInputEvent(letter)});
   }
+  RunScreen(Text, steps);
 }
 
 const Edit kEdits[] = {

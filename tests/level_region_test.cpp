@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "level/region.h"
+#include "level/resize.h"
 #include "sample.h"
 #include "support/level_picture.h"
 #include "support/testenv.h"

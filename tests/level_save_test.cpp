@@ -113,17 +113,28 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
 }
 
 // The first save keeps the game as it came beside the JAR; later saves and a
-// present copy (even a different one) leave that copy alone.
+// present copy (even a different one) leave that copy alone: it stays the
+// same file, and they report nothing about it.
 TEST_F(LevelSaveTest, TheOriginalGameIsKeptOnceAndNeverReplaced) {
   StartEditing();
+  iDebug = 1;
   Edit(100);
   LevelSave();
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak.kelvora-part"));
+  struct stat made;
+  ASSERT_EQ(stat("jar/game.jar.original.bak", &made), 0);
   Edit(120);
+  testing::internal::CaptureStdout();
   LevelSave();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log.find("original"), std::string::npos) << log;
+  struct stat later;
+  ASSERT_EQ(stat("jar/game.jar.original.bak", &later), 0);
+  EXPECT_EQ(later.st_ino, made.st_ino) << "the same file, not a new copy";
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == originalJar_);
   EXPECT_TRUE(ReadFile("jar/backup.bak") != originalJar_);
+  iDebug = 0;
 
   ASSERT_TRUE(WriteFile("jar/game.jar.original.bak", "kept by the user"));
   Edit(140);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -35,8 +36,71 @@ std::string Word(unsigned value) {
   return std::string{static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF)};
 }
 
+// A level of 3 by 2 cells with one record in every list, and its file as
+// the layout lays it out, byte by byte (words are little-endian).
+void SetSmallLevel() {
+  ulWidth = 3;
+  ulHeight = 2;
+  const uint32_t cells[2][3] = {{0x01, 0x02, 0x03}, {0x04, 0x2B, 0xFF}};
+  for (uint32_t row = 1; row <= 2; row++) {
+    for (uint32_t column = 1; column <= 3; column++) ulBack[row][column] = cells[row - 1][column - 1];
+  }
+  ulNrUnknown = ulFrontTypes = ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = 1;
+  ulNrRaise = ulNrGuards = ulNrPotions = ulNrLoose = 1;
+  ulUnknownA[1] = 0xA1, ulUnknownB[1] = 0xB2, ulUnknownC[1] = 0xC3, ulUnknownD[1] = 0xD4;
+  ulFrontTypeA[1] = 1, ulFrontTypeB[1] = 0, ulFrontTypeNr[1] = 0x30;
+  ulFrontX[1] = 0x1234, ulFrontY[1] = 0x0056, ulFrontType[1] = 1, ulFrontA[1] = 7, ulFrontB[1] = 8;
+  ulPrinceX = 0x0140, ulPrinceY = 0x00A3;
+  ulExitTriggerX = 1, ulExitTriggerY = 2, ulSaveTriggerX = 3, ulSaveTriggerY = 4;
+  ulEntranceImageX = 5, ulEntranceImageY = 6, ulExitImageX = 0x0201, ulExitImageY = 0xFFFF;
+  ulChomperX[1] = 0x10, ulChomperY[1] = 0x20, ulChomperA[1] = 9;
+  ulSpikeX[1] = 0x30, ulSpikeY[1] = 0x40, ulSpikeRight[1] = 1;
+  ulGateX[1] = 0x50, ulGateY[1] = 0x60, ulGateTimeOpen[1] = 300;
+  ulRaiseGate[1] = 1, ulRaiseX[1] = 0x70, ulRaiseY[1] = 0x80;
+  ulGuardX[1] = 0x0190, ulGuardY[1] = 0x12, ulGuardDir[1] = 1, ulGuardHP[1] = 5;
+  ulGuardA[1] = 10, ulGuardB[1] = 11, ulGuardC[1] = 12, ulGuardD[1] = 13, ulGuardE[1] = 14, ulGuardF[1] = 15;
+  ulPotionType[1] = 3, ulPotionX[1] = 0x90, ulPotionY[1] = 0xA0;
+  ulLooseX[1] = 0xB0, ulLooseY[1] = 0xC0, ulLooseRight[1] = 0;
+  memset(arTextLine, 0, sizeof arTextLine);
+  strcpy(arTextLine[1], "Go");
+  strcpy(arTextLine[3], "on!");
+}
+
+std::string Bytes(std::initializer_list<int> values) {
+  std::string s;
+  for (int v : values) s += static_cast<char>(v);
+  return s;
+}
+
+const std::string kSmallLevel = Bytes({
+    3, 2, 0x01, 0x02, 0x03, 0x04, 0x2B, 0xFF,  // width, height, the cells row by row
+    1, 0, 0xA1, 0xB2, 0xC3, 0xD4,              // unknown records: count, A B C D
+    0, 0,                                      // the ignored word
+    1, 0, 1, 0, 0x30,                          // front types: count, A B Nr
+    1, 0, 0x34, 0x12, 0x56, 0, 1, 7, 8,        // fronts: count, X Y type A B
+    0x40, 0x01, 0xA3, 0,                       // the prince
+    1, 0, 2, 0,                                // the exit trigger
+    3, 0, 4, 0,                                // the save trigger
+    5, 0, 6, 0,                                // the entrance picture
+    0x01, 0x02, 0xFF, 0xFF,                    // the exit picture
+    1, 0, 0x10, 0, 0x20, 0, 9,                 // chompers: count, X Y A
+    1, 0, 0x30, 0, 0x40, 0, 1,                 // spikes: count, X Y right
+    1, 0, 0x50, 0, 0x60, 0, 0x2C, 0x01,        // gates: count, X Y time open
+    1, 0, 1, 0, 0x70, 0, 0x80, 0,              // raise buttons: count, gate X Y
+    1, 0, 0x90, 0x01, 0x12, 0, 1, 5, 10, 11, 12, 13, 14, 15,  // guards: count, X Y dir HP A-F
+    1, 0, 3, 0x90, 0, 0xA0, 0,                 // potions: count, type X Y
+    1, 0, 0xB0, 0, 0xC0, 0, 0,                 // loose floors: count, X Y right
+    0, 0,                                      // the second ignored word
+    7, 0, 'G', 'o', '\\', 'o', 'n', '!', '\\',  // the text: length, the rows that hold text
+});
+
+TEST_F(LevelWriter, WritesEveryRecordInTheLayout) {
+  SetSmallLevel();
+  EXPECT_TRUE(Written() == kSmallLevel);
+}
+
 TEST_F(LevelWriter, LoadAndSaveGiveTheSameBytes) {
-  std::vector<std::string> files;
+  std::vector<std::string> files = {kSmallLevel};
   for (int level = 0; level < kSampleLevels; level++) files.push_back(SampleLevelBytes(level));
   FillLevelToCapacity();
   files.push_back(LevelFileBytes());
@@ -78,16 +142,11 @@ TEST_F(LevelWriter, TextRows) {
 }
 
 TEST_F(LevelWriter, MissingFinalBackslashIsAdded) {
-  FillSampleLevel(1);
-  memset(arTextLine, 0, sizeof arTextLine);
-  ulNrText = 0;
-  std::string file = Written();
-  // Replace the empty text block with one whose last line has no backslash.
-  file = file.substr(0, file.size() - 2) + Word(7) + "abc\\def";
-  ASSERT_TRUE(WriteFile("uncomp/0.lvl", file));
+  // The small level with a text block whose last line has no backslash.
+  const std::string body = kSmallLevel.substr(0, kSmallLevel.size() - 9);
+  ASSERT_TRUE(WriteFile("uncomp/0.lvl", body + Word(7) + "abc\\def"));
   LevelLoad(0);
-  std::string saved = Written();
-  EXPECT_EQ(saved.substr(saved.size() - 10), Word(8) + "abc\\def\\");
+  EXPECT_TRUE(Written() == body + Word(8) + "abc\\def\\");
 }
 
 TEST_F(LevelWriter, FieldsKeepOnlyTheirWidth) {
@@ -123,20 +182,21 @@ TEST_F(LevelWriter, SingleWritesAtTheSeekedPlaceAndTheirWarnings) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(lseek(fd, 2, SEEK_SET), 2);
   EXPECT_EQ(WriteByte(fd, 0x100 + 'X'), 0);
-  EXPECT_EQ(WriteWord(fd, 0x10000 + 'Z' * 256 + 'Y'), 0);
+  EXPECT_EQ(WriteByte(fd, 'Y'), 0);
   close(fd);
-  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYZf");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYef");
 
   // Outside a level file every failed write warns on its own.
   fd = open("uncomp/F.class", O_RDONLY);
   ASSERT_GE(fd, 0);
   testing::internal::CaptureStdout();
   EXPECT_EQ(WriteByte(fd, 1), -1);
-  EXPECT_EQ(WriteWord(fd, 1), -1);
+  EXPECT_EQ(WriteByte(fd, 2), -1);
   close(fd);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[ WARN ] Could not write: Bad file descriptor!\n[ WARN ] Could not write: Bad file descriptor!\n");
-  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYZf");
+            "[ WARN ] Could not write: " + ErrorText(EBADF) + "!\n[ WARN ] Could not write: " + ErrorText(EBADF) +
+                "!\n");
+  EXPECT_EQ(ReadFile("uncomp/F.class"), "abXYef");
 }
 
 TEST_F(LevelWriter, ReplacesTheFileWholeWithOwnerOnlyMode) {
@@ -144,8 +204,8 @@ TEST_F(LevelWriter, ReplacesTheFileWholeWithOwnerOnlyMode) {
   ASSERT_EQ(chmod("uncomp/0.lvl", 0644), 0);
   // A temporary file left by an interrupted save is simply reused.
   ASSERT_TRUE(WriteFile("uncomp/0.lvl.kelvora-part", std::string(100000, 'x')));
-  std::string expected = SampleLevelBytes(4);
-  EXPECT_EQ(Written(), expected);
+  SetSmallLevel();
+  EXPECT_TRUE(Written() == kSmallLevel);
   struct stat info;
   ASSERT_EQ(stat("uncomp/0.lvl", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);

@@ -299,6 +299,59 @@ TEST_F(MainPainting, CtrlShiftDragPaintsTheOutlinedRectangle) {
   }
 }
 
+// A level larger than the map at zoom 1 (cells of 16 by 24 pixels), centred
+// on the prince, has cells under the frame on every side: the map starts at
+// (-124, -137), so column 8 lies under the left strip (x 0 to 3), row 6 under
+// the top bar (y 0 to 28) and row 34 under the bottom bar (y 654 to 681).
+// Column 9 and rows 7 and 33 are the outermost ones that show. A stroke or a
+// rectangle dragged out over the frame stops at the last cells that show.
+TEST_F(MainPainting, DraggedOverTheFrameNothingUnderItIsPainted) {
+  Picture big(40, std::string(60, '0'));
+  const struct {
+    const char* what;
+    Uint16 mods;
+    Cell press;
+    int x, y;  // the window point dragged to, on the frame
+    Cell topLeft, bottomRight;  // of the painted cells
+  } kCases[] = {
+      {"a stroke to the left strip", KMOD_LSHIFT, {20, 20}, 2, -1, {20, 9}, {20, 20}},
+      {"a stroke to the top bar", KMOD_LSHIFT, {20, 20}, -1, 3, {7, 20}, {20, 20}},
+      {"a stroke to the bottom bar", KMOD_LSHIFT, {20, 20}, -1, 670, {20, 20}, {33, 20}},
+      {"a rectangle to the top left corner", KMOD_LCTRL | KMOD_LSHIFT, {10, 12}, 1, 1, {7, 9}, {10, 12}},
+      {"a rectangle to the bottom bar", KMOD_LCTRL | KMOD_LSHIFT, {30, 12}, 400, 675, {30, 12}, {33, 33}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Start(big, 1);
+    ulPrinceX = 480;
+    ulPrinceY = 480;
+    iZoom = 1;
+    ASSERT_EQ(MapStartX(), -124);
+    ASSERT_EQ(MapStartY(), -137);
+    const auto at = [](int column, int row) {
+      return SDL_Point{MapStartX() + (column - 1) * kCellWidth + kCellWidth / 2,
+                       MapStartY() + (row - 1) * kCellHeight + kCellHeight / 2};
+    };
+    const SDL_Point press = at(c.press.column, c.press.row);
+    PushMotion(press.x, press.y);
+    MainPass();
+    PushMods(c.mods);
+    PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    PushMotion(c.x < 0 ? press.x : c.x, c.y < 0 ? press.y : c.y);
+    MainPass();
+    Release();
+    Picture expected = big;
+    for (int row = c.topLeft.row; row <= c.bottomRight.row; row++) {
+      for (int column = c.topLeft.column; column <= c.bottomRight.column; column++) {
+        expected[row - 1][column - 1] = '1';
+      }
+    }
+    EXPECT_EQ(CurrentPicture(), expected);
+    EXPECT_EQ(iChanged, 1);
+  }
+  iZoom = kZoom;
+}
+
 // P makes the hovered cell's tile the paste tile, shown in the bottom bar,
 // and changes nothing else; a Shift+click then pastes it.
 TEST_F(MainPainting, PPicksThePasteTileShownInTheBottomBar) {

@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "support/closing.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"

@@ -166,6 +166,27 @@ TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
   }
 }
 
+// A first Delete marks the object; once M has moved it, the mark (on its old
+// place) is gone, so the next Delete marks afresh instead of confirming.
+TEST_F(ObjectsOnTheMap, MovingAnObjectDropsTheDeleteMark) {
+  PlaceTarget(kKindGuard, 0);
+  PointAtMap(103, 98);
+  Key(SDLK_DELETE);
+  ASSERT_EQ(deleteMark.what, kKindGuard);
+  ASSERT_EQ(deleteMark.x, 100);
+  ASSERT_EQ(deleteMark.y, 100);
+  Key(SDLK_m);
+  PointAtMap(200, 150);
+  Click(SDL_BUTTON_LEFT);
+  ASSERT_EQ(At(kKindGuard, 2), (Point{200, 138}));
+  EXPECT_EQ(deleteMark.x, -1);
+  EXPECT_EQ(deleteMark.y, -1);
+  Key(SDLK_DELETE);
+  EXPECT_EQ(ulNrGuards, 2u) << "the second Delete only marks";
+  EXPECT_EQ(deleteMark.x, 200);
+  EXPECT_EQ(deleteMark.y, 138);
+}
+
 // A level of 10 by 5 cells lies at the right of the map area, which shows
 // map points left of the level. A click there leaves every kind held where
 // it was, unchanged; just past the left edge, where the snap of spikes

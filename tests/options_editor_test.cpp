@@ -23,6 +23,7 @@
 #include "screen/screen.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
+#include "support/closing.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -47,11 +48,10 @@ std::string ClassBytes(int size, unsigned char menu, unsigned char emphasis, uns
   return bytes;
 }
 
-// A click: move there, then release the left button.
-void Click(int x, int y) {
-  SDL_Event motion = MotionEvent(x, y), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  EXEEvent(&motion);
-  EXEEvent(&up);
+// A click: move there, then release the left button; after is checked once
+// the release has been handled.
+std::vector<ScreenStep> Click(int x, int y, std::function<void()> after = nullptr) {
+  return {{MotionEvent(x, y)}, {ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), std::move(after)}};
 }
 
 class OptionsEditor : public testing::Test {
@@ -81,6 +81,15 @@ class OptionsEditor : public testing::Test {
     iEXEMenuInitialSelection = menu;
     iEXECutscenesFontEmphasis = emphasis;
     iEXECutscenesTextLines = lines;
+  }
+
+  // Opens the editor (EXE) on a class file holding the values set now and
+  // hands it the steps (RunScreen); returns the step that closed it.
+  size_t Open(const std::vector<ScreenStep>& steps) {
+    WriteClass(ClassBytes(kClassMinimum + 40, static_cast<unsigned char>(iEXEMenuInitialSelection),
+                          static_cast<unsigned char>(iEXECutscenesFontEmphasis),
+                          static_cast<unsigned char>(iEXECutscenesTextLines)));
+    return RunScreen(EXE, steps);
   }
 
   TempWorkDir work;
@@ -132,14 +141,18 @@ TEST_F(OptionsEditor, StepsStopAtTheEndsOfEachRange) {
     SetValues(3, 3, 3);
     *c.value = c.from;
     ResetSounds();
-    Click(c.x, c.y + 10);
-    EXPECT_EQ(*c.value, c.to);
-    EXPECT_EQ(SoundsPlayed(), c.from != c.to ? 1 : 0);
+    bool checked = false;
+    Open(Click(c.x, c.y + 10, [&] {
+      EXPECT_EQ(*c.value, c.to);
+      // After the sound of the opening.
+      EXPECT_EQ(SoundsPlayed(), c.from != c.to ? 2 : 1);
+      checked = true;
+    }));
+    EXPECT_TRUE(checked);
   }
   // Between the -1 and +1 buttons lies the value, which is no button.
   SetValues(4, 4, 4);
-  Click(620, kMenuY + 10);
-  EXPECT_EQ(iEXEMenuInitialSelection, 4);
+  Open(Click(620, kMenuY + 10, [] { EXPECT_EQ(iEXEMenuInitialSelection, 4); }));
 }
 
 TEST_F(OptionsEditor, ValueColours) {
@@ -215,21 +228,32 @@ TEST_F(OptionsEditor, DescriptionUnderThePointer) {
 
 TEST_F(OptionsEditor, StatusBarShowsOnlyWithADescription) {
   SetValues(3, 3, 5);
-  SDL_Event over = MotionEvent(500, 90), away = MotionEvent(300, 300);
-  EXEEvent(&over);
-  EXPECT_STREQ(sStatus, "5 = one line");
-  EXPECT_EQ(PixelAt(30, 645), PlainColour(imgstatusbarsprite));
-  EXEEvent(&away);
-  EXPECT_STREQ(sStatus, "");
-  EXPECT_EQ(PixelAt(30, 645), PlainColour(imgexe));
-  // The step buttons lie inside the description area: a step that changes
-  // the value changes the description at once.
-  SDL_Event minus = MotionEvent(585, 90), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  EXEEvent(&minus);
-  EXPECT_STREQ(sStatus, "5 = one line");
-  EXEEvent(&up);
-  EXPECT_EQ(iEXECutscenesTextLines, 4);
-  EXPECT_STREQ(sStatus, "4 = two lines");
+  int checked = 0;
+  Open({{MotionEvent(500, 90),
+         [&] {
+           EXPECT_STREQ(sStatus, "5 = one line");
+           EXPECT_EQ(PixelAt(30, 645), PlainColour(imgstatusbarsprite));
+           checked++;
+         }},
+        {MotionEvent(300, 300),
+         [&] {
+           EXPECT_STREQ(sStatus, "");
+           EXPECT_EQ(PixelAt(30, 645), PlainColour(imgexe));
+           checked++;
+         }},
+        // The step buttons lie inside the description area: a step that
+        // changes the value changes the description at once.
+        {MotionEvent(585, 90),
+         [&] {
+           EXPECT_STREQ(sStatus, "5 = one line");
+           checked++;
+         }},
+        {ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), [&] {
+           EXPECT_EQ(iEXECutscenesTextLines, 4);
+           EXPECT_STREQ(sStatus, "4 = two lines");
+           checked++;
+         }}});
+  EXPECT_EQ(checked, 4);
 }
 
 TEST_F(OptionsEditor, EscapeLeavesTheClassFileAndTheJarAsTheyWere) {
@@ -360,24 +384,31 @@ TEST_F(OptionsEditor, SavingAndClosingBindings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    WriteClass(ClassBytes(kClassMinimum, 5, 2, 4));
-    SetValues(7, 2, 4);
+    // The file holds menu item 5; a click on its +1 makes it 6.
+    SetValues(5, 2, 4);
     iXPos = iYPos = 0;
-    int closes = 0;
-    for (const SDL_Event& event : c.events) closes = EXEEvent(&event);
-    EXPECT_EQ(closes, c.closes);
-    EXPECT_EQ(ReadFile("uncomp/F.class")[kMenuOffset], c.saves ? 7 : 5);
+    std::vector<ScreenStep> steps = Click(655, kMenuY + 10);
+    for (const SDL_Event& event : c.events) steps.push_back({event});
+    const size_t closedAt = Open(steps);
+    EXPECT_EQ(closedAt == steps.size() - 1 ? 1 : 0, c.closes);
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kMenuOffset], c.saves ? 6 : 5);
     EXPECT_EQ(iEXESave, 0);
   }
 }
 
 TEST_F(OptionsEditor, SaveButtonShowsPressedWhileHeld) {
-  SDL_Event onSave = MotionEvent(650, 650), down = ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
-  EXEEvent(&onSave);
-  EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[1]));
-  EXEEvent(&down);
-  EXPECT_EQ(iEXESave, 1);
-  EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[2]));
+  int checked = 0;
+  Open({{MotionEvent(650, 650),
+         [&] {
+           EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[1]));
+           checked++;
+         }},
+        {ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), [&] {
+           EXPECT_EQ(iEXESave, 1);
+           EXPECT_EQ(PixelAt(612, 635), PlainColour(imgsave[2]));
+           checked++;
+         }}});
+  EXPECT_EQ(checked, 2);
 }
 
 TEST_F(OptionsEditor, StatusBarAnimatesUnlessStatic) {
@@ -460,7 +491,7 @@ TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn)
   ASSERT_TRUE(locked.ok());
   SetValues(7, 2, 4);
   iChanged = 1;
-  ExpectFailedSaveKeepsScreenOpen(EXEEvent, 655, kMenuY + 10);
+  ExpectFailedSaveKeepsScreenOpen(EXE, 655, kMenuY + 10);
 }
 
 TEST(OptionsClass, UnknownModeIsFatal) {

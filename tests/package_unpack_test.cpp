@@ -36,7 +36,7 @@ bool IsFolder(const char* path) { return fs::is_directory(path); }
 // Every file and folder below the working folder, outside uncomp/ included.
 std::vector<std::string> AllPaths() {
   std::vector<std::string> paths;
-  for (const auto& item : fs::recursive_directory_iterator(".")) paths.push_back(item.path().string());
+  for (const auto& item : fs::recursive_directory_iterator(".")) paths.push_back(item.path().generic_string());
   std::sort(paths.begin(), paths.end());
   return paths;
 }

@@ -12,6 +12,7 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "support/dialog_screen.h"
+#include "support/closing.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/picker_moves.h"

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "package/package.h"
@@ -300,14 +301,6 @@ TEST(PlaytestReady, NamesWhatIsMissingAndStartsNothing) {
     setenv("PATH", path.c_str(), 1);
   }
   EXPECT_FALSE(fs::exists("started"));
-}
-
-TEST(RunAndWait, ReportsOnlyAProgramThatCannotStart) {
-  const char* const missing[] = {"kelvora-no-such-program", nullptr};
-  EXPECT_EQ(RunAndWait(missing), -1);
-  // A program that runs and fails has still been started.
-  const char* const failing[] = {"false", nullptr};
-  EXPECT_EQ(RunAndWait(failing), 0);
 }
 
 // A stand-in java, first on the search path, that writes every descriptor it

@@ -183,6 +183,10 @@ TEST_F(Prompt, Answers) {
       {"just past the hit area", [] { PushMotion(536, 460); PushClick(SDL_BUTTON_LEFT); }, false, true, true},
       {"between No and Cancel", [] { PushMotion(300, kButtonY); PushClick(SDL_BUTTON_LEFT); }, false, true, true},
       {"a yes after a no in one pass", [] { PushKey(SDLK_n); PushKey(SDLK_y); }, true, false},
+      // The last answer of the pass decides whether the action goes on.
+      {"a no after a cancel in one pass", [] { PushKey(SDLK_ESCAPE); PushKey(SDLK_n); }, false, false},
+      {"a cancel after a no in one pass", [] { PushKey(SDLK_n); PushKey(SDLK_c); }, false, false, true},
+      {"a cancel after a yes in one pass", [] { PushKey(SDLK_y); PushKey(SDLK_ESCAPE); }, true, false, true},
   };
   bool first = true;
   for (const Case& c : cases) {

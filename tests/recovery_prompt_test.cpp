@@ -296,7 +296,7 @@ TEST_F(RecoveryPrompt, KeystrokesInTheTextEditorAreCopiedWhileItIsOpen) {
   const int typedAt = 2, copiedBy = typedAt + kCopyDelayMs / 25 + 2;
   std::string copy, tables;
   clock.onPass = [&](int pass) {
-    if (pass == typedAt) Push({MotionEvent(200, 51 + 42 * 3 + 15), TextEvent("H")});
+    if (pass == typedAt) Push({MotionEvent(200, 51 + 42 * 3 + 15), TextInputEvent("H")});
     if (pass != copiedBy) return;
     RecoveryWait();
     copy = ReadFile("recovery/2.lvl");

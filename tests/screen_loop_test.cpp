@@ -601,7 +601,7 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
       {"edit the level text",
        [] {
          PushKey(SDLK_t);
-         Push({MotionEvent(200, 51 + 42 + 15), TextEvent("a"), TextEvent("b"),
+         Push({MotionEvent(200, 51 + 42 + 15), TextInputEvent("a"), TextInputEvent("b"),
                KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_ESCAPE)});
        }},
   };
@@ -808,13 +808,13 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
       {"level text typed", nullptr, nullptr,
        [] {
          PushKey(SDLK_t);
-         Push({MotionEvent(200, 51 + 42 + 15), TextEvent("a"), KeyEvent(SDLK_ESCAPE)});
+         Push({MotionEvent(200, 51 + 42 + 15), TextInputEvent("a"), KeyEvent(SDLK_ESCAPE)});
        },
        "Edited the level text"},
       {"level text typed and taken back", nullptr, nullptr,
        [] {
          PushKey(SDLK_t);
-         Push({MotionEvent(200, 51 + 42 + 15), TextEvent("a"), KeyEvent(SDLK_BACKSPACE),
+         Push({MotionEvent(200, 51 + 42 + 15), TextInputEvent("a"), KeyEvent(SDLK_BACKSPACE),
                KeyEvent(SDLK_ESCAPE)});
        },
        nullptr},
@@ -890,10 +890,10 @@ TEST_F(MainLoopDispatch, QuestionMarkOpensHelpOnAnyLayout) {
     SDL_Event event;
     bool opens;
   } cases[] = {
-      {"typed ?", TextEvent("?"), true},
+      {"typed ?", TextInputEvent("?"), true},
       {"question-mark key", KeyEvent(SDLK_QUESTION), true},
-      {"typed /", TextEvent("/"), false},
-      {"typed ??", TextEvent("??"), false},
+      {"typed /", TextInputEvent("/"), false},
+      {"typed ??", TextInputEvent("??"), false},
   };
   const uint32_t guards = ulNrGuards;
   for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "level/region.h"
+#include "level/resize.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "sample.h"

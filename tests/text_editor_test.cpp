@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "support/closing.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -54,10 +55,10 @@ class TextEditor : public testing::Test {
 
 TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
   snprintf(arTextLine[3], kTextLineSize, "Go");
-  RunText({MotionEvent(kLineX, LineY(3)), TextEvent("H"), TextEvent("i"), TextEvent("!"), TextEvent("'"), TextEvent("."),
-           TextEvent(" "), TextEvent("z"), TextEvent("Q"),
+  RunText({MotionEvent(kLineX, LineY(3)), TextInputEvent("H"), TextInputEvent("i"), TextInputEvent("!"), TextInputEvent("'"), TextInputEvent("."),
+           TextInputEvent(" "), TextInputEvent("z"), TextInputEvent("Q"),
            // refused: digits, comma, other marks, non-ASCII letters
-           TextEvent("7"), TextEvent(","), TextEvent("?"), TextEvent("-"), TextEvent("\xC3\xA9"), TextEvent("\xE2\x82\xAC")});
+           TextInputEvent("7"), TextInputEvent(","), TextInputEvent("?"), TextInputEvent("-"), TextInputEvent("\xC3\xA9"), TextInputEvent("\xE2\x82\xAC")});
   EXPECT_STREQ(arTextLine[3], "GoHi!'. zQ");
   EXPECT_EQ(iChanged, 1) << "the whole visit is one change";
   EXPECT_EQ(iLine, 3);
@@ -71,7 +72,7 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
 // A text of several characters goes in whole, up to the first one refused,
 // which is said.
 TEST_F(TextEditor, TypedTextGoesInUpToTheFirstRefusedCharacter) {
-  RunText({MotionEvent(kLineX, LineY(1)), TextEvent("ab"), TextEvent("c1d")});
+  RunText({MotionEvent(kLineX, LineY(1)), TextInputEvent("ab"), TextInputEvent("c1d")});
   EXPECT_STREQ(arTextLine[1], "abc");
   ASSERT_NE(TextMessage(), nullptr);
   EXPECT_STREQ(TextMessage(), "The game's font has no '1'.");
@@ -82,7 +83,7 @@ TEST_F(TextEditor, TypedTextGoesInUpToTheFirstRefusedCharacter) {
 // leaves the text as it was counts nothing and leaves no undo step.
 TEST_F(TextEditor, VisitThatLeavesTheTextAsItWasCountsNothing) {
   snprintf(arTextLine[2], kTextLineSize, "ab");
-  Push({MotionEvent(kLineX, LineY(2)), TextEvent("c")});
+  Push({MotionEvent(kLineX, LineY(2)), TextInputEvent("c")});
   int changedInside = -1;
   TestClock clock;
   clock.onPass = [&](int pass) {
@@ -101,9 +102,9 @@ TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
   snprintf(arTextLine[5], kTextLineSize, "%s", std::string(21, 'a').c_str());
   // A longer line, as a level file may hold, takes nothing until shortened.
   snprintf(arTextLine[6], kTextLineSize, "%s", std::string(24, 'b').c_str());
-  RunText({MotionEvent(kLineX, LineY(5)), TextEvent("c"), TextEvent("d"), MotionEvent(kLineX, LineY(6)),
-           TextEvent("e"), KeyEvent(SDLK_BACKSPACE), TextEvent("f"), KeyEvent(SDLK_BACKSPACE), TextEvent("g"),
-           KeyEvent(SDLK_BACKSPACE), TextEvent("h")});
+  RunText({MotionEvent(kLineX, LineY(5)), TextInputEvent("c"), TextInputEvent("d"), MotionEvent(kLineX, LineY(6)),
+           TextInputEvent("e"), KeyEvent(SDLK_BACKSPACE), TextInputEvent("f"), KeyEvent(SDLK_BACKSPACE), TextInputEvent("g"),
+           KeyEvent(SDLK_BACKSPACE), TextInputEvent("h")});
   EXPECT_EQ(std::string(arTextLine[5]), std::string(21, 'a') + "c");
   EXPECT_EQ(std::string(arTextLine[6]), std::string(21, 'b') + "h");
   EXPECT_EQ(iChanged, 1);
@@ -121,8 +122,8 @@ TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
 }
 
 TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
-  RunText({MotionEvent(kLineX, LineY(1)), TextEvent("A"), MotionEvent(kLineX, LineY(12)), TextEvent("B"),
-           MotionEvent(kLineX, LineY(7)), TextEvent("D")});
+  RunText({MotionEvent(kLineX, LineY(1)), TextInputEvent("A"), MotionEvent(kLineX, LineY(12)), TextInputEvent("B"),
+           MotionEvent(kLineX, LineY(7)), TextInputEvent("D")});
   EXPECT_STREQ(arTextLine[1], "A");
   EXPECT_STREQ(arTextLine[12], "B");
   EXPECT_STREQ(arTextLine[7], "D");
@@ -139,18 +140,19 @@ TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
       {200, 124, 0}, {200, 134, 0}, {200, 135, 2}, {300, 585, 12}, {300, 586, 0},
       {kOutsideX, kOutsideY, 0},
   };
+  std::vector<ScreenStep> steps;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
-    SDL_Event motion = MotionEvent(c.x, c.y);
-    EXPECT_EQ(TextEvent(&motion), 0);
-    EXPECT_EQ(iXPos, c.x);
-    EXPECT_EQ(iYPos, c.y);
-    EXPECT_EQ(iLine, c.line);
-    EXPECT_EQ(SDL_IsTextInputActive(), c.line != 0 ? SDL_TRUE : SDL_FALSE);
+    steps.push_back({MotionEvent(c.x, c.y), [c] {
+                       SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+                       EXPECT_EQ(iXPos, c.x);
+                       EXPECT_EQ(iYPos, c.y);
+                       EXPECT_EQ(iLine, c.line);
+                       EXPECT_EQ(SDL_IsTextInputActive(), c.line != 0 ? SDL_TRUE : SDL_FALSE);
+                     }});
   }
   // With no line under the pointer, typed text is ignored.
-  SDL_Event typed = TextEvent("a");
-  TextEvent(&typed);
+  steps.push_back({TextInputEvent("a")});
+  EXPECT_EQ(RunScreen(Text, steps), steps.size()) << "no motion closes";
   for (int line = 1; line <= 12; line++) EXPECT_STREQ(arTextLine[line], "");
   EXPECT_EQ(iChanged, 0);
 }
@@ -177,8 +179,7 @@ TEST_F(TextEditor, ClosingKeysAndButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SDL_Event motion = c.overLine ? MotionEvent(kLineX, LineY(4)) : MotionEvent(kOutsideX, kOutsideY);
-    TextEvent(&motion);
-    EXPECT_EQ(TextEvent(&c.event), c.closes);
+    EXPECT_EQ(RunScreen(Text, {{motion}, {c.event}}), c.closes == 1 ? 1u : 2u);
   }
 }
 
@@ -188,24 +189,18 @@ TEST_F(TextEditor, OKClosesOnlyWhenTheLeftButtonIsReleasedOverIt) {
   SDL_Event up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
   SDL_Event rightUp = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
 
-  TextEvent(&onOK);
-  EXPECT_EQ(TextEvent(&down), 0);
-  EXPECT_EQ(iTextOK, 1);
-  TextEvent(&away);
-  EXPECT_EQ(TextEvent(&up), 0);
-  EXPECT_EQ(iTextOK, 0);
-
-  TextEvent(&onOK);
-  EXPECT_EQ(TextEvent(&rightUp), 0);
-  EXPECT_EQ(TextEvent(&up), 1);
+  // Pressed on OK, released away: OK shows pressed, then not, and stays open.
+  EXPECT_EQ(RunScreen(Text, {{onOK},
+                             {down, [] { EXPECT_EQ(iTextOK, 1); }},
+                             {away},
+                             {up, [] { EXPECT_EQ(iTextOK, 0); }}}),
+            4u);
+  EXPECT_EQ(RunScreen(Text, {{onOK}, {rightUp}, {up}}), 2u);
   // The OK button's edges belong to it.
   for (const SDL_Event& edge : {MotionEvent(610, 633), MotionEvent(695, 665)}) {
-    TextEvent(&edge);
-    EXPECT_EQ(TextEvent(&up), 1);
+    EXPECT_EQ(RunScreen(Text, {{edge}, {up}}), 1u);
   }
-  SDL_Event outside = MotionEvent(609, 650);
-  TextEvent(&outside);
-  EXPECT_EQ(TextEvent(&up), 0);
+  EXPECT_EQ(RunScreen(Text, {{MotionEvent(609, 650)}, {up}}), 2u);
 }
 
 // Text input stays on after closing: the main screen takes "?" typed on any
@@ -220,18 +215,21 @@ TEST_F(TextEditor, ClosingLeavesTextInputOnAndShowsTheMainScreen) {
 
 TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
   snprintf(arTextLine[2], kTextLineSize, "Wall");
-  SDL_Event motion = MotionEvent(kLineX, LineY(5));
-  TextEvent(&motion);
-  // Black text on white at line 2's text position; the line's own
-  // background elsewhere.
-  bool black = false;
-  for (int x = 56; x < 100; x++) {
-    for (int y = 139; y < 160; y++) black = black || PixelAt(x, y) == 0x000000;
-  }
-  EXPECT_TRUE(black);
-  EXPECT_EQ(PixelAt(300, LineY(3)), PlainColour(imgtext));
-  EXPECT_EQ(PixelAt(55, 51 + 42 * 5 + 2), PlainColour(imghovertext));
-  EXPECT_EQ(PixelAt(612, 635), PlainColour(imgok[1]));
+  bool checked = false;
+  RunScreen(Text, {{MotionEvent(kLineX, LineY(5)), [&] {
+                      // Black text on white at line 2's text position; the
+                      // line's own background elsewhere.
+                      bool black = false;
+                      for (int x = 56; x < 100; x++) {
+                        for (int y = 139; y < 160; y++) black = black || PixelAt(x, y) == 0x000000;
+                      }
+                      EXPECT_TRUE(black);
+                      EXPECT_EQ(PixelAt(300, LineY(3)), PlainColour(imgtext));
+                      EXPECT_EQ(PixelAt(55, 51 + 42 * 5 + 2), PlainColour(imghovertext));
+                      EXPECT_EQ(PixelAt(612, 635), PlainColour(imgok[1]));
+                      checked = true;
+                    }}});
+  EXPECT_TRUE(checked);
 }
 
 // A line newly under the pointer shows a caret after its last character
@@ -247,23 +245,28 @@ TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     snprintf(arTextLine[4], kTextLineSize, "%s", c.line.c_str());
-    SDL_Event away = MotionEvent(kOutsideX, kOutsideY), motion = MotionEvent(kLineX, LineY(4));
-    TextEvent(&away);
-    TextEvent(&motion);
-    // The counter is the last text drawn.
-    EXPECT_STREQ(arText[0], c.counter);
-    int w = 0, h = 0;
-    if (!c.line.empty()) TTF_SizeUTF8(font[20], c.line.c_str(), &w, &h);
-    const int caretY = 51 + 42 * 4 + 4 + 10;
-    EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u);
-    EXPECT_EQ(PixelAt(56 + w + 1, caretY), 0x000000u);
-    EXPECT_NE(PixelAt(56 + w + 2, caretY), 0x000000u);
+    bool checked = false;
+    RunScreen(Text, {{MotionEvent(kOutsideX, kOutsideY)}, {MotionEvent(kLineX, LineY(4)), [&] {
+                        // The counter is the last text drawn.
+                        EXPECT_STREQ(arText[0], c.counter);
+                        int w = 0, h = 0;
+                        if (!c.line.empty()) TTF_SizeUTF8(font[20], c.line.c_str(), &w, &h);
+                        const int caretY = 51 + 42 * 4 + 4 + 10;
+                        EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u);
+                        EXPECT_EQ(PixelAt(56 + w + 1, caretY), 0x000000u);
+                        EXPECT_NE(PixelAt(56 + w + 2, caretY), 0x000000u);
+                        checked = true;
+                      }}});
+    EXPECT_TRUE(checked);
   }
   // No line under the pointer: no caret, no counter.
   snprintf(arTextLine[4], kTextLineSize, "%s", "");
-  SDL_Event away = MotionEvent(kOutsideX, kOutsideY);
-  TextEvent(&away);
-  EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0x000000u);
+  bool checked = false;
+  RunScreen(Text, {{MotionEvent(kOutsideX, kOutsideY), [&] {
+                      EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0x000000u);
+                      checked = true;
+                    }}});
+  EXPECT_TRUE(checked);
 }
 
 TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
@@ -284,20 +287,26 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
   ResetSounds();
   ASSERT_NE(refusal, 0u);
   const Step steps[] = {
-      {MotionEvent(kLineX, LineY(3)), 0}, {TextEvent("H"), 1},  {TextEvent("i"), 2},
-      {TextEvent("!"), 3},               {TextEvent("4"), 4},  {KeyEvent(SDLK_BACKSPACE), 5},
+      {MotionEvent(kLineX, LineY(3)), 0}, {TextInputEvent("H"), 1},  {TextInputEvent("i"), 2},
+      {TextInputEvent("!"), 3},               {TextInputEvent("4"), 4},  {KeyEvent(SDLK_BACKSPACE), 5},
       {KeyEvent(SDLK_BACKSPACE), 6},      {KeyEvent(SDLK_BACKSPACE), 7},
       {KeyEvent(SDLK_BACKSPACE), 7},  // the line is empty
-      {MotionEvent(kLineX, LineY(9)), 7}, {TextEvent("y"), 8},  // the line is full
+      {MotionEvent(kLineX, LineY(9)), 7}, {TextInputEvent("y"), 8},  // the line is full
+  };
+  // Opening the editor plays a sound of its own.
+  std::vector<ScreenStep> screenSteps;
+  for (const Step& step : steps) {
+    screenSteps.push_back({step.event, [step] { EXPECT_EQ(SoundsPlayed(), step.sounds + 1); }});
+  }
+  screenSteps.back().after = [] {
+    EXPECT_EQ(SoundsPlayed(), 9);
+    EXPECT_EQ(iChanged, 6) << "each edit counts at once";
   };
   int refused = 0;
-  for (const Step& step : steps) {
-    TextEvent(&step.event);
-    EXPECT_EQ(SoundsPlayed(), step.sounds);
-  }
+  RunScreen(Text, screenSteps);
   for (const sound& slot : sounds) refused += slot.length == refusal ? 1 : 0;
   EXPECT_EQ(refused, 2);
-  EXPECT_EQ(iChanged, 6);
+  EXPECT_EQ(iChanged, 0) << "the visit left the text as it was";
   // Opening and closing play one sound each.
   ResetSounds();
   RunText({});
@@ -337,7 +346,7 @@ TEST_F(TextEditor, WindowCloseWhoseSaveFailsLeavesTheEditorOpenAndDrawn) {
   TempWorkDir work;  // no uncomp/ folder: the level file cannot be written
   snprintf(arTextLine[2], kTextLineSize, "Wall");
   iChanged = 1;
-  ExpectFailedSaveKeepsScreenOpen(TextEvent, kLineX, LineY(2));
+  ExpectFailedSaveKeepsScreenOpen(Text, kLineX, LineY(2));
 }
 
 }  // namespace
@@ -355,40 +364,44 @@ TEST_F(TextEditor, EditsAtTheCaret) {
     const char* after;
     const char* message;  // nullptr: none shown
   } cases[] = {
-      {"insert in the middle", "Gte", {key(SDLK_LEFT), key(SDLK_LEFT), TextEvent("a")}, "Gate", nullptr},
-      {"Home inserts at the start", "ate", {key(SDLK_HOME), TextEvent("G")}, "Gate", nullptr},
-      {"End after Home", "Gat", {key(SDLK_HOME), key(SDLK_END), TextEvent("e")}, "Gate", nullptr},
-      {"Right stops at the end", "Gat", {key(SDLK_RIGHT), TextEvent("e")}, "Gate", nullptr},
-      {"Left stops at the start", "ate", {key(SDLK_HOME), key(SDLK_LEFT), TextEvent("G")}, "Gate", nullptr},
+      {"insert in the middle", "Gte", {key(SDLK_LEFT), key(SDLK_LEFT), TextInputEvent("a")}, "Gate", nullptr},
+      {"Home inserts at the start", "ate", {key(SDLK_HOME), TextInputEvent("G")}, "Gate", nullptr},
+      {"End after Home", "Gat", {key(SDLK_HOME), key(SDLK_END), TextInputEvent("e")}, "Gate", nullptr},
+      {"Right stops at the end", "Gat", {key(SDLK_RIGHT), TextInputEvent("e")}, "Gate", nullptr},
+      {"Left stops at the start", "ate", {key(SDLK_HOME), key(SDLK_LEFT), TextInputEvent("G")}, "Gate", nullptr},
       {"Backspace at the caret", "Gaxte", {key(SDLK_LEFT), key(SDLK_LEFT), key(SDLK_BACKSPACE)}, "Gate", nullptr},
       {"Delete at the caret", "Gaxte", {key(SDLK_HOME), key(SDLK_RIGHT), key(SDLK_RIGHT), key(SDLK_DELETE)},
        "Gate", nullptr},
       {"Delete at the end", "Gate", {key(SDLK_DELETE)}, "Gate", nullptr},
       {"Backspace at the start", "Gate", {key(SDLK_HOME), key(SDLK_BACKSPACE)}, "Gate", nullptr},
       {"a click before the first character", "ate",
-       {MotionEvent(57, LineY(2)), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), TextEvent("G")}, "Gate",
+       {MotionEvent(57, LineY(2)), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), TextInputEvent("G")}, "Gate",
        nullptr},
-      {"a refused letter", "Gate", {key(SDLK_HOME), TextEvent("\xC3\x9F")}, "Gate", "The game's font has no '\xDF'."},
-      {"a refused sign beyond Latin-1", "Gate", {TextEvent("\xE2\x82\xAC")}, "Gate", "The game's font has no U+20AC."},
-      {"a full line", "aaaaaaaaaaaaaaaaaaaaaa", {key(SDLK_HOME), TextEvent("b")}, "aaaaaaaaaaaaaaaaaaaaaa",
+      {"a refused letter", "Gate", {key(SDLK_HOME), TextInputEvent("\xC3\x9F")}, "Gate", "The game's font has no '\xDF'."},
+      {"a refused sign beyond Latin-1", "Gate", {TextInputEvent("\xE2\x82\xAC")}, "Gate", "The game's font has no U+20AC."},
+      {"a full line", "aaaaaaaaaaaaaaaaaaaaaa", {key(SDLK_HOME), TextInputEvent("b")}, "aaaaaaaaaaaaaaaaaaaaaa",
        "The line is full: 22 characters."},
-      {"the word goes with the next edit", "Gat", {TextEvent("9"), TextEvent("e")}, "Gate", nullptr},
+      {"the word goes with the next edit", "Gat", {TextInputEvent("9"), TextInputEvent("e")}, "Gate", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     snprintf(arTextLine[2], kTextLineSize, "%s", c.line);
-    SDL_Event away = MotionEvent(kOutsideX, kOutsideY), onto = MotionEvent(kLineX, LineY(2));
-    TextEvent(&away);
-    TextEvent(&onto);
-    for (const SDL_Event& event : c.events) TextEvent(&event);
-    EXPECT_STREQ(arTextLine[2], c.after);
-    if (c.message == nullptr) {
-      EXPECT_EQ(TextMessage(), nullptr);
-    } else {
-      ASSERT_NE(TextMessage(), nullptr);
-      EXPECT_STREQ(TextMessage(), c.message);
-      EXPECT_STREQ(arText[0], c.message) << "drawn on the screen";
-    }
+    std::vector<ScreenStep> steps = {{MotionEvent(kOutsideX, kOutsideY)}, {MotionEvent(kLineX, LineY(2))}};
+    for (const SDL_Event& event : c.events) steps.push_back({event});
+    bool checked = false;
+    steps.back().after = [&] {
+      EXPECT_STREQ(arTextLine[2], c.after);
+      if (c.message == nullptr) {
+        EXPECT_EQ(TextMessage(), nullptr);
+      } else {
+        ASSERT_NE(TextMessage(), nullptr);
+        EXPECT_STREQ(TextMessage(), c.message);
+        EXPECT_STREQ(arText[0], c.message) << "drawn on the screen";
+      }
+      checked = true;
+    };
+    RunScreen(Text, steps);
+    EXPECT_TRUE(checked);
   }
 }
 
@@ -397,12 +410,10 @@ TEST_F(TextEditor, ClickPutsTheCaretBetweenCharacters) {
   snprintf(arTextLine[5], kTextLineSize, "%s", "WWWW");
   int w = 0, h = 0;
   TTF_SizeUTF8(font[20], "W", &w, &h);
-  SDL_Event onto = MotionEvent(56 + w + 2, LineY(5)), up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
-  TextEvent(&onto);
-  TextEvent(&up);
   const int caretY = 51 + 42 * 5 + 4 + 10;
-  EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u);
-  SDL_Event typed = TextEvent("a");
-  TextEvent(&typed);
+  RunScreen(Text, {{MotionEvent(56 + w + 2, LineY(5))},
+                   {ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+                    [&] { EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u); }},
+                   {TextInputEvent("a")}});
   EXPECT_STREQ(arTextLine[5], "WaWWW");
 }

@@ -73,9 +73,25 @@ int RunScreen(Screen screen, const std::vector<SDL_Event>& events) {
       Push(KeyEvent(SDLK_RETURN));
       LevelSize();
       return static_cast<int>(ulWidth);
-    case kOptions:
-      for (const SDL_Event& event : events) EXEEvent(&event);
-      return iEXEMenuInitialSelection;
+    case kOptions: {
+      // The editor opens on a class file that holds the values set now (the
+      // menu item at byte 20182, the emphasis at 23290, the lines at 23270);
+      // the sample's own class file is put back afterwards.
+      const std::string sample = ReadFile("uncomp/F.class");
+      std::string bytes(23291 + 40, '\0');
+      bytes[20182] = static_cast<char>(iEXEMenuInitialSelection);
+      bytes[23290] = static_cast<char>(iEXECutscenesFontEmphasis);
+      bytes[23270] = static_cast<char>(iEXECutscenesTextLines);
+      EXPECT_TRUE(WriteFile("uncomp/F.class", bytes));
+      // The value as the editor holds it after the events, before it is left.
+      std::vector<ScreenStep> steps;
+      for (const SDL_Event& event : events) steps.push_back({event});
+      int value = -1;
+      steps.back().after = [&] { value = iEXEMenuInitialSelection; };
+      ::RunScreen(EXE, steps);
+      EXPECT_TRUE(WriteFile("uncomp/F.class", sample));
+      return value;
+    }
   }
   return -1;
 }

@@ -1,5 +1,5 @@
 // The base of every folder: the command-line settings and their parsing, the
-// console log, the two report functions and the folder helper.
+// console log, the two report functions and the folder helpers.
 //
 // Every other folder reports through ErrorAndExit (fatal) and Warning (carry
 // on), and logs console lines through the four Console* helpers, which add the
@@ -25,7 +25,7 @@ constexpr int kLevels = 7;
 // SDL's desktop full-screen window flag, as --fullscreen stores it.
 constexpr int kFullscreenFlag = 0x1001;
 
-// Settings from the command line (defaults are assigned by SDL_main).
+// Settings from the command line; each starts at its default.
 extern int iDebug;
 extern int iStartLevel;
 extern int iScale;
@@ -43,14 +43,20 @@ extern char sWarning[kMessageSize + 1];
 // Bound of the value of a "-l=NR" style option.
 constexpr int kOptionValueSize = 100;
 
-// The options in the order given (after SetDefaults). Help, version and an
+// The options in the order given, over the defaults. Help, version and an
 // unrecognised argument end the program with status 0.
 void ParseCommandLine(int argc, char* argv[]);
 
 void ShowUsage();
 [[noreturn]] void ErrorAndExit();
 void Warning();
+// The video driver in use (or, before the video starts, asked for) when it
+// is one that shows no window, else nullptr.
+const char* WindowlessVideoDriver();
 int CreateDir(const char* path);
+// 1 when the three characters after the name's last "." are J, A, R in any
+// case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
+int IsJarName(const char* name);
 // value holds kOptionValueSize characters and the terminator.
 void GetOptionValue(const char* option, char* value);
 

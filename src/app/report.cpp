@@ -1,19 +1,45 @@
 // The two report functions: a console line and a message box, then either
 // the end of the program (ErrorAndExit) or back to the caller (Warning).
-// Without a display the box fails at once and the console line is all.
+// Without a display the box fails at once and the console line is all. With
+// a video driver that shows no window the box is not tried at all: nobody
+// could answer it, and SDL may reach for an X server that its video driver
+// never connected to.
 #include <SDL.h>
 
 #include <cstdlib>
 
 #include "app/app.h"
 
+namespace {
+
+// Video drivers that open no window anyone can see.
+constexpr const char* kWindowlessDrivers[] = {"offscreen", "dummy", "evdev"};
+
+void ShowBox(const char* title, const char* message) {
+  if (WindowlessVideoDriver() != nullptr) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
+}
+
+}  // namespace
+
+const char* WindowlessVideoDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  // Before the video starts, the driver asked for is the one it will use.
+  if (driver == nullptr) driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (driver == nullptr) return nullptr;
+  for (const char* windowless : kWindowlessDrivers) {
+    if (SDL_strcasecmp(driver, windowless) == 0) return windowless;
+  }
+  return nullptr;
+}
+
 void ErrorAndExit() {
   ConsoleFailed("%s", sError);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Error", sError, nullptr);
+  ShowBox("Error", sError);
   exit(1);
 }
 
 void Warning() {
   ConsoleWarn("%s", sWarning);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Warning", sWarning, nullptr);
+  ShowBox("Warning", sWarning);
 }

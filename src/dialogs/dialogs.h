@@ -59,7 +59,3 @@ void Playtest();
 // path; otherwise a Warning says which is missing and where it belongs.
 bool PlaytestReady();
 int StartGame(void* data);
-// Starts the program arguments[0], found on the search path, with the
-// null-terminated argument list (no shell) and its standard output discarded,
-// and waits for it to end. Returns 0 once it ran, -1 when it could not start.
-int RunAndWait(const char* const arguments[]);

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "dialogs/dialogs.h"
 #include "media/media.h"
 #include "package/package.h"
@@ -28,18 +29,18 @@ void EmulatorPath(char* path, size_t size) {
 }
 
 // Whether a program of that name can be run from a folder of the search
-// path, the way posix_spawnp finds it (an empty entry is this folder).
+// path, the way RunAndWait finds it (an empty entry is this folder).
 bool OnSearchPath(const char* program) {
   const char* list = getenv("PATH");
   if (list == nullptr) return false;
   for (const char* entry = list;; entry++) {
-    const char* end = strchr(entry, ':');
+    const char* end = strchr(entry, kSearchPathSeparator);
     const int length = static_cast<int>(end != nullptr ? end - entry : strlen(entry));
     char path[kMessageSize + 1];
-    const int made = length == 0 ? snprintf(path, sizeof path, "%s", program)
-                                 : snprintf(path, sizeof path, "%.*s%s%s", length, entry,
-                                            kDirSep, program);
-    if (made <= kMessageSize && access(path, X_OK) == 0) return true;
+    const int made = length == 0 ? snprintf(path, sizeof path, "%s%s", program, kProgramSuffix)
+                                 : snprintf(path, sizeof path, "%.*s%s%s%s", length, entry,
+                                            kDirSep, program, kProgramSuffix);
+    if (made <= kMessageSize && IsRunnable(path)) return true;
     if (end == nullptr) return false;
     entry = end;
   }

@@ -72,9 +72,6 @@ extern int iTextOK;  // 1 while the left button is held after a press on OK
 
 void Text();
 void ShowText();
-// Handles one event of the text editor as its modal loop does; returns true
-// when it closes the editor.
-bool TextEvent(const SDL_Event* event);
 // What the editor said about the last character it refused ("The line is
 // full: 22 characters."), nullptr once an edit or a caret move followed.
 const char* TextMessage();
@@ -110,9 +107,6 @@ void EXESave();
 int OpenClass(const char* file, char mode);
 void UpdateStatusBar();
 void ShowEXE();
-// Handles one event of the options editor as its modal loop does; returns
-// true when it closes the editor.
-bool EXEEvent(const SDL_Event* event);
 
 // ---- Typed numbers (editors/value_controls.cpp) --------------------------
 

@@ -10,7 +10,7 @@
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "level/level.h"
-#include "level/region.h"
+#include "level/resize.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"

@@ -12,6 +12,18 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// The object editor's state: open or not, the point to add at, the values
+// of every tile (kept from one visit to the next).
+int iChangeFront = 0;
+int iCFX = 0, iCFY = 0;
+int iFront0101, iFront0102, iFront0201, iFront0202, iFront0301, iFront0302, iFront0401,
+    iFront0402, iFront0501, iFront0502, iFront0601, iFront0602, iFront0701, iFront0702;
+int iFront1301, iFront1401, iFront1501, iFront1601;
+int iFront1701, iFront1702, iFront1703, iFront1704, iFront1705, iFront1706, iFront1707,
+    iFront1708;
+int iFront1801, iFront1901;
+int iFrontValuesSet = 0;
+
 namespace {
 
 // Layout units.

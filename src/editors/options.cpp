@@ -13,6 +13,14 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// The three options as the editor shows them, its status line, and Save held.
+int iEXEMenuInitialSelection = 0;
+int iEXECutscenesFontEmphasis = 0;
+int iEXECutscenesTextLines = 0;
+char sStatus[kStatusSize + 1];
+char sStatusOld[kStatusSize + 1];
+int iEXESave = 0;
+
 namespace {
 
 struct OptionRow {
@@ -191,8 +199,6 @@ constexpr ModalScreen kScreen = {
     ShowEXE, EXEHandle, StatusBarStep, false, {{&iEXESave, kSaveLeft, kSaveTop, kSaveRight, kSaveBottom}}};
 
 }  // namespace
-
-bool EXEEvent(const SDL_Event* event) { return ModalEvent(kScreen, *event); }
 
 void EXE() {
   iStatusBarFrame = 1;

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "editors/editors.h"
 #include "level/level.h"
 #include "media/media.h"
@@ -73,7 +74,7 @@ int OpenClass(const char* file, char mode) {
   }
   char path[kMessageSize + 1];
   snprintf(path, sizeof(path), "%s%s%s", kWorkFolder, kDirSep, file);
-  int fd = open(path, flags);
+  int fd = OpenBytes(path, flags);
   if (fd == -1) {
     snprintf(sWarning, sizeof(sWarning), "Could not open \"%s\": %s!", path, strerror(errno));
     Warning();

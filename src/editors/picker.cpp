@@ -10,6 +10,9 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// 1 while the picker is open.
+int iChangeBack = 0;
+
 namespace {
 
 // Layout units.

@@ -19,6 +19,10 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// The line under the pointer, and OK held.
+int iLine = 0;
+int iTextOK = 0;
+
 namespace {
 
 constexpr int kLineLeft = 51, kLineRight = 451;
@@ -296,8 +300,6 @@ constexpr ModalScreen kTextScreen = {
     ShowText, TextHandle, nullptr, false, {{&iTextOK, kOKLeft, kOKTop, kOKRight, kOKBottom}}};
 
 }  // namespace
-
-bool TextEvent(const SDL_Event* event) { return ModalEvent(kTextScreen, *event); }
 
 const char* TextMessage() { return sMessage[0] != '\0' ? sMessage : nullptr; }
 

@@ -8,11 +8,16 @@
 
 #include "media/media.h"
 
-DeleteMark deleteMark = {0, 0, -1, -1, 0, 0};
+namespace {
+// Nothing marked.
+constexpr DeleteMark kNoMark = {0, 0, -1, -1, 0, 0};
+}  // namespace
+
+DeleteMark deleteMark = kNoMark;
 
 bool DeleteMarked() { return deleteMark.x != -1 || deleteMark.y != -1; }
 
-void DropDeleteMark() { deleteMark = {0, 0, -1, -1, 0, 0}; }
+void DropDeleteMark() { deleteMark = kNoMark; }
 
 void MarkNearest(int x, int y, int pointerX, int pointerY) {
   long distance = 0;

@@ -21,6 +21,8 @@
 constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
 constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
 constexpr int kBackSlots = 1002;       // back grid rows and columns
+// The largest width and height a level file can hold.
+constexpr int kMaxLevelSide = 255;
 constexpr int kTextSlots = 65002;      // raw text: 65,001 bytes and a terminator
 constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
 constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
@@ -226,9 +228,7 @@ uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
 void LevelDump();
 
-// Writer. WriteByte and WriteWord write one field each and warn when it
-// fails; they return 0, or -1 when the write failed.
-// LevelSave saves the level shown when it has unsaved changes;
+// Writer. LevelSave saves the level shown when it has unsaved changes;
 // LevelSaveAll every level that has, into levels, returning how many (0 for
 // none, -1 when the save failed: all of them stay unsaved).
 void LevelSave();
@@ -236,8 +236,9 @@ int LevelSaveAll(int levels[kLevels]);
 // Saves the listed levels' files and rebuilds the JAR once; true when all of
 // it worked.
 bool SaveLevels(const int* levels, int count);
+// Writes one byte at the file's place and warns when it fails; returns 0, or
+// -1 when the write failed.
 int WriteByte(int fd, int value);
-int WriteWord(int fd, int value);
 // The level file of the tables as they are now; also sets ulNrText to the
 // length of the text block.
 std::vector<unsigned char> LevelFileImage();

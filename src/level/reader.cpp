@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "package/package.h"
@@ -130,7 +131,7 @@ bool ReadFields() {
 
 int LevelReadFile(const char* path) {
   snprintf(sPath, sizeof sPath, "%s", path);
-  fd = open(sPath, O_RDONLY);
+  fd = OpenBytes(sPath, O_RDONLY);
   if (fd < 0) {
     snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", sPath, strerror(errno));
     return -1;

@@ -7,7 +7,6 @@
 //   game 0 1234 0x1a2b3c4d     (size and CRC-32 of 0.lvl in the JAR; "-" when absent)
 //   ... one game line for each level ...
 //   level 2 1798210920          (a held copy and when it was made, in seconds)
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/platform.h"
 #include "level/recovery.h"
 
 namespace {
@@ -176,7 +176,7 @@ bool SameGame(const RecoveryDescription& description, const char* jarName,
 int MoveRecoverySet(const char* folder) {
   char target[kMessageSize + 1];
   RecoveryPath(target, sizeof target, folder);
-  if (mkdir(target, 0777) != 0 && errno != EEXIST) return errno;
+  if (MakeFolder(target) != 0 && errno != EEXIST) return errno;
   int error = MoveInto(target, kRecoveryDescription);
   for (int level = 0; error == 0 && level < kLevels; level++) {
     char name[16];

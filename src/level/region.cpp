@@ -1,8 +1,8 @@
-// The clipboard of level regions (copy, cut, paste) and the change of a
-// level's size. Objects are handled list by list through one table; fronts
-// carry their kind code rather than their level's type position, and raise
-// buttons the clipboard position of their gate, so that both can be tied
-// again to the level they are pasted into.
+// The clipboard of level regions: copy, cut and paste. Objects are handled
+// list by list through one table; fronts carry their kind code rather than
+// their level's type position, and raise buttons the clipboard position of
+// their gate, so that both can be tied again to the level they are pasted
+// into.
 #include "level/region.h"
 
 #include <algorithm>
@@ -11,80 +11,16 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "level/objects_in_box.h"
 
 namespace {
 
-constexpr uint32_t kNewTile = 4;
+using namespace level_boxes;
+
 constexpr uint32_t kCapacity = kListSlots - 1;
 constexpr uint32_t kTypeCapacity = kSmallListSlots - 1;
 constexpr int kNone = -1;
 
-
-// ---- Positions ------------------------------------------------------------
-
-struct Point {
-  int x, y;
-};
-
-Point PositionOf(const ObjectKindInfo& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
-
-// The pixels of a rectangle of cells, right and bottom edges excluded.
-struct PixelBox {
-  int x1, y1, x2, y2;
-};
-
-PixelBox BoxOf(const CellRect& rect) {
-  return {(rect.column1 - 1) * kCellWidth, (rect.row1 - 1) * kCellHeight,
-          rect.column2 * kCellWidth, rect.row2 * kCellHeight};
-}
-
-PixelBox LevelBox(int width, int height) { return {0, 0, width * kCellWidth, height * kCellHeight}; }
-
-bool Inside(const PixelBox& box, Point p) {
-  return p.x >= box.x1 && p.x < box.x2 && p.y >= box.y1 && p.y < box.y2;
-}
-
-// The place nearest to v inside [0, size) reached by whole cells, so that v
-// keeps its offset within the cell; size is at least one cell.
-int IntoRange(int v, int size, int cell) {
-  if (v < 0) return v + cell * ((-v + cell - 1) / cell);
-  if (v >= size) return v - cell * ((v - size) / cell + 1);
-  return v;
-}
-
-// ---- Removing objects, keeping the minimum counts --------------------------
-
-// Removes from a list the entries for which falls(i) holds, keeping their
-// order. When that would empty a list the level must keep, its first such
-// entry stays; returns that entry's new index, or 0 when none was kept.
-// Each gate removed is told to GateRemoved by its number at that moment (the
-// out entries kept before it) and the list's length then (those kept and
-// those from it on).
-template <typename Falls>
-uint32_t RemoveFrom(const ObjectKindInfo& kind, Falls falls, int* removed) {
-  const uint32_t count = *kind.count;
-  uint32_t falling = 0;
-  for (uint32_t i = 1; i <= count; i++) falling += falls(i) ? 1 : 0;
-  bool keepOne = kind.kept && falling == count && count > 0;
-  uint32_t kept = 0, out = 0;
-  for (uint32_t i = 1; i <= count; i++) {
-    if (falls(i) && !keepOne) {
-      if (kind.count == &ulNrGates) GateRemoved(out, out + count - i + 1);
-      continue;
-    }
-    if (falls(i)) {
-      keepOne = false;
-      kept = out + 1;
-    }
-    out++;
-    for (uint32_t* field : kind.fields) {
-      if (field != nullptr) field[out] = field[i];
-    }
-  }
-  *kind.count = out;
-  *removed += static_cast<int>(count - out);
-  return kept;
-}
 
 // ---- The clipboard --------------------------------------------------------
 
@@ -211,54 +147,6 @@ int PasteObjects(Point offset, bool quiet) {
   return pasted;
 }
 
-// ---- Resizing -------------------------------------------------------------
-
-// Whether an object inside the level now lies outside it after the change.
-struct FallsOutside {
-  const ObjectKindInfo& kind;
-  PixelBox before, after;
-  Point shift;
-  bool operator()(uint32_t i) const {
-    const Point p = PositionOf(kind, i);
-    return Inside(before, p) && !Inside(after, {p.x + shift.x, p.y + shift.y});
-  }
-};
-
-FallsOutside FallsFor(const ObjectKindInfo& kind, const LevelResize& change) {
-  return {kind, LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight)),
-          LevelBox(ResizedWidth(change), ResizedHeight(change)),
-          {change.left * kCellWidth, change.top * kCellHeight}};
-}
-
-bool SizeAllowed(int side) { return side >= 1 && side <= kMaxLevelSide; }
-
-void ResizeBack(const LevelResize& change, int width, int height) {
-  std::vector<uint32_t> old(static_cast<size_t>(ulHeight) * ulWidth);
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    for (uint32_t c = 1; c <= ulWidth; c++) old[(r - 1) * ulWidth + (c - 1)] = ulBack[r][c];
-  }
-  for (int r = 1; r <= height; r++) {
-    for (int c = 1; c <= width; c++) {
-      const long oldRow = r - change.top, oldColumn = c - change.left;
-      const bool kept = oldRow >= 1 && oldRow <= static_cast<long>(ulHeight) && oldColumn >= 1 &&
-                        oldColumn <= static_cast<long>(ulWidth);
-      ulBack[r][c] = kept ? old[(oldRow - 1) * ulWidth + (oldColumn - 1)] : kNewTile;
-    }
-  }
-}
-
-// Moves a position by the shift and, when it lands outside the new level,
-// to the nearest cell inside.
-void MoveInto(uint32_t* x, uint32_t* y, Point shift, int width, int height, bool clamp) {
-  int nx = MapValue(*x) + shift.x, ny = MapValue(*y) + shift.y;
-  if (clamp) {
-    nx = IntoRange(nx, width * kCellWidth, kCellWidth);
-    ny = IntoRange(ny, height * kCellHeight, kCellHeight);
-  }
-  if (nx != MapValue(*x)) *x = Stored(nx);
-  if (ny != MapValue(*y)) *y = Stored(ny);
-}
-
 }  // namespace
 
 bool RegionHeld() { return clipboard.width > 0; }
@@ -325,67 +213,3 @@ CellRect RegionPaste(int row, int column, int* changes, bool quiet) {
   return rect;
 }
 
-int ResizedWidth(const LevelResize& change) {
-  return static_cast<int>(ulWidth) + change.left + change.right;
-}
-
-int ResizedHeight(const LevelResize& change) {
-  return static_cast<int>(ulHeight) + change.top + change.bottom;
-}
-
-ResizeEffect ResizeOutcome(const LevelResize& change) {
-  ResizeEffect effect = {0, 0};
-  for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
-    const FallsOutside falls = FallsFor(kind, change);
-    uint32_t falling = 0;
-    for (uint32_t i = 1; i <= *kind.count; i++) falling += falls(i) ? 1 : 0;
-    const bool keepOne = kind.kept && falling > 0 && falling == *kind.count;
-    effect.removed += static_cast<int>(falling) - (keepOne ? 1 : 0);
-    effect.moved += keepOne ? 1 : 0;
-  }
-  return effect;
-}
-
-std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
-  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
-  uint32_t falling = 0, firstFalling = 0;
-  for (uint32_t g = 1; g <= ulNrGates; g++) {
-    if (!gateFalls(g)) continue;
-    falling++;
-    if (firstFalling == 0) firstFalling = g;
-  }
-  // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
-  const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
-  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
-  std::vector<int> losing;
-  int after = 0;
-  for (uint32_t i = 1; i <= ulNrRaise; i++) {
-    if (raiseFalls(i)) continue;
-    after++;
-    const uint32_t gate = ulRaiseGate[i] + 1;
-    if (gate <= ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
-  }
-  return losing;
-}
-
-int ResizeLevel(const LevelResize& change) {
-  const int width = ResizedWidth(change), height = ResizedHeight(change);
-  if (!SizeAllowed(width) || !SizeAllowed(height)) return -1;
-  const Point shift = {change.left * kCellWidth, change.top * kCellHeight};
-  int removed = 0;
-  for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
-    const uint32_t kept = RemoveFrom(kind, FallsFor(kind, change), &removed);
-    for (uint32_t i = 1; i <= *kind.count; i++) {
-      MoveInto(&kind.x[i], &kind.y[i], shift, width, height, i == kept);
-    }
-  }
-  for (int k = kKindPrince; k <= kAllKinds; k++) {
-    MoveInto(kObjectKindTable[k].x, kObjectKindTable[k].y, shift, width, height, true);
-  }
-  ResizeBack(change, width, height);
-  ulWidth = static_cast<uint32_t>(width);
-  ulHeight = static_cast<uint32_t>(height);
-  return 0;
-}

@@ -1,6 +1,5 @@
-// Regions of a level and its size: the editor's clipboard of cells and
-// objects (copy, cut, paste, within a level and across levels), and growing
-// or shrinking a level at any of its four edges.
+// Regions of a level: the editor's clipboard of cells and objects (copy,
+// cut, paste, within a level and across levels).
 //
 // A region is a rectangle of cells (level/paint.h) with every object of the
 // eight lists whose position lies inside the rectangle's pixels: columns
@@ -13,12 +12,7 @@
 // return what changed so that the caller does.
 #pragma once
 
-#include <vector>
-
 #include "level/paint.h"
-
-// The largest width and height a level file can hold.
-constexpr int kMaxLevelSide = 255;
 
 // Whether the clipboard holds a region (it lives for the whole session,
 // whatever level is loaded).
@@ -43,30 +37,3 @@ CellRect RegionPaste(int row, int column, int* changes, bool quiet = false);
 // The clipboard's size in cells, 0 by 0 while it is empty.
 int RegionColumns();
 int RegionRows();
-
-// A change of the level's size: columns added (positive) or removed
-// (negative) at the left and right edges, rows at the top and bottom.
-// Objects and the single positions move with the left and top edges.
-struct LevelResize {
-  int left, top, right, bottom;
-};
-// What a resize does to objects that lie inside the level now and would lie
-// outside it after the change: removed, or (the last of a kind the level
-// must keep) moved to the nearest cell inside.
-struct ResizeEffect {
-  int removed, moved;
-};
-// The size after the change.
-int ResizedWidth(const LevelResize& change);
-int ResizedHeight(const LevelResize& change);
-// The effect of the change, without changing anything.
-ResizeEffect ResizeOutcome(const LevelResize& change);
-// The raise buttons whose gate the change removes while they stay, by their
-// numbers (1-based) after it; each then opens the gate that takes its
-// gate's number, or none.
-std::vector<int> RaiseButtonsLosingGate(const LevelResize& change);
-// Applies the change: new cells get tile 4, objects that fall outside are
-// removed or moved as ResizeOutcome tells, single positions outside the
-// new level move to its nearest cell. Returns -1 and changes nothing when
-// the new width or height lies outside 1 to kMaxLevelSide, else 0.
-int ResizeLevel(const LevelResize& change);

@@ -101,12 +101,6 @@ int WriteByte(int fd, int value) {
   return WarnIfFailed(WriteAllBytes(fd, &byte, 1));
 }
 
-int WriteWord(int fd, int value) {
-  unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
-                            static_cast<unsigned char>((value >> 8) & 0xFF)};
-  return WarnIfFailed(WriteAllBytes(fd, bytes, 2));
-}
-
 std::vector<unsigned char> LevelFileImage() {
   ulNrText = TextBytes();
   size_t size = 0;

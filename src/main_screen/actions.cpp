@@ -124,7 +124,7 @@ void InitScreenAction(const char* action) {
 
 void WheelZoom(int step) {
   const int before = iZoom;
-  const bool overMap = InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom);
+  const bool overMap = InMapArea();
   const double mapX = static_cast<double>(iXPos - MapStartX()) / before;
   const double mapY = static_cast<double>(iYPos - MapStartY()) / before;
   InitScreenAction(step > 0 ? "in" : "out");

@@ -13,13 +13,6 @@
 
 namespace {
 
-struct Area {
-  int left, top, right, bottom;
-};
-constexpr Area kMapArea = {4, 29, 708, 653};
-
-bool InArea(const Area& area) { return ::InArea(area.left, area.top, area.right, area.bottom); }
-bool InMap() { return InArea(kMapArea); }
 bool Hovered() { return iHoverRow != 0 && iHoverColumn != 0; }
 bool ShiftHeld() { return (EventModifiers() & KMOD_SHIFT) != 0; }
 bool AltHeld() { return (EventModifiers() & KMOD_ALT) != 0; }
@@ -211,7 +204,7 @@ bool MainMotion(int x, int y) {
   PaintMotion();
   iEmulator = InButton(kPlayButton - 1) ? 1 : 0;
   SelectionMotion();
-  if (InMap()) {
+  if (InMapArea()) {
     if (iDraggingMap == 1) {
       if (iDraggingMoved == 0 && LevelFitsAt(iZoom)) {
         ShowStatus("The whole level is in view: there is nothing to drag");
@@ -235,7 +228,7 @@ void MainPress() {
   for (int nr = 1; nr <= static_cast<int>(std::size(kButtons)); nr++) {
     if (InButton(nr - 1)) iDownAt = nr;
   }
-  if (InMap() && iDraggingMap == 0) {
+  if (InMapArea() && iDraggingMap == 0) {
     iXPosDragStart = iXPos;
     iYPosDragStart = iYPos;
     iDraggingMap = 1;
@@ -261,7 +254,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMap() || HeldRelease(button) || FloatingRelease(button)) return true;
+  if (!InMapArea() || HeldRelease(button) || FloatingRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kEditNameSize = 40;
 
-bool PointerInMap() {
-  return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom);
-}
-
 // The object nearest the map point under the pointer.
 ObjectRef NearestToPointer() {
   return NearestObject((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
@@ -54,13 +50,13 @@ void PutDown() {
 void MoveKey() {
   if (Holding()) {
     PutBackHeld();
-  } else if (PointerInMap()) {
+  } else if (InMapArea()) {
     PickUp();
   }
 }
 
 bool HeldRelease(Uint8 button) {
-  if (!Holding() || iDraggingMoved != 0 || !PointerInMap()) return false;
+  if (!Holding() || iDraggingMoved != 0 || !InMapArea()) return false;
   if (button == SDL_BUTTON_LEFT) {
     PutDown();
     return true;
@@ -73,7 +69,7 @@ bool HeldRelease(Uint8 button) {
 }
 
 void EditKey() {
-  if (!PointerInMap()) return;
+  if (!InMapArea()) return;
   PutBackHeld();
   const ObjectRef object = NearestToPointer();
   if (ObjectExists(object)) EditObject(object);

@@ -130,7 +130,7 @@ bool PaintPress(Uint8 button) {
   const Uint16 mods = EventModifiers();
   const bool ctrl = (mods & KMOD_CTRL) != 0, shift = (mods & KMOD_SHIFT) != 0;
   if (!ctrl && !shift) return false;
-  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;
+  if (!InMapArea()) return false;
   CellAt(iXPos, iYPos, &iPressRow, &iPressColumn);
   if (!InLevel(iPressRow, iPressColumn)) return false;
   if (ctrl && shift) {

@@ -29,7 +29,6 @@ int iSelectRow = 0, iSelectColumn = 0;
 
 bool CtrlHeld() { return (EventModifiers() & KMOD_CTRL) != 0; }
 
-bool InMapArea() { return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom); }
 
 uint32_t LevelObjects() {
   return ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise + ulNrGuards + ulNrPotions +

@@ -14,10 +14,6 @@ namespace {
 
 // Audio is started on its own (InitAudio): the editor runs without it.
 constexpr Uint32 kInitFlags = SDL_INIT_VIDEO | SDL_INIT_HAPTIC | SDL_INIT_GAMECONTROLLER;
-// Video drivers that open no window anyone can see. SDL falls back to one of
-// them when there is no display; the editor would then wait behind a window
-// nobody sees, so it uses one only when the user asked for it.
-constexpr const char* kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
 constexpr const char kWindowTitle[] = "kelvora v0.9b (June 2018)";
 
 [[noreturn]] void FailWith(const char* format, const char* detail) {
@@ -32,18 +28,14 @@ void ApplyWindowState() {
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-// Ends the program when SDL chose a driver without a visible window that the
-// user did not ask for through SDL_VIDEODRIVER.
+// SDL falls back to a driver without a visible window when there is no
+// display; the editor would then wait behind a window nobody sees, so it
+// ends unless the user asked for such a driver through SDL_VIDEODRIVER.
 void RefuseInvisibleDriver() {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (asked != nullptr && asked[0] != '\0') return;
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr) return;
-  for (const char* invisible : kInvisibleDrivers) {
-    if (SDL_strcasecmp(driver, invisible) == 0) {
-      FailWith("There is no display to open the window on (video driver %s)!", driver);
-    }
-  }
+  const char* driver = WindowlessVideoDriver();
+  if (driver != nullptr) FailWith("There is no display to open the window on (video driver %s)!", driver);
 }
 
 // Without a device the editor runs as with --noaudio.

@@ -2,29 +2,19 @@
 // replaces another is written whole beside it under its temporary name, put
 // on the disk, renamed over it, and the rename put on the disk in turn, so
 // the target always holds its old bytes or its new ones. Every flush, rename
-// and link of the save path goes through the functions of this file.
+// and link of the save path goes through the functions of this file, and
+// from here through the platform's (app/platform.h).
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
-
-// Flushes a file or a folder to the disk: 0, or -1 with errno set.
-int SyncPath(const char* path) {
-  int fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (fd == -1) return -1;
-  int result = fsync(fd);
-  int error = errno;
-  close(fd);
-  errno = error;
-  return result;
-}
 
 // Flushes the folder that holds path, after a rename into it.
 int SyncFolderOf(const char* path) {
@@ -41,9 +31,9 @@ int SyncFolderOf(const char* path) {
 int OpenTemporary(const char* target) {
   char temporary[kTemporaryPathSize];
   if (TemporaryPath(target, temporary, sizeof temporary) != 0) return -1;
-  int fd = open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  int fd = OpenBytes(temporary, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   // A temporary file left by a killed run may have had another mode.
-  if (fd != -1 && fchmod(fd, 0600) != 0) {
+  if (fd != -1 && SetFileMode(fd, 0600) != 0) {
     int error = errno;
     close(fd);
     unlink(temporary);
@@ -75,7 +65,7 @@ void DropTemporary(const char* target) {
 int RenameTemporary(const char* target) {
   char temporary[kTemporaryPathSize];
   if (TemporaryPath(target, temporary, sizeof temporary) != 0) return errno;
-  return rename(temporary, target) == 0 ? 0 : errno;
+  return RenameOver(temporary, target) == 0 ? 0 : errno;
 }
 
 int CommitTemporary(const char* target) {
@@ -91,7 +81,7 @@ int CommitTemporary(const char* target) {
 }
 
 int CopyDurably(const char* from, const char* to) {
-  int source = open(from, O_RDONLY | O_CLOEXEC);
+  int source = OpenBytes(from, O_RDONLY);
   if (source == -1) return errno;
   int copy = OpenTemporary(to);
   if (copy == -1) {
@@ -118,7 +108,7 @@ int CopyDurably(const char* from, const char* to) {
 }
 
 int MoveDurably(const char* from, const char* to) {
-  if (rename(from, to) != 0) return errno;
+  if (RenameOver(from, to) != 0) return errno;
   if (SyncFolderOf(to) != 0) return errno;
   return SyncFolderOf(from) == 0 ? 0 : errno;
 }
@@ -129,6 +119,6 @@ int RemoveDurably(const char* path) {
 }
 
 int LinkDurably(const char* from, const char* to) {
-  if (link(from, to) != 0) return errno;
+  if (LinkFile(from, to) != 0) return errno;
   return SyncFolderOf(to) == 0 ? 0 : errno;
 }

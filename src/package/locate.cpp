@@ -3,23 +3,11 @@
 #include <dirent.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "package/package.h"
-
-int IsJarName(const char* name) {
-  const char* dot = strrchr(name, '.');
-  if (dot == nullptr) return 0;
-  constexpr char kExtension[] = "JAR";
-  for (int i = 0; i < 3; i++) {
-    // The terminator never matches, so a short extension stops the loop here.
-    if (toupper(static_cast<unsigned char>(dot[1 + i])) != kExtension[i]) return 0;
-  }
-  return 1;
-}
 
 int SetPathFile() {
   DIR* folder = opendir(kJarFolder);

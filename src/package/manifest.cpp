@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 const char* const sMeta[kMetaLines] = {
@@ -26,10 +28,13 @@ void CreateMeta(const char* path) {
   char folder[kMessageSize + 1];
   snprintf(folder, sizeof folder, "%s%sMETA-INF", kWorkFolder, kDirSep);
   CreateDir(folder);
-  int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  int fd = OpenBytes(path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd == -1) return;
   bool whole = true;
-  for (const char* line : sMeta) whole = whole && dprintf(fd, "%s\n", line) >= 0;
+  for (const char* line : sMeta) {
+    const size_t length = strlen(line);
+    whole = whole && write(fd, line, length) == static_cast<ssize_t>(length) && write(fd, "\n", 1) == 1;
+  }
   whole = close(fd) == 0 && whole;
   if (!whole) unlink(path);
 }

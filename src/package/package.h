@@ -37,9 +37,6 @@ constexpr int kMetaLines = 9;
 extern const char* const sMeta[kMetaLines];
 
 int SetPathFile();
-// 1 when the three characters after the name's last "." are J, A, R in any
-// case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
-int IsJarName(const char* name);
 // Removes the leftovers of a killed run, then unpacks the JAR.
 void Decompress();
 // Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once

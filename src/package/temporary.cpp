@@ -5,7 +5,6 @@
 // packs and the next start removes. The archive library writes the JAR's
 // temporary file under that name and six characters more.
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -13,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -50,11 +50,10 @@ void RemoveIn(const char* folder, bool deep) {
         static_cast<int>(sizeof path)) {
       continue;
     }
-    struct stat status;
-    if (lstat(path, &status) == -1) continue;
-    if (S_ISDIR(status.st_mode)) {
+    const PathKind kind = KindOf(path);
+    if (kind == PathKind::kFolder) {
       if (deep) RemoveIn(path, deep);
-    } else if (S_ISREG(status.st_mode) && IsTemporaryName(name)) {
+    } else if (kind == PathKind::kFile && IsTemporaryName(name)) {
       RemoveLeftover(path);
     }
   }

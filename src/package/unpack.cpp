@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -20,13 +21,14 @@ namespace {
 constexpr int kCopyChunk = 100;
 
 // True when the entry name names a path strictly inside uncomp/: not absolute,
-// no ".." part, and at least one part that is neither empty nor ".".
+// no ".." part, and at least one part that is neither empty nor ".". Parts
+// end at every separator of the platform's paths (also "\\" on Windows).
 bool StaysInside(const char* name) {
-  if (name[0] == '/') return false;
+  if (strchr(kPathSeparators, name[0]) != nullptr) return false;
   bool namesSomething = false;
   const char* part = name;
   while (true) {
-    const char* end = strchr(part, '/');
+    const char* end = strpbrk(part, kPathSeparators);
     size_t length = end != nullptr ? static_cast<size_t>(end - part) : strlen(part);
     if (length == 2 && strncmp(part, "..", 2) == 0) return false;
     if (length > 0 && !(length == 1 && part[0] == '.')) namesSomething = true;

@@ -22,7 +22,7 @@ constexpr const char kBindings[] =
 
 // The hovered cell with its tile and the nearest object; false off the map.
 bool CellText(const MapView& sc, char* text, size_t size) {
-  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;
+  if (!InMapArea()) return false;
   if (iHoverRow == 0 || iHoverColumn == 0) return false;
   const int used = snprintf(text, size, "cell %i, %i  tile 0x%02X", iHoverColumn, iHoverRow,
                             static_cast<unsigned>(ulBack[iHoverRow][iHoverColumn]));
@@ -37,7 +37,7 @@ bool CellText(const MapView& sc, char* text, size_t size) {
 // The pointer's map point, drawn at the bar's left; returns where the
 // message may start, in layout units.
 int DrawMapPoint(const MapView& sc) {
-  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return kBarLeft;
+  if (!InMapArea()) return kBarLeft;
   const float x = static_cast<float>(iXPos - sc.mapX) / static_cast<float>(sc.z);
   const float y = static_cast<float>(iYPos - sc.mapY) / static_cast<float>(sc.z);
   snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
@@ -54,7 +54,7 @@ int DrawMapPoint(const MapView& sc) {
 }  // namespace
 
 ObjectRef HoveredObject(const MapView& sc, long reach) {
-  if (!InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom) || sc.z == 0) return {0, 0};
+  if (!InMapArea() || sc.z == 0) return {0, 0};
   long distance = 0;
   const ObjectRef nearest =
       NearestObject((iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z, kObjectKinds, &distance);

@@ -317,60 +317,57 @@ void Frame(const MapView& sc) {
   ShowImageIn(strips, 4, imginterface, "imginterface", static_cast<float>(s));
 }
 
+// The pictures of the interface buttons, in the order of kInterfaceButtons:
+// the one shown while the button can do nothing (none when it always can),
+// while it is held down (iDownAt is its place in the table plus one), and
+// otherwise.
+struct ButtonPictures {
+  bool (*off)();
+  SDL_Texture* const* offPicture;
+  const char* offName;
+  SDL_Texture* const* held;
+  const char* heldName;
+  SDL_Texture* const* shown;
+  const char* shownName;
+};
+constexpr ButtonPictures kButtonPictures[] = {
+    {[] { return iCurLevel == 0; }, &imgprevoff, "imgprevoff", &imgprevon_1, "imgprevon_1", &imgprevon_0,
+     "imgprevon_0"},
+    {[] { return iCurLevel == kLevels - 1; }, &imgnextoff, "imgnextoff", &imgnexton_1, "imgnexton_1",
+     &imgnexton_0, "imgnexton_0"},
+    {nullptr, nullptr, nullptr, &imgexeon_1, "imgexeon_1", &imgexeon_0, "imgexeon_0"},
+    {nullptr, nullptr, nullptr, &imgtexton_1, "imgtexton_1", &imgtexton_0, "imgtexton_0"},
+    {nullptr, nullptr, nullptr, &imgplayon_1, "imgplayon_1", &imgplayon_0, "imgplayon_0"},
+    {nullptr, nullptr, nullptr, &imghelpon_1, "imghelpon_1", &imghelpon_0, "imghelpon_0"},
+    {[] { return iChanged == 0; }, &imgsaveoff, "imgsaveoff", &imgsaveon_1, "imgsaveon_1", &imgsaveon_0,
+     "imgsaveon_0"},
+    {nullptr, nullptr, nullptr, &imgquit_1, "imgquit_1", &imgquit_0, "imgquit_0"},
+};
+static_assert(std::size(kButtonPictures) == std::size(kInterfaceButtons));
+
+void Buttons() {
+  for (size_t n = 0; n < std::size(kButtonPictures); n++) {
+    const ButtonPictures& pictures = kButtonPictures[n];
+    const int x = kInterfaceButtons[n].left, y = kInterfaceButtons[n].top;
+    if (pictures.off != nullptr && pictures.off()) {
+      Button(*pictures.offPicture, pictures.offName, x, y);
+    } else if (iDownAt == static_cast<int>(n) + 1) {
+      Button(*pictures.held, pictures.heldName, x, y);
+    } else {
+      Button(*pictures.shown, pictures.shownName, x, y);
+    }
+  }
+}
+
 void Interface(const MapView& sc) {
   Frame(sc);
-  if (iCurLevel == 0) {
-    Button(imgprevoff, "imgprevoff", 2, 2);
-  } else if (iDownAt == 1) {
-    Button(imgprevon_1, "imgprevon_1", 2, 2);
-  } else {
-    Button(imgprevon_0, "imgprevon_0", 2, 2);
-  }
+  Buttons();
   snprintf(arText[0], kScratchTextBound, "%i", iCurLevel);
   DisplayText(33, 3, 20, 1, color_wh, 1);
   // A small star beside the number while the level has unsaved changes.
   if (iChanged != 0) {
     snprintf(arText[0], kScratchTextBound, "*");
     DisplayText(45, 2, 14, 1, color_wh, 1);
-  }
-  if (iCurLevel == 6) {
-    Button(imgnextoff, "imgnextoff", 52, 2);
-  } else if (iDownAt == 2) {
-    Button(imgnexton_1, "imgnexton_1", 52, 2);
-  } else {
-    Button(imgnexton_0, "imgnexton_0", 52, 2);
-  }
-  if (iDownAt == 3) {
-    Button(imgexeon_1, "imgexeon_1", 610, 2);
-  } else {
-    Button(imgexeon_0, "imgexeon_0", 610, 2);
-  }
-  if (iDownAt == 4) {
-    Button(imgtexton_1, "imgtexton_1", 635, 2);
-  } else {
-    Button(imgtexton_0, "imgtexton_0", 635, 2);
-  }
-  if (iDownAt == 5) {
-    Button(imgplayon_1, "imgplayon_1", 660, 2);
-  } else {
-    Button(imgplayon_0, "imgplayon_0", 660, 2);
-  }
-  if (iDownAt == 6) {
-    Button(imghelpon_1, "imghelpon_1", 685, 2);
-  } else {
-    Button(imghelpon_0, "imghelpon_0", 685, 2);
-  }
-  if (iChanged == 0) {
-    Button(imgsaveoff, "imgsaveoff", 2, 655);
-  } else if (iDownAt == 7) {
-    Button(imgsaveon_1, "imgsaveon_1", 2, 655);
-  } else {
-    Button(imgsaveon_0, "imgsaveon_0", 2, 655);
-  }
-  if (iDownAt == 8) {
-    Button(imgquit_1, "imgquit_1", 685, 655);
-  } else {
-    Button(imgquit_0, "imgquit_0", 685, 655);
   }
   DrawBottomBar(sc);
   if (iEmulator == 1) Button(imgemulator, "imgemulator", 4, 29);

@@ -42,7 +42,7 @@ bool Floating() {
 }
 
 bool FloatingCell(int* row, int* column) {
-  if (!Floating() || !InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom)) return false;
+  if (!Floating() || !InMapArea()) return false;
   CellAt(iXPos, iYPos, row, column);
   return *row >= 1 && *column >= 1 && *row <= static_cast<int>(ulHeight) &&
          *column <= static_cast<int>(ulWidth);

@@ -19,16 +19,18 @@ int Centred(int areaStart, int areaSize, long long levelSize) {
 
 int MapStartX() {
   const int s = iScale, z = iZoom;
-  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ulWidth * 16 * z);
-  const int centred = 356 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
-  return std::max(708 * s - static_cast<int>(ulWidth) * 16 * z, std::min(4 * s, centred));
+  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ulWidth * kCellWidth * z);
+  const int centred = (kMapAreaLeft + kMapAreaRight) / 2 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
+  return std::max(kMapAreaRight * s - static_cast<int>(ulWidth) * kCellWidth * z,
+                  std::min(kMapAreaLeft * s, centred));
 }
 
 int MapStartY() {
   const int s = iScale, z = iZoom;
-  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ulHeight * 24 * z);
-  const int centred = 341 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
-  return std::max(653 * s - static_cast<int>(ulHeight) * 24 * z, std::min(29 * s, centred));
+  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ulHeight * kCellHeight * z);
+  const int centred = (kMapAreaTop + kMapAreaBottom) / 2 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
+  return std::max(kMapAreaBottom * s - static_cast<int>(ulHeight) * kCellHeight * z,
+                  std::min(kMapAreaTop * s, centred));
 }
 
 void CellAt(int x, int y, int* row, int* column) {
@@ -36,6 +38,8 @@ void CellAt(int x, int y, int* row, int* column) {
   *column = static_cast<int>(std::floor((x - MapStartX()) / cw)) + 1;
   *row = static_cast<int>(std::floor((y - MapStartY()) / ch)) + 1;
 }
+
+bool InMapArea() { return InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom); }
 
 bool InArea(int left, int top, int right, int bottom) {
   const int s = iScale;

@@ -60,6 +60,8 @@ extern int iDrawAll;
 constexpr int kMapAreaLeft = 4, kMapAreaTop = 29, kMapAreaRight = 708, kMapAreaBottom = 653;
 constexpr int kMapAreaWidth = kMapAreaRight - kMapAreaLeft + 1;
 constexpr int kMapAreaHeight = kMapAreaBottom - kMapAreaTop + 1;
+// Whether the pointer is over the map area.
+bool InMapArea();
 // One drawing of the main screen: where the map lies and what may be left out.
 struct MapView {
   int s, z;           // interface scale, map zoom
@@ -154,7 +156,7 @@ const char* StatusText();
 // main loop then redraws, which takes it off the bar.
 bool StatusExpired();
 
-// ---- What actions did (screen/done_messages.cpp) --------------------------
+// ---- What actions did (screen/action_status.cpp) --------------------------
 
 // EndLevelEdit, saying the step in the past tense when the tables changed:
 // "add a guard" as "Added a guard".

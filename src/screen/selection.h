@@ -7,7 +7,7 @@
 #pragma once
 
 #include "level/paint.h"
-#include "level/region.h"
+#include "level/resize.h"
 #include "screen/screen.h"
 
 // The selection clipped to the level; empty when there is none.

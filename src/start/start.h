@@ -1,4 +1,4 @@
-// The program's entry and its start-up chain: the defaults, the options, the
+// The program's entry and its start-up chain: the options, the
 // JAR found, unpacked and checked, the start level read, the window opened,
 // then the main screen's loop.
 //
@@ -8,10 +8,6 @@
 
 // The entry proper; main() only calls it. Never returns normally.
 extern "C" int SDL_main(int argc, char* argv[]);
-
-// The first half of start-up before the chain: every default of the settings
-// (also those owned by other folders); ParseCommandLine follows.
-void SetDefaults();
 
 // --check, after the JAR was found, unpacked and checked: prints every
 // problem of every level and a summary; returns the program's status, 0

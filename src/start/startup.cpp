@@ -1,10 +1,12 @@
-// The program's entry proper: defaults, options, then the start-up chain.
+// The program's entry proper: the options, then the start-up chain. Every
+// setting starts at its default, the initialiser of its variable.
 // Each step of the chain ends the program itself when it fails, so the
 // window only opens on a JAR that was found, unpacked and checked and on a
 // level that was read. --check stops before the window.
 #include <cstdio>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
@@ -13,10 +15,12 @@
 #include "start/start.h"
 
 extern "C" int SDL_main(int argc, char* argv[]) {
-  // A log piped to a file stays complete line by line, even on a crash.
-  setvbuf(stdout, nullptr, _IOLBF, 0);
-  SetDefaults();
+  const bool onSample = StartPlatform();
   ParseCommandLine(argc, argv);
+  if (onSample) {
+    ConsoleInfo("No JAR in jar%s: running on the sample game package in sample%s.", kDirSep,
+                kDirSep);
+  }
   SetPathFile();
   Decompress();
   VerifyVersion();

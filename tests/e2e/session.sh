@@ -85,9 +85,16 @@ E2ERunning() {
 # It listens on the abstract socket only, so that a stale socket file of
 # another server cannot take its display; the session goes on once the
 # server has written its whole display number and answers a client.
+#
+# The file for the number is made before the server starts, so that no poll
+# reads a file that is not there yet. -noreset: the server's first client is
+# the poll below, and without it the server would reset when that client
+# leaves, just as the editor connects; a connection made during a reset can
+# fail, and SDL then falls back to a driver without a window.
 E2EStartX() {
   mkdir -p "$e2e_work/fb"
-  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -screen 0 1024x768x24 -fbdir "$e2e_work/fb" \
+  : >"$e2e_work/display"
+  Xvfb -displayfd 3 -nolisten tcp -nolisten unix -noreset -screen 0 1024x768x24 -fbdir "$e2e_work/fb" \
     3>"$e2e_work/display" >"$e2e_work/xvfb.log" 2>&1 &
   e2e_xvfb_pid=$!
   E2EUntil "Xvfb to give its display number" E2EXvfbNumbered
@@ -103,7 +110,8 @@ E2EXvfbAlive() {
 # The number ends with its newline.
 E2EXvfbNumbered() {
   E2EXvfbAlive
-  [ "$(wc -l <"$e2e_work/display")" -ge 1 ]
+  local lines
+  lines=$(wc -l <"$e2e_work/display") && [ "$lines" -ge 1 ] && grep -qxE '[0-9]+' "$e2e_work/display"
 }
 
 E2EXvfbAnswers() {

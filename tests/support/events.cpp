@@ -2,14 +2,14 @@
 #include "support/events.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "dialogs/dialogs.h"
+#include "level/level.h"
 #include "support/screenenv.h"
-#include "support/sounds.h"
 
 namespace {
 // Where the last motion built went: SDL gives a button event the pointer's
@@ -64,7 +64,7 @@ SDL_Event PadUpEvent(Uint8 button) {
   return event;
 }
 
-SDL_Event TextEvent(const char* text) {
+SDL_Event TextInputEvent(const char* text) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
   snprintf(event.text.text, sizeof(event.text.text), "%s", text);
@@ -149,33 +149,56 @@ bool Closer::fired() const {
   return true;
 }
 
-void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer, const char* sounds) {
-  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  EXPECT_EXIT(
-      {
-        alarm(20);  // bounds a hang only
-        if (sounds != nullptr) {
-          atexit([] { fprintf(stderr, "played: %s.\n", SoundNamesPlayed().c_str()); });
-        }
-        PushType(SDL_QUIT);
-        PushKey(answer != SDLK_UNKNOWN ? answer : SDLK_ESCAPE);
-        screen();
-        exit(3);  // the screen returned instead of quitting
-      },
-      testing::ExitedWithCode(0), sounds == nullptr ? "" : std::string("played: ") + sounds + "\\.");
+// The key presses of key that wait in SDL's queue.
+int KeysWaiting(SDL_Keycode key) {
+  SDL_Event waiting[64];
+  SDL_PumpEvents();
+  const int count = SDL_PeepEvents(waiting, 64, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+  int keys = 0;
+  for (int i = 0; i < count; i++) keys += waiting[i].key.keysym.sym == key ? 1 : 0;
+  return keys;
 }
 
-void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y) {
-  SDL_Event motion = MotionEvent(x, y);
-  handler(&motion);
-  const std::vector<uint32_t> before = ReadScreen();
-  PushKey(SDLK_y);  // answers the save prompt that the close request opens
-  testing::internal::CaptureStdout();
-  SDL_Event quit = TypeEvent(SDL_QUIT);
-  const bool closes = handler(&quit);
-  testing::internal::GetCapturedStdout();
-  EXPECT_FALSE(closes);
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ReadScreen(), before);
-  iChanged = 0;
+
+size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey) {
+  // Every pass ends with a pause, also the one in which the screen closed.
+  size_t handled = 0;
+  bool closing = false;
+  int closeKeys = 0;
+  TestClock clock;
+  clock.onPass = [&](int) {
+    // closeKey may first leave something inside the screen (a typed field):
+    // it is sent again, a few times, while the screen stays open.
+    if (closing) {
+      if (closeKeys < 4) {
+        PushKey(closeKey);
+        closeKeys++;
+      }
+      return;
+    }
+    if (handled < steps.size()) {
+      if (steps[handled].after) steps[handled].after();
+      handled++;
+    }
+    if (handled < steps.size()) {
+      Push(steps[handled].event);
+    } else {
+      PushKey(closeKey);
+      closeKeys++;
+      closing = true;
+    }
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  if (steps.empty()) {
+    PushKey(closeKey);
+    closeKeys++;
+    closing = true;
+  } else {
+    Push(steps[0].event);
+  }
+  screen();
+  // Taken by the screen: the close keys sent that no longer wait.
+  const bool byCloseKey = closeKeys - KeysWaiting(closeKey) > 0;
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  return byCloseKey ? steps.size() : handled - 1;
 }

@@ -26,7 +26,7 @@ SDL_Event KeyUpEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE);
 SDL_Event ModsEvent(Uint16 mods);
 SDL_Event ButtonEvent(Uint32 type, Uint8 button);
 SDL_Event PadUpEvent(Uint8 button);  // a game controller button released
-SDL_Event TextEvent(const char* text);
+SDL_Event TextInputEvent(const char* text);
 SDL_Event WheelEvent(int amount);
 SDL_Event TypeEvent(Uint32 type);  // an event that is only its type, as SDL_QUIT
 
@@ -42,19 +42,23 @@ void PushPadRelease(Uint8 button);
 void PushWheel(int amount);
 void PushType(Uint32 type);
 
-// Runs screen in a child process with a window close queued, then the
-// answer for the save prompt when given, else Escape should the close be
-// ignored: the editor must end with status 0 instead of returning, having
-// played the sounds named (SoundNamesPlayed) when they are given.
-void ExpectWindowCloseQuits(void (*screen)(), SDL_Keycode answer = SDLK_UNKNOWN,
-                            const char* sounds = nullptr);
+// One step of RunScreen: an event, and what to check once the screen's pass
+// that handled it has ended.
+struct ScreenStep {
+  SDL_Event event;
+  std::function<void()> after = nullptr;
+};
+// Opens a screen through its entry point and hands it the steps' events, one
+// per pass of its loop, in order; after the last one, closeKey, so that a
+// screen still open returns. Returns the number of the step whose event
+// closed the screen (0 for the first), or the number of steps when only
+// closeKey did (sent up to four times, one pass apart, should the first
+// only leave something inside the screen). For screens that open no other
+// screen on these events.
+size_t RunScreen(void (*screen)(), const std::vector<ScreenStep>& steps, SDL_Keycode closeKey = SDLK_ESCAPE);
 
-// Moves the pointer to (x, y) through a screen's event handler, then hands it
-// a window close whose save prompt is answered Yes while the save fails: the
-// handler must keep its screen open, the level still changed and the screen
-// drawn as before the close. The caller makes the save fail and marks the
-// level changed; iChanged is 0 again afterwards.
-void ExpectFailedSaveKeepsScreenOpen(bool (*handler)(const SDL_Event*), int x, int y);
+// The key presses of key that wait in SDL's queue.
+int KeysWaiting(SDL_Keycode key);
 
 // A loop clock the test steps (see LoopClock in screen/screen.h), in place
 // of SDL's for its lifetime: it stands still until a loop sleeps, and every

@@ -1,27 +1,25 @@
 // Shared helpers of the tests: temporary working folders and file access.
 #include "support/testenv.h"
 
-#include "level/history.h"
-#include "level/level.h"
-#include "screen/selection.h"
-
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/platform.h"
+#include "level/history.h"
+#include "level/level.h"
+#include "screen/selection.h"
+
 namespace fs = std::filesystem;
 
 TempWorkDir::TempWorkDir() {
   previous_ = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "kelvora-test-XXXXXX").string();
-  char* made = mkdtemp(pattern.data());
-  if (made == nullptr) abort();
+  char made[512];
+  if (MakeTemporaryFolder("kelvora-test-", made, sizeof made) != 0) abort();
   path_ = made;
-  fs::current_path(path_);
+  fs::current_path(fs::u8path(path_));
   ForgetLevelsInMemory();
 }
 

@@ -1,21 +1,18 @@
 // Scratch files for the generator, made and removed with their own folder.
 #include "support_files.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/platform.h"
+
 namespace fs = std::filesystem;
 
 ScratchFile::ScratchFile(const std::string& name) {
-  std::error_code error;
-  fs::path temp = fs::temp_directory_path(error);
-  if (error) return;
-  std::string pattern = (temp / "kelvora-sample-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return;
-  folder_ = pattern;
+  char folder[512];
+  if (MakeTemporaryFolder("kelvora-sample-", folder, sizeof folder) != 0) return;
+  folder_ = folder;
   path_ = (fs::path(folder_) / name).string();
 }
 

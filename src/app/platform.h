@@ -1,0 +1,65 @@
+// What differs between the platforms the editor builds for (Linux and other
+// POSIX systems, and Windows): one source file per platform gives these
+// functions (app/platform_posix.cpp, app/platform_windows.cpp; the build
+// picks one). The paths given to them are UTF-8 on both; failures return -1
+// with errno set, so callers report them with strerror as for any other call.
+#pragma once
+
+#include <cstddef>
+
+// Called first thing: the working folder and the console. Standard output
+// is made to send every line at once. On POSIX systems the editor works in
+// the folder it was started in (kelvora.sh picks it). On Windows, with no
+// launcher script, it works in the program's own folder (a double click or a
+// shortcut may start it anywhere), or in the sample work folder sample/
+// beside it while its jar/ holds no JAR; its console lines go to standard
+// output when it was started from a console or with its output redirected,
+// else to kelvora.log beside the program. Returns true when it went into
+// the sample work folder.
+bool StartPlatform();
+
+// open(2) with its flags, for exact bytes (no line-end translation); the
+// descriptor is never inherited by a program the editor starts. A new file
+// gets mode where the platform has modes.
+int OpenBytes(const char* path, int flags, int mode = 0600);
+// The open file's data on the disk.
+int SyncFile(int fd);
+// The file's or folder's data and entries on the disk.
+int SyncPath(const char* path);
+// Renames from to to, replacing a file of that name.
+int RenameOver(const char* from, const char* to);
+// Gives the file from the second name to, which must not exist (EEXIST).
+// Fails with EPERM where the file system or the platform has no links;
+// the caller then copies the file instead.
+int LinkFile(const char* from, const char* to);
+// Sets the permission bits of an open file; nothing where the platform has
+// none.
+int SetFileMode(int fd, int mode);
+// Makes one folder.
+int MakeFolder(const char* path);
+// Makes a new folder, named prefix and a few random characters, in the
+// system's folder for temporary files, and puts its path into path.
+int MakeTemporaryFolder(const char* prefix, char* path, size_t size);
+
+// What a path names, links not followed.
+enum class PathKind { kMissing, kFile, kFolder, kOther };
+PathKind KindOf(const char* path);
+
+// The characters that end a part of a path ("/", and "\\" on Windows).
+extern const char kPathSeparators[];
+
+// Starts the program arguments[0] (found on the search path) with the
+// arguments as they are, never through a shell, with its output discarded
+// and none of the editor's open files (on POSIX systems it keeps standard
+// input and error; on Windows it gets no handle at all), and waits for it to
+// end. Returns 0 once it ran (whatever its status), -1 when it could not start.
+int RunAndWait(const char* const arguments[]);
+// The search path's separator and the ending of a program's file name, for
+// finding a program there as RunAndWait does.
+extern const char kSearchPathSeparator;
+extern const char kProgramSuffix[];
+// Whether path is a file that may be run.
+bool IsRunnable(const char* path);
+
+// Sets a variable of the environment, or removes it when value is null.
+int SetVariable(const char* name, const char* value);

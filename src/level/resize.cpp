@@ -1,0 +1,136 @@
+// The change of a level's size at any of its four edges: the back grid
+// grows or shrinks, objects move with the left and top edges, and objects
+// that would fall outside are removed, or moved inside when a level must
+// keep them.
+#include "level/resize.h"
+
+#include <cstddef>
+#include <vector>
+
+#include "level/level.h"
+#include "level/objects_in_box.h"
+
+namespace {
+
+using namespace level_boxes;
+
+// The place nearest to v inside [0, size) reached by whole cells, so that v
+// keeps its offset within the cell; size is at least one cell.
+int IntoRange(int v, int size, int cell) {
+  if (v < 0) return v + cell * ((-v + cell - 1) / cell);
+  if (v >= size) return v - cell * ((v - size) / cell + 1);
+  return v;
+}
+
+// Whether an object inside the level now lies outside it after the change.
+struct FallsOutside {
+  const ObjectKindInfo& kind;
+  PixelBox before, after;
+  Point shift;
+  bool operator()(uint32_t i) const {
+    const Point p = PositionOf(kind, i);
+    return Inside(before, p) && !Inside(after, {p.x + shift.x, p.y + shift.y});
+  }
+};
+
+FallsOutside FallsFor(const ObjectKindInfo& kind, const LevelResize& change) {
+  return {kind, LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight)),
+          LevelBox(ResizedWidth(change), ResizedHeight(change)),
+          {change.left * kCellWidth, change.top * kCellHeight}};
+}
+
+bool SizeAllowed(int side) { return side >= 1 && side <= kMaxLevelSide; }
+
+void ResizeBack(const LevelResize& change, int width, int height) {
+  std::vector<uint32_t> old(static_cast<size_t>(ulHeight) * ulWidth);
+  for (uint32_t r = 1; r <= ulHeight; r++) {
+    for (uint32_t c = 1; c <= ulWidth; c++) old[(r - 1) * ulWidth + (c - 1)] = ulBack[r][c];
+  }
+  for (int r = 1; r <= height; r++) {
+    for (int c = 1; c <= width; c++) {
+      const long oldRow = r - change.top, oldColumn = c - change.left;
+      const bool kept = oldRow >= 1 && oldRow <= static_cast<long>(ulHeight) && oldColumn >= 1 &&
+                        oldColumn <= static_cast<long>(ulWidth);
+      ulBack[r][c] = kept ? old[(oldRow - 1) * ulWidth + (oldColumn - 1)] : kNewTile;
+    }
+  }
+}
+
+// Moves a position by the shift and, when it lands outside the new level,
+// to the nearest cell inside.
+void MoveInto(uint32_t* x, uint32_t* y, Point shift, int width, int height, bool clamp) {
+  int nx = MapValue(*x) + shift.x, ny = MapValue(*y) + shift.y;
+  if (clamp) {
+    nx = IntoRange(nx, width * kCellWidth, kCellWidth);
+    ny = IntoRange(ny, height * kCellHeight, kCellHeight);
+  }
+  if (nx != MapValue(*x)) *x = Stored(nx);
+  if (ny != MapValue(*y)) *y = Stored(ny);
+}
+
+}  // namespace
+
+int ResizedWidth(const LevelResize& change) {
+  return static_cast<int>(ulWidth) + change.left + change.right;
+}
+
+int ResizedHeight(const LevelResize& change) {
+  return static_cast<int>(ulHeight) + change.top + change.bottom;
+}
+
+ResizeEffect ResizeOutcome(const LevelResize& change) {
+  ResizeEffect effect = {0, 0};
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const FallsOutside falls = FallsFor(kind, change);
+    uint32_t falling = 0;
+    for (uint32_t i = 1; i <= *kind.count; i++) falling += falls(i) ? 1 : 0;
+    const bool keepOne = kind.kept && falling > 0 && falling == *kind.count;
+    effect.removed += static_cast<int>(falling) - (keepOne ? 1 : 0);
+    effect.moved += keepOne ? 1 : 0;
+  }
+  return effect;
+}
+
+std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
+  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
+  uint32_t falling = 0, firstFalling = 0;
+  for (uint32_t g = 1; g <= ulNrGates; g++) {
+    if (!gateFalls(g)) continue;
+    falling++;
+    if (firstFalling == 0) firstFalling = g;
+  }
+  // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
+  const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
+  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
+  std::vector<int> losing;
+  int after = 0;
+  for (uint32_t i = 1; i <= ulNrRaise; i++) {
+    if (raiseFalls(i)) continue;
+    after++;
+    const uint32_t gate = ulRaiseGate[i] + 1;
+    if (gate <= ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
+  }
+  return losing;
+}
+
+int ResizeLevel(const LevelResize& change) {
+  const int width = ResizedWidth(change), height = ResizedHeight(change);
+  if (!SizeAllowed(width) || !SizeAllowed(height)) return -1;
+  const Point shift = {change.left * kCellWidth, change.top * kCellHeight};
+  int removed = 0;
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const uint32_t kept = RemoveFrom(kind, FallsFor(kind, change), &removed);
+    for (uint32_t i = 1; i <= *kind.count; i++) {
+      MoveInto(&kind.x[i], &kind.y[i], shift, width, height, i == kept);
+    }
+  }
+  for (int k = kKindPrince; k <= kAllKinds; k++) {
+    MoveInto(kObjectKindTable[k].x, kObjectKindTable[k].y, shift, width, height, true);
+  }
+  ResizeBack(change, width, height);
+  ulWidth = static_cast<uint32_t>(width);
+  ulHeight = static_cast<uint32_t>(height);
+  return 0;
+}
