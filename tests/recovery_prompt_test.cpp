@@ -220,6 +220,9 @@ TEST_F(RecoveryPrompt, Answers) {
       {"Escape", {KeyEvent(SDLK_ESCAPE)}, kKept},
       {"pad B", {PadUpEvent(SDL_CONTROLLER_BUTTON_B)}, kKept},
       {"Later button", click(kLaterX), kKept},
+      // The first answer closes the prompt; a second in the same pass goes
+      // to nothing.
+      {"D, then Return", {KeyEvent(SDLK_d), KeyEvent(SDLK_RETURN)}, kDropped},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

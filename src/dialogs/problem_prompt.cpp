@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -14,26 +15,16 @@ namespace {
 
 int iPlayOn = 0, iShowOn = 0, iProblemCancelOn = 0;
 
-struct PromptButton {
-  ModalButton area;
-  const char* label;
-  ProblemAnswer answer;
-  SDL_Keycode key, otherKey;
-  Uint8 pad;
-};
-constexpr PromptButton kButtons[] = {
-    {{&iPlayOn, 450, 428, 535, 460}, "Play anyway", kProblemPlay, SDLK_p, SDLK_RETURN, SDL_CONTROLLER_BUTTON_A},
-    {{&iShowOn, 177, 428, 262, 460}, "Show", kProblemShow, SDLK_s, SDLK_UNKNOWN, SDL_CONTROLLER_BUTTON_X},
-    {{&iProblemCancelOn, 313, 428, 398, 460}, "Cancel", kProblemCancel, SDLK_ESCAPE, SDLK_c,
-     SDL_CONTROLLER_BUTTON_B},
-};
+// By answer.
+constexpr ModalButton kButtons[] = {
+    {&iPlayOn, 450, 428, 535, 460}, {&iShowOn, 177, 428, 262, 460}, {&iProblemCancelOn, 313, 428, 398, 460}};
+constexpr const char* kLabels[] = {"Play anyway", "Show", "Cancel"};
 constexpr int kLabelSize = 12, kLabelY = 9;
 constexpr int kMessageFontSize = 15, kLineChars = 40;  // a line of the pop-up's text at 15 points
 constexpr SDL_Color kFace = {232, 220, 190, 255}, kPressedFace = {200, 170, 90, 255};
 constexpr SDL_Color kEdge = {90, 60, 20, 255};
 
 char sMessage[kMessageSize + 1];
-int iAnswer = -1;
 
 void Box(const ModalButton& area, SDL_Color face) {
   const SDL_Rect rect = {area.left * iScale, area.top * iScale, (area.right - area.left) * iScale,
@@ -58,74 +49,38 @@ void Show() {
   snprintf(arText[1], kScratchTextBound, "%s", sMessage[cut] == ' ' ? sMessage + cut + 1 : sMessage + cut);
   snprintf(arText[2], kScratchTextBound, "%s", "Play anyway, show the first or cancel?");
   DisplayText(190, 231, kMessageFontSize, 3, color_wh, 1);
-  for (const PromptButton& button : kButtons) {
-    const SDL_Color face = *button.area.pressed == 1 ? kPressedFace : kFace;
-    Box(button.area, face);
+  for (int answer = 0; answer < kModalButtons; answer++) {
+    const ModalButton& area = kButtons[answer];
+    const SDL_Color face = *area.pressed == 1 ? kPressedFace : kFace;
+    Box(area, face);
     int w = 0, h = 0;
-    if (font[kLabelSize] != nullptr) TTF_SizeText(font[kLabelSize], button.label, &w, &h);
-    const int width = button.area.right - button.area.left;
-    snprintf(arText[0], kScratchTextBound, "%s", button.label);
-    DisplayText(button.area.left + (width - w / iScale) / 2, button.area.top + kLabelY, kLabelSize, 1, face, 1);
+    if (font[kLabelSize] != nullptr) TTF_SizeText(font[kLabelSize], kLabels[answer], &w, &h);
+    const int width = area.right - area.left;
+    snprintf(arText[0], kScratchTextBound, "%s", kLabels[answer]);
+    DisplayText(area.left + (width - w / iScale) / 2, area.top + kLabelY, kLabelSize, 1, face, 1);
   }
   SDL_RenderPresent(ascreen);
 }
 
-int AnswerOf(const SDL_Event& event) {
-  for (const PromptButton& button : kButtons) {
-    switch (event.type) {
-      case SDL_KEYDOWN:
-        if (event.key.repeat == 0 && (event.key.keysym.sym == button.key || event.key.keysym.sym == button.otherKey))
-          return button.answer;
-        break;
-      case SDL_CONTROLLERBUTTONUP:
-        if (event.cbutton.button == button.pad) return button.answer;
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT && OnButton(button.area)) return button.answer;
-        break;
-      default:
-        break;
-    }
-  }
-  return -1;
-}
-
-bool Handle(const SDL_Event& event) {
-  if (iAnswer >= 0) return true;  // answered earlier in this pass
-  switch (event.type) {
-    case SDL_QUIT:
-      Quit();
-      Show();
-      return false;
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      return false;
-    case SDL_MOUSEBUTTONDOWN:
-      Show();
-      return false;
-    case SDL_MOUSEBUTTONUP:
-      Show();
-      break;
-    default:
-      break;
-  }
-  iAnswer = AnswerOf(event);
-  return iAnswer >= 0;
-}
-
-constexpr ModalScreen kPrompt = {Show, Handle, nullptr, true,
-                                 {kButtons[0].area, kButtons[1].area, kButtons[2].area}};
+// The first answer closes the prompt.
+constexpr Choice kPrompt = {
+    Show,
+    {kButtons[0], kButtons[1], kButtons[2]},
+    {{SDLK_p, kProblemPlay},
+     {SDLK_RETURN, kProblemPlay},
+     {SDLK_s, kProblemShow},
+     {SDLK_ESCAPE, kProblemCancel},
+     {SDLK_c, kProblemCancel}},
+    {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B},
+    kCloseQuits,
+    false,
+    false,
+    nullptr,
+    nullptr};
 
 }  // namespace
 
 ProblemAnswer ProblemPrompt(const char* message) {
   snprintf(sMessage, sizeof sMessage, "%s", message);
-  iPlayOn = iShowOn = iProblemCancelOn = 0;
-  iAnswer = -1;
-  PlaySound("wav/popup_yn.wav");
-  RunModalLoop(kPrompt);
-  PlaySound("wav/popup_close.wav");
-  ShowScreen();
-  return static_cast<ProblemAnswer>(iAnswer);
+  return static_cast<ProblemAnswer>(RunChoice(kPrompt));
 }

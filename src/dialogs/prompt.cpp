@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "media/media.h"
@@ -21,101 +22,11 @@ int iAnsweredCancel = 0;
 
 namespace {
 
-enum Answer { kNone, kYes, kNo, kCancel };
-
-struct KeyAnswer {
-  SDL_Keycode key;
-  Answer answer;
-};
-constexpr KeyAnswer kKeys[] = {
-    {SDLK_y, kYes}, {SDLK_n, kNo}, {SDLK_ESCAPE, kCancel}, {SDLK_c, kCancel}};
-
-struct ButtonAnswer {
-  Uint8 button;
-  Answer answer;
-};
-constexpr ButtonAnswer kButtons[] = {{SDL_CONTROLLER_BUTTON_A, kYes},
-                                     {SDL_CONTROLLER_BUTTON_X, kNo},
-                                     {SDL_CONTROLLER_BUTTON_B, kCancel}};
-
-constexpr ModalButton kYesButton = {&iYesOn, 450, 428, 535, 460};
-constexpr ModalButton kNoButton = {&iNoOn, 177, 428, 262, 460};
-constexpr ModalButton kCancelButton = {&iCancelOn, 313, 428, 398, 460};
-
-Answer KeyToAnswer(SDL_Keycode key) {
-  for (const KeyAnswer& entry : kKeys) {
-    if (entry.key == key) return entry.answer;
-  }
-  return kNone;
-}
-
-Answer ButtonToAnswer(Uint8 button) {
-  for (const ButtonAnswer& entry : kButtons) {
-    if (entry.button == button) return entry.answer;
-  }
-  return kNone;
-}
-
-Answer ReleaseToAnswer(const SDL_MouseButtonEvent& button) {
-  if (button.button != SDL_BUTTON_LEFT) return kNone;
-  if (OnButton(kYesButton)) return kYes;
-  if (OnButton(kNoButton)) return kNo;
-  if (OnButton(kCancelButton)) return kCancel;
-  return kNone;
-}
-
-// The answer of one event, after doing what the event asks of the screen.
-Answer HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      // Quit opens a second prompt over this one and ends the program from
-      // there. It comes back only when that prompt's save failed; then this
-      // prompt is shown again and waits for its own answer.
-      Quit();
-      ShowPopUpSave();
-      return kNone;
-    case SDL_KEYDOWN:
-      // Only a fresh press answers: the repeats of the Escape held to open
-      // the prompt must not answer "no" and end the program unsaved.
-      if (event.key.repeat != 0) return kNone;
-      // A letter with Ctrl is a command of the screen beneath (a redo
-      // pressed while the prompt is up), never Y, N or C.
-      if ((event.key.keysym.mod & KMOD_CTRL) != 0 && event.key.keysym.sym >= SDLK_a &&
-          event.key.keysym.sym <= SDLK_z) {
-        return kNone;
-      }
-      return KeyToAnswer(event.key.keysym.sym);
-    case SDL_CONTROLLERBUTTONUP:
-      return ButtonToAnswer(event.cbutton.button);
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      return kNone;
-    case SDL_MOUSEBUTTONDOWN:
-      ShowPopUpSave();
-      return kNone;
-    case SDL_MOUSEBUTTONUP: {
-      Answer answer = ReleaseToAnswer(event.button);
-      ShowPopUpSave();
-      return answer;
-    }
-    default:
-      return kNone;
-  }
-}
+enum Answer { kYes, kNo, kCancel };
 
 // The reason the original cannot be kept while that question is open, else
-// nullptr; and 1 once it was answered yes.
+// nullptr.
 const char* sOriginalReason = nullptr;
-int iSaveAnyway = 0;
-
-bool QuestionEvent(const SDL_Event& event) {
-  // Closing the window answers no; the editor stays with the edits unsaved.
-  Answer answer = event.type == SDL_QUIT ? kNo : HandleEvent(event);
-  if (answer == kNone) return false;
-  iSaveAnyway = answer == kYes ? 1 : 0;
-  return true;
-}
 
 // The question of the open prompt, under the line naming the levels.
 constexpr const char* kQuestions[] = {
@@ -128,65 +39,59 @@ constexpr int kLineSize = 15;
 constexpr int kLevelsOnOneLine = 2;
 SaveQuestion iQuestion = kQuitQuestion;
 
-int iYesInPass = 0;     // 1 once an answer of the open prompt was yes
-int iCancelInPass = 0;  // 1 when the open prompt's last answer was Cancel
+int iYesInPass = 0;  // 1 once an answer of the open prompt was yes
 
 // Every answer counts, also several in the closing pass: a yes after a no
 // still saves, and the last answer decides whether the action goes on.
-bool PromptEvent(const SDL_Event& event) {
-  Answer answer = HandleEvent(event);
-  if (answer == kNone) return false;
-  iCancelInPass = answer == kCancel ? 1 : 0;
-  if (answer == kYes) {
-    iYesInPass = 1;
-    SaveAllSaying();
-  }
-  return true;
+void Answered(int answer) {
+  if (answer != kYes) return;
+  iYesInPass = 1;
+  SaveAllSaying();
 }
 
-constexpr ModalScreen kPrompt = {ShowPopUpSave, PromptEvent, nullptr, true, {kYesButton, kNoButton, kCancelButton}};
-constexpr ModalScreen kQuestion = {ShowPopUpSave, QuestionEvent, nullptr, true, {kYesButton, kNoButton, kCancelButton}};
+// Quit from the prompt opens a second prompt over this one and ends the
+// program from there. It comes back only when that prompt's save failed;
+// then this prompt is shown again and waits for its own answer.
+constexpr Choice kPrompt = {
+    ShowPopUpSave,
+    {{&iYesOn, 450, 428, 535, 460}, {&iNoOn, 177, 428, 262, 460}, {&iCancelOn, 313, 428, 398, 460}},
+    {{SDLK_y, kYes}, {SDLK_n, kNo}, {SDLK_ESCAPE, kCancel}, {SDLK_c, kCancel}},
+    {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B},
+    kCloseQuits,
+    true,
+    true,
+    Answered,
+    nullptr};
 
-void OpenPopUp() {
-  // A prompt answered by a key while a button was held must not open pressed.
-  iYesOn = 0;
-  iNoOn = 0;
-  iCancelOn = 0;
-  PlaySound("wav/popup_yn.wav");
+// The question is the same pop-up, but closing the window answers no: the
+// editor stays with the edits unsaved.
+constexpr Choice QuestionOf(Choice prompt) {
+  prompt.closeAnswer = kNo;
+  prompt.answered = nullptr;
+  return prompt;
 }
-
-void ClosePopUp() {
-  PlaySound("wav/popup_close.wav");
-  ShowScreen();
-}
+constexpr Choice kQuestion = QuestionOf(kPrompt);
 
 }  // namespace
 
 bool AskSaveAnyway(const char* reason) {
-  OpenPopUp();
   sOriginalReason = reason;
-  iSaveAnyway = 0;
-  RunModalLoop(kQuestion);
+  const int answer = RunChoice(kQuestion);
   sOriginalReason = nullptr;
-  ClosePopUp();
-  return iSaveAnyway == 1;
+  return answer == kYes;
 }
 
 void PopUpSave(SaveQuestion question) {
-  OpenPopUp();
   // Quit may open a second prompt over this one: each keeps its own answer.
-  const int outer = iYesInPass, outerCancel = iCancelInPass;
+  const int outer = iYesInPass;
   const SaveQuestion outerQuestion = iQuestion;
   iYesInPass = 0;
-  iCancelInPass = 0;
   iQuestion = question;
-  RunModalLoop(kPrompt);
+  const int answer = RunChoice(kPrompt);
   iAnsweredYes = iYesInPass;
-  iAnsweredCancel = iCancelInPass;
+  iAnsweredCancel = answer == kCancel ? 1 : 0;
   iYesInPass = outer;
-  iCancelInPass = outerCancel;
   iQuestion = outerQuestion;
-  ClosePopUp();
 }
 
 void ShowPopUpSave() {

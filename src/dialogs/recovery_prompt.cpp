@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "app/app.h"
+#include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "level/recovery.h"
@@ -15,98 +16,10 @@
 
 namespace {
 
-enum Answer { kNone, kRestore, kDrop, kLater };
-
-struct KeyAnswer {
-  SDL_Keycode key;
-  Answer answer;
-};
-constexpr KeyAnswer kKeys[] = {{SDLK_RETURN, kRestore},
-                               {SDLK_KP_ENTER, kRestore},
-                               {SDLK_r, kRestore},
-                               {SDLK_d, kDrop},
-                               {SDLK_ESCAPE, kLater}};
-
-struct ButtonAnswer {
-  Uint8 button;
-  Answer answer;
-};
-constexpr ButtonAnswer kButtons[] = {{SDL_CONTROLLER_BUTTON_A, kRestore},
-                                     {SDL_CONTROLLER_BUTTON_X, kDrop},
-                                     {SDL_CONTROLLER_BUTTON_B, kLater}};
+enum Answer { kRestore, kDrop, kLater };
 
 int iRestoreOn = 0, iDropOn = 0, iLaterOn = 0;
-constexpr ModalButton kRestoreButton = {&iRestoreOn, 477, 428, 562, 460};
-constexpr ModalButton kDropButton = {&iDropOn, 149, 428, 234, 460};
-constexpr ModalButton kLaterButton = {&iLaterOn, 313, 428, 398, 460};
-
-Answer iAnswer = kNone;
 int iHeld = 0;  // the levels offered
-
-void ShowRecoveryPrompt();
-
-template <typename Entry, typename Key>
-Answer Lookup(const Entry& table, Key key) {
-  for (const auto& entry : table) {
-    if (entry.key == key) return entry.answer;
-  }
-  return kNone;
-}
-
-Answer ButtonToAnswer(Uint8 button) {
-  for (const ButtonAnswer& entry : kButtons) {
-    if (entry.button == button) return entry.answer;
-  }
-  return kNone;
-}
-
-Answer ReleaseToAnswer(const SDL_MouseButtonEvent& button) {
-  if (button.button != SDL_BUTTON_LEFT) return kNone;
-  if (OnButton(kRestoreButton)) return kRestore;
-  if (OnButton(kDropButton)) return kDrop;
-  if (OnButton(kLaterButton)) return kLater;
-  return kNone;
-}
-
-Answer HandleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      // Nothing is unsaved yet: the editor ends, and the set stays for the
-      // next start.
-      Quit();
-      return kNone;
-    case SDL_KEYDOWN:
-      if (event.key.repeat != 0) return kNone;
-      return Lookup(kKeys, event.key.keysym.sym);
-    case SDL_CONTROLLERBUTTONUP:
-      return ButtonToAnswer(event.cbutton.button);
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      return kNone;
-    case SDL_MOUSEBUTTONDOWN:
-      ShowRecoveryPrompt();
-      return kNone;
-    case SDL_MOUSEBUTTONUP: {
-      const Answer answer = ReleaseToAnswer(event.button);
-      ShowRecoveryPrompt();
-      return answer;
-    }
-    default:
-      return kNone;
-  }
-}
-
-// The first answer closes the prompt; events after it in the same pass go
-// to nothing.
-bool PromptEvent(const SDL_Event& event) {
-  if (iAnswer != kNone) return true;
-  iAnswer = HandleEvent(event);
-  return iAnswer != kNone;
-}
-
-constexpr ModalScreen kPrompt = {
-    ShowRecoveryPrompt, PromptEvent, nullptr, true, {kRestoreButton, kDropButton, kLaterButton}};
 
 void ShowRecoveryPrompt() {
   const float scale = static_cast<float>(iScale);
@@ -136,18 +49,12 @@ void Restore() {
   ConsoleOK("Restored unsaved edits of %s.", levels);
 }
 
-}  // namespace
-
-void OfferRecovery() {
-  iHeld = RecoveryStart();
-  if (iHeld == 0) return;
-  iRestoreOn = iDropOn = iLaterOn = 0;
-  iAnswer = kNone;
-  PlaySound("wav/popup_yn.wav");
-  RunModalLoop(kPrompt);
+// What the answer does, before the main screen is drawn again with the levels
+// as they now are.
+void Act(int answer) {
   char levels[kMessageSize + 1];
   LevelListText(iHeld, levels, sizeof levels);
-  switch (iAnswer) {
+  switch (answer) {
     case kRestore:
       Restore();
       break;
@@ -161,6 +68,24 @@ void OfferRecovery() {
                   kRecoveryFolder);
       break;
   }
-  PlaySound("wav/popup_close.wav");
-  ShowScreen();
+}
+
+// Nothing is unsaved yet, so closing the window ends the editor and the set
+// stays for the next start. The first answer closes the prompt.
+constexpr Choice kPrompt = {
+    ShowRecoveryPrompt,
+    {{&iRestoreOn, 477, 428, 562, 460}, {&iDropOn, 149, 428, 234, 460}, {&iLaterOn, 313, 428, 398, 460}},
+    {{SDLK_RETURN, kRestore}, {SDLK_KP_ENTER, kRestore}, {SDLK_r, kRestore}, {SDLK_d, kDrop}, {SDLK_ESCAPE, kLater}},
+    {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B},
+    kCloseQuits,
+    false,
+    false,
+    nullptr,
+    Act};
+
+}  // namespace
+
+void OfferRecovery() {
+  iHeld = RecoveryStart();
+  if (iHeld != 0) RunChoice(kPrompt);
 }

@@ -1,11 +1,12 @@
 // Shared by the benchmark cases: the clock, the median, the largest level,
-// and each case's entry.
+// the sample game's folder, and each case's entry.
 // A case gets the arguments after its name and returns the program's status.
 #pragma once
 
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string>
 #include <vector>
 
 using BenchClock = std::chrono::steady_clock;
@@ -31,3 +32,13 @@ int BenchCheck(int argc, char* argv[]);
 
 // Fills the tables with the largest level (tools/bench/largest_level.cpp).
 void FillLargestLevel(std::mt19937& random);
+
+// A fresh folder with the sample game unpacked, and the folder to go back to
+// (tools/bench/sample_game.cpp).
+struct SampleGame {
+  std::string back, folder;
+};
+// Makes the folder and works in it; false, having said why, when it cannot.
+bool EnterSampleGame(SampleGame& game);
+// Goes back and removes the folder.
+void LeaveSampleGame(const SampleGame& game);

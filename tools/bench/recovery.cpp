@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,10 +15,6 @@
 #include "level/level.h"
 #include "level/recovery.h"
 #include "media/media.h"
-#include "package/package.h"
-#include "sample.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,17 +28,8 @@ void Sleep(Uint32 ms) { iNow += ms; }
 int BenchRecovery(int, char*[]) {
   iDebug = 0;
   iNoAudio = 1;
-  const fs::path back = fs::current_path();
-  std::string folder = (fs::temp_directory_path() / "kelvora-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
-    perror("mkdtemp");
-    return 1;
-  }
-  fs::current_path(folder);
-  fs::create_directory(kJarFolder);
-  snprintf(sPathFile, sizeof sPathFile, "%s%sgame.jar", kJarFolder, kDirSep);
-  if (!WriteSampleJar(sPathFile)) return 1;
-  Decompress();
+  SampleGame game;
+  if (!EnterSampleGame(game)) return 1;
   const LoopClock saved = loopClock;
   loopClock = {Ticks, Sleep};
   iCurLevel = 1;
@@ -69,8 +55,7 @@ int BenchRecovery(int, char*[]) {
   RecoveryLevelDropped(1);
   RecoveryQuit();
   loopClock = saved;
-  fs::current_path(back);
-  fs::remove_all(folder);
+  LeaveSampleGame(game);
   if (!copied) {
     fprintf(stderr, "No recovery copy was written.\n");
     return 1;

@@ -4,12 +4,9 @@
 // in a folder of its own under the temporary folder; then the level file
 // write alone, the same way. Prints the median per level. An optional
 // argument sets the number of rounds.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,8 +17,6 @@
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -81,23 +76,12 @@ int BenchSave(int argc, char* argv[]) {
   if (argc > 0) iRounds = std::max(1, atoi(argv[0]));
   iDebug = 0;
   iNoAudio = 1;
-  const fs::path back = fs::current_path();
-  std::string folder = (fs::temp_directory_path() / "kelvora-bench-XXXXXX").string();
-  if (mkdtemp(folder.data()) == nullptr) {
-    perror("mkdtemp");
-    return 1;
-  }
-  fs::current_path(folder);
-  fs::create_directory(kJarFolder);
-  snprintf(sPathFile, sizeof sPathFile, "%s%sgame.jar", kJarFolder, kDirSep);
-  bool saved = WriteSampleJar(sPathFile);
-  if (saved) Decompress();
-
+  SampleGame game;
+  if (!EnterSampleGame(game)) return 1;
   SavedLevel levels[2] = {{"sample level 0", SampleLevel, 0, {}, {}},
                           {"largest level", LargestLevel, 1, {}, {}}};
-  saved = saved && SaveInTurns(levels);
-  fs::current_path(back);
-  fs::remove_all(folder);
+  const bool saved = SaveInTurns(levels);
+  LeaveSampleGame(game);
   if (!saved) return 1;
   const double sample = Median(levels[0].saves), largest = Median(levels[1].saves);
   for (SavedLevel& level : levels) {
