@@ -7,6 +7,9 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// 1 while the left button is held on OK.
+int iHelpOK = 0;
+
 namespace {
 
 bool OnLink() { return InArea(90, 567, 622, 590); }

@@ -11,6 +11,9 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// 1 while the left button is held on OK.
+int iOKOn = 0;
+
 namespace {
 
 constexpr int kPopUpLines = 6;

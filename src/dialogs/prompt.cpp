@@ -17,6 +17,9 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
+// 1 while the left button is held on the save prompt's button.
+int iYesOn = 0, iNoOn = 0, iCancelOn = 0;
+
 int iAnsweredYes = 0;
 int iAnsweredCancel = 0;
 
