@@ -22,28 +22,9 @@ SpoilLevel4() { python3 "$repo/tests/e2e/spoil_level.py" "$1" 4; }
 E2EPrepareJar=SpoilLevel4
 E2EStart "$build" "$repo" --debug
 
-# 1. The start-up pop-up, dismissed with its OK button.
-E2EWaitFor "the start-up pop-up" various/popup.png 109 118
-E2EClick 492 446
-E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
-
-# 2. Drag the map 100 right and 40 up, wheel in twice and out once (zoom 5)
-# with the pointer on the top bar, where the wheel zooms without moving the
-# map, then the digit key 3: zoom 3. Level 0 (24 by 10 cells, prince at 192, 115)
-# then has its origin at (-120, -38), so a window point (x, y) is the map
-# point ((x + 120) / 3, (y + 38) / 3) and cell (r, c) starts at
-# (-120 + 48 (c - 1), -38 + 72 (r - 1)).
-E2EMove 400 400
-xdotool mousedown 1
-E2EMove 430 390
-E2EMove 460 375
-E2EMove 500 360
-xdotool mouseup 1
-E2EMove 300 15
-xdotool click 4
-xdotool click 4
-xdotool click 5
-E2EKey 3
+# 1 and 2. The start-up pop-up, then the view of level 0 at zoom 3 with its
+# origin at (-120, -38) (E2EOpenSampleView in tests/e2e/session.sh).
+E2EOpenSampleView
 
 # 3. A click on cell (8, 5) opens the picker; tile 12 (row 2, column 2 of the
 # sheet) is back value 0x30. Shift+click pastes it into cell (8, 7). No object

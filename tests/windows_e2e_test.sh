@@ -55,23 +55,9 @@ e2e_wy=$Y
 E2EProbeRoot="$program/png"
 e2e_probe="$repo/tests/e2e/probe.py"
 
-E2EWaitFor "the start-up pop-up" various/popup.png 109 118
-E2EClick 492 446
-E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
-
 # The view of tests/e2e_session_test.sh: level 0 at zoom 3 with its origin at
 # (-120, -38), so that cell (r, c) starts at (-120 + 48 (c - 1), -38 + 72 (r - 1)).
-E2EMove 400 400
-xdotool mousedown 1
-E2EMove 430 390
-E2EMove 460 375
-E2EMove 500 360
-xdotool mouseup 1
-E2EMove 300 15
-xdotool click 4
-xdotool click 4
-xdotool click 5
-E2EKey 3
+E2EOpenSampleView
 
 # P over cell (3, 8) picks its tile, 0x01; the apostrophe pastes it into
 # cell (8, 7), which holds 0x04; S saves, Q quits.

@@ -225,6 +225,30 @@ E2ESyncMain() {
 
 # Finds the message box that a warning opens (its title is set as UTF-8,
 # which xdotool's name search does not read) and answers it with Return.
+# The opening of a session on the sample: the start-up pop-up dismissed with
+# its OK button; then the map dragged 100 right and 40 up, the wheel in twice
+# and out once (zoom 5) with the pointer on the top bar, where the wheel
+# zooms without moving the map, and the digit key 3: zoom 3. Level 0 (24 by
+# 10 cells, prince at 192, 115) then has its origin at (-120, -38), so a
+# window point (x, y) is the map point ((x + 120) / 3, (y + 38) / 3) and cell
+# (r, c) starts at (-120 + 48 (c - 1), -38 + 72 (r - 1)).
+E2EOpenSampleView() {
+  E2EWaitFor "the start-up pop-up" various/popup.png 109 118
+  E2EClick 492 446
+  E2EWaitFor "the pop-up to close" '!various/popup.png' 109 118
+  E2EMove 400 400
+  xdotool mousedown 1
+  E2EMove 430 390
+  E2EMove 460 375
+  E2EMove 500 360
+  xdotool mouseup 1
+  E2EMove 300 15
+  xdotool click 4
+  xdotool click 4
+  xdotool click 5
+  E2EKey 3
+}
+
 E2EDismissWarning() {
   E2EUntil "a warning box to open" E2EWarningOpen
   xdotool mousemove --sync --window "$e2e_box" 20 20

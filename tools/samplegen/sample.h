@@ -8,7 +8,10 @@
 
 #include <string>
 
-constexpr int kSampleLevels = 7;
+#include "app/app.h"
+
+// The sample holds every level of the game.
+constexpr int kSampleLevels = kLevels;
 // F.class: its size and the three option bytes with the values it holds.
 constexpr int kSampleClassSize = 23400;
 constexpr int kMenuSelectionOffset = 20182;
