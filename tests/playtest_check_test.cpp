@@ -71,6 +71,7 @@ TEST_F(PlaytestCheck, ProblemsAskFirstAndOnlyPlayAnywayGoesOn) {
       {"another level, pad B", [] { SpoilLevelFile(5); }, PadUpEvent(SDL_CONTROLLER_BUTTON_B), false},
       {"another level, C", [] { SpoilLevelFile(0); }, KeyEvent(SDLK_c), false},
       {"another level, Return", [] { SpoilLevelFile(5); }, KeyEvent(SDLK_RETURN), true},
+      {"another level, keypad Enter", [] { SpoilLevelFile(5); }, KeyEvent(SDLK_KP_ENTER), true},
       {"another level, pad A", [] { SpoilLevelFile(5); }, PadUpEvent(SDL_CONTROLLER_BUTTON_A), true},
       {"the level shown, unsaved, Escape", [] { ulGuardDir[1] = 9; }, KeyEvent(SDLK_ESCAPE), false},
       {"the level shown, unsaved, P", [] { ulGuardDir[1] = 9; }, KeyEvent(SDLK_p), true},

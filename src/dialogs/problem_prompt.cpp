@@ -1,7 +1,8 @@
 // The prompt before a play-test when levels have problems: a pop-up over the
-// main screen naming the levels, with Play anyway (P, Return, pad A), Show
-// (S, pad X) and Cancel (Escape, C, pad B). Its buttons are drawn here as
-// labelled boxes, since their words do not fit the pop-ups' button pictures.
+// main screen naming the levels, with Play anyway (P, Return or the keypad's
+// Enter, pad A), Show (S, pad X) and Cancel (Escape, C, pad B). Its buttons
+// are drawn here as labelled boxes, since their words do not fit the pop-ups'
+// button pictures.
 #include <cstdio>
 #include <cstring>
 
@@ -68,6 +69,7 @@ constexpr Choice kPrompt = {
     {kButtons[0], kButtons[1], kButtons[2]},
     {{SDLK_p, kProblemPlay},
      {SDLK_RETURN, kProblemPlay},
+     {SDLK_KP_ENTER, kProblemPlay},
      {SDLK_s, kProblemShow},
      {SDLK_ESCAPE, kProblemCancel},
      {SDLK_c, kProblemCancel}},
