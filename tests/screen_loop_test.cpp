@@ -962,7 +962,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
       {14, 14, "Previous level (-)"}, {64, 14, "Next level (=)"},
       {620, 14, "Game options (E)"},  {645, 14, "Level text (T)"},
       {670, 14, "Play-test (D)"},     {700, 14, "Help (F1)"},
-      {14, 667, "Save (S)"},          {700, 667, "Quit (Q)"},
+      {14, 667, "Save (S), all levels (Shift+S)"}, {700, 667, "Quit (Q)"},
       {300, 15, kBindings},           {356, 667, kBindings},
   };
   char text[kMessageSize + 1];
@@ -984,7 +984,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   EXPECT_STREQ(text, "Saved level 3 into game.jar");
   clock_.now += kStatusMs;
   BottomBarText(MapView{}, text, sizeof text);
-  EXPECT_STREQ(text, "Save (S)");
+  EXPECT_STREQ(text, "Save (S), all levels (Shift+S)");
   // Over the map: a level of 3 by 2 cells at zoom 1, one guard in it.
   FillSampleLevel(3);
   ulWidth = 3;

@@ -94,7 +94,7 @@ constexpr InterfaceButton kInterfaceButtons[] = {
     {2, 2, 27, 27, "Previous level (-)"},  {52, 2, 77, 27, "Next level (=)"},
     {610, 2, 635, 27, "Game options (E)"}, {635, 2, 660, 27, "Level text (T)"},
     {660, 2, 685, 27, "Play-test (D)"},    {685, 2, 710, 27, "Help (F1)"},
-    {2, 655, 27, 680, "Save (S)"},         {685, 655, 710, 680, "Quit (Q)"},
+    {2, 655, 27, 680, "Save (S), all levels (Shift+S)"}, {685, 655, 710, 680, "Quit (Q)"},
 };
 // The bottom bar's message as it would be drawn now (after the back grid
 // has set the hovered cell), the first that applies: the status line, the
