@@ -301,7 +301,7 @@ TEST_F(ObjectsOnTheMap, HeldObjectIsDrawnAtThePointer) {
   EXPECT_EQ(PixelAt(MapStartX() + 200 - 13 + 5, MapStartY() + 138 - 27 + 5), guard);
   EXPECT_NE(PixelAt(MapStartX() + 100 - 13 + 5, MapStartY() + 100 - 27 + 5), guard);
   EXPECT_EQ(At(kKindGuard, 2), (Point{100, 100})) << "drawing moves nothing";
-  EXPECT_STREQ(HeldHint(), "Moving a guard: click puts it down, M or right click puts it back");
+  EXPECT_STREQ(HeldHint(), "Moving a guard: click puts it down, M, Escape or right click put it back");
 }
 
 // A gate moved keeps its number: the raise buttons still open it, and no

@@ -60,7 +60,7 @@ void RestoreHeldAfterDrawing() {
 const char* HeldHint() {
   if (!Holding()) return nullptr;
   snprintf(sHeldHint, sizeof sHeldHint,
-           "Moving %s: click puts it down, M or right click puts it back",
+           "Moving %s: click puts it down, M, Escape or right click put it back",
            ObjectName(heldObject.object.kind));
   return sHeldHint;
 }
