@@ -48,15 +48,10 @@ TEST(CheckCommand, ListsEveryProblemAndEndsWithStatusOne) {
   WriteGame({{2, [] { ulRaiseGate[1] = 5; }},
              {5, [] { ulGuardDir[1] = 7; }},
              {5, [] { snprintf(arTextLine[1], kTextLineSize, "%s", "Ten percent"); arTextLine[1][3] = '%'; }}});
-  // The sentences of the tables as the level files hold them.
-  FillSampleLevel(2);
-  const std::string raise = "raise button 1 at " + std::to_string(MapValue(ulRaiseX[1])) + ", " +
-                            std::to_string(MapValue(ulRaiseY[1])) + " opens gate 5; the level has " +
-                            std::to_string(ulNrGates) + " gate" + (ulNrGates == 1 ? "" : "s") + ".";
-  FillSampleLevel(5);
-  const std::string guard = "guard 1 at " + std::to_string(MapValue(ulGuardX[1])) + ", " +
-                            std::to_string(MapValue(ulGuardY[1])) +
-                            " has direction 7; the object editor allows 0 to 1.";
+  // The sample's level 2 has its first raise button at (15, 0) and 3 gates;
+  // level 5 its first guard at (0, 18).
+  const std::string raise = "raise button 1 at 15, 0 opens gate 5; the level has 3 gates.";
+  const std::string guard = "guard 1 at 0, 18 has direction 7; the object editor allows 0 to 1.";
   const ChildRun run = CheckCommand();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "[ WARN ] Level 2: " + raise + "\n" +
