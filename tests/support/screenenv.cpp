@@ -204,3 +204,5 @@ std::string BottomBarNow() {
   BottomBarText(view, text, sizeof text);
   return text;
 }
+
+std::string StatusNow() { return StatusText() != nullptr ? StatusText() : ""; }

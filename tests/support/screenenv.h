@@ -70,3 +70,5 @@ Frame ReadFrame();
 // The bottom bar's text for the map as the main screen shows it now (iScale,
 // iZoom and the map's start on the screen), as DrawBottomBar writes it.
 std::string BottomBarNow();
+// The status message the bottom bar shows now, "" when there is none.
+std::string StatusNow();
