@@ -152,7 +152,9 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
     EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(ulNrGuards == 0, c.cleared);
-    if (c.cleared) EXPECT_NE(guards, 0u);
+    if (c.cleared) {
+      EXPECT_NE(guards, 0u);
+    }
     const bool toggles = std::string(c.what).rfind("Alt+Return", 0) == 0;
     EXPECT_EQ(iFullscreen != fullscreen, toggles);
     if (iFullscreen != fullscreen) Zoom(1);
