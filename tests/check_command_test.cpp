@@ -3,7 +3,6 @@
 // level has a problem and 0 on the sample, and no window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -15,29 +14,17 @@
 #include "jarwriter.h"
 #include "level/level.h"
 #include "sample.h"
+#include "support/package_child.h"
 #include "support/testenv.h"
 
 namespace {
 
-struct CommandRun {
-  int status;
-  std::string output;
-};
 
 // The built editor with --check in the working folder, with no display for
 // a window to open on.
-CommandRun CheckCommand() {
-  const std::string command = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") +
-                              KELVORA_BINARY_DIR + "/kelvora --check 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, ""};
-  CommandRun run = {-1, ""};
-  char buffer[4096];
-  size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, count);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+ChildRun CheckCommand() {
+  return RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + KELVORA_BINARY_DIR +
+                    "/kelvora --check 2>&1");
 }
 
 // The sample package with levels spoiled as given (level number, change).
@@ -61,16 +48,11 @@ TEST(CheckCommand, ListsEveryProblemAndEndsWithStatusOne) {
   WriteGame({{2, [] { ulRaiseGate[1] = 5; }},
              {5, [] { ulGuardDir[1] = 7; }},
              {5, [] { snprintf(arTextLine[1], kTextLineSize, "%s", "Ten percent"); arTextLine[1][3] = '%'; }}});
-  // The sentences of the tables as the level files hold them.
-  FillSampleLevel(2);
-  const std::string raise = "raise button 1 at " + std::to_string(MapValue(ulRaiseX[1])) + ", " +
-                            std::to_string(MapValue(ulRaiseY[1])) + " opens gate 5; the level has " +
-                            std::to_string(ulNrGates) + " gate" + (ulNrGates == 1 ? "" : "s") + ".";
-  FillSampleLevel(5);
-  const std::string guard = "guard 1 at " + std::to_string(MapValue(ulGuardX[1])) + ", " +
-                            std::to_string(MapValue(ulGuardY[1])) +
-                            " has direction 7; the object editor allows 0 to 1.";
-  const CommandRun run = CheckCommand();
+  // The sample's level 2 has its first raise button at (15, 0) and 3 gates;
+  // level 5 its first guard at (0, 18).
+  const std::string raise = "raise button 1 at 15, 0 opens gate 5; the level has 3 gates.";
+  const std::string guard = "guard 1 at 0, 18 has direction 7; the object editor allows 0 to 1.";
+  const ChildRun run = CheckCommand();
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "[ WARN ] Level 2: " + raise + "\n" +
                             "[ WARN ] Level 5: " + guard + "\n" +
@@ -82,7 +64,7 @@ TEST(CheckCommand, SampleHasNoProblems) {
   TempWorkDir dir;
   ASSERT_EQ(mkdir("jar", 0755), 0);
   ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
-  const CommandRun run = CheckCommand();
+  const ChildRun run = CheckCommand();
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.output, "Checked 7 levels: no problems found.\n");
 }
@@ -98,7 +80,7 @@ TEST(CheckCommand, UnreadableLevelCountsAsAProblem) {
     if (level != 4) entries.push_back({std::to_string(level) + ".lvl", SampleLevelBytes(level)});
   }
   ASSERT_TRUE(WriteJar("jar/game.jar", entries));
-  const CommandRun run = CheckCommand();
+  const ChildRun run = CheckCommand();
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("[FAILED] Level 4: Could not open \"uncomp/4.lvl\": " + std::string(strerror(ENOENT))),
             std::string::npos)

@@ -3,7 +3,6 @@
 // the tests (a fork, EXPECT_EXIT) end with the status they choose.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -16,27 +15,14 @@ namespace {
 
 constexpr const char* kChildVariable = "KELVORA_EXIT_GUARD_STATUS";
 
-struct ProgramRun {
-  int status;
-  std::string output;
-};
-
 // This test program again, running only ExitGuard.ExitInATestFailsTheProgram,
 // which then exits with the given status in the middle of the program's tests.
-ProgramRun RunExitingTest(int status) {
+ChildRun RunExitingTest(int status) {
   char self[PATH_MAX] = {};
   if (readlink("/proc/self/exe", self, sizeof self - 1) < 0) return {-1, "no /proc/self/exe"};
   const std::string command = std::string(kChildVariable) + "=" + std::to_string(status) + " '" + self +
                               "' --gtest_filter=ExitGuard.ExitInATestFailsTheProgram 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  ProgramRun run{-1, ""};
-  char buffer[4096];
-  size_t count;
-  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, count);
-  const int ended = pclose(pipe);
-  run.status = WIFEXITED(ended) ? WEXITSTATUS(ended) : -1;
-  return run;
+  return RunCommand(command);
 }
 
 }  // namespace
@@ -46,7 +32,7 @@ TEST(ExitGuard, ExitInATestFailsTheProgram) {
   if (const char* status = getenv(kChildVariable)) exit(atoi(status));
   for (int status : {0, 1, 3}) {
     SCOPED_TRACE(status);
-    const ProgramRun run = RunExitingTest(status);
+    const ChildRun run = RunExitingTest(status);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("The test program exited before its tests finished, in ExitGuard.ExitInATestFailsTheProgram."),
               std::string::npos)

@@ -93,14 +93,7 @@ TEST_F(FloatingPaste, FollowsThePointerWithoutChangingTheLevel) {
   EXPECT_EQ(Cells(), before);
   EXPECT_EQ(ulNrGates, 1u);
   EXPECT_EQ(iChanged, 0);
-  char text[kMessageSize + 1];
-  MapView view{};
-  view.s = iScale;
-  view.z = iZoom;
-  view.mapX = MapStartX();
-  view.mapY = MapStartY();
-  BottomBarText(view, text, sizeof text);
-  EXPECT_STREQ(text, "Pasting 2 \xD7 1 cells: click or Return puts them down, Escape or right click drops them");
+  EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Escape or right click drops them");
 }
 
 // Each way to put it down is one edit at the pointer's cell, the gate

@@ -38,14 +38,7 @@ class HoverValues : public SampleWorkTest {
   static std::string BarAt(int x, int y) {
     PushMotion(MapStartX() + x * iZoom, MapStartY() + y * iZoom);
     MainPass();
-    MapView view{};
-    view.s = iScale;
-    view.z = iZoom;
-    view.mapX = MapStartX();
-    view.mapY = MapStartY();
-    char text[kMessageSize + 1];
-    BottomBarText(view, text, sizeof text);
-    return text;
+    return BottomBarNow();
   }
 
   TestClock clock_;

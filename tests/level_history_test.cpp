@@ -469,7 +469,9 @@ TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
   EXPECT_LT(kept.front(), kSteps);
   // Once a level kept any step, every later level kept all of its own.
   for (int level = 1; level < kLevelsUsed; level++) {
-    if (kept[static_cast<size_t>(level - 1)] > 0) EXPECT_EQ(kept[static_cast<size_t>(level)], kSteps) << level;
+    if (kept[static_cast<size_t>(level - 1)] > 0) {
+      EXPECT_EQ(kept[static_cast<size_t>(level)], kSteps) << level;
+    }
   }
 }
 

@@ -38,8 +38,6 @@ std::vector<uint32_t> BackCells() {
   return cells;
 }
 
-std::string Status() { return StatusText() == nullptr ? "" : StatusText(); }
-
 class MainInput : public SampleWorkTest {
  protected:
   static void SetUpTestSuite() {
@@ -147,14 +145,16 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
       Push(c.events);
       SDL_SetModState(static_cast<SDL_Keymod>(c.present));
       MainPass();
-      status = Status();  // while the closer's clock runs
+      status = StatusNow();  // while the closer's clock runs
     }
     SDL_SetModState(KMOD_NONE);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(ulNrGuards == 0, c.cleared);
-    if (c.cleared) EXPECT_NE(guards, 0u);
+    if (c.cleared) {
+      EXPECT_NE(guards, 0u);
+    }
     const bool toggles = std::string(c.what).rfind("Alt+Return", 0) == 0;
     EXPECT_EQ(iFullscreen != fullscreen, toggles);
     if (iFullscreen != fullscreen) Zoom(1);
@@ -365,7 +365,7 @@ TEST_F(MainInput, AScreenThatTookTheReleaseLeavesTheNextPressItsAction) {
       Push({ModsEvent(c.nextMods), ButtonEvent(SDL_MOUSEBUTTONDOWN, c.button),
             ButtonEvent(SDL_MOUSEBUTTONUP, c.button), ModsEvent(KMOD_NONE)});
       MainPass();
-      status = Status();
+      status = StatusNow();
     }
     EXPECT_EQ(status, c.status);
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);

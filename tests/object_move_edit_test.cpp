@@ -223,7 +223,9 @@ TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
     PointAtMap(-3, 48);
     Click(SDL_BUTTON_LEFT);
     EXPECT_EQ(Holding(), !edge.down) << ObjectName(edge.kind);
-    if (edge.down) EXPECT_EQ(MapValue(ObjectX(object)), -7);
+    if (edge.down) {
+      EXPECT_EQ(MapValue(ObjectX(object)), -7);
+    }
   }
 }
 

@@ -105,8 +105,9 @@ TEST_F(PlaytestCheck, ShowOpensTheCheckScreenOfTheFirstSuchLevel) {
   EXPECT_EQ(iCurLevel, 5);
   EXPECT_EQ(ulRaiseGate[1], 40u);
   EXPECT_EQ(deleteMark.what, kKindRaise);
-  EXPECT_EQ(deleteMark.x, MapValue(ulRaiseX[1]));
-  EXPECT_EQ(deleteMark.y, MapValue(ulRaiseY[1]));
+  // The sample's level 5 has its first raise button at (15, 0).
+  EXPECT_EQ(deleteMark.x, 15);
+  EXPECT_EQ(deleteMark.y, 0);
 }
 
 // The levels not shown are read for the check and put back: the level shown

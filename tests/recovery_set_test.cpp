@@ -73,15 +73,20 @@ void FillLargest(uint32_t tile) {
   }
 }
 
+// Level 2 shown, as the work folder holds it, with no changes.
+void ShowLevel2() {
+  iCurLevel = 2;
+  LevelLoad(2);
+  iChanged = 0;
+}
+
 class RecoverySetTest : public testing::Test {
  protected:
   void SetUp() override {
     iDebug = 0;
     iNoAudio = 1;
     UnpackSampleJar();
-    iCurLevel = 2;
-    LevelLoad(2);
-    iChanged = 0;
+    ShowLevel2();
   }
   void TearDown() override {
     RecoveryQuit();
@@ -102,9 +107,7 @@ class RecoverySetTest : public testing::Test {
   static void KilledAfterCopy(uint32_t tile) {
     ChildRun run = RunInChild([tile] {
       TestClock clock;
-      iCurLevel = 2;
-      LevelLoad(2);
-      iChanged = 0;
+      ShowLevel2();
       RecoveryStart();
       Edit(tile);
       clock.now += kCopyDelayMs;
@@ -350,9 +353,7 @@ TEST_F(RecoverySetTest, AFolderThatRefusesTheCopiesWarnsOnce) {
     }
     ChildRun run = RunInChild([this] {
       TestClock clock;
-      iCurLevel = 2;
-      LevelLoad(2);
-      iChanged = 0;
+      ShowLevel2();
       RecoveryStart();
       for (uint32_t tile = 0x30; tile < 0x34; tile++) {
         FillLargest(tile);

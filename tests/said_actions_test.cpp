@@ -45,8 +45,6 @@ class SaidActions : public SampleWorkTest {
   TestClock clock_;
 };
 
-std::string Said() { return StatusText() != nullptr ? StatusText() : ""; }
-
 }  // namespace
 
 TEST_F(SaidActions, NothingHappenedIsSaid) {
@@ -90,7 +88,7 @@ TEST_F(SaidActions, NothingHappenedIsSaid) {
     const std::vector<unsigned char> before = LevelFileImage();
     c.act();
     MainPass();
-    EXPECT_EQ(Said(), c.said);
+    EXPECT_EQ(StatusNow(), c.said);
     EXPECT_EQ(LevelFileImage(), before) << "nothing changed";
     EXPECT_EQ(iChanged, 0);
   }
@@ -103,7 +101,7 @@ TEST_F(SaidActions, NothingHappenedIsSaid) {
   PushMotion(320, 330);
   PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
   MainPass();
-  EXPECT_EQ(Said(), "");
+  EXPECT_EQ(StatusNow(), "");
   EXPECT_EQ(iXPosDragOffset, 20);
 }
 
@@ -137,7 +135,7 @@ TEST_F(SaidActions, HomeShowsTheWholeLevel) {
       EXPECT_GE(top, 0);
       EXPECT_LE(std::llabs(left - right), 1);
       EXPECT_LE(std::llabs(top - bottom), 1);
-      EXPECT_EQ(Said(), "The whole level at zoom " + std::to_string(c.zoom));
+      EXPECT_EQ(StatusNow(), "The whole level at zoom " + std::to_string(c.zoom));
     }
   }
   iScale = 1;
@@ -148,7 +146,7 @@ TEST_F(SaidActions, HomeShowsTheWholeLevel) {
   MainPass();
   EXPECT_EQ(iZoom, 1);
   EXPECT_EQ(iFitView, 0);
-  EXPECT_EQ(Said(), "The level is larger than the view even at zoom 1");
+  EXPECT_EQ(StatusNow(), "The level is larger than the view even at zoom 1");
 }
 
 // The view stays until the next zoom change or drag, which anchor the level

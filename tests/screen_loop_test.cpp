@@ -969,13 +969,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   for (const auto& b : buttons) {
     PointAt(b.x, b.y);
     ShowScreen();
-    MapView view{};
-    view.s = iScale;
-    view.z = iZoom;
-    view.mapX = MapStartX();
-    view.mapY = MapStartY();
-    BottomBarText(view, text, sizeof text);
-    EXPECT_STREQ(text, b.text) << b.x << "," << b.y;
+    EXPECT_EQ(BottomBarNow(), b.text) << b.x << "," << b.y;
   }
   // A message of what was done comes first, also over a button.
   PointAt(14, 667);
@@ -1004,20 +998,13 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   iXPosDragOffset = iYPosDragOffset = 0;
   const int x = MapStartX() + 40, y = MapStartY() + 30;  // cell (column 3, row 2)
   PointAt(x, y);
-  MapView view{};
-  view.s = 1;
-  view.z = 1;
-  view.mapX = MapStartX();
-  view.mapY = MapStartY();
-  BottomBarText(view, text, sizeof text);
-  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B  a guard: facing right, 3 hit points, A-F 0 0 0 0 0 0");
+  EXPECT_EQ(BottomBarNow(), "cell 3, 2  tile 0x2B  a guard: facing right, 3 hit points, A-F 0 0 0 0 0 0");
   // The search leaves the delete mark as it was.
   EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(deleteMark.y, -1);
   // Without objects the cell alone.
   ulNrGuards = 0;
-  BottomBarText(view, text, sizeof text);
-  EXPECT_STREQ(text, "cell 3, 2  tile 0x2B");
+  EXPECT_EQ(BottomBarNow(), "cell 3, 2  tile 0x2B");
   LevelLoad(3);
 }
 

@@ -47,3 +47,16 @@ ChildRun RunProgram(std::initializer_list<const char*> args) {
   argv.push_back(nullptr);
   return RunInChild([&] { SDL_main(static_cast<int>(argv.size()) - 1, argv.data()); });
 }
+
+ChildRun RunCommand(const std::string& command) {
+  fflush(stdout);
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, ""};
+  ChildRun run{-1, ""};
+  char buffer[4096];
+  size_t count;
+  while ((count = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, count);
+  const int status = pclose(pipe);
+  if (status != -1) run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}

@@ -18,3 +18,7 @@ ChildRun RunInChild(const std::function<void()>& body);
 // Runs SDL_main with the given arguments (the program name is added) in a
 // child process.
 ChildRun RunProgram(std::initializer_list<const char*> args);
+
+// Runs a shell command (through popen) and collects its standard output;
+// the status is as for RunInChild, -1 when the shell could not be started.
+ChildRun RunCommand(const std::string& command);

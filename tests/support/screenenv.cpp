@@ -193,3 +193,16 @@ Frame ReadFrame() {
   frame.pixels = ReadScreen();
   return frame;
 }
+
+std::string BottomBarNow() {
+  MapView view{};
+  view.s = iScale;
+  view.z = iZoom;
+  view.mapX = MapStartX();
+  view.mapY = MapStartY();
+  char text[kMessageSize + 1];
+  BottomBarText(view, text, sizeof text);
+  return text;
+}
+
+std::string StatusNow() { return StatusText() != nullptr ? StatusText() : ""; }

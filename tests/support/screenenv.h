@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Opens what InitScreen opens before the main loop, through the same set-up
@@ -65,3 +66,9 @@ struct Frame {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 Frame ReadFrame();
+
+// The bottom bar's text for the map as the main screen shows it now (iScale,
+// iZoom and the map's start on the screen), as DrawBottomBar writes it.
+std::string BottomBarNow();
+// The status message the bottom bar shows now, "" when there is none.
+std::string StatusNow();
