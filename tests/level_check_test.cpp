@@ -84,7 +84,9 @@ TEST(LevelCheck, FindsEachProblemOnceWithItsPlace) {
       EXPECT_EQ(found.x, c.x);
       EXPECT_EQ(found.y, c.y);
     }
-    if (c.text != nullptr) EXPECT_EQ(std::string(found.text), c.text);
+    if (c.text != nullptr) {
+      EXPECT_EQ(std::string(found.text), c.text);
+    }
   }
 }
 
