@@ -411,11 +411,9 @@ void RecoveryQuit() {
 }
 
 void LevelListText(int mask, char* text, size_t size) {
-  int list[kLevels], count = 0;
+  std::vector<int> list;
   for (int level = 0; level < kLevels; level++) {
-    if ((mask & (1 << level)) != 0) list[count++] = level;
+    if ((mask & (1 << level)) != 0) list.push_back(level);
   }
-  char numbers[kMessageSize + 1];
-  LevelNumbers(list, count, numbers, sizeof numbers);
-  snprintf(text, size, "%s %s", count == 1 ? "level" : "levels", numbers);
+  CountedList("level", list, text, size);
 }
