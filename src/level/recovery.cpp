@@ -216,7 +216,7 @@ void Report() {
     written = writer.written;
     removed = writer.removed;
     error = writer.error;
-    snprintf(failed, sizeof failed, "%s", writer.failedPath);
+    if (error != 0) snprintf(failed, sizeof failed, "%s", writer.failedPath);
     writer.written = 0;
     writer.removed = 0;
   }
