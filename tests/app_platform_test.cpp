@@ -24,7 +24,6 @@ TEST(PlatformFiles, OpenBytesWritesAndReadsExactBytes) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(write(fd, kExactBytes.data(), kExactBytes.size()),
             static_cast<ssize_t>(kExactBytes.size()));
-  EXPECT_EQ(SyncFile(fd), 0);
   ASSERT_EQ(close(fd), 0);
   EXPECT_EQ(ReadFile("exact"), kExactBytes);
 

@@ -18,6 +18,7 @@
 #include "support/dialog_screen.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
+#include "support/testenv.h"
 #include "sample.h"
 
 namespace {

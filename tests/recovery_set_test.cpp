@@ -380,6 +380,53 @@ TEST_F(RecoverySetTest, AFolderThatRefusesTheCopiesWarnsOnce) {
   }
 }
 
+// A failure is said once while it lasts; once a copy went to disk again, the
+// next failure is said again. recovery/ is a file while the copies fail.
+TEST_F(RecoverySetTest, AFailureAfterASuccessIsSaidAgain) {
+  TempWorkDir work;
+  UnpackSampleJar();
+  ChildRun run = RunInChild([] {
+    TestClock clock;
+    iCurLevel = 2;
+    LevelLoad(2);
+    iChanged = 0;
+    RecoveryStart();
+    uint32_t tile = 0x30;
+    const auto editAndCopy = [&] {
+      BeginLevelEdit("paint");
+      ulBack[1][1] = tile++;
+      EndLevelEdit();
+      RecoveryPass();
+      clock.now += kCopyDelayMs;
+      RecoveryPass();
+      RecoveryWait();
+      RecoveryPass();
+    };
+    WriteFile("recovery", "");
+    editAndCopy();
+    editAndCopy();
+    unlink("recovery");
+    editAndCopy();
+    printf("copied again\n");
+    rename("recovery", "recovery-before");
+    WriteFile("recovery", "");
+    editAndCopy();
+    editAndCopy();
+  });
+  EXPECT_EQ(run.status, kChildReturned) << run.output;
+  const std::string warning = "[ WARN ] Could not keep a recovery copy";
+  const size_t again = run.output.find("copied again\n");
+  ASSERT_NE(again, std::string::npos) << run.output;
+  const std::string before = run.output.substr(0, again), after = run.output.substr(again);
+  for (const std::string& part : {before, after}) {
+    const size_t first = part.find(warning);
+    EXPECT_NE(first, std::string::npos) << run.output;
+    EXPECT_EQ(part.find(warning, first + 1), std::string::npos) << run.output;
+  }
+  // The copy between the failures went to disk.
+  EXPECT_EQ(access("recovery-before/2.lvl", F_OK), 0);
+}
+
 // kill -9 at random moments while copies of the largest level are written:
 // the next start always finds a whole set, each file the latest or an
 // earlier whole copy.

@@ -22,8 +22,6 @@ bool StartPlatform();
 // descriptor is never inherited by a program the editor starts. A new file
 // gets mode where the platform has modes.
 int OpenBytes(const char* path, int flags, int mode = 0600);
-// The open file's data on the disk.
-int SyncFile(int fd);
 // The file's or folder's data and entries on the disk.
 int SyncPath(const char* path);
 // Renames from to to, replacing a file of that name.

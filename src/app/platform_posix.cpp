@@ -29,8 +29,6 @@ int OpenBytes(const char* path, int flags, int mode) {
   return open(path, flags | O_CLOEXEC, mode);
 }
 
-int SyncFile(int fd) { return fsync(fd); }
-
 int SyncPath(const char* path) {
   int fd = open(path, O_RDONLY | O_CLOEXEC);
   if (fd == -1) return -1;

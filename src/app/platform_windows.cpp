@@ -159,8 +159,6 @@ int OpenBytes(const char* path, int flags, int mode) {
   return _wopen(Wide(path).c_str(), flags | O_BINARY | O_NOINHERIT, _S_IREAD | _S_IWRITE);
 }
 
-int SyncFile(int fd) { return _commit(fd); }
-
 int SyncPath(const char* path) {
   const std::wstring wide = Wide(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());

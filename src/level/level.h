@@ -301,8 +301,6 @@ void ShowLevel(int level);
 // -1 with the reason in sError when the level file could not be read (f has
 // then not run).
 int InLevelTables(int level, const std::function<void()>& f);
-// The level file image of a level as it is in memory now.
-std::vector<unsigned char> LevelImageOf(int level);
 // The level now matches its level file: no unsaved changes, its history's
 // saved step is the present one.
 void MarkLevelSaved(int level);

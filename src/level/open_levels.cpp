@@ -103,12 +103,6 @@ int InLevelTables(int level, const std::function<void()>& f) {
   return read;
 }
 
-std::vector<unsigned char> LevelImageOf(int level) {
-  std::vector<unsigned char> image;
-  InLevelTables(level, [&] { image = LevelFileImage(); });
-  return image;
-}
-
 void MarkLevelSaved(int level) {
   if (!Valid(level)) return;
   AsLevel(level, [] { HistoryMarkSaved(); });

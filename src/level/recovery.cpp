@@ -188,13 +188,18 @@ void LevelChanged(int level) {
 // A change of the level shown: its count or the edit serial moved. Right
 // after another level was shown only the serial tells, which the level left
 // was copied at (an edit may follow the switch within the same pass).
-void FollowShownLevel() {
-  const unsigned serial = LevelEditSerial();
-  const bool changed = serial != seenSerial || (iCurLevel == seenLevel && iChanged != seenChanged);
-  if (changed) LevelChanged(iCurLevel);
+// Takes the level shown as it is now as seen.
+void SeeShownLevel() {
   seenLevel = iCurLevel;
   seenChanged = iChanged;
-  seenSerial = serial;
+  seenSerial = LevelEditSerial();
+}
+
+void FollowShownLevel() {
+  const bool changed =
+      LevelEditSerial() != seenSerial || (iCurLevel == seenLevel && iChanged != seenChanged);
+  if (changed) LevelChanged(iCurLevel);
+  SeeShownLevel();
 }
 
 void SayLevels(int mask, const char* what) {
@@ -211,7 +216,7 @@ void Report() {
     written = writer.written;
     removed = writer.removed;
     error = writer.error;
-    snprintf(failed, sizeof failed, "%s", writer.failedPath);
+    if (error != 0) snprintf(failed, sizeof failed, "%s", writer.failedPath);
     writer.written = 0;
     writer.removed = 0;
   }
@@ -283,14 +288,14 @@ int RecoveryStart() {
   LevelEntryStamp stamps[kLevels];
   JarLevelStamps(sPathFile, stamps, kLevels);
   const char* jarName = JarName();
+  const bool ours = read == 0 && SameGame(description, jarName, stamps);
   if (read == EINVAL) {
     SetAside("cannot be read");
-  } else if (read == 0 && !SameGame(description, jarName, stamps)) {
+  } else if (read == 0 && !ours) {
     char why[kMessageSize + 1];
     snprintf(why, sizeof why, "were made on another game than %s as it is now", jarName);
     SetAside(why);
   }
-  const bool ours = read == 0 && SameGame(description, jarName, stamps);
   // Every copy in the folder is the writer's to keep or remove, also one
   // that no description names (a kill before its first description).
   onDisk = Set();
@@ -313,9 +318,7 @@ int RecoveryStart() {
   writer.thread = std::thread(WriterLoop);
   running = true;
   warned = false;
-  seenLevel = iCurLevel;
-  seenChanged = iChanged;
-  seenSerial = LevelEditSerial();
+  SeeShownLevel();
   return held;
 }
 
@@ -344,9 +347,7 @@ int RecoveryRestore() {
   for (int level = 0; level < kLevels; level++) {
     if ((held & (1 << level)) != 0 && ApplyCopy(level)) restored |= 1 << level;
   }
-  seenLevel = iCurLevel;
-  seenChanged = iChanged;
-  seenSerial = LevelEditSerial();
+  SeeShownLevel();
   return restored;
 }
 
@@ -411,11 +412,9 @@ void RecoveryQuit() {
 }
 
 void LevelListText(int mask, char* text, size_t size) {
-  int list[kLevels], count = 0;
+  std::vector<int> list;
   for (int level = 0; level < kLevels; level++) {
-    if ((mask & (1 << level)) != 0) list[count++] = level;
+    if ((mask & (1 << level)) != 0) list.push_back(level);
   }
-  char numbers[kMessageSize + 1];
-  LevelNumbers(list, count, numbers, sizeof numbers);
-  snprintf(text, size, "%s %s", count == 1 ? "level" : "levels", numbers);
+  CountedList("level", list, text, size);
 }

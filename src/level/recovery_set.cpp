@@ -25,17 +25,9 @@ constexpr int kLineSize = kMessageSize + 40;
 
 // Writes the bytes as the file at path (in recovery/, made when missing)
 // through its temporary file, on the disk.
-int WriteDurably(const char* path, const void* bytes, size_t count) {
+int WriteInRecovery(const char* path, const void* bytes, size_t count) {
   if (CreateDir(kRecoveryFolder) != 0) return errno;
-  const int fd = OpenTemporary(path);
-  if (fd < 0) return errno;
-  int error = WriteAllBytes(fd, bytes, count);
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    DropTemporary(path);
-    return error;
-  }
-  return CommitTemporary(path);
+  return WriteDurably(path, bytes, count);
 }
 
 // Moves recovery/<name> into folder (a path), replacing what is there; with
@@ -93,7 +85,7 @@ void RecoveryCopyPath(char* path, size_t size, int level) {
 int WriteRecoveryCopy(int level, const unsigned char* bytes, size_t count) {
   char path[kMessageSize + 1];
   RecoveryCopyPath(path, sizeof path, level);
-  return WriteDurably(path, bytes, count);
+  return WriteInRecovery(path, bytes, count);
 }
 
 int WriteRecoveryDescription(const RecoveryDescription& description) {
@@ -120,7 +112,7 @@ int WriteRecoveryDescription(const RecoveryDescription& description) {
              static_cast<long long>(description.time[level]));
     text += line;
   }
-  return WriteDurably(path, text.data(), text.size());
+  return WriteInRecovery(path, text.data(), text.size());
 }
 
 int RemoveRecoveryCopy(int level) {

@@ -4,8 +4,6 @@
 // calls as the system takes. It goes beside the old one under its temporary
 // name and is renamed over it only once it is in and on disk, so a full disk
 // or a read-only folder never leaves a half-written level behind.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -120,10 +118,7 @@ int LevelWriteTemporary(const char* path) {
     return -1;
   }
   std::vector<unsigned char> bytes = LevelFileImage();
-  int error = WriteAllBytes(fd, bytes.data(), bytes.size());
-  if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) DropTemporary(path);
-  return WarnIfFailed(error);
+  return WarnIfFailed(CloseTemporary(fd, path, WriteAllBytes(fd, bytes.data(), bytes.size())));
 }
 
 int LevelWriteFile(const char* path) {

@@ -62,6 +62,12 @@ void DropTemporary(const char* target) {
   if (TemporaryPath(target, temporary, sizeof temporary) == 0) unlink(temporary);
 }
 
+int CloseTemporary(int fd, const char* target, int error) {
+  if (close(fd) != 0 && error == 0) error = errno;
+  if (error != 0) DropTemporary(target);
+  return error;
+}
+
 int RenameTemporary(const char* target) {
   char temporary[kTemporaryPathSize];
   if (TemporaryPath(target, temporary, sizeof temporary) != 0) return errno;
@@ -99,12 +105,15 @@ int CopyDurably(const char* from, const char* to) {
     error = WriteAllBytes(copy, block, static_cast<size_t>(got));
   }
   close(source);
-  if (close(copy) != 0 && error == 0) error = errno;
-  if (error != 0) {
-    DropTemporary(to);
-    return error;
-  }
-  return CommitTemporary(to);
+  error = CloseTemporary(copy, to, error);
+  return error != 0 ? error : CommitTemporary(to);
+}
+
+int WriteDurably(const char* target, const void* bytes, size_t count) {
+  const int fd = OpenTemporary(target);
+  if (fd < 0) return errno;
+  const int error = CloseTemporary(fd, target, WriteAllBytes(fd, bytes, count));
+  return error != 0 ? error : CommitTemporary(target);
 }
 
 int MoveDurably(const char* from, const char* to) {

@@ -112,11 +112,17 @@ int OpenTemporary(const char* target);
 int WriteAllBytes(int fd, const void* bytes, size_t count);
 // Removes target's temporary file.
 void DropTemporary(const char* target);
+// Closes fd, target's temporary file, after writing it with the given
+// result; the temporary file goes when the writing or the close failed.
+// Returns the first error.
+int CloseTemporary(int fd, const char* target, int error);
 // Renames target's temporary file over target, nothing flushed.
 int RenameTemporary(const char* target);
 // Makes target's whole temporary file the target: flushed, renamed, the
 // folder flushed; the temporary file goes when it fails before the rename.
 int CommitTemporary(const char* target);
+// Writes the bytes as the file target through its temporary file, durably.
+int WriteDurably(const char* target, const void* bytes, size_t count);
 // Copies the file from to the file to through its temporary file, durably.
 int CopyDurably(const char* from, const char* to);
 // Makes to a hard link of from (which fails when to exists), on the disk.

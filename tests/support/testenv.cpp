@@ -23,6 +23,12 @@ TempWorkDir::TempWorkDir() {
   ForgetLevelsInMemory();
 }
 
+std::vector<unsigned char> LevelImageOf(int level) {
+  std::vector<unsigned char> image;
+  InLevelTables(level, [&] { image = LevelFileImage(); });
+  return image;
+}
+
 void ForgetLevelsInMemory() {
   const int shown = iCurLevel;
   for (int level = 0; level < kLevels; level++) {

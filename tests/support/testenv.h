@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Makes an empty folder under the system's temporary folder and changes into
 // it; the destructor changes back and removes it.
@@ -24,6 +25,8 @@ class TempWorkDir {
 // are, its history and its unsaved changes gone), so that a test's levels
 // come from its own work folder. A new TempWorkDir does it.
 void ForgetLevelsInMemory();
+// The level file image of a level as it is in memory now.
+std::vector<unsigned char> LevelImageOf(int level);
 
 std::string SourceDir();
 // Links png, wav and ttf of the repository into the current folder.
