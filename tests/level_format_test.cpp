@@ -55,7 +55,9 @@ TEST(LevelFormat, RecordsAndWidthsFollowTheFileLayout) {
     for (int f = 0; f < record.fields; f++) {
       EXPECT_EQ(record.field[f].width, expected[r].widths[f]) << "field " << f;
     }
-    if (expected[r].first != nullptr) EXPECT_EQ(record.field[0].column, expected[r].first);
+    if (expected[r].first != nullptr) {
+      EXPECT_EQ(record.field[0].column, expected[r].first);
+    }
   }
 }
 

@@ -53,7 +53,9 @@ TEST_F(OpenLevels, RestoredEditsAreOneUndoStepOfTheirLevel) {
     EXPECT_EQ(Unsaved(), std::vector<int>{5});
     EXPECT_EQ(Bytes(LevelImageOf(5)), edited);
     EXPECT_EQ(iCurLevel, shown);
-    if (shown == 2) EXPECT_EQ(Bytes(LevelFileImage()), level2);
+    if (shown == 2) {
+      EXPECT_EQ(Bytes(LevelFileImage()), level2);
+    }
     ShowLevel(5);
     EXPECT_STREQ(UndoLevelEdit(), "restore unsaved edits");
     EXPECT_EQ(Bytes(LevelFileImage()), SampleLevelBytes(5));

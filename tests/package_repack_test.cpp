@@ -345,7 +345,9 @@ TEST(Compress, AJarThatCannotBeCreatedOrPutInPlaceIsReported) {
     MakeGame();
     ASSERT_EQ(unlink("jar/game.jar"), 0);
     ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "old level"}}));
-    if (strcmp(c.folder, "jar/game.jar") == 0) ASSERT_EQ(unlink("jar/game.jar"), 0);
+    if (strcmp(c.folder, "jar/game.jar") == 0) {
+      ASSERT_EQ(unlink("jar/game.jar"), 0);
+    }
     ASSERT_EQ(CreateDir(c.folder), 0);
     Result result = RunCompress();
     EXPECT_EQ(result.status, -1);
