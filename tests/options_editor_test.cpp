@@ -199,11 +199,11 @@ TEST_F(OptionsEditor, DescriptionUnderThePointer) {
       {417, 90, ""},
       {679, 90, ""},
       {400, 44, ""},  // left of the menu row's area
-      {400, 68, "6 = bold, italic"},
-      {384, 58, "6 = bold, italic"},
-      {383, 68, ""},
-      {412, 34, "1 = Controls [buggy]"},
-      {411, 44, ""},
+      {400, 68, ""},  // left of the font row's area
+      {418, 58, "6 = bold, italic"},
+      {417, 68, ""},
+      {418, 34, "1 = Controls [buggy]"},
+      {417, 44, ""},
       {500, 54, "1 = Controls [buggy]"},
       {500, 55, ""},  // between two rows
       {500, 103, ""},

@@ -24,7 +24,9 @@ constexpr char kTimes[] = "\xD7";
 // Layout units; the picture (tools/artgen) leaves these places blank.
 constexpr int kWidthY = 120, kHeightY = 170;
 constexpr int kNumberX = 318;
-constexpr int kOutcomeX = 26, kOutcomeY = 232, kOutcomeFontSize = 13;
+// The three outcome lines in the white field at (23, 229), 560 by 56.
+constexpr int kOutcomeX = 26, kOutcomeY = 232, kOutcomeFontSize = 13, kOutcomeSmallestSize = 10;
+constexpr int kOutcomeWidth = 554;
 constexpr int kOKLeft = 570, kOKTop = 633, kOKRight = 655, kOKBottom = 665;
 
 int iLevelSizeOpen = 0;  // 1 while the screen is open
@@ -234,7 +236,8 @@ void ShowOutcome() {
     snprintf(arText[1], kScratchTextBound, "Objects that would fall outside: %d removed, %d moved inside.",
              effect.removed, effect.moved);
   }
-  DisplayText(kOutcomeX, kOutcomeY, kOutcomeFontSize, 3, color_wh, 1);
+  const int size = FitLines(3, kOutcomeFontSize, kOutcomeSmallestSize, kOutcomeWidth);
+  DisplayText(kOutcomeX, kOutcomeY, size, 3, color_wh, 1);
 }
 
 void Show() {

@@ -48,6 +48,17 @@ void CellAt(int x, int y, int* row, int* column);
 // Drawing.
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale);
 void DisplayText(int x, int y, int size, int lines, SDL_Color back, int scale);
+// One line in the ink colour over what lies beneath, centred on centreX, its
+// top at y (layout units).
+void DisplayCentred(const char* text, int centreX, int y, int size, SDL_Color ink);
+// The width of a UTF-8 text drawn at a font size, in layout units; 0 when it
+// cannot be measured.
+int TextWidth(const char* text, int size);
+// Fits the first lines scratch lines to width layout units at one size, the
+// largest from size down to smallest at which each fits; a line that does not
+// fit even then is cut at a character's edge and ends in an ellipsis. Returns
+// the size.
+int FitLines(int lines, int size, int smallest, int width);
 void ShowScreen();
 // The window title of the level in memory, and setting it when it differs
 // (every ShowScreen does).
@@ -184,6 +195,8 @@ void DrawOutline(const MapView& view);
 // The bottom bar's paste tile (iLastBack) and, while no status is shown, the
 // hint of the tools that paint it.
 void DrawPaintBar();
+// The paste tile's left edge; the bottom bar's message ends before it.
+constexpr int kPasteTileLeft = 663;
 
 // ---- Modal screens -------------------------------------------------------
 
