@@ -391,6 +391,8 @@ void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snapp
 // Whether (x, y) is a place for the object inside the level: the snap of a
 // point of the level's pixels, which may lie up to half a cell past an edge.
 bool PlaceInside(const ObjectRef& object, int x, int y);
+// The same for a level of width by height cells.
+bool PlaceInsideSize(const ObjectRef& object, int x, int y, int width, int height);
 // Moves an object that lies outside the level to the snapped place of the
 // nearest pixel inside it; leaves one inside as it is.
 void PlaceIntoLevel(const ObjectRef& object);

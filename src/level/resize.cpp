@@ -4,6 +4,7 @@
 // keep them.
 #include "level/resize.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -22,21 +23,33 @@ int IntoRange(int v, int size, int cell) {
   return v;
 }
 
-// Whether an object inside the level now lies outside it after the change.
+// The cell (from 0) that a position belongs to on one axis: the one it lies
+// in, or past an edge the edge cell, whose snap reaches there.
+int CellOf(int v, int cell, int cells) {
+  const int c = v >= 0 ? v / cell : -((-v + cell - 1) / cell);
+  return std::clamp(c, 0, cells - 1);
+}
+
+// Whether an object inside the level now (in its cells, or at a place the
+// level check and M take as inside, a little past an edge) belongs to a
+// cell that the change removes.
 struct FallsOutside {
-  const ObjectKindInfo& kind;
-  PixelBox before, after;
-  Point shift;
+  int kind;
+  int width, height;  // cells, before the change
+  LevelResize change;
   bool operator()(uint32_t i) const {
-    const Point p = PositionOf(kind, i);
-    return Inside(before, p) && !Inside(after, {p.x + shift.x, p.y + shift.y});
+    const ObjectRef object = {kind, i};
+    const int x = MapValue(ObjectX(object)), y = MapValue(ObjectY(object));
+    const bool inCells = x >= 0 && x < width * kCellWidth && y >= 0 && y < height * kCellHeight;
+    if (!inCells && !PlaceInsideSize(object, x, y, width, height)) return false;
+    const int column = CellOf(x, kCellWidth, width) + change.left;
+    const int row = CellOf(y, kCellHeight, height) + change.top;
+    return column < 0 || column >= ResizedWidth(change) || row < 0 || row >= ResizedHeight(change);
   }
 };
 
-FallsOutside FallsFor(const ObjectKindInfo& kind, const LevelResize& change) {
-  return {kind, LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight)),
-          LevelBox(ResizedWidth(change), ResizedHeight(change)),
-          {change.left * kCellWidth, change.top * kCellHeight}};
+FallsOutside FallsFor(int kind, const LevelResize& change) {
+  return {kind, static_cast<int>(ulWidth), static_cast<int>(ulHeight), change};
 }
 
 bool SizeAllowed(int side) { return side >= 1 && side <= kMaxLevelSide; }
@@ -56,16 +69,18 @@ void ResizeBack(const LevelResize& change, int width, int height) {
   }
 }
 
-// Moves a position by the shift and, when it lands outside the new level,
-// to the nearest cell inside.
-void MoveInto(uint32_t* x, uint32_t* y, Point shift, int width, int height, bool clamp) {
-  int nx = MapValue(*x) + shift.x, ny = MapValue(*y) + shift.y;
+// Moves a position by the shift and, when it lands outside the new level's
+// cells, to the nearest cell inside; returns whether it was moved so.
+bool MoveInto(uint32_t* x, uint32_t* y, Point shift, int width, int height, bool clamp) {
+  const int shiftedX = MapValue(*x) + shift.x, shiftedY = MapValue(*y) + shift.y;
+  int nx = shiftedX, ny = shiftedY;
   if (clamp) {
     nx = IntoRange(nx, width * kCellWidth, kCellWidth);
     ny = IntoRange(ny, height * kCellHeight, kCellHeight);
   }
   if (nx != MapValue(*x)) *x = Stored(nx);
   if (ny != MapValue(*y)) *y = Stored(ny);
+  return nx != shiftedX || ny != shiftedY;
 }
 
 }  // namespace
@@ -79,21 +94,23 @@ int ResizedHeight(const LevelResize& change) {
 }
 
 ResizeEffect ResizeOutcome(const LevelResize& change) {
-  ResizeEffect effect = {0, 0};
+  ResizeEffect effect = {0, 0, {}, {}};
   for (int k = kKindFront; k <= kObjectKinds; k++) {
     const ObjectKindInfo& kind = kObjectKindTable[k];
-    const FallsOutside falls = FallsFor(kind, change);
+    const FallsOutside falls = FallsFor(k, change);
     uint32_t falling = 0;
     for (uint32_t i = 1; i <= *kind.count; i++) falling += falls(i) ? 1 : 0;
     const bool keepOne = kind.kept && falling > 0 && falling == *kind.count;
-    effect.removed += static_cast<int>(falling) - (keepOne ? 1 : 0);
-    effect.moved += keepOne ? 1 : 0;
+    effect.removedOf[k] = static_cast<int>(falling) - (keepOne ? 1 : 0);
+    effect.movedOf[k] = keepOne ? 1 : 0;
+    effect.removed += effect.removedOf[k];
+    effect.moved += effect.movedOf[k];
   }
   return effect;
 }
 
 std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
-  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
+  const FallsOutside gateFalls = FallsFor(kKindGate, change);
   uint32_t falling = 0, firstFalling = 0;
   for (uint32_t g = 1; g <= ulNrGates; g++) {
     if (!gateFalls(g)) continue;
@@ -102,7 +119,7 @@ std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
   }
   // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
   const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
-  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
+  const FallsOutside raiseFalls = FallsFor(kKindRaise, change);
   std::vector<int> losing;
   int after = 0;
   for (uint32_t i = 1; i <= ulNrRaise; i++) {
@@ -119,18 +136,27 @@ int ResizeLevel(const LevelResize& change) {
   if (!SizeAllowed(width) || !SizeAllowed(height)) return -1;
   const Point shift = {change.left * kCellWidth, change.top * kCellHeight};
   int removed = 0;
+  std::vector<ObjectRef> movedInside;
   for (int k = kKindFront; k <= kObjectKinds; k++) {
     const ObjectKindInfo& kind = kObjectKindTable[k];
-    const uint32_t kept = RemoveFrom(kind, FallsFor(kind, change), &removed);
+    const uint32_t kept = RemoveFrom(kind, FallsFor(k, change), &removed);
     for (uint32_t i = 1; i <= *kind.count; i++) {
       MoveInto(&kind.x[i], &kind.y[i], shift, width, height, i == kept);
     }
+    if (kept != 0) movedInside.push_back({k, kept});
   }
   for (int k = kKindPrince; k <= kAllKinds; k++) {
-    MoveInto(kObjectKindTable[k].x, kObjectKindTable[k].y, shift, width, height, true);
+    const bool falls = FallsFor(k, change)(0);
+    if (MoveInto(kObjectKindTable[k].x, kObjectKindTable[k].y, shift, width, height, true) || falls) {
+      movedInside.push_back({k, 0});
+    }
   }
   ResizeBack(change, width, height);
   ulWidth = static_cast<uint32_t>(width);
   ulHeight = static_cast<uint32_t>(height);
+  // Moved by whole cells, or not moved while it lies within a few pixels
+  // past the new edge, an object may still lie off the places inside: it
+  // snaps into the level.
+  for (const ObjectRef& object : movedInside) PlaceIntoLevel(object);
   return 0;
 }

@@ -104,9 +104,13 @@ void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snapp
 }
 
 bool PlaceInside(const ObjectRef& object, int x, int y) {
+  return PlaceInsideSize(object, x, y, static_cast<int>(ulWidth), static_cast<int>(ulHeight));
+}
+
+bool PlaceInsideSize(const ObjectRef& object, int x, int y, int width, int height) {
   const Snap snap = SnapOfObject(object);
-  return AxisInside(x, snap.x, kCellWidth, static_cast<int>(ulWidth) * kCellWidth) &&
-         AxisInside(y, snap.y, kCellHeight, static_cast<int>(ulHeight) * kCellHeight);
+  return AxisInside(x, snap.x, kCellWidth, width * kCellWidth) &&
+         AxisInside(y, snap.y, kCellHeight, height * kCellHeight);
 }
 
 void PlaceIntoLevel(const ObjectRef& object) {
