@@ -122,7 +122,7 @@ std::vector<std::string> Then(std::vector<std::string> first) {
 
 // The original is a hard link to the JAR, or, where the file system refuses
 // links, a full copy written whole and renamed; either way it holds the game
-// as it came.
+// as it came, made at the first save only: the next save leaves it alone.
 TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
   const struct {
     bool refuse;
@@ -147,6 +147,17 @@ TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
     EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
+
+    const std::string saved = ReadFile("jar/game.jar");
+    ulPrinceX = 120;
+    iChanged = 1;
+    gCalls.clear();
+    LevelSave();
+    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(gCalls, kBackupLevelAndJar);
+    EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
+    EXPECT_TRUE(ReadFile("jar/backup.bak") == saved);
+    ulPrinceX = 100;
   }
 }
 

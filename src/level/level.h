@@ -218,10 +218,11 @@ uint32_t EntryBytes(const LevelRecord& record);
 // The level file of level n in the work folder: uncomp/<n>.lvl.
 void LevelFilePath(int level, char* path, size_t size);
 void LevelLoad(int level);
-// Reads the level file at path into the tables. Returns 0 when read, or -1
-// with the reason in sError when the file cannot be opened or a count does
-// not fit its table (the tables then hold a partly read level). Neither ends
-// the program nor prints the debug dump; LevelLoad does both.
+// Reads the level file at path into the tables. Returns 0 when read, -1
+// with the reason in sError when the file cannot be opened, or 1 with the
+// reason in sError when a count does not fit its table (the tables then hold
+// a partly read level). Neither ends the program nor prints the debug dump;
+// LevelLoad does both.
 int LevelReadFile(const char* path);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -377,14 +376,12 @@ void LoadPictures() {
     queue.buttons = (iController == 1) ? "gamepad" : "buttons";
   }
   queue.room.notify_all();
+  // The error text lives in the queue, which goes before the end.
   const char* error = CreateTextures(queue);
-  char failed[kMessageSize + 1] = "";
-  if (error != nullptr) snprintf(failed, sizeof(failed), "%s", error);
+  const bool failed = error != nullptr;
+  if (failed) snprintf(sError, sizeof sError, "IMG_LoadTexture: %s!", error);
   StopDecoders(queue);
   delete sDecoding;
   sDecoding = nullptr;
-  if (error != nullptr) {
-    ConsoleFailed("IMG_LoadTexture: %s!", failed);
-    exit(EXIT_FAILURE);
-  }
+  if (failed) FailedAndExit();
 }
