@@ -7,7 +7,9 @@
 // next. When the JAR found at start has no line (another game, or another
 // version of it, was put into jar/), uncomp/ is moved aside whole and the
 // JAR unpacked afresh, so that the build check and every rebuild see only
-// this JAR's files; with the same JAR, files the user added stay.
+// this JAR's files; with the same JAR, files the user added stay. An
+// uncomp/ without a record (from before records were kept) is taken as the
+// JAR's and recorded.
 #include <dirent.h>
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // Unpacking the game's JAR into uncomp/. A JAR that would unpack beyond the
 // bounds of a real game, or that holds an encrypted entry, is refused before
-// anything is written. Every entry
-// lands inside uncomp/ or nowhere: names that would leave it, name it, or
-// need a longer path than the editor's bound are refused with a console
-// warning. An entry that cannot be read or written is reported, keeps what
-// uncomp/ held for it, is noted for the rebuild to copy over from the JAR,
-// and the next one is unpacked; one warning box sums them up at the end.
+// anything is written. Every entry lands inside uncomp/ or nowhere: names
+// that would leave it, name it, or need a longer path than the editor's
+// bound are refused with a console warning. An entry that cannot be read or
+// written is reported, keeps what uncomp/ held for it, is noted for the
+// rebuild to copy over from the JAR, and the next one is unpacked; one
+// warning box sums them up at the end.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
