@@ -126,7 +126,10 @@ bool Unchanged() {
   return pending.left == 0 && pending.top == 0 && pending.right == 0 && pending.bottom == 0;
 }
 
+// OK, Return, Space and A apply the size as the screen shows it: a number being
+// typed counts.
 void Apply() {
+  TypedApply(kTyped);
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
   const std::vector<int> losing = RaiseButtonsLosingGate(pending);
