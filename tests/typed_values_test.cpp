@@ -211,6 +211,9 @@ TEST_F(TypedValues, KeysAndButtonsThatActTakeTheNumberBeingTyped) {
     if (c.screen == kObjectEditor) events.push_back(KeyEvent(SDLK_LEFT));
     events = Join(Join(events, ClickAt(kFirstField[c.screen])), Keys("9"));
     events.push_back(c.event);
+    // A field left focused would take the Escape that leaves the object
+    // editor: one more, so that it closes whatever the key did.
+    if (c.screen == kObjectEditor) events.push_back(KeyEvent(SDLK_ESCAPE));
     EXPECT_EQ(RunScreen(c.screen, events), 9);
     EXPECT_EQ(TypedFocus(), -1);
     EXPECT_EQ(ulNrGates, gates + c.gatesAdded);
