@@ -45,6 +45,19 @@ std::vector<std::string> RecoveryFiles(const std::string& folder = "recovery") {
   return names;
 }
 
+// The folders of recovery/ that hold the sets of earlier sessions, oldest first.
+std::vector<std::string> WaitingSets() {
+  std::vector<std::string> names;
+  if (!fs::exists("recovery")) return names;
+  for (const auto& item : fs::directory_iterator("recovery")) {
+    const std::string name = item.path().filename().string();
+    if (item.is_directory() && isdigit(static_cast<unsigned char>(name[0])) != 0)
+      names.push_back("recovery/" + name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 ino_t Inode(const std::string& path) {
   struct stat status;
   return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
@@ -133,12 +146,16 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
   EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage()));
   RecoveryDescription description;
-  ASSERT_EQ(ReadRecoveryDescription(&description), 0);
+  ASSERT_EQ(ReadRecoveryDescription("recovery", &description), 0);
+  EXPECT_STREQ(description.jar, "game.jar");
   LevelEntryStamp stamps[kLevels];
   ASSERT_EQ(JarLevelStamps("jar/game.jar", stamps, kLevels), 0);
-  EXPECT_TRUE(SameGame(description, "game.jar", stamps));
-  for (int level = 0; level < kLevels; level++)
+  for (int level = 0; level < kLevels; level++) {
+    EXPECT_TRUE(SameLevelEntry(description, level, stamps[level])) << level;
     EXPECT_EQ(description.held[level], level == 2) << level;
+  }
+  EXPECT_EQ(description.copy[2].size, LevelFileImage().size());
+  EXPECT_EQ(description.copy[2].crc, Crc32(LevelFileImage().data(), LevelFileImage().size()));
   EXPECT_NEAR(static_cast<double>(description.time[2]), static_cast<double>(time(nullptr)), 5);
 
   // An edit that changes nothing, or an undo and a redo back to the copy,
@@ -222,26 +239,46 @@ TEST_F(RecoverySetTest, SavingAllLevelsTakesEveryCopy) {
 TEST_F(RecoverySetTest, AKilledSessionLeavesASetThatTheNextStartOffers) {
   KilledAfterCopy(0x30);
   EXPECT_EQ(RecoveryStart(), 1 << 2);
-  EXPECT_NEAR(static_cast<double>(RecoveryTime()), static_cast<double>(time(nullptr)), 5);
-  // Kept for later: a clean quit leaves it for the next start.
+  ASSERT_EQ(RecoveryOfferCount(), 1);
+  EXPECT_NEAR(static_cast<double>(RecoveryOffered(0).time), static_cast<double>(time(nullptr)), 5);
+  // The set went into a folder of its own, and a clean quit leaves it for
+  // the next start.
   RecoveryQuit();
-  EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
+  EXPECT_TRUE(RecoveryFiles().empty());
+  const std::vector<std::string> sets = WaitingSets();
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_EQ(RecoveryFiles(sets[0]), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
   EXPECT_EQ(RecoveryStart(), 1 << 2);
+  EXPECT_EQ(WaitingSets(), sets);
 }
 
-TEST_F(RecoverySetTest, AKeptLevelThatIsEditedAndSavedLosesItsOldCopy) {
+// Two sessions killed with Later between them: the second writes only its
+// own set, and the next start offers both, oldest first; restoring both puts
+// the second's edits on top of the first's.
+TEST_F(RecoverySetTest, TwoKilledSessionsWithLaterBetweenKeepEveryCopy) {
+  const uint32_t saved = ulBack[1][1];
   KilledAfterCopy(0x30);
+  // Later: the next session starts, edits level 2 again and is killed.
+  KilledAfterCopy(0x31);
   ASSERT_EQ(RecoveryStart(), 1 << 2);
-  // Undoing back to the saved level keeps the old copy: it is not this
-  // session's.
-  Edit(0x2B);
+  ASSERT_EQ(RecoveryOfferCount(), 2);
+  EXPECT_LE(RecoveryOffered(0).time, RecoveryOffered(1).time);
+  for (int set = 0; set < 2; set++) {
+    ASSERT_EQ(LevelReadFile((std::string(RecoveryOffered(set).folder) + "/2.lvl").c_str()), 0);
+    EXPECT_EQ(ulBack[1][1], 0x30u + set) << set;
+  }
+  LevelLoad(2);
+  EXPECT_EQ(RecoveryRestore(0), 1 << 2);
+  EXPECT_EQ(RecoveryRestore(1), 1 << 2);
+  EXPECT_EQ(ulBack[1][1], 0x31u);
   Undo();
-  After(kCopyDelayMs);
-  EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
-  Edit(0x2B);
-  LevelSave();
-  After(kCopyDelayMs);
-  EXPECT_TRUE(RecoveryFiles().empty());
+  EXPECT_EQ(ulBack[1][1], 0x30u);
+  Undo();
+  EXPECT_EQ(ulBack[1][1], saved);
+  // Both are held by this session's copy now, and went aside once it was
+  // on disk.
+  EXPECT_TRUE(WaitingSets().empty());
+  EXPECT_TRUE(fs::exists("recovery/restored/2.lvl"));
 }
 
 TEST_F(RecoverySetTest, DropMovesTheSetIntoDroppedReplacingTheEarlierOne) {
@@ -252,8 +289,9 @@ TEST_F(RecoverySetTest, DropMovesTheSetIntoDroppedReplacingTheEarlierOne) {
   const std::string copy = ReadFile("recovery/2.lvl");
   const std::string description = ReadFile("recovery/recovery.txt");
   ASSERT_EQ(RecoveryStart(), 1 << 2);
-  RecoveryDrop();
+  EXPECT_TRUE(RecoveryDrop(0));
   EXPECT_TRUE(RecoveryFiles().empty());
+  EXPECT_TRUE(WaitingSets().empty());
   EXPECT_EQ(RecoveryFiles("recovery/dropped"), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
   EXPECT_EQ(ReadFile("recovery/dropped/2.lvl"), copy);
   EXPECT_EQ(ReadFile("recovery/dropped/recovery.txt"), description);
@@ -272,14 +310,14 @@ TEST_F(RecoverySetTest, ASetOfAnotherGameIsKeptAndNotApplied) {
     const char* name;
     void (*change)();
   } const cases[] = {
-      {"a level entry differs",
+      {"the copy's level entry differs",
        [] {
          int error = 0;
          zip_t* archive = zip_open("jar/game.jar", 0, &error);
          ASSERT_NE(archive, nullptr);
          static const char kOther[] = "another level";
          zip_source_t* source = zip_source_buffer(archive, kOther, sizeof kOther, 0);
-         ASSERT_GE(zip_file_add(archive, "4.lvl", source, ZIP_FL_OVERWRITE), 0);
+         ASSERT_GE(zip_file_add(archive, "2.lvl", source, ZIP_FL_OVERWRITE), 0);
          ASSERT_EQ(zip_close(archive), 0);
        }},
       {"another JAR",
@@ -469,10 +507,11 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    RecoveryDescription description;
-    ASSERT_EQ(ReadRecoveryDescription(&description), 0);
-    EXPECT_TRUE(description.held[2]);
-    ASSERT_EQ(LevelReadFile("recovery/2.lvl"), 0) << sError;
+    ASSERT_EQ(RecoveryStart(), 1 << 2);
+    ASSERT_EQ(RecoveryOfferCount(), 1);
+    const std::string folder = RecoveryOffered(0).folder;
+    RecoveryQuit();
+    ASSERT_EQ(LevelReadFile((folder + "/2.lvl").c_str()), 0) << sError;
     ASSERT_EQ(ulWidth, 255u);
     ASSERT_EQ(ulHeight, 255u);
     const uint32_t first = ulBack[1][1];
@@ -484,8 +523,7 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     }
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(ulNrGuards, 1001u);
-    EXPECT_EQ(RecoveryStart(), 1 << 2);
-    RecoveryQuit();
+    fs::remove_all(folder);
   }
 }
 

@@ -70,14 +70,14 @@ const char* JarName() {
 // Makes the disk hold the set; the error and the file it was about go to
 // *failed.
 int Follow(const Set& set, int* written, int* removed, char* failed, size_t size) {
+  int staged = 0;
   for (int level = 0; level < kLevels; level++) {
     const Copy& copy = set.copy[level];
     if (copy == nullptr || copy == onDisk.copy[level]) continue;
     RecoveryCopyPath(failed, size, kRecoveryFolder, level);
-    const int error = WriteRecoveryCopy(level, copy->data(), copy->size());
+    const int error = StageRecoveryCopy(level, copy->data(), copy->size());
     if (error != 0) return error;
-    onDisk.copy[level] = copy;
-    *written |= 1 << level;
+    staged |= 1 << level;
   }
   RecoveryDescription description;
   snprintf(description.jar, sizeof description.jar, "%s", JarName());
@@ -91,6 +91,14 @@ int Follow(const Set& set, int* written, int* removed, char* failed, size_t size
   RecoveryPath(failed, size, kRecoveryDescription);
   int error = WriteRecoveryDescription(description);
   if (error != 0) return error;
+  for (int level = 0; level < kLevels; level++) {
+    if ((staged & (1 << level)) == 0) continue;
+    RecoveryCopyPath(failed, size, kRecoveryFolder, level);
+    error = CommitRecoveryCopy(level);
+    if (error != 0) return error;
+    onDisk.copy[level] = set.copy[level];
+    *written |= 1 << level;
+  }
   for (int level = 0; level < kLevels; level++) {
     if (set.copy[level] != nullptr || onDisk.copy[level] == nullptr) continue;
     RecoveryCopyPath(failed, size, kRecoveryFolder, level);
@@ -244,8 +252,9 @@ void Report() {
   Warning();
 }
 
-// A folder of recovery/ named prefix and the time, with "-2", "-3" ... when
-// that name is taken, so that no set ever lands on another.
+// A folder of recovery/ named prefix and the time, with "-002", "-003" ...
+// when that name is taken, so that no set ever lands on another and the
+// names sort as the sets were made.
 void FreeFolderName(const char* prefix, time_t when, char* name, size_t size) {
   char stamp[32];
   strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime(&when));
@@ -254,7 +263,7 @@ void FreeFolderName(const char* prefix, time_t when, char* name, size_t size) {
     if (n == 1) {
       snprintf(name, size, "%s%s", prefix, stamp);
     } else {
-      snprintf(name, size, "%s%s-%i", prefix, stamp, n);
+      snprintf(name, size, "%s%s-%03i", prefix, stamp, n);
     }
     RecoveryPath(path, sizeof path, name);
     if (KindOf(path) == PathKind::kMissing) return;
@@ -424,6 +433,7 @@ int RecoveryStart() {
   for (LevelCopy& entry : levels) entry = LevelCopy();
   JarLevelStamps(sPathFile, jarStamps, kLevels);
   for (LevelEntryStamp& stamp : savingStamps) stamp = {false, 0, 0};
+  FinishRecoveryCopies();
   RemoveRecoveryTemporaries();
   const bool free = MoveLastSet();
   ReadWaitingSets();

@@ -9,8 +9,8 @@
 // set in recovery/ itself; sets of earlier sessions wait in folders of their
 // own and are changed only by the user's answer to them. Every file goes to
 // a temporary file, is flushed and renamed, and the folder is flushed: the
-// copies first, then the description, then the copies no longer held are
-// removed. A kill at any moment leaves a set whose every file is whole, and
+// copies are staged first, then the description is written, then the copies
+// are renamed into place and those no longer held are removed. A kill at any moment leaves a set whose every file is whole, and
 // a copy the description does not name by size and CRC-32 is never applied.
 //
 // In the session: the shown level's tables are copied kCopyDelayMs of the
@@ -71,8 +71,16 @@ void RecoveryPath(char* path, size_t size, const char* name);
 void RecoveryCopyPath(char* path, size_t size, const char* folder, int level);
 // The session's own set lies in recovery/ itself; a set of an earlier
 // session waits in a folder of recovery/ whose name starts with a digit.
-// Writes the copy of a level (making recovery/ when missing).
-int WriteRecoveryCopy(int level, const unsigned char* bytes, size_t count);
+// A copy is written in two steps around the description that names it, so
+// that the described copy is whole on disk at every moment: staged (its
+// temporary file written and flushed, making recovery/ when missing), then,
+// once the description names it, committed (renamed into place, the folder
+// flushed).
+int StageRecoveryCopy(int level, const unsigned char* bytes, size_t count);
+int CommitRecoveryCopy(int level);
+// A writer killed between the two steps left the described copy staged:
+// each such copy, when whole, is put in place.
+void FinishRecoveryCopies();
 // Writes the description and flushes recovery/; with no level held it
 // removes the description instead.
 int WriteRecoveryDescription(const RecoveryDescription& description);

@@ -54,12 +54,18 @@ constexpr std::array<uint32_t, 256> kCrcTable = [] {
   return table;
 }();
 
-// Writes the bytes as the file at path (in a real folder recovery/, made when
-// missing) through its temporary file, on the disk.
-int WriteInRecovery(const char* path, const void* bytes, size_t count) {
+// recovery/ made when missing; ENOTDIR when it is no real folder (a link,
+// a file), which nothing is written through.
+int RecoveryFolderReady() {
   if (CreateDir(kRecoveryFolder) != 0) return errno;
-  if (KindOf(kRecoveryFolder) != PathKind::kFolder) return ENOTDIR;
-  return WriteDurably(path, bytes, count);
+  return KindOf(kRecoveryFolder) == PathKind::kFolder ? 0 : ENOTDIR;
+}
+
+// Writes the bytes as the file at path in recovery/ through its temporary
+// file, on the disk.
+int WriteInRecovery(const char* path, const void* bytes, size_t count) {
+  const int ready = RecoveryFolderReady();
+  return ready != 0 ? ready : WriteDurably(path, bytes, count);
 }
 
 // The file name of a level's copy.
@@ -214,10 +220,43 @@ void RecoveryCopyPath(char* path, size_t size, const char* folder, int level) {
   snprintf(path, size, "%s%s%s", folder, kDirSep, name);
 }
 
-int WriteRecoveryCopy(int level, const unsigned char* bytes, size_t count) {
+int StageRecoveryCopy(int level, const unsigned char* bytes, size_t count) {
+  char path[kMessageSize + 1], temporary[kTemporaryPathSize];
+  RecoveryCopyPath(path, sizeof path, kRecoveryFolder, level);
+  const int ready = RecoveryFolderReady();
+  if (ready != 0) return ready;
+  const int fd = OpenTemporary(path);
+  if (fd < 0) return errno;
+  const int error = CloseTemporary(fd, path, WriteAllBytes(fd, bytes, count));
+  if (error != 0) return error;
+  if (TemporaryPath(path, temporary, sizeof temporary) != 0 || SyncPath(temporary) != 0) {
+    DropTemporary(path);
+    return errno;
+  }
+  return 0;
+}
+
+int CommitRecoveryCopy(int level) {
   char path[kMessageSize + 1];
   RecoveryCopyPath(path, sizeof path, kRecoveryFolder, level);
-  return WriteInRecovery(path, bytes, count);
+  return CommitTemporary(path);
+}
+
+void FinishRecoveryCopies() {
+  RecoveryDescription description;
+  if (ReadRecoveryDescription(kRecoveryFolder, &description) != 0) return;
+  std::vector<unsigned char> bytes;
+  for (int level = 0; level < kLevels; level++) {
+    if (!description.held[level]) continue;
+    if (ReadRecoveryCopy(kRecoveryFolder, level, description, &bytes) == 0) continue;
+    char path[kMessageSize + 1], temporary[kTemporaryPathSize];
+    RecoveryCopyPath(path, sizeof path, kRecoveryFolder, level);
+    if (TemporaryPath(path, temporary, sizeof temporary) != 0) continue;
+    const LevelEntryStamp& named = description.copy[level];
+    if (ReadPlainFile(temporary, named.size, &bytes) != 0) continue;
+    const LevelEntryStamp stamp = StampOf(bytes);
+    if (stamp.size == named.size && stamp.crc == named.crc) CommitTemporary(path);
+  }
 }
 
 int WriteRecoveryDescription(const RecoveryDescription& description) {
