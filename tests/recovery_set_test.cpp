@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "level/level.h"
 #include "level/recovery.h"
 #include "package/package.h"
@@ -525,6 +526,201 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     EXPECT_EQ(ulNrGuards, 1001u);
     fs::remove_all(folder);
   }
+}
+
+// Counts the Warning lines of a child's output.
+size_t Warnings(const std::string& output) {
+  size_t count = 0;
+  for (size_t at = output.find("[ WARN ]"); at != std::string::npos;
+       at = output.find("[ WARN ]", at + 1)) {
+    count++;
+  }
+  return count;
+}
+
+// A session killed with copies of levels 2 and 5 in recovery/.
+void KilledWithTwoCopies() {
+  ChildRun run = RunInChild([] {
+    TestClock clock;
+    ShowLevel2();
+    RecoveryStart();
+    Edit(0x30);
+    ShowLevel(5);
+    Edit(0x31);
+    clock.now += kCopyDelayMs;
+    RecoveryPass();
+    RecoveryWait();
+    raise(SIGKILL);
+  });
+  ASSERT_EQ(run.status, 128 + SIGKILL) << run.output;
+}
+
+// A copy that is not the one its description names is never applied,
+// however it came to be, and never stops the start or Restore: the other
+// level comes back, the damaged one is named and stays where it was.
+TEST_F(RecoverySetTest, ADamagedCopyIsNamedAndNeverApplied) {
+  struct Case {
+    const char* name;
+    void (*damage)(const char* path);
+  } const cases[] = {
+      {"cut short", [](const char* path) { ASSERT_EQ(truncate(path, 40), 0); }},
+      {"emptied", [](const char* path) { ASSERT_EQ(truncate(path, 0), 0); }},
+      {"one byte changed",
+       [](const char* path) {
+         std::string bytes = ReadFile(path);
+         bytes[bytes.size() / 2] ^= 1;
+         ASSERT_TRUE(WriteFile(path, bytes));
+       }},
+      {"a link to /dev/zero",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(symlink("/dev/zero", path), 0);
+       }},
+      {"a link to another file",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(symlink("../uncomp/5.lvl", path), 0);
+       }},
+      {"a FIFO",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(mkfifo(path, 0600), 0);
+       }},
+      {"a folder",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(mkdir(path, 0700), 0);
+       }},
+      {"missing", [](const char* path) { ASSERT_EQ(unlink(path), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("recovery");
+    ForgetLevelsInMemory();
+    ShowLevel2();
+    KilledWithTwoCopies();
+    c.damage("recovery/5.lvl");
+    ASSERT_EQ(RecoveryStart(), 1 << 2);
+    ASSERT_EQ(RecoveryOfferCount(), 1);
+    EXPECT_EQ(RecoveryOffered(0).unusable, 1 << 5);
+    const std::string folder = RecoveryOffered(0).folder;
+    const PathKind kind = KindOf((folder + "/5.lvl").c_str());
+    EXPECT_EQ(RecoveryRestore(0), 1 << 2);
+    EXPECT_NE(LevelChanges(2), 0);
+    EXPECT_EQ(LevelChanges(5), 0);
+    // Kept aside with the set, as it was.
+    EXPECT_EQ(KindOf("recovery/restored/5.lvl"), kind);
+    RecoveryQuit();
+  }
+}
+
+// recovery/ holds what no editor wrote there: the start neither hangs nor
+// ends, applies nothing of it, sets it aside with one warning, and goes on.
+TEST_F(RecoverySetTest, ADescriptionThatIsNotOneIsSetAside) {
+  struct Case {
+    const char* name;
+    void (*make)();
+  } const cases[] = {
+      {"a FIFO",
+       [] {
+         ASSERT_EQ(unlink("recovery/recovery.txt"), 0);
+         ASSERT_EQ(mkfifo("recovery/recovery.txt", 0600), 0);
+       }},
+      {"a folder",
+       [] {
+         ASSERT_EQ(unlink("recovery/recovery.txt"), 0);
+         ASSERT_EQ(mkdir("recovery/recovery.txt", 0700), 0);
+       }},
+      {"a link to a description",
+       [] {
+         ASSERT_EQ(rename("recovery/recovery.txt", "description"), 0);
+         ASSERT_EQ(symlink("../description", "recovery/recovery.txt"), 0);
+       }},
+      {"a level number past the int range",
+       [] {
+         std::string text = ReadFile("recovery/recovery.txt");
+         const size_t at = text.find("level 2 ");
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, 8, "level 4294967298 ");
+         ASSERT_TRUE(WriteFile("recovery/recovery.txt", text));
+       }},
+      {"a level named twice",
+       [] {
+         std::string text = ReadFile("recovery/recovery.txt");
+         const size_t at = text.find("level 2 ");
+         ASSERT_NE(at, std::string::npos);
+         ASSERT_TRUE(WriteFile("recovery/recovery.txt", text + text.substr(at)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("recovery");
+    KilledAfterCopy(0x30);
+    c.make();
+    ChildRun run = RunInChild([] {
+      printf("held %i\n", RecoveryStart());
+      RecoveryQuit();
+    });
+    EXPECT_EQ(run.status, kChildReturned) << run.output;
+    EXPECT_NE(run.output.find("held 0\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Warnings(run.output), 1u) << run.output;
+    EXPECT_NE(run.output.find("cannot be read"), std::string::npos) << run.output;
+    EXPECT_TRUE(WaitingSets().empty());
+    EXPECT_TRUE(RecoveryFiles().empty());
+  }
+}
+
+// recovery/dropped as a link: Drop refuses with one warning, writes nothing
+// through it, and the set waits for the next start.
+TEST_F(RecoverySetTest, DropNeverWritesThroughALink) {
+  ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+  ASSERT_TRUE(WriteFile("elsewhere/2.lvl", "precious"));
+  KilledAfterCopy(0x30);
+  ASSERT_EQ(symlink("../elsewhere", "recovery/dropped"), 0);
+  ChildRun run = RunInChild([] {
+    RecoveryStart();
+    printf("dropped %i\n", RecoveryDrop(0) ? 1 : 0);
+    RecoveryQuit();
+  });
+  EXPECT_NE(run.output.find("dropped 0\n"), std::string::npos) << run.output;
+  EXPECT_EQ(Warnings(run.output), 1u) << run.output;
+  EXPECT_NE(run.output.find(ErrorText(ENOTDIR)), std::string::npos) << run.output;
+  EXPECT_EQ(ReadFile("elsewhere/2.lvl"), "precious");
+  EXPECT_EQ(fs::directory_iterator("elsewhere")->path().filename(), "2.lvl");
+  EXPECT_EQ(RecoveryStart(), 1 << 2);
+}
+
+// The description accepts the JAR on disk at every moment of a save: a level
+// saved before its first copy is renamed in it, and while the JAR is being
+// replaced it accepts the old entry and the new one.
+TEST_F(RecoverySetTest, TheDescriptionFitsTheJarThroughASave) {
+  const auto accepts = [](int level, const LevelEntryStamp& stamp) {
+    RecoveryWait();
+    RecoveryDescription description;
+    EXPECT_EQ(ReadRecoveryDescription("recovery", &description), 0);
+    return SameLevelEntry(description, level, stamp);
+  };
+  LevelEntryStamp before[kLevels], after[kLevels];
+  ASSERT_EQ(JarLevelStamps("jar/game.jar", before, kLevels), 0);
+  RecoveryStart();
+  Edit(0x30);
+  After(kCopyDelayMs);
+  ShowLevel(5);
+  Edit(0x31);
+  const int five = 5;
+  const LevelEntryStamp next = StampOf(LevelFileImage());
+  RecoverySaving(&five, &next, 1);
+  EXPECT_TRUE(accepts(5, before[5]));
+  EXPECT_TRUE(accepts(5, next));
+  RecoverySaved();
+  // The real save, before level 5 was ever copied.
+  LevelSave();
+  ASSERT_EQ(JarLevelStamps("jar/game.jar", after, kLevels), 0);
+  ASSERT_FALSE(after[5].size == before[5].size && after[5].crc == before[5].crc);
+  EXPECT_EQ(after[5].size, next.size);
+  EXPECT_EQ(after[5].crc, next.crc);
+  for (int level = 0; level < kLevels; level++) EXPECT_TRUE(accepts(level, after[level])) << level;
+  EXPECT_FALSE(accepts(5, before[5]));
 }
 
 TEST(LevelListText, NamesTheLevelsAsASentenceDoes) {
