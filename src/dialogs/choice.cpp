@@ -80,6 +80,8 @@ bool ChoiceEvent(const SDL_Event& event) {
 
 }  // namespace
 
+const Choice* OpenChoice() { return sChoice; }
+
 int RunChoice(const Choice& choice) {
   // A prompt answered by a key while a button was held must not open pressed.
   for (const ModalButton& button : choice.buttons) *button.pressed = 0;

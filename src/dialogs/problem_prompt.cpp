@@ -39,17 +39,6 @@ void Box(const ModalButton& area, SDL_Color face) {
 void Show() {
   ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, static_cast<float>(iScale), 1);
   ShowImage(imgpopup_yn, 160, 202, "imgpopup_yn", ascreen, static_cast<float>(iScale), 1);
-  // The message goes onto two lines, broken at the last space that lets the
-  // first fit the panel.
-  int cut = 0;
-  for (int n = 0; sMessage[n] != '\0'; n++) {
-    if (sMessage[n] == ' ' && (n <= kLineChars || cut == 0)) cut = n;
-  }
-  if (strlen(sMessage) <= static_cast<size_t>(kLineChars) || cut == 0) cut = static_cast<int>(strlen(sMessage));
-  snprintf(arText[0], kScratchTextBound, "%.*s", cut, sMessage);
-  snprintf(arText[1], kScratchTextBound, "%s", sMessage[cut] == ' ' ? sMessage + cut + 1 : sMessage + cut);
-  snprintf(arText[2], kScratchTextBound, "%s", "Play anyway, show the first or cancel?");
-  DisplayText(190, 231, kMessageFontSize, 3, color_wh, 1);
   for (int answer = 0; answer < kModalButtons; answer++) {
     const ModalButton& area = kButtons[answer];
     const SDL_Color face = *area.pressed == 1 ? kPressedFace : kFace;
@@ -60,6 +49,18 @@ void Show() {
     snprintf(arText[0], kScratchTextBound, "%s", kLabels[answer]);
     DisplayText(area.left + (width - w / iScale) / 2, area.top + kLabelY, kLabelSize, 1, face, 1);
   }
+  // The message goes onto two lines, broken at the last space that lets the
+  // first fit the panel. It is drawn after the labels, so that the scratch
+  // lines hold the prompt's text once it is drawn.
+  int cut = 0;
+  for (int n = 0; sMessage[n] != '\0'; n++) {
+    if (sMessage[n] == ' ' && (n <= kLineChars || cut == 0)) cut = n;
+  }
+  if (strlen(sMessage) <= static_cast<size_t>(kLineChars) || cut == 0) cut = static_cast<int>(strlen(sMessage));
+  snprintf(arText[0], kScratchTextBound, "%.*s", cut, sMessage);
+  snprintf(arText[1], kScratchTextBound, "%s", sMessage[cut] == ' ' ? sMessage + cut + 1 : sMessage + cut);
+  snprintf(arText[2], kScratchTextBound, "%s", "Play anyway, show the first or cancel?");
+  DisplayText(190, 231, kMessageFontSize, 3, color_wh, 1);
   SDL_RenderPresent(ascreen);
 }
 
