@@ -29,8 +29,8 @@ TEST_F(UnansweredPrompt, FailsTheTestWithItsTextAndEscapeClosesIt) {
   problemAnswer = kProblemPlay;
   EXPECT_NONFATAL_FAILURE(
       problemAnswer = ProblemPrompt("Levels 2 and 5 have problems the game may trip over."),
-      "A prompt opened that the test does not answer: Levels 2 and 5 have problems the game /"
-      " may trip over. / Play anyway, show the first or cancel?");
+      "A prompt opened that the test does not answer: Levels 2 and 5 have problems the /"
+      " game may trip over. / Play anyway, show the first or cancel?");
   EXPECT_EQ(problemAnswer, kProblemCancel);
   EXPECT_EQ(OpenChoice(), nullptr);
 }
