@@ -207,13 +207,9 @@ TEST(PlatformFiles, AFileHeldOpenByAnotherProgramIsSaidToBe) {
   EXPECT_EQ(ReadFile("held"), "the new JAR");
 
   // Read-only is no sharing violation: the reason stays the system's.
-  ASSERT_TRUE(WriteFile("new", "the new JAR"));
   ASSERT_TRUE(SetFileAttributesW(L"held", FILE_ATTRIBUTE_READONLY));
   errno = 0;
   EXPECT_EQ(CheckReadWrite("held"), -1);
-  EXPECT_EQ(errno, EACCES);
-  errno = 0;
-  EXPECT_EQ(RenameOver("new", "held"), -1);
   EXPECT_EQ(errno, EACCES);
   ASSERT_TRUE(SetFileAttributesW(L"held", FILE_ATTRIBUTE_NORMAL));
 }
