@@ -583,7 +583,7 @@ TEST_F(ObjectsOnTheMap, BottomLineShowsTheNewerOfRefusalAndClamp) {
                                         KeyEvent(SDLK_RETURN)};
   const std::vector<SDL_Event> refuse = {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)};
   PlaceTarget(kKindGate, 0);
-  PointAtMap(150, 100);
+  PointAtMap(100, 100);
   Push(clamp);
   std::vector<std::string> said;
   const int first = clock_.passes + 1;
