@@ -157,7 +157,7 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
     }
     const bool toggles = std::string(c.what).rfind("Alt+Return", 0) == 0;
     EXPECT_EQ(iFullscreen != fullscreen, toggles);
-    if (iFullscreen != fullscreen) Zoom(1);
+    if (iFullscreen != fullscreen) ToggleFullScreen();
   }
 }
 

@@ -1,4 +1,4 @@
-// The window's four states through Zoom, the window of --zoom, the loading
+// The window's four states through the size steps, the window of --zoom, the loading
 // screen and its parallel decoding, and the start-up failures that end the
 // program (run in child processes).
 #include <SDL_image.h>
@@ -58,8 +58,8 @@ void ExpectState(int scale, int fullscreen, const char* what) {
   TTF_CloseFont(reference);
 }
 
-TEST(Zoom, StepsThroughTheFourWindowStates) {
-  TempWorkDir work;  // Zoom reopens the fonts from the working folder
+TEST(WindowSize, StepsThroughTheFourWindowStates) {
+  TempWorkDir work;  // a size step reopens the fonts from the working folder
   LinkAssets();
   iNoAudio = 1;
   iScale = 1;
@@ -67,24 +67,24 @@ TEST(Zoom, StepsThroughTheFourWindowStates) {
   CloseTestScreen();
   OpenTestScreen(false);
   const int height10 = TTF_FontHeight(font[10]);
-  Zoom(0);
+  StepWindowSize();
   ExpectState(2, 0, "scale 1 window -> scale 2 window");
   EXPECT_GT(TTF_FontHeight(font[10]), height10 * 3 / 2);
-  Zoom(0);
+  StepWindowSize();
   ExpectState(2, kFullscreenFlag, "-> scale 2 full screen");
-  Zoom(0);
+  StepWindowSize();
   ExpectState(1, 0, "-> scale 1 window");
-  Zoom(1);
+  ToggleFullScreen();
   ExpectState(1, kFullscreenFlag, "full-screen toggle keeps the scale");
-  Zoom(0);
+  StepWindowSize();
   ExpectState(1, 0, "scale 1 full screen -> scale 1 window");
-  Zoom(1);
-  Zoom(1);
+  ToggleFullScreen();
+  ToggleFullScreen();
   ExpectState(1, 0, "toggled twice");
   CloseTestScreen();
 }
 
-TEST(Zoom, ZoomOptionWindowAndFullScreenStart) {
+TEST(WindowSize, ZoomOptionWindowAndFullScreenStart) {
   TempWorkDir work;
   LinkAssets();
   iNoAudio = 1;
@@ -104,7 +104,7 @@ TEST(Zoom, ZoomOptionWindowAndFullScreenStart) {
   int lw = 0, lh = 0;
   SDL_RenderGetLogicalSize(ascreen, &lw, &lh);
   EXPECT_EQ(lw, 712) << "a full-screen start sets the logical size";
-  Zoom(0);
+  StepWindowSize();
   ExpectState(1, 0, "--fullscreen, then the size step");
   CloseTestScreen();
   iFullscreen = 0;

@@ -35,7 +35,7 @@ struct Placed {
 
 TEST(ObjectActions, AlignSnapsToTheNearestRemainder) {
   const struct {
-    int v, remainder, x, y;  // AlignX(v, remainder), AlignY(v, remainder)
+    int v, remainder, x, y;  // v snapped to the remainder across, and down
   } cases[] = {
       {100, 4, 100, 100},   // remainder already right (x); y: 100 % 24 = 4
       {0, 8, -8, 8},        // x tie below: moves down; y: d = 8 < 12
@@ -50,8 +50,8 @@ TEST(ObjectActions, AlignSnapsToTheNearestRemainder) {
       {-16, 0, -16, -24},   // x: exactly on; y: r = -16, d = 16 wraps
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(AlignX(c.v, c.remainder), c.x) << "AlignX(" << c.v << ", " << c.remainder << ")";
-    EXPECT_EQ(AlignY(c.v, c.remainder), c.y) << "AlignY(" << c.v << ", " << c.remainder << ")";
+    EXPECT_EQ(SnapX(c.v, {c.remainder, kAsIs}), c.x) << "across: " << c.v << ", " << c.remainder;
+    EXPECT_EQ(SnapY(c.v, {kAsIs, c.remainder}), c.y) << "down: " << c.v << ", " << c.remainder;
   }
 }
 

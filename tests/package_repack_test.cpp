@@ -635,7 +635,7 @@ TEST(HeldJar, ASaveSaysTheJarIsOpenInAnotherProgramAndKeepsIt) {
     return true;
   };
   testing::internal::CaptureStdout();
-  const int backedUp = CreateBAK();
+  const int backedUp = PrepareJarChange();
   const int status = Compress();
   const std::string output = testing::internal::GetCapturedStdout();
   AskChangeWithoutOriginal = nullptr;

@@ -15,6 +15,7 @@
 #include "package/package.h"
 #include "screen/screen.h"
 #include "support/closing.h"
+#include "support/editor_state.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

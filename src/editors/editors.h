@@ -69,13 +69,14 @@ const char* EditRefusal();
 
 extern int iLine;    // line under the pointer, 1 to 12, 0 for none
 extern int iTextOK;  // 1 while the left button is held after a press on OK
+// What the editor said about the last character it refused ("The line is
+// full: 22 characters."), until the next refusal or the end of the visit;
+// empty for nothing refused.
+constexpr int kTextRefusalSize = 80;
+extern char sTextRefusal[kTextRefusalSize];
 
 void Text();
 void ShowText();
-// What the editor said about the last character it refused ("The line is
-// full: 22 characters."), until the next refusal or the end of the visit;
-// nullptr for nothing refused.
-const char* TextMessage();
 
 // ---- Level size screen (editors/level_size.cpp) -------------------------
 

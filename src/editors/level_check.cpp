@@ -116,7 +116,7 @@ void Show() {
   SDL_RenderPresent(ascreen);
 }
 
-constexpr TileScreen kTiles = {&screen.open, Show, Action, PointerMoved, LeftReleased};
+constexpr EditorScreen kTiles = {&screen.open, Show, Action, PointerMoved, LeftReleased};
 
 bool Handle(const SDL_Event& event) {
   // Events after the one that closed the screen in the same pass are not
@@ -131,7 +131,7 @@ bool Handle(const SDL_Event& event) {
     Show();
     return false;
   }
-  return TileScreenEvent(event, kTiles);
+  return EditorScreenEvent(event, kTiles);
 }
 
 constexpr ModalScreen kScreen = {Show, Handle, nullptr, false, {kCloseStrip}};

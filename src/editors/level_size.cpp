@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "dialogs/dialogs.h"
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "level/level.h"
@@ -202,28 +201,27 @@ constexpr DirectionStep kDirections[] = {
     {"right", &kAddRight}, {"left", &kCutRight}, {"down", &kAddBottom}, {"up", &kCutBottom}};
 
 void RunAction(const char* action) {
-  if (action == nullptr) return;
   if (strcmp(action, "select") == 0) Apply();
-  if (strcmp(action, kCloseAction) == 0) iLevelSizeOpen = 0;
   for (const DirectionStep& direction : kDirections) {
     if (strcmp(action, direction.action) == 0) Step(*direction.step);
   }
 }
 
-void Key(const SDL_Keysym& key) {
-  if (TypedKey(kTyped, key)) return;
+// The screen's own keys; the others are the shared table's.
+bool Key(const SDL_Keysym& key) {
+  if (TypedKey(kTyped, key)) return true;
   const bool shifted = (key.mod & KMOD_SHIFT) != 0;
   for (const PageKey& page : kPageKeys) {
     if (page.key != key.sym) continue;
     Step(*page.steps[TypedFocus() == kHeightField ? 1 : 0][shifted ? 1 : 0]);
-    return;
+    return true;
   }
   for (const ArrowKey& arrow : kArrows) {
     if (arrow.key != key.sym) continue;
     Step(shifted ? *arrow.shifted : *arrow.plain);
-    return;
+    return true;
   }
-  RunAction(ModalKeyAction(key.sym));
+  return false;
 }
 
 void LeftReleased() {
@@ -234,36 +232,6 @@ void LeftReleased() {
     }
   }
   if (InArea(kOKLeft, kOKTop, kOKRight, kOKBottom)) Apply();
-  if (OnButton(kCloseStrip)) iLevelSizeOpen = 0;
-}
-
-void Show();
-
-bool Handle(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_QUIT:
-      Quit();
-      break;
-    case SDL_KEYDOWN:
-      Key(event.key.keysym);
-      break;
-    case SDL_CONTROLLERBUTTONUP:
-      RunAction(ModalPadAction(event.cbutton.button));
-      break;
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) LeftReleased();
-      break;
-    default:
-      return false;
-  }
-  if (iLevelSizeOpen != 0) Show();
-  return iLevelSizeOpen == 0;
 }
 
 void ShowOutcome() {
@@ -292,6 +260,8 @@ void Show() {
   SDL_RenderPresent(ascreen);
 }
 
+constexpr EditorScreen kEvents = {&iLevelSizeOpen, Show, RunAction, nullptr, LeftReleased, Key};
+bool Handle(const SDL_Event& event) { return EditorScreenEvent(event, kEvents); }
 constexpr ModalScreen kScreen = {
     Show, Handle, nullptr, false, {{&iLevelSizeOK, kOKLeft, kOKTop, kOKRight, kOKBottom}, kCloseStrip}};
 

@@ -1,6 +1,7 @@
-// The event table of the two tile screens. Both choose with Return, Space,
-// keypad Enter or A, leave with Escape, c, B or the close strip, and move
-// their cursor with the arrows or the d-pad.
+// The event switch of the editor screens and their shared table: they choose
+// with Return, Space, keypad Enter or A, leave with Escape, c, B or the close
+// strip, and move their cursor with the arrows or the d-pad, unless a screen
+// takes the key or button itself first.
 #include "editors/modal_input.h"
 
 #include <cstring>
@@ -51,41 +52,52 @@ const char* ModalPadAction(Uint8 button) {
 
 namespace {
 
-void RunCommand(const char* action, const TileScreen& screen) {
+void RunCommand(const char* action, const EditorScreen& screen) {
   if (action == nullptr) return;
   if (strcmp(action, kCloseAction) == 0) {
     *screen.open = 0;
-  } else {
+  } else if (screen.action != nullptr) {
     screen.action(action);
   }
 }
 
-// Whether the event changed what the screen shows.
-bool Changed(const SDL_Event& event, const TileScreen& screen) {
+// Whether the event is one the switch takes, which redraws the screen.
+bool Taken(const SDL_Event& event, const EditorScreen& screen) {
   switch (event.type) {
     case SDL_QUIT:
+      // Quit comes back only when the user wanted to save and the save
+      // failed; its prompt has drawn the main screen, and the screen is
+      // still open, so it is drawn again.
       Quit();
       return true;
     case SDL_KEYDOWN:
-      RunCommand(ModalKeyAction(event.key.keysym.sym), screen);
+      if (screen.key == nullptr || !screen.key(event.key.keysym)) {
+        RunCommand(ModalKeyAction(event.key.keysym.sym), screen);
+      }
+      return true;
+    case SDL_CONTROLLERBUTTONUP:
+      if (screen.pad == nullptr || !screen.pad(event.cbutton.button)) {
+        RunCommand(ModalPadAction(event.cbutton.button), screen);
+      }
       return true;
     case SDL_MOUSEMOTION:
-      if (event.motion.x == iXPos && event.motion.y == iYPos) return false;
+      if (!screen.everyMotion && event.motion.x == iXPos && event.motion.y == iYPos) return false;
       iXPos = event.motion.x;
       iYPos = event.motion.y;
-      screen.pointerMoved();
+      if (screen.pointerMoved != nullptr) screen.pointerMoved();
+      return true;
+    case SDL_TEXTINPUT:
+      if (screen.typed == nullptr) return false;
+      screen.typed(event.text.text);
       return true;
     case SDL_MOUSEBUTTONDOWN:
       return true;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) {
         // A release over the strip closes, wherever the press was.
-        if (OnButton(kCloseStrip)) *screen.open = 0;
-        screen.leftReleased();
+        if (screen.closeStrip && OnButton(kCloseStrip)) *screen.open = 0;
+        if (screen.leftReleased != nullptr) screen.leftReleased();
       }
-      return true;
-    case SDL_CONTROLLERBUTTONUP:
-      RunCommand(ModalPadAction(event.cbutton.button), screen);
       return true;
     default:
       return false;
@@ -94,7 +106,7 @@ bool Changed(const SDL_Event& event, const TileScreen& screen) {
 
 }  // namespace
 
-bool TileScreenEvent(const SDL_Event& event, const TileScreen& screen) {
-  if (Changed(event, screen)) screen.show();
+bool EditorScreenEvent(const SDL_Event& event, const EditorScreen& screen) {
+  if (Taken(event, screen) && *screen.open != 0) screen.show();
   return *screen.open == 0;
 }

@@ -144,7 +144,7 @@ bool Acts(const SDL_Event& event) {
   return false;
 }
 
-constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
+constexpr EditorScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
 bool EditorEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && TypedKey(kTyped, event.key.keysym)) {
     ShowChangeFront();
@@ -154,7 +154,7 @@ bool EditorEvent(const SDL_Event& event) {
   // and button that acts takes the number being typed first, as a click
   // elsewhere does; only Escape, which TypedKey took, drops it.
   if (Acts(event)) TypedApply(kTyped);
-  return TileScreenEvent(event, kEditor);
+  return EditorScreenEvent(event, kEditor);
 }
 constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
 

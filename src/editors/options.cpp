@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "dialogs/dialogs.h"
 #include "editors/editors.h"
+#include "editors/modal_input.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -22,6 +22,8 @@ char sStatusOld[kStatusSize + 1];
 int iEXESave = 0;
 
 namespace {
+
+int iEXEOpen = 0;  // 1 while the editor is open
 
 struct OptionRow {
   int* value;
@@ -107,9 +109,9 @@ void Save() {
   EXESave();
 }
 
-// Returns 1 when a release of the left button changed a value or saved.
-int StepAndSave() {
-  if (TypedClick(kTyped)) return 0;
+// A release of the left button steps a value or saves, which closes.
+void StepAndSave() {
+  if (TypedClick(kTyped)) return;
   for (const OptionRow& row : kRows) {
     int before = *row.value;
     for (const StepButton& button : kStepButtons) {
@@ -117,25 +119,37 @@ int StepAndSave() {
     }
     if (*row.value != before) UpdateStatusBar();
   }
-  if (!OnSave()) return 0;
+  if (!OnSave()) return;
   Save();
-  return 1;
+  iEXEOpen = 0;
 }
 
-int EXEKey(const SDL_Keysym& key) {
-  if (TypedKey(kTyped, key)) return 0;
+// Every key is the editor's own: Space, Return, keypad Enter and s save and
+// close, Escape closes.
+bool EXEKey(const SDL_Keysym& key) {
+  if (TypedKey(kTyped, key)) return true;
   switch (key.sym) {
     case SDLK_SPACE:
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_s:
       Save();
-      return 1;
+      iEXEOpen = 0;
+      break;
     case SDLK_ESCAPE:
-      return 1;
+      iEXEOpen = 0;
+      break;
     default:
-      return 0;
+      break;
   }
+  return true;
+}
+
+// A of the shared table saves and closes (B closes).
+void EXEAction(const char* action) {
+  if (strcmp(action, "select") != 0) return;
+  Save();
+  iEXEOpen = 0;
 }
 
 }  // namespace
@@ -155,57 +169,15 @@ void UpdateStatusBar() {
 
 namespace {
 
-// The options editor's part of one event.
-bool EXEHandle(const SDL_Event& event) {
-  int close = 0;
-  bool redraw = true;
-  switch (event.type) {
-    case SDL_QUIT:
-      // Quit comes back only when the user wanted to save the level and the
-      // save failed; its prompt has drawn the main screen, and the editor is
-      // still open, so it is drawn again.
-      Quit();
-      break;
-    case SDL_KEYDOWN:
-      close = EXEKey(event.key.keysym);
-      break;
-    case SDL_CONTROLLERBUTTONUP:
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-        Save();
-        close = 1;
-      } else if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
-        close = 1;
-      }
-      redraw = false;
-      break;
-    case SDL_MOUSEMOTION:
-      if (event.motion.x == iXPos && event.motion.y == iYPos) {
-        redraw = false;
-        break;
-      }
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      UpdateStatusBar();
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT) close = StepAndSave();
-      break;
-    default:
-      redraw = false;
-      break;
-  }
-  if (redraw) ShowEXE();
-  return close != 0;
-}
-
 void StatusBarStep() {
   if (iNoAnim != 0) return;
   iStatusBarFrame = iStatusBarFrame % kStatusBarFrames + 1;
   ShowEXE();
 }
 
+constexpr EditorScreen kEvents = {&iEXEOpen, ShowEXE, EXEAction, UpdateStatusBar, StepAndSave, EXEKey,
+                                   nullptr, nullptr, false};
+bool EXEHandle(const SDL_Event& event) { return EditorScreenEvent(event, kEvents); }
 constexpr ModalScreen kScreen = {
     ShowEXE, EXEHandle, StatusBarStep, false, {{&iEXESave, kSaveLeft, kSaveTop, kSaveRight, kSaveBottom}}};
 
@@ -217,6 +189,7 @@ void EXE() {
   TypedReset();
   if (EXELoad() != 0) return;
   iEXESave = 0;
+  iEXEOpen = 1;
   PlaySound("wav/popup.wav");
   RunModalLoop(kScreen);
 

@@ -150,7 +150,7 @@ int PatchTemporaryClass(const char* path) {
 
 void EXESave() {
   // Nothing is patched when the JAR must not be changed.
-  if (CreateBAK() != 0) return;
+  if (PrepareJarChange() != 0) return;
   char path[kMessageSize + 1];
   ClassPath(path, sizeof(path));
   const int patched = PatchTemporaryClass(path);

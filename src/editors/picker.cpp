@@ -78,8 +78,8 @@ void LeftReleased() {
   if (InArea(kTileLeft, kTileTop, kClickRight, kClickBottom)) ChangeBackAction("select");
 }
 
-constexpr TileScreen kPicker = {&iChangeBack, ShowChangeBack, ChangeBackAction, PointerMoved, LeftReleased};
-bool PickerEvent(const SDL_Event& event) { return TileScreenEvent(event, kPicker); }
+constexpr EditorScreen kPicker = {&iChangeBack, ShowChangeBack, ChangeBackAction, PointerMoved, LeftReleased};
+bool PickerEvent(const SDL_Event& event) { return EditorScreenEvent(event, kPicker); }
 constexpr ModalScreen kScreen = {ShowChangeBack, PickerEvent, nullptr, false, {kCloseStrip}};
 
 }  // namespace

@@ -14,15 +14,16 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "dialogs/dialogs.h"
 #include "editors/editors.h"
+#include "editors/modal_input.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
-// The line under the pointer, and OK held.
+// The line under the pointer, OK held, and the last refusal of this visit.
 int iLine = 0;
 int iTextOK = 0;
+char sTextRefusal[kTextRefusalSize];
 
 namespace {
 
@@ -37,10 +38,9 @@ constexpr int kCounterRight = 446, kCounterTopOffset = 8, kCounterFontSize = 11;
 constexpr const char kRefusedSound[] = "wav/plus_minus.wav";
 constexpr int kOKLeft = 610, kOKTop = 633, kOKRight = 695, kOKBottom = 665;
 constexpr int kMessageX = 56, kMessageY = 640, kMessageFontSize = 13;
-constexpr int kMessageSize = 80;
 
+int iTextOpen = 0;  // 1 while the editor is open
 int iCaret = 0;  // characters of the edited line before the caret
-char sMessage[kMessageSize];  // the last refusal of this visit
 
 constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
 
@@ -115,9 +115,9 @@ char32_t CodePoint(const char* text, int* length) {
 // character beyond it is named by its number.
 void Refuse(char32_t c) {
   if (c >= 0x20 && c <= 0xFF && c != 0x7F) {
-    snprintf(sMessage, sizeof sMessage, "The game's font has no '%c'.", static_cast<char>(c));
+    snprintf(sTextRefusal, sizeof sTextRefusal, "The game's font has no '%c'.", static_cast<char>(c));
   } else {
-    snprintf(sMessage, sizeof sMessage, "The game's font has no U+%04X.", static_cast<unsigned>(c));
+    snprintf(sTextRefusal, sizeof sTextRefusal, "The game's font has no U+%04X.", static_cast<unsigned>(c));
   }
   PlaySound(kRefusedSound);
 }
@@ -132,7 +132,7 @@ bool Insert(char32_t c) {
     return false;
   }
   if (length >= kTypedLineLimit) {
-    snprintf(sMessage, sizeof sMessage, "The line is full: %d characters.", kTypedLineLimit);
+    snprintf(sTextRefusal, sizeof sTextRefusal, "The line is full: %d characters.", kTypedLineLimit);
     PlaySound(kRefusedSound);
     return false;
   }
@@ -200,77 +200,52 @@ void ClickOnLine() {
   MoveCaret(best);
 }
 
-int TextKey(SDL_Keycode key) {
-  switch (key) {
+// Every key is the editor's own.
+bool TextKey(const SDL_Keysym& key) {
+  switch (key.sym) {
     case SDLK_BACKSPACE:
       RemoveCharacter(-1);
-      return 0;
+      break;
     case SDLK_DELETE:
       RemoveCharacter(0);
-      return 0;
+      break;
     case SDLK_LEFT:
       MoveCaret(iCaret - 1);
-      return 0;
+      break;
     case SDLK_RIGHT:
       MoveCaret(iCaret + 1);
-      return 0;
+      break;
     case SDLK_HOME:
       MoveCaret(0);
-      return 0;
+      break;
     case SDLK_END:
       MoveCaret(kTextLineSize);
-      return 0;
+      break;
     case SDLK_ESCAPE:
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return 1;
+      iTextOpen = 0;
+      break;
     case SDLK_o:
     case SDLK_SPACE:
       // Over a line these are typed text, which arrives as its own event.
-      return iLine == 0 ? 1 : 0;
+      if (iLine == 0) iTextOpen = 0;
+      break;
     default:
-      return 0;
+      break;
   }
+  return true;
 }
 
-// The text editor's part of one event.
-bool TextHandle(const SDL_Event& event) {
-  int close = 0;
-  bool redraw = true;
-  switch (event.type) {
-    case SDL_QUIT:
-      // Quit comes back only when the user wanted to save and the save
-      // failed; its prompt has drawn the main screen, and the editor is
-      // still open, so it is drawn again.
-      Quit();
-      break;
-    case SDL_MOUSEMOTION:
-      iXPos = event.motion.x;
-      iYPos = event.motion.y;
-      FollowPointer();
-      break;
-    case SDL_TEXTINPUT:
-      TypeText(event.text.text);
-      break;
-    case SDL_KEYDOWN:
-      close = TextKey(event.key.keysym.sym);
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT && OnOK()) close = 1;
-      if (event.button.button == SDL_BUTTON_LEFT) ClickOnLine();
-      break;
-    case SDL_CONTROLLERBUTTONUP:
-      if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) close = 1;
-      redraw = false;
-      break;
-    default:
-      redraw = false;
-      break;
-  }
-  if (redraw) ShowText();
-  return close != 0;
+// A closes; the editor takes no other button.
+bool TextPad(Uint8 button) {
+  if (button == SDL_CONTROLLER_BUTTON_A) iTextOpen = 0;
+  return true;
+}
+
+void TextLeftReleased() {
+  if (OnOK()) iTextOpen = 0;
+  ClickOnLine();
 }
 
 // The caret in the line being edited, and the characters it still takes.
@@ -294,20 +269,22 @@ void ShowCaretAndCounter() {
               kCounterFontSize, 1, color_wh, 0);
 }
 
+constexpr EditorScreen kEvents = {&iTextOpen, ShowText, nullptr, FollowPointer, TextLeftReleased,
+                                   TextKey,    TextPad,  TypeText, false,         true};
+bool TextHandle(const SDL_Event& event) { return EditorScreenEvent(event, kEvents); }
 constexpr ModalScreen kTextScreen = {
     ShowText, TextHandle, nullptr, false, {{&iTextOK, kOKLeft, kOKTop, kOKRight, kOKBottom}}};
 
 }  // namespace
-
-const char* TextMessage() { return sMessage[0] != '\0' ? sMessage : nullptr; }
 
 // The whole visit is one edit: typing counts a change at once (quitting from
 // here asks to save), and the visit counts one when it left the text changed.
 void Text() {
   iLine = 0;
   iCaret = 0;
-  sMessage[0] = '\0';
+  sTextRefusal[0] = '\0';
   iTextOK = 0;
+  iTextOpen = 1;
   PlaySound("wav/popup.wav");
   BeginLevelEdit("edit the level text");
   RunModalLoop(kTextScreen);
@@ -336,8 +313,8 @@ void ShowText() {
     ShowImage(imghovertext, kLineLeft, LineTop(iLine), "imghovertext", ascreen, iScale, 1);
     ShowCaretAndCounter();
   }
-  if (sMessage[0] != '\0') {
-    snprintf(arText[0], kScratchTextBound, "%s", sMessage);
+  if (sTextRefusal[0] != '\0') {
+    snprintf(arText[0], kScratchTextBound, "%s", sTextRefusal);
     DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);
   }
   SDL_RenderPresent(ascreen);

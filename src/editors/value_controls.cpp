@@ -21,7 +21,7 @@ constexpr int kFieldWidth = 56, kFieldHeight = 20;
 constexpr int kFrame = 2;
 // Every range fits in three digits.
 constexpr int kMaxDigits = 3;
-constexpr int kMessageSize = 80;
+constexpr int kClampMessageSize = 80;
 
 // Left offset of a number within its field, so that one to three digits sit
 // roughly centred.
@@ -64,7 +64,7 @@ namespace {
 
 int focus = -1;
 char digits[kMaxDigits + 1];
-char message[kMessageSize];
+char message[kClampMessageSize];
 
 // The last clamp's message stays through later focusing and typing: it goes
 // only with the next clamp or the end of the visit.

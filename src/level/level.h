@@ -1,6 +1,9 @@
-// The level tables of the one level in memory, the level file reader and
-// writer, and the operations on whole object lists (clear, add a decoration,
-// find and delete the nearest object).
+// The level tables of the level shown (every other open level waits in its
+// history, level/history.h), the level file reader and writer, the
+// operations on whole object lists (clear, add a decoration, find and delete
+// the nearest object), and in the sections below the object kinds, the level
+// file layout, the edit bracket, the open levels, the delete mark, objects by
+// reference, where objects snap to, and the level check.
 //
 // Layer rule: a folder includes only folders below it. level/ sits above
 // app/, package/ and media/ and knows nothing of any screen: callers pass in
@@ -310,9 +313,6 @@ void MarkLevelSaved(int level);
 // file is what it had). Returns 0, or -1 with sError set and the level as it
 // was when the file cannot be read whole.
 int RestoreUnsavedEdits(int level, const char* path);
-// Drops the level's edits and history: its next showing reads uncomp/
-// again (the level shown is read again at once).
-void DropLevelEdits(int level);
 
 // ---- The delete mark (level/delete_mark.cpp) -----------------------------
 
@@ -374,10 +374,8 @@ constexpr int kAsIs = -1;
 struct Snap {
   int x, y;
 };
-// The nearest point of the remainder on each axis.
-int AlignX(int x, int remainder);
-int AlignY(int y, int remainder);
-// The snapped coordinate: as is on a kAsIs axis.
+// The snapped coordinate: the nearest point of the axis's remainder, or as
+// is on a kAsIs axis.
 int SnapX(int x, const Snap& snap);
 int SnapY(int y, const Snap& snap);
 // The snap of an object of the kind: a front's by its kind code (first),

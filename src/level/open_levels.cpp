@@ -1,7 +1,7 @@
 // All seven levels open at once: the level shown is in the tables, every
-// other one that was visited keeps its present state and its whole undo
-// history in its own history (level/history.cpp) and its count of unsaved
-// changes here. Showing another level puts the one left away exactly as it
+// other one that was visited keeps its present state and its undo history
+// (the steps that the history's limits of steps and memory leave it) in its
+// own history (level/history.cpp) and its count of unsaved changes here. Showing another level puts the one left away exactly as it
 // is and brings the other back as it was left, or from uncomp/ the first
 // time.
 #include <cstdio>
@@ -138,14 +138,4 @@ int RestoreUnsavedEdits(int level, const char* path) {
   });
   iChanged = shownChanges;
   return read;
-}
-
-void DropLevelEdits(int level) {
-  if (!Valid(level)) return;
-  RecoveryLevelDropped(level);
-  AsLevel(level, [] { HistoryForget(); });
-  arChanges[level] = 0;
-  if (level != iCurLevel) return;
-  iChanged = 0;
-  LevelLoad(level);
 }

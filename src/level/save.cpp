@@ -58,7 +58,7 @@ void DropTemporaries(const int* levels, int count) {
 bool SaveLevels(const int* levels, int count) {
   if (count <= 0) return false;
   // Refused when the original game cannot be kept and the user said no.
-  if (CreateBAK() != 0) return false;
+  if (PrepareJarChange() != 0) return false;
   char path[kMessageSize + 1];
   std::vector<std::string> entries;
   for (int i = 0; i < count; i++) {

@@ -66,8 +66,6 @@ bool AxisInside(int v, int wanted, int period, int size) {
 
 }  // namespace
 
-int AlignX(int x, int remainder) { return Align(x, remainder, kCellWidth); }
-int AlignY(int y, int remainder) { return Align(y, remainder, kCellHeight); }
 int SnapX(int x, const Snap& snap) { return SnapAxis(x, snap.x, kCellWidth); }
 int SnapY(int y, const Snap& snap) { return SnapAxis(y, snap.y, kCellHeight); }
 

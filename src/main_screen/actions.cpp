@@ -2,7 +2,6 @@
 // redo, and the switch to the neighbouring level.
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
@@ -56,22 +55,6 @@ void ShowMark() {
   MarkObject(marked, iXPos, iYPos);
 }
 
-void DeleteStep() {
-  const DeleteMark old = deleteMark;
-  const bool marked = DeleteMarked();
-  MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
-  if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
-      deleteMark.pointerY != old.pointerY) {
-    ShowMark();
-    SayMarked();
-    return;
-  }
-  // Found again from the same place: confirmed. With nothing marked there is
-  // nothing to confirm.
-  if (marked) DeleteMarkedObject();
-  DropDeleteMark();
-}
-
 // The view of each level as it was left: zoom, drag offsets, Home's view
 // and the reach beyond the level's edges. A level shown the first time
 // starts at its origin (no drag, no Home's view, no reach) with the zoom of
@@ -112,6 +95,22 @@ void Stepped(const char* done, const char* name, const char* none) {
 
 }  // namespace
 
+void DeleteStep() {
+  const DeleteMark old = deleteMark;
+  const bool marked = DeleteMarked();
+  MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
+  if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
+      deleteMark.pointerY != old.pointerY) {
+    ShowMark();
+    SayMarked();
+    return;
+  }
+  // Found again from the same place: confirmed. With nothing marked there is
+  // nothing to confirm.
+  if (marked) DeleteMarkedObject();
+  DropDeleteMark();
+}
+
 void MainUndo() { Stepped("Undone", UndoLevelEdit(), "Nothing to undo."); }
 void MainRedo() { Stepped("Redone", RedoLevelEdit(), "Nothing to redo."); }
 
@@ -122,30 +121,25 @@ void SetZoom(int zoom) {
   PlaySound("wav/screen2or3.wav");
 }
 
-void InitScreenAction(const char* action) {
-  if (strcmp(action, "in") == 0) {
-    if (iZoom < kMaxZoom) {
-      iZoom++;
-      iFitView = 0;
-      PlaySound("wav/screen2or3.wav");
-    }
-  } else if (strcmp(action, "out") == 0) {
-    if (iZoom > kMinZoom) {
-      iZoom--;
-      iFitView = 0;
-      PlaySound("wav/screen2or3.wav");
-    }
-  } else if (strcmp(action, "del") == 0) {
-    DeleteStep();
-  }
+namespace {
+
+// One zoom step in (1) or out (-1), within the zooms there are.
+void StepZoom(int step) {
+  const int zoom = iZoom + step;
+  if (zoom >= kMinZoom && zoom <= kMaxZoom) SetZoom(zoom);
 }
+
+}  // namespace
+
+void ZoomIn() { StepZoom(1); }
+void ZoomOut() { StepZoom(-1); }
 
 void WheelZoom(int step) {
   const int before = iZoom;
   const bool overMap = InMapArea();
   const double mapX = static_cast<double>(iXPos - MapStartX()) / before;
   const double mapY = static_cast<double>(iYPos - MapStartY()) / before;
-  InitScreenAction(step > 0 ? "in" : "out");
+  StepZoom(step > 0 ? 1 : -1);
   if (!overMap || iZoom == before) return;
   // The drag offset that puts map point (mapX, mapY) under the pointer at the
   // new zoom; MapStartX and MapStartY then keep the map within its edges.

@@ -67,7 +67,7 @@ void Escape() {
 
 void SelectKey() {
   if (AltHeld()) {
-    Zoom(1);
+    ToggleFullScreen();
   } else if (Floating()) {
     PutDownFloating();
   } else if (iDraggingMap == 0 && Hovered()) {
@@ -132,8 +132,8 @@ constexpr KeyAction kKeys[] = {
     {SDLK_RETURN, SelectKey},
     {SDLK_SPACE, SelectKey},
     {SDLK_KP_ENTER, SelectKey},
-    {SDLK_f, [] { Zoom(1); }, kNoCtrl},
-    {SDLK_z, [] { Zoom(0); }, kNoCtrl},
+    {SDLK_f, ToggleFullScreen, kNoCtrl},
+    {SDLK_z, StepWindowSize, kNoCtrl},
     {SDLK_z, MainUndo, kCtrl},
     {SDLK_z, MainRedo, kCtrlShift},
     {SDLK_y, MainRedo, kCtrl},
@@ -162,7 +162,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_s, SaveAllSaying, kShift},
     {SDLK_s, SaveIfChanged},
     {SDLK_t, Text, kNoCtrl},
-    {SDLK_DELETE, [] { InitScreenAction("del"); }, kAnyMods, kFreshPress},
+    {SDLK_DELETE, DeleteStep, kAnyMods, kFreshPress},
     {SDLK_m, MoveKey, kNoCtrl},
     {SDLK_v, EditKey, kNoCtrl},
     {SDLK_INSERT, [] {
@@ -179,6 +179,36 @@ constexpr void (*kControllerButtons[])() = {
 };
 
 constexpr Uint32 kTriggerStepMs = 300;
+
+// What the pointer carries over the map, the object held by M and the
+// floating paste: a mouse button released over the map, not after a drag,
+// puts it down (the left one) or lets go of it (the right one).
+struct Carried {
+  bool (*carrying)();
+  void (*putDown)();
+  void (*letGo)();
+};
+constexpr Carried kCarried[] = {
+    {Holding, PutDownHeld, PutBackHeld},
+    {Floating, PutDownFloating, DropFloatingSaying},
+};
+
+// Whether the release was taken so.
+bool CarriedRelease(Uint8 button) {
+  if (iDraggingMoved != 0 || !InMapArea()) return false;
+  for (const Carried& carried : kCarried) {
+    if (!carried.carrying()) continue;
+    if (button == SDL_BUTTON_LEFT) {
+      carried.putDown();
+      return true;
+    }
+    if (button == SDL_BUTTON_RIGHT) {
+      carried.letGo();
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -254,7 +284,7 @@ bool MainRelease(Uint8 button) {
       }
     }
   }
-  if (!InMapArea() || HeldRelease(button) || FloatingRelease(button)) return true;
+  if (!InMapArea() || CarriedRelease(button)) return true;
   if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0 && Hovered()) {
     if (ShiftHeld()) {
       Paste();
@@ -263,7 +293,7 @@ bool MainRelease(Uint8 button) {
     }
   } else if (button == SDL_BUTTON_MIDDLE && iDraggingMoved == 0) {
     // A middle drag only moves the map: it marks and deletes nothing.
-    InitScreenAction("del");
+    DeleteStep();
   } else if (button == SDL_BUTTON_RIGHT && iDraggingMoved == 0 && Hovered()) {
     ChangeFront();
   } else if (button == SDL_BUTTON_LEFT && iDraggingMoved == 0) {
@@ -277,10 +307,10 @@ bool MainRelease(Uint8 button) {
 void MainTrigger(Uint8 axis) {
   const Uint32 now = loopClock.ticks();
   if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT && now - trigleft > kTriggerStepMs) {
-    InitScreenAction("out");
+    ZoomOut();
     trigleft = now;
   } else if (axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT && now - trigright > kTriggerStepMs) {
-    InitScreenAction("in");
+    ZoomIn();
     trigright = now;
   }
 }

@@ -31,7 +31,12 @@ void MainControllerButton(Uint8 button);
 // binding but the pointer's own runs after it, so that nothing it opens (a
 // screen, a prompt, the end of the program) cuts an action in two.
 void EndToolActions();
-void InitScreenAction(const char* action);
+// Delete: the first press marks the object nearest the pointer and says what
+// it is; a second press from the same place deletes it (one edit).
+void DeleteStep();
+// The map zoom one step in / out (the controller's triggers), as far as it goes.
+void ZoomIn();
+void ZoomOut();
 // Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
 // status line with a sound; with nothing to undo / redo they say that.
 void MainUndo();
@@ -73,10 +78,9 @@ void PickTile();
 // M: over the map, picks up the object nearest the pointer; with one held,
 // puts it back where it was.
 void MoveKey();
-// A mouse button released while an object is held over the map, not after a
-// drag: the left one puts it down at its drawn place (one edit), the right
-// one puts it back. Returns whether the release was taken so.
-bool HeldRelease(Uint8 button);
+// Puts the held object down at its drawn place (one edit); outside the
+// level it stays held, and the bar says so.
+void PutDownHeld();
 // V: over the map, opens the object editor for the nearest object.
 void EditKey();
 

@@ -28,7 +28,9 @@ void PickUp() {
   if (ObjectExists(object)) HoldObject(object, SnapObject);
 }
 
-void PutDown() {
+}  // namespace
+
+void PutDownHeld() {
   int x = 0, y = 0;
   HeldPlace(&x, &y);
   const ObjectRef object = HeldObjectRef();
@@ -48,27 +50,12 @@ void PutDown() {
   PlaySound("wav/ok_close.wav");
 }
 
-}  // namespace
-
 void MoveKey() {
   if (Holding()) {
     PutBackHeld();
   } else if (InMapArea()) {
     PickUp();
   }
-}
-
-bool HeldRelease(Uint8 button) {
-  if (!Holding() || iDraggingMoved != 0 || !InMapArea()) return false;
-  if (button == SDL_BUTTON_LEFT) {
-    PutDown();
-    return true;
-  }
-  if (button == SDL_BUTTON_RIGHT) {
-    PutBackHeld();
-    return true;
-  }
-  return false;
 }
 
 void EditKey() {

@@ -151,16 +151,7 @@ void PutDownFloating() {
   PlaySound("wav/ok_close.wav");
 }
 
-bool FloatingRelease(Uint8 button) {
-  if (!Floating() || iDraggingMoved != 0 || !InMapArea()) return false;
-  if (button == SDL_BUTTON_LEFT) {
-    PutDownFloating();
-    return true;
-  }
-  if (button == SDL_BUTTON_RIGHT) {
-    DropFloating();
-    ShowStatus("Paste dropped");
-    return true;
-  }
-  return false;
+void DropFloatingSaying() {
+  DropFloating();
+  ShowStatus("Paste dropped");
 }

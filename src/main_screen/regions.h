@@ -26,7 +26,5 @@ void CutRegion();
 void PasteRegion();
 // Puts the floating copy down with its top-left cell at the hovered cell.
 void PutDownFloating();
-// A mouse button released over the map while a copy floats, not after a
-// drag: the left one puts it down, the right one drops it. Returns whether
-// the release was taken so.
-bool FloatingRelease(Uint8 button);
+// Drops the floating copy, saying so in the bar.
+void DropFloatingSaying();

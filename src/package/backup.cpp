@@ -87,7 +87,7 @@ int MarkChangedWithoutOriginal() {
   return -1;
 }
 
-int CreateBAK() {
+int PrepareJarChange() {
   // Every change of the JAR starts here: the game as it came is kept first.
   if (KeepOriginal() != 0) return -1;
   char backup[kMessageSize + 1];

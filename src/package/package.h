@@ -99,7 +99,7 @@ int MarkChangedWithoutOriginal();
 // Called before every change of the JAR: keeps the original (KeepOriginal),
 // then copies the JAR to jar/backup.bak (a console line when that fails; the
 // change goes on). Returns -1 when the JAR must not be changed, else 0.
-int CreateBAK();
+int PrepareJarChange();
 
 // Rebuilds the JAR from uncomp/. Each entry named in staged (a file of
 // uncomp/, such as "2.lvl") is packed from that file's temporary file, which

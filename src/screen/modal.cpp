@@ -8,7 +8,6 @@
 #include "screen/screen.h"
 
 namespace {
-constexpr Uint32 kPassMs = 25;
 constexpr Uint32 kSleepStepMs = 10;
 }  // namespace
 
@@ -16,8 +15,7 @@ void WaitForNextPass() {
   // Every loop's pass keeps the recovery copy of unsaved edits up to date,
   // also while an editor or a prompt is open.
   RecoveryPass();
-  gamespeed = kPassMs;
-  while (loopClock.ticks() - looptime < gamespeed) loopClock.sleep(kSleepStepMs);
+  while (loopClock.ticks() - looptime < kPassMs) loopClock.sleep(kSleepStepMs);
   looptime = loopClock.ticks();
 }
 

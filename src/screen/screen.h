@@ -45,7 +45,7 @@ struct MapBox {
 constexpr MapBox kNoReach = {0, 0, -1, -1};
 extern MapBox viewReach;
 extern int iEmulator;                // 1 while the pointer is over the play-test button
-extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
+extern Uint32 oldticks, looptime, trigleft, trigright;
 
 // Map geometry.
 int MapStartX();
@@ -155,8 +155,10 @@ const PictureCoverage& CoverageOf(SDL_Texture* texture);
 // reopened and before the renderer is destroyed.
 void ClearTextCache();
 
-// Sleeps in 10 ms steps until gamespeed (25) ms have passed since looptime,
-// then sets looptime: the pacing at the end of every pass of every loop.
+// The loop's pace: a pass of every loop takes at least this long.
+constexpr Uint32 kPassMs = 25;
+// Sleeps in 10 ms steps until kPassMs have passed since looptime, then sets
+// looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
 
 // ---- The objects' pictures (screen/object_pictures.cpp) -----------------
@@ -281,10 +283,12 @@ bool ModalEvent(const ModalScreen& screen, const SDL_Event& event);
 // events already waiting are still handled.
 void RunModalLoop(const ModalScreen& screen);
 
-// The window size steps (F and Z): mode 1 toggles full screen, 0 steps from
-// the window at scale 1 to scale 2 to full screen and back. The fonts are
-// reopened for the new scale and the texts drawn with the old ones forgotten.
-void Zoom(int mode);
+// The window size steps: F (and Alt+Return) toggles full screen, Z steps
+// from the window at scale 1 to scale 2 to full screen and back. The fonts
+// are reopened for the new scale and the texts drawn with the old ones
+// forgotten. The map's own zoom is SetZoom (main_screen/main_screen.h).
+void ToggleFullScreen();
+void StepWindowSize();
 
 // ---- The object held by M (screen/held_object.cpp) -----------------------
 

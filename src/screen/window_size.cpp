@@ -4,8 +4,15 @@
 #include "media/media.h"
 #include "screen/screen.h"
 
-void Zoom(int mode) {
+namespace {
+
+void ChangeWindow(int mode) {
   StepWindowState(mode);
   ClearTextCache();
   PlaySound("wav/extras.wav");
 }
+
+}  // namespace
+
+void ToggleFullScreen() { ChangeWindow(1); }
+void StepWindowSize() { ChangeWindow(0); }

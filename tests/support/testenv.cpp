@@ -10,6 +10,7 @@
 #include "app/platform.h"
 #include "level/history.h"
 #include "level/level.h"
+#include "level/recovery.h"
 #include "screen/selection.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,18 @@ std::vector<unsigned char> LevelImageOf(int level) {
   std::vector<unsigned char> image;
   InLevelTables(level, [&] { image = LevelFileImage(); });
   return image;
+}
+
+void DropLevelEdits(int level) {
+  if (level < 0 || level >= kLevels) return;
+  RecoveryLevelDropped(level);
+  // No unsaved changes, then no history: the level is as never shown.
+  MarkLevelSaved(level);
+  const int shown = iCurLevel;
+  iCurLevel = level;
+  HistoryForget();
+  iCurLevel = shown;
+  if (level == shown) LevelLoad(level);
 }
 
 void ForgetLevelsInMemory() {

@@ -25,6 +25,10 @@ class TempWorkDir {
 // are, its history and its unsaved changes gone), so that a test's levels
 // come from its own work folder. A new TempWorkDir does it.
 void ForgetLevelsInMemory();
+// Drops the level's edits and history, as a No in the quit prompt leaves
+// them: its next showing reads uncomp/ again (the level shown is read again
+// at once), and no recovery copy offers them.
+void DropLevelEdits(int level);
 // The level file image of a level as it is in memory now.
 std::vector<unsigned char> LevelImageOf(int level);
 
