@@ -56,10 +56,10 @@ std::string Join(const Buttons& buttons) {
 // The counts of every object list and the single positions: what an object
 // editor that closes without a choice must leave as it was.
 std::vector<uint32_t> LevelObjects() {
-  return {ulNrFront,     ulNrChompers, ulNrSpikes,    ulNrGates,        ulNrRaise,
-          ulNrGuards,    ulNrPotions,  ulNrLoose,     ulPrinceX,        ulPrinceY,
-          ulExitTriggerX, ulExitTriggerY, ulSaveTriggerX, ulSaveTriggerY, ulEntranceImageX,
-          ulEntranceImageY, ulExitImageX, ulExitImageY};
+  return {ShownLevel().ulNrFront,     ShownLevel().ulNrChompers, ShownLevel().ulNrSpikes,    ShownLevel().ulNrGates,        ShownLevel().ulNrRaise,
+          ShownLevel().ulNrGuards,    ShownLevel().ulNrPotions,  ShownLevel().ulNrLoose,     ShownLevel().ulPrinceX,        ShownLevel().ulPrinceY,
+          ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY, ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY, ShownLevel().ulEntranceImageX,
+          ShownLevel().ulEntranceImageY, ShownLevel().ulExitImageX, ShownLevel().ulExitImageY};
 }
 
 class ControllerBindings : public testing::Test {
@@ -141,7 +141,7 @@ class ControllerBindings : public testing::Test {
   }
   static bool MainPassClosedByPad() { return ClosedByPad([] { MainPass(); }); }
 
-  uint32_t& HoveredCell() { return ulBack[iHoverRow][iHoverColumn]; }
+  uint32_t& HoveredCell() { return ShownLevel().ulBack[iHoverRow][iHoverColumn]; }
 
   TempWorkDir dir_;
   static int index_;
@@ -169,7 +169,7 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
   };
   const std::string level = ReadFile("uncomp/3.lvl");
   const int row = iHoverRow, column = iHoverColumn;
-  const uint32_t cell = ulBack[row][column];
+  const uint32_t cell = ShownLevel().ulBack[row][column];
   for (const auto& c : cases) {
     SCOPED_TRACE(Join({c.open, c.close}));
     PushMotion(356, 341);
@@ -185,7 +185,7 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
     EXPECT_EQ(iTextOK + iHelpOK + iCloseOn, 1);
     EXPECT_EQ(*c.pressed, 1);
     EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(ulBack[row][column], cell);
+    EXPECT_EQ(ShownLevel().ulBack[row][column], cell);
     EXPECT_EQ(iCurLevel, 3);
   }
   EXPECT_EQ(ReadFile("uncomp/3.lvl"), level);
@@ -247,7 +247,7 @@ TEST_F(ControllerBindings, MainScreenBQuits) {
 // ends.
 TEST_F(ControllerBindings, MainScreenBWithChangesAsksAndAYesSavesBeforeQuitting) {
   const std::string level = ReadFile("uncomp/3.lvl");
-  ulPrinceX += 16;
+  ShownLevel().ulPrinceX += 16;
   iChanged = 1;
   Press({kB, kA});
   EXPECT_EXIT((alarm(20), MainPass()), testing::ExitedWithCode(0), "");
@@ -306,13 +306,13 @@ TEST_F(ControllerBindings, ObjectEditorDpadMovesAndAAdds) {
     int tile;
     uint32_t* count;
   } cases[] = {
-      {{}, 1, &ulNrFront},
-      {{kRight, kUp}, 14, &ulNrSpikes},
-      {{kDown, kLeft}, 16, &ulNrRaise},
-      {{kUp, kUp, kRight}, 13, &ulNrChompers},
-      {{kLeft, kDown, kDown}, 17, &ulNrGuards},
-      {{kLeft, kUp}, 19, &ulNrLoose},
-      {{kLeft, kLeft, kLeft}, 1, &ulNrFront},
+      {{}, 1, &ShownLevel().ulNrFront},
+      {{kRight, kUp}, 14, &ShownLevel().ulNrSpikes},
+      {{kDown, kLeft}, 16, &ShownLevel().ulNrRaise},
+      {{kUp, kUp, kRight}, 13, &ShownLevel().ulNrChompers},
+      {{kLeft, kDown, kDown}, 17, &ShownLevel().ulNrGuards},
+      {{kLeft, kUp}, 19, &ShownLevel().ulNrLoose},
+      {{kLeft, kLeft, kLeft}, 1, &ShownLevel().ulNrFront},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Join(c.moves));
@@ -380,7 +380,7 @@ TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
   EXPECT_FALSE(fs::exists("jar/backup.bak"));
   EXPECT_EQ(ReadFile("jar/game.jar"), jar);
 
-  ulPrinceX += 16;
+  ShownLevel().ulPrinceX += 16;
   iChanged = 2;
   Press(kGuide);
   EXPECT_TRUE(MainPassClosedByPad());
@@ -428,7 +428,7 @@ TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
 // cancels the switch.
 TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoBCancel) {
   const std::string level = ReadFile("uncomp/3.lvl");
-  ulPrinceX += 16;
+  ShownLevel().ulPrinceX += 16;
   iChanged = 1;
   Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_TRUE(MainPassClosedByPad());

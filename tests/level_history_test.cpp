@@ -36,29 +36,29 @@ std::vector<uint32_t> Entries(uint32_t count, std::initializer_list<const uint32
 }
 
 Tables Snapshot() {
-  std::vector<uint32_t> grid{ulWidth, ulHeight};
-  for (uint32_t r = 1; r <= ulHeight; r++)
-    grid.insert(grid.end(), ulBack[r] + 1, ulBack[r] + 1 + ulWidth);
-  std::vector<uint32_t> raw{ulNrText};
-  raw.insert(raw.end(), sText, sText + ulNrText);
-  std::vector<uint32_t> rows{static_cast<uint32_t>(iNrLines)};
-  for (const char* row : arTextLine) rows.insert(rows.end(), row, row + kTextLineSize);
+  std::vector<uint32_t> grid{ShownLevel().ulWidth, ShownLevel().ulHeight};
+  for (uint32_t r = 1; r <= ShownLevel().ulHeight; r++)
+    grid.insert(grid.end(), ShownLevel().ulBack[r] + 1, ShownLevel().ulBack[r] + 1 + ShownLevel().ulWidth);
+  std::vector<uint32_t> raw{ShownLevel().ulNrText};
+  raw.insert(raw.end(), ShownLevel().sText, ShownLevel().sText + ShownLevel().ulNrText);
+  std::vector<uint32_t> rows{static_cast<uint32_t>(ShownLevel().iNrLines)};
+  for (const char* row : ShownLevel().arTextLine) rows.insert(rows.end(), row, row + kTextLineSize);
   return {
       {"back grid", grid},
-      {"unknown records", Entries(ulNrUnknown, {ulUnknownA, ulUnknownB, ulUnknownC, ulUnknownD})},
-      {"front types", Entries(ulFrontTypes, {ulFrontTypeA, ulFrontTypeB, ulFrontTypeNr})},
-      {"fronts", Entries(ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB})},
+      {"unknown records", Entries(ShownLevel().ulNrUnknown, {ShownLevel().ulUnknownA, ShownLevel().ulUnknownB, ShownLevel().ulUnknownC, ShownLevel().ulUnknownD})},
+      {"front types", Entries(ShownLevel().ulFrontTypes, {ShownLevel().ulFrontTypeA, ShownLevel().ulFrontTypeB, ShownLevel().ulFrontTypeNr})},
+      {"fronts", Entries(ShownLevel().ulNrFront, {ShownLevel().ulFrontX, ShownLevel().ulFrontY, ShownLevel().ulFrontType, ShownLevel().ulFrontA, ShownLevel().ulFrontB})},
       {"single positions",
-       {ulPrinceX, ulPrinceY, ulExitTriggerX, ulExitTriggerY, ulSaveTriggerX, ulSaveTriggerY,
-        ulEntranceImageX, ulEntranceImageY, ulExitImageX, ulExitImageY}},
-      {"chompers", Entries(ulNrChompers, {ulChomperX, ulChomperY, ulChomperA})},
-      {"spikes", Entries(ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight})},
-      {"gates", Entries(ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen})},
-      {"raise buttons", Entries(ulNrRaise, {ulRaiseGate, ulRaiseX, ulRaiseY})},
-      {"guards", Entries(ulNrGuards, {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB,
-                                      ulGuardC, ulGuardD, ulGuardE, ulGuardF})},
-      {"potions", Entries(ulNrPotions, {ulPotionType, ulPotionX, ulPotionY})},
-      {"loose floors", Entries(ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight})},
+       {ShownLevel().ulPrinceX, ShownLevel().ulPrinceY, ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY, ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY,
+        ShownLevel().ulEntranceImageX, ShownLevel().ulEntranceImageY, ShownLevel().ulExitImageX, ShownLevel().ulExitImageY}},
+      {"chompers", Entries(ShownLevel().ulNrChompers, {ShownLevel().ulChomperX, ShownLevel().ulChomperY, ShownLevel().ulChomperA})},
+      {"spikes", Entries(ShownLevel().ulNrSpikes, {ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, ShownLevel().ulSpikeRight})},
+      {"gates", Entries(ShownLevel().ulNrGates, {ShownLevel().ulGateX, ShownLevel().ulGateY, ShownLevel().ulGateTimeOpen})},
+      {"raise buttons", Entries(ShownLevel().ulNrRaise, {ShownLevel().ulRaiseGate, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY})},
+      {"guards", Entries(ShownLevel().ulNrGuards, {ShownLevel().ulGuardX, ShownLevel().ulGuardY, ShownLevel().ulGuardDir, ShownLevel().ulGuardHP, ShownLevel().ulGuardA, ShownLevel().ulGuardB,
+                                      ShownLevel().ulGuardC, ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF})},
+      {"potions", Entries(ShownLevel().ulNrPotions, {ShownLevel().ulPotionType, ShownLevel().ulPotionX, ShownLevel().ulPotionY})},
+      {"loose floors", Entries(ShownLevel().ulNrLoose, {ShownLevel().ulLooseX, ShownLevel().ulLooseY, ShownLevel().ulLooseRight})},
       {"raw text", raw},
       {"text rows", rows},
   };
@@ -82,25 +82,25 @@ struct Field {
 };
 constexpr uint32_t kWord = 65536, kByte = 256;
 const Field kFields[] = {
-    {ulFrontX, kWord},  {ulFrontY, kWord},       {ulFrontType, 7},     {ulFrontA, kByte},
-    {ulFrontB, kByte},  {ulChomperX, kWord},     {ulChomperY, kWord},  {ulChomperA, kByte},
-    {ulSpikeX, kWord},  {ulSpikeY, kWord},       {ulSpikeRight, 2},    {ulGateX, kWord},
-    {ulGateY, kWord},   {ulGateTimeOpen, kWord}, {ulRaiseGate, kWord}, {ulRaiseX, kWord},
-    {ulRaiseY, kWord},  {ulGuardX, kWord},       {ulGuardY, kWord},    {ulGuardDir, 2},
-    {ulGuardHP, kByte}, {ulGuardA, kByte},       {ulGuardB, kByte},    {ulGuardC, kByte},
-    {ulGuardD, kByte},  {ulGuardE, kByte},       {ulGuardF, kByte},    {ulPotionType, 4},
-    {ulPotionX, kWord}, {ulPotionY, kWord},      {ulLooseX, kWord},    {ulLooseY, kWord},
-    {ulLooseRight, 2},
+    {ShownLevel().ulFrontX, kWord},  {ShownLevel().ulFrontY, kWord},       {ShownLevel().ulFrontType, 7},     {ShownLevel().ulFrontA, kByte},
+    {ShownLevel().ulFrontB, kByte},  {ShownLevel().ulChomperX, kWord},     {ShownLevel().ulChomperY, kWord},  {ShownLevel().ulChomperA, kByte},
+    {ShownLevel().ulSpikeX, kWord},  {ShownLevel().ulSpikeY, kWord},       {ShownLevel().ulSpikeRight, 2},    {ShownLevel().ulGateX, kWord},
+    {ShownLevel().ulGateY, kWord},   {ShownLevel().ulGateTimeOpen, kWord}, {ShownLevel().ulRaiseGate, kWord}, {ShownLevel().ulRaiseX, kWord},
+    {ShownLevel().ulRaiseY, kWord},  {ShownLevel().ulGuardX, kWord},       {ShownLevel().ulGuardY, kWord},    {ShownLevel().ulGuardDir, 2},
+    {ShownLevel().ulGuardHP, kByte}, {ShownLevel().ulGuardA, kByte},       {ShownLevel().ulGuardB, kByte},    {ShownLevel().ulGuardC, kByte},
+    {ShownLevel().ulGuardD, kByte},  {ShownLevel().ulGuardE, kByte},       {ShownLevel().ulGuardF, kByte},    {ShownLevel().ulPotionType, 4},
+    {ShownLevel().ulPotionX, kWord}, {ShownLevel().ulPotionY, kWord},      {ShownLevel().ulLooseX, kWord},    {ShownLevel().ulLooseY, kWord},
+    {ShownLevel().ulLooseRight, 2},
 };
-uint32_t* const kCounts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes,  &ulNrGates,
-                             &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+uint32_t* const kCounts[] = {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes,  &ShownLevel().ulNrGates,
+                             &ShownLevel().ulNrRaise, &ShownLevel().ulNrGuards,   &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose};
 
 // Cells of a width by height grid and count entries in every list, at random.
 void RandomContent(Random& random, uint32_t width, uint32_t height, uint32_t count) {
-  ulWidth = width;
-  ulHeight = height;
+  ShownLevel().ulWidth = width;
+  ShownLevel().ulHeight = height;
   for (uint32_t r = 1; r <= height; r++)
-    for (uint32_t c = 1; c <= width; c++) ulBack[r][c] = Pick(random, kByte);
+    for (uint32_t c = 1; c <= width; c++) ShownLevel().ulBack[r][c] = Pick(random, kByte);
   for (uint32_t* n : kCounts) *n = count;
   for (const Field& field : kFields)
     for (uint32_t i = 1; i <= count; i++) field.values[i] = Pick(random, field.limit);
@@ -126,14 +126,14 @@ struct Edit {
   std::function<void(Random&)> run;
 };
 
-int RandomX(Random& random) { return static_cast<int>(Pick(random, ulWidth * 16 + 40)) - 20; }
-int RandomY(Random& random) { return static_cast<int>(Pick(random, ulHeight * 24 + 40)) - 20; }
+int RandomX(Random& random) { return static_cast<int>(Pick(random, ShownLevel().ulWidth * 16 + 40)) - 20; }
+int RandomY(Random& random) { return static_cast<int>(Pick(random, ShownLevel().ulHeight * 24 + 40)) - 20; }
 
 // A paste writes ulBack cells as the main screen does; half of them get the
 // tile they hold already.
 void Paste(Random& random) {
   for (uint32_t n = 1 + Pick(random, 4); n > 0; n--) {
-    uint32_t& cell = ulBack[1 + Pick(random, ulHeight)][1 + Pick(random, ulWidth)];
+    uint32_t& cell = ShownLevel().ulBack[1 + Pick(random, ShownLevel().ulHeight)][1 + Pick(random, ShownLevel().ulWidth)];
     if (Pick(random, 2) == 0) cell = Pick(random, kByte);
   }
 }
@@ -166,10 +166,10 @@ void TextVisit(Random& random) {
 }
 
 const Edit kEdits[] = {
-    {"clear level", [](Random&) { ClearLevel(); }},
+    {"clear level", [](Random&) { ClearLevel(ShownLevel()); }},
     {"add front",
      [](Random& random) {
-       AddFront(RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)),
+       AddFront(ShownLevel(), RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)),
                 Pick(random, kByte), Pick(random, kByte));
      }},
     {"delete", Delete},
@@ -197,7 +197,7 @@ class LevelHistory : public testing::Test {
 // One cell changed to a value it does not hold, as one edit.
 void ChangeACell(const char* name) {
   EditBegin(name);
-  ulBack[1][1] = (ulBack[1][1] + 1) % kByte;
+  ShownLevel().ulBack[1][1] = (ShownLevel().ulBack[1][1] + 1) % kByte;
   EXPECT_TRUE(EditEnd());
 }
 
@@ -266,12 +266,12 @@ TEST_F(LevelHistory, UndoAfterASaveGivesTheTablesOfBeforeTheEdit) {
   HistoryReset();
   const Tables before = Snapshot();
   EditBegin("edit text");
-  arTextLine[2][0] = arTextLine[2][0] == 'Q' ? 'R' : 'Q';
+  ShownLevel().arTextLine[2][0] = ShownLevel().arTextLine[2][0] == 'Q' ? 'R' : 'Q';
   ASSERT_TRUE(EditEnd());
   const Tables after = Snapshot();
   // The writer counts the text afresh into ulNrText, outside any edit.
-  ASSERT_EQ(LevelWriteFile("level.lvl"), 0);
-  ulNrText += 1;
+  ASSERT_EQ(LevelWriteFile(ShownLevel(), "level.lvl"), 0);
+  ShownLevel().ulNrText += 1;
   ASSERT_TRUE(Undo());
   EXPECT_EQ(Difference(Snapshot(), before), "");
   ASSERT_TRUE(Redo());
@@ -336,13 +336,13 @@ TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
 
   // An inner bracket joins the outer edit: one step, named by the outer one.
   EditBegin("clear level");
-  ClearLevel();
+  ClearLevel(ShownLevel());
   EditBegin("paste");
-  ulBack[1][1] = 200;
+  ShownLevel().ulBack[1][1] = 200;
   EXPECT_FALSE(EditEnd());
   EXPECT_FALSE(Undo());  // refused while the edit is open
   EXPECT_EQ(UndoName(), nullptr);
-  EXPECT_EQ(ulBack[1][1], 200u);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 200u);
   EXPECT_TRUE(EditEnd());
   EXPECT_STREQ(UndoName(), "clear level");
   ASSERT_TRUE(Undo());
@@ -351,7 +351,7 @@ TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
 
   // A reset drops the open edit.
   EditBegin("paste");
-  ulBack[1][1] = 201;
+  ShownLevel().ulBack[1][1] = 201;
   HistoryReset();
   EXPECT_FALSE(EditEnd());
   EXPECT_EQ(UndoName(), nullptr);
@@ -385,7 +385,7 @@ TEST_F(LevelHistory, ThreeHundredFullClearsOfTheLargestLevelStayUnderTheBound) {
   for (int n = 1; n <= 300; n++) {
     EditBegin(n % 2 == 1 ? "clear level" : "refill");
     if (n % 2 == 1) {
-      ClearLevel();
+      ClearLevel(ShownLevel());
     } else {
       RandomContent(random, 255, 255, kListSlots - 1);
     }
@@ -407,8 +407,8 @@ TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
   auto fill = [](int n) {
     Random random(static_cast<unsigned>(n) + 1);  // seeds 0 and 1 give the same values
     LargestLevel(random);
-    ulNrText = kTextSlots - 1;
-    for (uint32_t i = 0; i < ulNrText; i++) sText[i] = static_cast<char>(Pick(random, kByte));
+    ShownLevel().ulNrText = kTextSlots - 1;
+    for (uint32_t i = 0; i < ShownLevel().ulNrText; i++) ShownLevel().sText[i] = static_cast<char>(Pick(random, kByte));
   };
   fill(0);
   HistoryReset();
@@ -435,8 +435,8 @@ TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
   auto fill = [](int seed) {
     Random random(static_cast<unsigned>(seed) + 1);
     LargestLevel(random);
-    ulNrText = kTextSlots - 1;
-    for (uint32_t i = 0; i < ulNrText; i++) sText[i] = static_cast<char>(Pick(random, kByte));
+    ShownLevel().ulNrText = kTextSlots - 1;
+    for (uint32_t i = 0; i < ShownLevel().ulNrText; i++) ShownLevel().sText[i] = static_cast<char>(Pick(random, kByte));
   };
   std::vector<Tables> present;
   // Each level's history starts with its own tables (no level file read).

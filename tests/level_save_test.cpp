@@ -83,7 +83,7 @@ class LevelSaveTest : public testing::Test {
   }
   // One edit: the prince moves.
   void Edit(uint32_t x) {
-    ulPrinceX = x;
+    ShownLevel().ulPrinceX = x;
     iChanged++;
   }
   std::string originalLevel_, originalJar_;
@@ -101,7 +101,7 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
   EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   LevelLoad(2);
-  EXPECT_EQ(ulPrinceX, 100u);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 100u);
 
   // The second save backs up the JAR as the first save left it.
   std::string afterFirst = ReadFile("jar/game.jar");
@@ -294,9 +294,9 @@ std::map<int, std::string> EditThreeLevels() {
     ShowLevel(level);
     if (level == 3) continue;
     BeginLevelEdit("move the prince");
-    ulPrinceX = 100 + static_cast<uint32_t>(level);
+    ShownLevel().ulPrinceX = 100 + static_cast<uint32_t>(level);
     EndLevelEdit();
-    const std::vector<unsigned char> image = LevelFileImage();
+    const std::vector<unsigned char> image = LevelFileImage(ShownLevel());
     made[level].assign(image.begin(), image.end());
   }
   ShowLevel(4);
@@ -326,7 +326,7 @@ TEST_F(LevelSaveTest, SaveAllWritesEveryUnsavedLevelWithOneBackupAndOneRebuild) 
   EXPECT_TRUE(JarEntry("jar/game.jar", "3.lvl") == JarEntry("jar/backup.bak", "3.lvl"));
   // The level shown is still the one shown, with its tables.
   EXPECT_EQ(iCurLevel, 4);
-  EXPECT_EQ(ulPrinceX, 104u);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 104u);
 }
 
 TEST_F(LevelSaveTest, AFailedSaveAllKeepsTheOldJarAndEveryLevelUnsaved) {
@@ -369,10 +369,10 @@ TEST_F(LevelSaveTest, TheSaveKeys) {
 // pattern the variant sets, so that two variants make two different files.
 void FillLargestLevel(int variant) {
   FillLevelToCapacity();
-  ulWidth = ulHeight = 255;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   for (uint32_t row = 1; row <= 255; row++) {
     for (uint32_t column = 1; column <= 255; column++) {
-      ulBack[row][column] = (row * 7 + column * 3 + static_cast<uint32_t>(variant)) % 40;
+      ShownLevel().ulBack[row][column] = (row * 7 + column * 3 + static_cast<uint32_t>(variant)) % 40;
     }
   }
 }

@@ -32,8 +32,8 @@ constexpr int kCell = 64;          // a cell's width on the screen at zoom 4
 
 std::vector<uint32_t> BackCells() {
   std::vector<uint32_t> cells;
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    cells.insert(cells.end(), &ulBack[row][1], &ulBack[row][1] + ulWidth);
+  for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) {
+    cells.insert(cells.end(), &ShownLevel().ulBack[row][1], &ShownLevel().ulBack[row][1] + ShownLevel().ulWidth);
   }
   return cells;
 }
@@ -137,7 +137,7 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    const uint32_t guards = ulNrGuards;
+    const uint32_t guards = ShownLevel().ulNrGuards;
     const int fullscreen = iFullscreen;
     std::string status;
     {
@@ -151,7 +151,7 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
-    EXPECT_EQ(ulNrGuards == 0, c.cleared);
+    EXPECT_EQ(ShownLevel().ulNrGuards == 0, c.cleared);
     if (c.cleared) {
       EXPECT_NE(guards, 0u);
     }
@@ -167,11 +167,11 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
 TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
   SDL_Event repeat = KeyEvent(SDLK_DELETE);
   repeat.key.repeat = 1;
-  const uint32_t objects = ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise +
-                           ulNrGuards + ulNrPotions + ulNrLoose;
+  const uint32_t objects = ShownLevel().ulNrFront + ShownLevel().ulNrChompers + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrRaise +
+                           ShownLevel().ulNrGuards + ShownLevel().ulNrPotions + ShownLevel().ulNrLoose;
   auto count = [] {
-    return ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise + ulNrGuards +
-           ulNrPotions + ulNrLoose;
+    return ShownLevel().ulNrFront + ShownLevel().ulNrChompers + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrRaise + ShownLevel().ulNrGuards +
+           ShownLevel().ulNrPotions + ShownLevel().ulNrLoose;
   };
   // A repeat with nothing marked marks nothing.
   Push({repeat, repeat});
@@ -193,10 +193,10 @@ TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
 // that end on the same spot; a middle click still marks and a second one
 // deletes.
 TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
-  const uint32_t guards = ulNrGuards;
+  const uint32_t guards = ShownLevel().ulNrGuards;
   iZoom = 1;
-  ulGuardX[1] = static_cast<uint32_t>(kX - MapStartX());
-  ulGuardY[1] = static_cast<uint32_t>(kY - MapStartY());
+  ShownLevel().ulGuardX[1] = static_cast<uint32_t>(kX - MapStartX());
+  ShownLevel().ulGuardY[1] = static_cast<uint32_t>(kY - MapStartY());
   PointAt(kX, kY);
   const std::vector<SDL_Event> dragThereAndBack = {
       ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE), MotionEvent(kX + 30, kY + 20),
@@ -206,16 +206,16 @@ TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
     Push(dragThereAndBack);
     MainPass();
     EXPECT_EQ(deleteMark.x, -1);
-    EXPECT_EQ(ulNrGuards, guards);
+    EXPECT_EQ(ShownLevel().ulNrGuards, guards);
   }
   EXPECT_EQ(iChanged, 0);
-  const int guardX = static_cast<int>(ulGuardX[1]);
+  const int guardX = static_cast<int>(ShownLevel().ulGuardX[1]);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
   EXPECT_EQ(deleteMark.x, guardX);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
-  EXPECT_EQ(ulNrGuards, guards - 1);
+  EXPECT_EQ(ShownLevel().ulNrGuards, guards - 1);
   EXPECT_EQ(iChanged, 1);
 }
 

@@ -323,8 +323,8 @@ TEST_F(MainPainting, DraggedOverTheFrameNothingUnderItIsPainted) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     Start(big, 1);
-    ulPrinceX = 480;
-    ulPrinceY = 480;
+    ShownLevel().ulPrinceX = 480;
+    ShownLevel().ulPrinceY = 480;
     iZoom = 1;
     ASSERT_EQ(MapStartX(), -124);
     ASSERT_EQ(MapStartY(), -137);
@@ -372,7 +372,7 @@ TEST_F(MainPainting, PPicksThePasteTileShownInTheBottomBar) {
 
   PressAt({5, 8}, KMOD_LSHIFT);
   Release();
-  EXPECT_EQ(ulBack[5][8], 7u);
+  EXPECT_EQ(ShownLevel().ulBack[5][8], 7u);
   EXPECT_EQ(iChanged, 1);
 }
 

@@ -339,7 +339,7 @@ TEST_F(OptionsEditor, SaveNeverPacksAnUnsavedLevel) {
     for (int level : c.levels) {
       ShowLevel(level);
       BeginLevelEdit("move the prince");
-      ulPrinceX += 16;
+      ShownLevel().ulPrinceX += 16;
       ASSERT_TRUE(EndLevelEdit());
     }
     Push({MotionEvent(655, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),

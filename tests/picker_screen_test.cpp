@@ -27,9 +27,9 @@ constexpr uint32_t kStartBack = 0x04;  // tile 20
 // A level of 3 by 3 cells of tile 20 (and its border of the same), the
 // picker opened for cell (2, 3).
 void SmallLevel() {
-  ulWidth = ulHeight = 3;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 3;
   for (uint32_t r = 0; r <= 4; r++)
-    for (uint32_t c = 0; c <= 4; c++) ulBack[r][c] = kStartBack;
+    for (uint32_t c = 0; c <= 4; c++) ShownLevel().ulBack[r][c] = kStartBack;
   iHoverRow = 2;
   iHoverColumn = 3;
 }
@@ -54,7 +54,7 @@ class Picker : public testing::Test {
   }
   void TearDown() override { ResetSounds(); }
 
-  uint32_t Cell() const { return ulBack[2][3]; }
+  uint32_t Cell() const { return ShownLevel().ulBack[2][3]; }
 
   TempWorkDir dir_;
 };
@@ -236,7 +236,7 @@ TEST_F(Picker, ControllerBLeavesWithoutAChoice) {
 }
 
 TEST_F(Picker, InvalidBackValueOpensOnTileTwenty) {
-  ulBack[2][3] = 0x40;
+  ShownLevel().ulBack[2][3] = 0x40;
   PushKey(SDLK_ESCAPE);
   testing::internal::CaptureStdout();
   ChangeBack();
@@ -323,7 +323,7 @@ TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpened
   ASSERT_FALSE(iHoverRow == 2 && iHoverColumn == 3);  // the redraw moved the hovered cell
   for (uint32_t r = 0; r <= 4; r++) {
     for (uint32_t c = 0; c <= 4; c++) {
-      EXPECT_EQ(ulBack[r][c], r == 2 && c == 3 ? 0x2Fu : kStartBack) << r << "," << c;
+      EXPECT_EQ(ShownLevel().ulBack[r][c], r == 2 && c == 3 ? 0x2Fu : kStartBack) << r << "," << c;
     }
   }
   EXPECT_EQ(iChanged, 2);

@@ -209,7 +209,7 @@ TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
     BeginLevelEdit("move the prince");
-    ulPrinceX += 16;
+    ShownLevel().ulPrinceX += 16;
     ASSERT_TRUE(EndLevelEdit());
     const std::string jar = ReadFile(sPathFile);
     PushKey(c.key);

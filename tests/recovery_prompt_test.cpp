@@ -51,7 +51,7 @@ std::string JarEntry(const char* name) {
 }
 
 std::string Image() {
-  std::vector<unsigned char> bytes = LevelFileImage();
+  std::vector<unsigned char> bytes = LevelFileImage(ShownLevel());
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -107,9 +107,9 @@ class RecoveryPrompt : public DialogScreen {
       Start(level);
       RecoveryStart();
       BeginLevelEdit("edit");
-      ulBack[1][2] = 0x2B;
-      ulPrinceX += 16;
-      snprintf(arTextLine[3], kTextLineSize, "Mind the guard");
+      ShownLevel().ulBack[1][2] = 0x2B;
+      ShownLevel().ulPrinceX += 16;
+      snprintf(ShownLevel().arTextLine[3], kTextLineSize, "Mind the guard");
       EndLevelEdit();
       RecoveryPass();
       clock.now += kCopyDelayMs;
@@ -278,7 +278,7 @@ TEST_F(RecoveryPrompt, ALevelLeftIsCopiedAtOnce) {
   Start(2);
   ASSERT_EQ(RecoveryStart(), 0);
   BeginLevelEdit("edit");
-  ulBack[1][2] = 0x2B;
+  ShownLevel().ulBack[1][2] = 0x2B;
   EndLevelEdit();
   const std::string edited = Image();
   NextLevel();
@@ -304,7 +304,7 @@ TEST_F(RecoveryPrompt, KeystrokesInTheTextEditorAreCopiedWhileItIsOpen) {
     PushKey(SDLK_ESCAPE);
   };
   Text();
-  EXPECT_NE(std::string(arTextLine[3]).find('H'), std::string::npos);
+  EXPECT_NE(std::string(ShownLevel().arTextLine[3]).find('H'), std::string::npos);
   EXPECT_FALSE(copy.empty());
   EXPECT_EQ(copy, tables);
 }
@@ -321,7 +321,7 @@ TEST_F(RecoveryPrompt, ACleanQuitLeavesNoCopies) {
       for (int level = 0; level < 2; level++) {
         if (level == 1) NextLevel();
         BeginLevelEdit("edit");
-        ulBack[1][2] ^= 1;
+        ShownLevel().ulBack[1][2] ^= 1;
         EndLevelEdit();
         RecoveryPass();
         clock.now += kCopyDelayMs;

@@ -54,7 +54,7 @@ ino_t Inode(const std::string& path) {
 // then the pass of the loop that handled it.
 void Edit(uint32_t tile) {
   BeginLevelEdit("paint a cell");
-  ulBack[1][1] = tile;
+  ShownLevel().ulBack[1][1] = tile;
   EndLevelEdit();
   RecoveryPass();
 }
@@ -67,9 +67,9 @@ void Undo() {
 // The largest level: 255 by 255 cells, every list full; tile is every cell's.
 void FillLargest(uint32_t tile) {
   FillLevelToCapacity();
-  ulWidth = ulHeight = 255;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   for (uint32_t row = 1; row <= 255; row++) {
-    for (uint32_t column = 1; column <= 255; column++) ulBack[row][column] = tile;
+    for (uint32_t column = 1; column <= 255; column++) ShownLevel().ulBack[row][column] = tile;
   }
 }
 
@@ -131,7 +131,7 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   Edit(0x31);
   After(1);
   EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
-  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage()));
+  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage(ShownLevel())));
   RecoveryDescription description;
   ASSERT_EQ(ReadRecoveryDescription(&description), 0);
   LevelEntryStamp stamps[kLevels];
@@ -154,7 +154,7 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   // A later edit replaces the copy.
   Edit(0x32);
   After(kCopyDelayMs);
-  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage()));
+  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage(ShownLevel())));
 }
 
 TEST_F(RecoverySetTest, DebugSaysWhenACopyIsWrittenAndRemoved) {
@@ -358,7 +358,7 @@ TEST_F(RecoverySetTest, AFolderThatRefusesTheCopiesWarnsOnce) {
       for (uint32_t tile = 0x30; tile < 0x34; tile++) {
         FillLargest(tile);
         BeginLevelEdit("fill");
-        ulBack[1][1] = tile + 1;
+        ShownLevel().ulBack[1][1] = tile + 1;
         EndLevelEdit();
         clock.now += kCopyDelayMs;
         RecoveryPass();
@@ -394,7 +394,7 @@ TEST_F(RecoverySetTest, AFailureAfterASuccessIsSaidAgain) {
     uint32_t tile = 0x30;
     const auto editAndCopy = [&] {
       BeginLevelEdit("paint");
-      ulBack[1][1] = tile++;
+      ShownLevel().ulBack[1][1] = tile++;
       EndLevelEdit();
       RecoveryPass();
       clock.now += kCopyDelayMs;
@@ -472,18 +472,18 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     RecoveryDescription description;
     ASSERT_EQ(ReadRecoveryDescription(&description), 0);
     EXPECT_TRUE(description.held[2]);
-    ASSERT_EQ(LevelReadFile("recovery/2.lvl"), 0) << sError;
-    ASSERT_EQ(ulWidth, 255u);
-    ASSERT_EQ(ulHeight, 255u);
-    const uint32_t first = ulBack[1][1];
+    ASSERT_EQ(LevelReadFile(ShownLevel(), "recovery/2.lvl"), 0) << sError;
+    ASSERT_EQ(ShownLevel().ulWidth, 255u);
+    ASSERT_EQ(ShownLevel().ulHeight, 255u);
+    const uint32_t first = ShownLevel().ulBack[1][1];
     EXPECT_GE(first, 2u);
     int mixed = 0;
     for (uint32_t row = 1; row <= 255; row++) {
       for (uint32_t column = 1; column <= 255; column++)
-        mixed += ulBack[row][column] != first ? 1 : 0;
+        mixed += ShownLevel().ulBack[row][column] != first ? 1 : 0;
     }
     EXPECT_EQ(mixed, 0);
-    EXPECT_EQ(ulNrGuards, 1001u);
+    EXPECT_EQ(ShownLevel().ulNrGuards, 1001u);
     EXPECT_EQ(RecoveryStart(), 1 << 2);
     RecoveryQuit();
   }

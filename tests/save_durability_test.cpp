@@ -84,7 +84,7 @@ class SaveDurability : public testing::Test {
     LevelLoad(2);
     level_ = ReadFile("uncomp/2.lvl");
     jar_ = ReadFile("jar/game.jar");
-    ulPrinceX = 100;
+    ShownLevel().ulPrinceX = 100;
     iChanged = 1;
     gCalls.clear();
   }
@@ -187,7 +187,7 @@ TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
 
   ASSERT_EQ(rmdir("jar/game.jar.original.bak.kelvora-part"), 0);
   gRefuseLinks = false;
-  ulPrinceX = 120;
+  ShownLevel().ulPrinceX = 120;
   iChanged = 1;
   LevelSave();
   EXPECT_EQ(iChanged, 0);

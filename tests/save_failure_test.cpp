@@ -47,7 +47,7 @@ void ExpectUncompMatchesTheJar() {
 
 void FlipFirstCell() {
   BeginLevelEdit("paste a tile");
-  ulBack[1][1] ^= 1;
+  ShownLevel().ulBack[1][1] ^= 1;
   ASSERT_TRUE(EndLevelEdit());
 }
 

@@ -45,7 +45,7 @@ class LevelsOpen : public SampleWorkTest {
   // An apostrophe paste of a tile unlike the hovered cell's: one edit.
   static void PasteATile() {
     PointAt(300, 300);
-    iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn] ^ 1);
+    iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn] ^ 1);
     Key(SDLK_QUOTE);
   }
   static int CellX(int column) { return MapStartX() + (2 * column - 1) * 8 * iZoom; }
@@ -64,7 +64,7 @@ class LevelsOpen : public SampleWorkTest {
 
 std::string Title() { return SDL_GetWindowTitle(window); }
 std::string Tables() {
-  const std::vector<unsigned char> image = LevelFileImage();
+  const std::vector<unsigned char> image = LevelFileImage(ShownLevel());
   return std::string(image.begin(), image.end());
 }
 
@@ -81,7 +81,7 @@ void ExpectSelection(int row1, int column1, int row2, int column2) {
 TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   PasteATile();
   const int row = iHoverRow, column = iHoverColumn;
-  const uint32_t pasted = ulBack[row][column];
+  const uint32_t pasted = ShownLevel().ulBack[row][column];
   ASSERT_EQ(iChanged, 1);
   iXPosDragOffset = -40;
   Key(SDLK_5);
@@ -112,7 +112,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   ASSERT_EQ(iCurLevel, 2);
   EXPECT_FALSE(DeleteMarked());
   EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ulBack[row][column], pasted);
+  EXPECT_EQ(ShownLevel().ulBack[row][column], pasted);
   EXPECT_EQ(iXPosDragOffset, -40);
   EXPECT_EQ(iZoom, 5);
   EXPECT_EQ(Title(), std::string(kTitle) + "2 * (unsaved: 2, 3)");
@@ -188,7 +188,7 @@ TEST_F(LevelsOpen, ASelectionFollowsItsCellsThroughAResize) {
     SCOPED_TRACE(c.what);
     StartFresh();
     Select(2, 3, 4, 5);
-    ASSERT_EQ(ResizeLevel(c.change), 0);
+    ASSERT_EQ(ResizeLevel(ShownLevel(), c.change), 0);
     EXPECT_EQ(SelectionFollowResize(c.change), c.kept);
     if (c.kept) {
       ExpectSelection(c.row1, c.column1, c.row2, c.column2);
@@ -203,7 +203,7 @@ TEST_F(LevelsOpen, ASelectionFollowsItsCellsThroughAResize) {
   for (int n = 0; n < 5; n++) PushKey(SDLK_LEFT, KMOD_LSHIFT);
   PushKey(SDLK_RETURN);
   MainPass();
-  EXPECT_EQ(ulWidth, 35u);
+  EXPECT_EQ(ShownLevel().ulWidth, 35u);
   EXPECT_TRUE(RectEmpty(Selection()));
   ASSERT_NE(StatusText(), nullptr);
   EXPECT_STREQ(StatusText(), "Level is now 35 \xD7 12; the selected cells are gone: selection cleared");

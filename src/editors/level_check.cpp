@@ -139,8 +139,8 @@ constexpr ModalScreen kScreen = {Show, Handle, nullptr, false, {kCloseStrip}};
 // The map moved so that map point (x, y) lies as near the map area's middle
 // as the level's edges let it, and the pointer on it (within the map area).
 void BringIntoView(int x, int y) {
-  iXPosDragOffset = (MapValue(ulPrinceX) - x) * iZoom;
-  iYPosDragOffset = (MapValue(ulPrinceY) - y) * iZoom;
+  iXPosDragOffset = (MapValue(ShownLevel().ulPrinceX) - x) * iZoom;
+  iYPosDragOffset = (MapValue(ShownLevel().ulPrinceY) - y) * iZoom;
   const int pointerX = std::clamp(MapStartX() + x * iZoom, kMapAreaLeft * iScale, kMapAreaRight * iScale);
   const int pointerY = std::clamp(MapStartY() + y * iZoom, kMapAreaTop * iScale, kMapAreaBottom * iScale);
   iXPos = pointerX;
@@ -162,7 +162,7 @@ void ShowOnMap(const LevelProblem& problem) {
 }  // namespace
 
 void LevelCheck() {
-  screen = {1, CheckLevel(), 0, 0, -1};
+  screen = {1, CheckLevel(ShownLevel()), 0, 0, -1};
   iCloseOn = 0;
   PlaySound("wav/popup.wav");
   RunModalLoop(kScreen);

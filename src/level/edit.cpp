@@ -41,7 +41,7 @@ LevelProblem madeProblem;
 
 void NoteProblemsAtBegin() {
   keysAtBegin.clear();
-  for (const LevelProblem& problem : CheckLevelObjects()) {
+  for (const LevelProblem& problem : CheckLevelObjects(ShownLevel())) {
     if (Watched(problem)) keysAtBegin.push_back({problem.kind, problem.object.kind, problem.object.index});
   }
 }
@@ -50,7 +50,7 @@ void NoteProblemsAtBegin() {
 // not among those before is the one said.
 void FindProblemMade() {
   problemMade = false;
-  const std::vector<LevelProblem> now = CheckLevelObjects();
+  const std::vector<LevelProblem> now = CheckLevelObjects(ShownLevel());
   const auto watched = static_cast<size_t>(std::count_if(now.begin(), now.end(), Watched));
   if (watched <= keysAtBegin.size()) return;
   for (const LevelProblem& problem : now) {

@@ -139,64 +139,66 @@ class Decoder {
 
 // ---- Sections ---------------------------------------------------------------------
 
-uint32_t UsedRows() { return std::min(ulHeight, kGridRows); }
-uint32_t UsedColumns() { return std::min(ulWidth, kGridRows); }
+uint32_t UsedRows(const Level& level) { return std::min(level.ulHeight, kGridRows); }
+uint32_t UsedColumns(const Level& level) { return std::min(level.ulWidth, kGridRows); }
 
 // Rows first to last of band b that the grid uses (none when first > last).
 uint32_t BandFirst(int b) { return static_cast<uint32_t>(b) * kBandRows + 1; }
-uint32_t BandLast(int b) { return std::min(BandFirst(b) + kBandRows - 1, UsedRows()); }
+uint32_t BandLast(const Level& level, int b) {
+  return std::min(BandFirst(b) + kBandRows - 1, UsedRows(level));
+}
 
 // Each section is one function over the tables, run with an Encoder to copy
 // them and with a Decoder to restore them: both pass the same values in the
 // same order, and a count is restored before the values it counts.
 template <typename Coder>
-void Size(int, Coder& c) {
-  c.Values(&ulWidth, 1);
-  c.Values(&ulHeight, 1);
+void Size(Level& level, int, Coder& c) {
+  c.Values(&level.ulWidth, 1);
+  c.Values(&level.ulHeight, 1);
 }
 
 // Bands are restored after the size, so the rows and columns they cover are
 // those they were copied with.
 template <typename Coder>
-void Band(int b, Coder& c) {
-  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++)
-    c.Values(&ulBack[row][1], UsedColumns());
+void Band(Level& level, int b, Coder& c) {
+  for (uint32_t row = BandFirst(b); row <= BandLast(level, b); row++)
+    c.Values(&level.ulBack[row][1], UsedColumns(level));
 }
 
 // The lists and the single positions are those of the level file's records
 // (kLevelFormat): one section per record, empty for the records that have
 // sections of their own (the grid, the text) or hold nothing (ignored words).
 template <typename Coder>
-void Record(int r, Coder& c) {
+void Record(Level& level, int r, Coder& c) {
   const LevelRecord& record = kLevelFormat[r];
   if (record.shape == kPair) {
-    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column, 1);
+    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column.In(level), 1);
   } else if (record.shape == kCountedList) {
-    c.Values(record.count, 1);
-    const uint32_t used = std::min(*record.count, record.capacity);
-    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column + 1, used);
+    c.Values(&(level.*record.count), 1);
+    const uint32_t used = std::min(level.*record.count, record.capacity);
+    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column.In(level) + 1, used);
   }
 }
 
-uint32_t UsedText() { return std::min<uint32_t>(ulNrText, kTextSlots); }
+uint32_t UsedText(const Level& level) { return std::min<uint32_t>(level.ulNrText, kTextSlots); }
 
 template <typename Coder>
-void RawText(int, Coder& c) {
-  c.Values(&ulNrText, 1);
-  c.Values(sText, UsedText());
+void RawText(Level& level, int, Coder& c) {
+  c.Values(&level.ulNrText, 1);
+  c.Values(level.sText, UsedText(level));
 }
 
 // The rows are small: each is copied whole, bytes after its end included.
 template <typename Coder>
-void TextRows(int, Coder& c) {
-  c.Values(&iNrLines, 1);
-  for (char* row : arTextLine) c.Values(row, kTextLineSize);
+void TextRows(Level& level, int, Coder& c) {
+  c.Values(&level.iNrLines, 1);
+  for (char* row : level.arTextLine) c.Values(row, kTextLineSize);
 }
 
 struct SectionKind {
   int copies;
-  void (*put)(int copy, Encoder& e);
-  void (*get)(int copy, Decoder& d);
+  void (*put)(Level& level, int copy, Encoder& e);
+  void (*get)(Level& level, int copy, Decoder& d);
 };
 
 // In the order of restoring: the grid's size before its bands.
@@ -266,13 +268,13 @@ Encoder encoder;  // kept between captures for its buffer
 History& Shown() { return arHistories[iCurLevel >= 0 && iCurLevel < kLevels ? iCurLevel : 0]; }
 
 // The tables now; a section equal to the one of reference is shared with it.
-State Capture(const State& reference) {
+State Capture(Level& level, const State& reference) {
   State state;
   int s = 0;
   for (const SectionKind& kind : kSectionKinds) {
     for (int copy = 0; copy < kind.copies; copy++, s++) {
       encoder.bytes.clear();
-      kind.put(copy, encoder);
+      kind.put(level, copy, encoder);
       const std::shared_ptr<const Section>& old = reference[s];
       state[s] = old != nullptr && old->bytes == encoder.bytes
                      ? old
@@ -282,12 +284,12 @@ State Capture(const State& reference) {
   return state;
 }
 
-void Restore(History& h, const State& state) {
+void Restore(Level& level, History& h, const State& state) {
   int s = 0;
   for (const SectionKind& kind : kSectionKinds) {
     for (int copy = 0; copy < kind.copies; copy++, s++) {
       Decoder decoder(state[s]->bytes);
-      kind.get(copy, decoder);
+      kind.get(level, copy, decoder);
     }
   }
   h.now = state;
@@ -346,20 +348,20 @@ void HistoryReset() {
   h.depth = 0;
   h.step = 0;
   h.savedStep = 0;
-  h.now = Capture(State());
+  h.now = Capture(ShownLevel(), State());
 }
 
 void EditBegin(const char* name) {
   History& h = Shown();
   if (h.depth++ > 0) return;
   snprintf(h.pendingName, sizeof h.pendingName, "%s", name);
-  h.pending = Capture(h.now);
+  h.pending = Capture(ShownLevel(), h.now);
 }
 
 bool EditEnd() {
   History& h = Shown();
   if (h.depth == 0 || --h.depth > 0) return false;
-  const State after = Capture(h.pending);
+  const State after = Capture(ShownLevel(), h.pending);
   const bool changed = after != h.pending;
   if (changed) Record(h, after);
   h.pending = State();
@@ -370,14 +372,14 @@ bool Undo() {
   History& h = Shown();
   if (h.depth > 0 || h.step == 0) return false;
   h.step--;
-  Restore(h, h.steps[static_cast<size_t>(h.step)].before);
+  Restore(ShownLevel(), h, h.steps[static_cast<size_t>(h.step)].before);
   return true;
 }
 
 bool Redo() {
   History& h = Shown();
   if (h.depth > 0 || h.step == static_cast<int>(h.steps.size())) return false;
-  Restore(h, h.steps[static_cast<size_t>(h.step)].after);
+  Restore(ShownLevel(), h, h.steps[static_cast<size_t>(h.step)].after);
   h.step++;
   return true;
 }
@@ -408,12 +410,12 @@ bool HistoryKept() { return Shown().now[0] != nullptr; }
 
 void HistoryKeep() {
   History& h = Shown();
-  h.now = Capture(h.now);
+  h.now = Capture(ShownLevel(), h.now);
 }
 
 void HistoryRestore() {
   History& h = Shown();
-  if (h.now[0] != nullptr) Restore(h, h.now);
+  if (h.now[0] != nullptr) Restore(ShownLevel(), h, h.now);
 }
 
 void HistoryForget() {
@@ -428,14 +430,14 @@ namespace {
 State arAside;  // the tables kept aside by TablesAside
 }  // namespace
 
-void TablesAside() { arAside = Capture(Shown().now); }
+void TablesAside() { arAside = Capture(ShownLevel(), Shown().now); }
 
 // The history's own record of the tables stays as it was.
 void TablesBack() {
   if (arAside[0] == nullptr) return;
   History& h = Shown();
   const State now = h.now;
-  Restore(h, arAside);
+  Restore(ShownLevel(), h, arAside);
   h.now = now;
   arAside = State();
 }

@@ -17,18 +17,7 @@
 #include <vector>
 
 #include "app/app.h"
-
-constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
-constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
-constexpr int kBackSlots = 1002;       // back grid rows and columns
-// The largest width and height a level file can hold.
-constexpr int kMaxLevelSide = 255;
-constexpr int kTextSlots = 65002;      // raw text: 65,001 bytes and a terminator
-constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
-constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
-constexpr int kMaxTextLine = 24;
-constexpr int kLevelLines = 12;        // the lines of a level's text
-constexpr uint32_t kListCapacity = kListSlots - 1;  // the most entries of a list
+#include "level/tables.h"
 
 // What the level text editor takes: a line grows while it is shorter than
 // kTypedLineLimit, by the characters the game's font has glyphs for (letters
@@ -68,6 +57,8 @@ enum ObjectKind {
   kKindLoose,
 };
 constexpr int kObjectKinds = kKindLoose;
+// Whether the kind is one of the eight lists (not a single position).
+constexpr bool IsListKind(int kind) { return kind >= 1 && kind <= kObjectKinds; }
 
 // The five single positions, as kinds after the lists, in the order the
 // level file holds them.
@@ -80,61 +71,8 @@ enum PositionKind {
 };
 constexpr int kAllKinds = kKindExitImage;
 
-// Back grid.
-extern uint32_t ulWidth;
-extern uint32_t ulHeight;
-extern uint32_t ulBack[kBackSlots][kBackSlots];  // [row][column]
-
-// Unknown records, passed through unchanged.
-extern uint32_t ulNrUnknown;
-extern uint32_t ulUnknownA[kSmallListSlots], ulUnknownB[kSmallListSlots],
-    ulUnknownC[kSmallListSlots], ulUnknownD[kSmallListSlots];
-
-// Front types: the decoration kinds the level uses.
-extern uint32_t ulFrontTypes;
-extern uint32_t ulFrontTypeA[kSmallListSlots], ulFrontTypeB[kSmallListSlots],
-    ulFrontTypeNr[kSmallListSlots];
-
-// Fronts (decorations); ulFrontType is a 0-based position in the type table.
-extern uint32_t ulNrFront;
-extern uint32_t ulFrontX[kListSlots], ulFrontY[kListSlots], ulFrontType[kListSlots],
-    ulFrontA[kListSlots], ulFrontB[kListSlots];
-
-// Single positions.
-extern uint32_t ulPrinceX, ulPrinceY;
-extern uint32_t ulExitTriggerX, ulExitTriggerY;
-extern uint32_t ulSaveTriggerX, ulSaveTriggerY;
-extern uint32_t ulEntranceImageX, ulEntranceImageY;
-extern uint32_t ulExitImageX, ulExitImageY;
-
-extern uint32_t ulNrChompers;
-extern uint32_t ulChomperX[kListSlots], ulChomperY[kListSlots], ulChomperA[kListSlots];
-
-extern uint32_t ulNrSpikes;
-extern uint32_t ulSpikeX[kListSlots], ulSpikeY[kListSlots], ulSpikeRight[kListSlots];
-
-extern uint32_t ulNrGates;
-extern uint32_t ulGateX[kListSlots], ulGateY[kListSlots], ulGateTimeOpen[kListSlots];
-
-extern uint32_t ulNrRaise;
-extern uint32_t ulRaiseGate[kListSlots], ulRaiseX[kListSlots], ulRaiseY[kListSlots];
-
-extern uint32_t ulNrGuards;
-extern uint32_t ulGuardX[kListSlots], ulGuardY[kListSlots], ulGuardDir[kListSlots],
-    ulGuardHP[kListSlots], ulGuardA[kListSlots], ulGuardB[kListSlots], ulGuardC[kListSlots],
-    ulGuardD[kListSlots], ulGuardE[kListSlots], ulGuardF[kListSlots];
-
-extern uint32_t ulNrPotions;
-extern uint32_t ulPotionType[kListSlots], ulPotionX[kListSlots], ulPotionY[kListSlots];
-
-extern uint32_t ulNrLoose;
-extern uint32_t ulLooseX[kListSlots], ulLooseY[kListSlots], ulLooseRight[kListSlots];
-
-// Level text.
-extern uint32_t ulNrText;
-extern char sText[kTextSlots];
-extern char arTextLine[kTextLines][kTextLineSize];
-extern int iNrLines;
+// The level shown: the one the screens show and edit.
+Level& ShownLevel();
 
 // Editing state shared by every screen.
 extern int iCurLevel;      // the level held in the tables
@@ -158,16 +96,14 @@ constexpr uint32_t Stored(int v) { return static_cast<uint32_t>(v) & 0xFFFF; }
 
 // ---- The object kinds (level/object_kinds.cpp) ----------------------------
 
-// What every user knows of one kind of object: the columns that hold it and
-// the words that name it. A list has its count, its position columns and
-// every field of a record (moved together when an entry moves); a single
-// position has no count and no further fields.
+// What every user knows of one kind of object: the record of the level
+// file layout that holds it (a list: its count, its position fields and every
+// field of a record, moved together when an entry moves; a single position:
+// a pair) and the words that name it.
 constexpr int kMaxObjectFields = 10;
 struct ObjectKindInfo {
-  uint32_t* count;  // nullptr for a single position
-  uint32_t* x;
-  uint32_t* y;
-  uint32_t* fields[kMaxObjectFields];
+  int record;  // in kLevelFormat
+  int x, y;    // the record's fields of the position
   const char* name;    // the phrase "a guard", "the prince"
   const char* plural;  // lists: "guards", in the message of a full list
   // Whether a level keeps one of the kind (its first entry stays when it
@@ -180,6 +116,17 @@ struct ObjectKindInfo {
 };
 // Indexed by ObjectKind and PositionKind; entry 0 is no kind.
 extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
+// One kind's columns in one level: count nullptr for a single position
+// (whose x and y are at [0]); the fields of a list's record in order, the
+// rest nullptr.
+struct ObjectList {
+  const ObjectKindInfo& info;
+  uint32_t* count;
+  uint32_t* x;
+  uint32_t* y;
+  uint32_t* fields[kMaxObjectFields];
+};
+ObjectList ListOf(Level& level, int kind);
 
 
 // ---- The level file layout (level/format.cpp) ----------------------------
@@ -190,7 +137,7 @@ extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
 struct LevelField {
   const char* label;
   int width;
-  uint32_t* column;
+  Column column;
 };
 // The shapes of record: the back grid (width and height bytes, then the
 // rows of cell bytes), a list (a 2-byte count, then its entries), a pair of
@@ -203,12 +150,25 @@ struct LevelRecord {
   const char* name;     // list, text: its name in a refusal; pair: in the dump
   const char* heading;  // dump line before the count; nullptr for none
   const char* entry;    // dump label of a list entry; nullptr: the front's kind
-  uint32_t* count;      // list, text: its count
+  uint32_t Level::*count;  // list, text: its count
   uint32_t capacity;    // list, text: the most the table holds
   int fields;
   LevelField field[kMaxRecordFields];
 };
 constexpr int kLevelRecords = 19;
+// The records of the object lists and of the first single position (the
+// prince, the other four following it).
+enum LevelRecordIndex {
+  kRecordFronts = 4,
+  kRecordPrince = 5,
+  kRecordChompers = 10,
+  kRecordSpikes,
+  kRecordGates,
+  kRecordRaise,
+  kRecordGuards,
+  kRecordPotions,
+  kRecordLoose,
+};
 extern const LevelRecord kLevelFormat[kLevelRecords];
 // The bytes of one entry of a list or of a pair.
 uint32_t EntryBytes(const LevelRecord& record);
@@ -222,11 +182,11 @@ void LevelLoad(int level);
 // with the reason in sError when the file cannot be opened or a count does
 // not fit its table (the tables then hold a partly read level). Neither ends
 // the program nor prints the debug dump; LevelLoad does both.
-int LevelReadFile(const char* path);
+int LevelReadFile(Level& level, const char* path);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
-void LevelDump();
+void LevelDump(const Level& level);
 
 // Writer. LevelSave saves the level shown when it has unsaved changes;
 // LevelSaveAll every level that has, into levels, returning how many (0 for
@@ -241,16 +201,16 @@ bool SaveLevels(const int* levels, int count);
 int WriteByte(int fd, int value);
 // The level file of the tables as they are now; also sets ulNrText to the
 // length of the text block.
-std::vector<unsigned char> LevelFileImage();
+std::vector<unsigned char> LevelFileImage(Level& level);
 // Writes the tables in the level file layout to path. The file at path is
 // replaced only once the new one has been written whole and flushed (through
 // its temporary file); on any failure it stays as it was. Reports through
 // Warning, one message box at most. Returns 0 when written, -1 otherwise.
-int LevelWriteFile(const char* path);
+int LevelWriteFile(Level& level, const char* path);
 // Writes the level file into path's temporary file only (package.h), for the
 // save to pack and then rename; on failure no temporary file is left.
 // Reports and returns as LevelWriteFile.
-int LevelWriteTemporary(const char* path);
+int LevelWriteTemporary(Level& level, const char* path);
 
 // ---- Edits (level/edit.cpp) ---------------------------------------------
 
@@ -272,16 +232,16 @@ const char* RedoLevelEdit();
 unsigned LevelEditSerial();
 
 // Object list operations. They count no change: their callers bracket them.
-void ClearLevel();
+void ClearLevel(Level& level);
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
 // a and b are the new front's values.
-int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
+int AddFront(Level& level, int x, int y, int code, uint32_t a, uint32_t b);
 // To be called by every removal of a gate, with the gate's 0-based number
 // and the number of gates the list held before it left: the raise buttons of
 // the later gates are lowered by one, so that each still opens the gate it
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
-void GateRemoved(uint32_t gate, uint32_t gates);
+void GateRemoved(Level& level, uint32_t gate, uint32_t gates);
 
 // ---- All seven levels open at once (level/open_levels.cpp) ----------------
 
@@ -355,12 +315,12 @@ struct ObjectRef {
 // search measures (the sum of the distances along x and y, the first of
 // equals kept), over the kinds 1 to lastKind in order: the lists, then the
 // single positions. Its distance goes to *distance when that is given.
-ObjectRef NearestObject(int x, int y, int lastKind = kAllKinds, long* distance = nullptr);
+ObjectRef NearestObject(Level& level, int x, int y, int lastKind = kAllKinds, long* distance = nullptr);
 // Whether the reference names an entry the lists hold.
-bool ObjectExists(const ObjectRef& object);
+bool ObjectExists(Level& level, const ObjectRef& object);
 // The position columns of an existing object.
-uint32_t& ObjectX(const ObjectRef& object);
-uint32_t& ObjectY(const ObjectRef& object);
+uint32_t& ObjectX(Level& level, const ObjectRef& object);
+uint32_t& ObjectY(Level& level, const ObjectRef& object);
 // The object's kind as a phrase, "a guard", "the prince".
 const char* ObjectName(int kind);
 
@@ -385,15 +345,15 @@ int SnapY(int y, const Snap& snap);
 // is placed as is.
 Snap SnapOf(int kind, uint32_t first);
 // The kind code of front index, or kNoFrontCode.
-uint32_t FrontCode(uint32_t index);
+uint32_t FrontCode(Level& level, uint32_t index);
 // Where the object editor would put the object at map point (x, y).
-void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
 // Whether (x, y) is a place for the object inside the level: the snap of a
 // point of the level's pixels, which may lie up to half a cell past an edge.
-bool PlaceInside(const ObjectRef& object, int x, int y);
+bool PlaceInside(Level& level, const ObjectRef& object, int x, int y);
 // Moves an object that lies outside the level to the snapped place of the
 // nearest pixel inside it; leaves one inside as it is.
-void PlaceIntoLevel(const ObjectRef& object);
+void PlaceIntoLevel(Level& level, const ObjectRef& object);
 
 // ---- The level check (level/check.cpp) -------------------------------------
 
@@ -422,10 +382,10 @@ struct LevelProblem {
 };
 // Every problem of the tables in memory, objects in list order, then the
 // back grid row by row, the text lines and the counts.
-std::vector<LevelProblem> CheckLevel();
+std::vector<LevelProblem> CheckLevel(Level& level);
 // The objects' part of the check alone: their places, gate numbers, values
 // and decoration codes.
-std::vector<LevelProblem> CheckLevelObjects();
+std::vector<LevelProblem> CheckLevelObjects(Level& level);
 // The first problem of kinds 1 to 3 (an object outside the level, a raise
 // button that names no gate, a value out of range) that the last outermost
 // edit (BeginLevelEdit to EndLevelEdit) added to those the level had, or
@@ -444,4 +404,4 @@ void CountedList(const char* noun, const std::vector<int>& numbers, char* text, 
 // under the pointer: "gate 2: open 120", "a raise button: opens gate 2",
 // "spikes: right side"; a single position by its name alone
 // (level/object_values.cpp).
-void DescribeObject(const ObjectRef& object, char* text, size_t size);
+void DescribeObject(Level& level, const ObjectRef& object, char* text, size_t size);

@@ -14,7 +14,7 @@ long Distance(int x, int y, uint32_t objectX, uint32_t objectY) {
 
 }  // namespace
 
-ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
+ObjectRef NearestObject(Level& level, int x, int y, int lastKind, long* distance) {
   ObjectRef nearest = {0, 0};
   long best = 0;
   auto consider = [&](int kind, uint32_t index, uint32_t objectX, uint32_t objectY) {
@@ -24,7 +24,7 @@ ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
     best = away;
   };
   for (int kind = 1; kind <= lastKind && kind <= kAllKinds; kind++) {
-    const ObjectKindInfo& place = kObjectKindTable[kind];
+    const ObjectList place = ListOf(level, kind);
     if (place.count == nullptr) {
       consider(kind, 0, *place.x, *place.y);
       continue;
@@ -36,15 +36,15 @@ ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
   return nearest;
 }
 
-bool ObjectExists(const ObjectRef& object) {
+bool ObjectExists(Level& level, const ObjectRef& object) {
   if (object.kind < 1 || object.kind > kAllKinds) return false;
-  const ObjectKindInfo& place = kObjectKindTable[object.kind];
+  const ObjectList place = ListOf(level, object.kind);
   if (place.count == nullptr) return object.index == 0;
   return object.index >= 1 && object.index <= *place.count && object.index <= kMaxEntries;
 }
 
-uint32_t& ObjectX(const ObjectRef& object) { return kObjectKindTable[object.kind].x[object.index]; }
-uint32_t& ObjectY(const ObjectRef& object) { return kObjectKindTable[object.kind].y[object.index]; }
+uint32_t& ObjectX(Level& level, const ObjectRef& object) { return ListOf(level, object.kind).x[object.index]; }
+uint32_t& ObjectY(Level& level, const ObjectRef& object) { return ListOf(level, object.kind).y[object.index]; }
 
 const char* ObjectName(int kind) {
   return kind >= 1 && kind <= kAllKinds ? kObjectKindTable[kind].name : "nothing";

@@ -74,7 +74,7 @@ void ShowLevel(int level) {
   }
   HistoryRestore();
   iChanged = arChanges[level];
-  if (iDebug == 1) LevelDump();
+  if (iDebug == 1) LevelDump(ShownLevel());
 }
 
 int InLevelTables(int level, const std::function<void()>& f) {
@@ -91,7 +91,7 @@ int InLevelTables(int level, const std::function<void()>& f) {
   } else {
     char path[kMessageSize + 1];
     LevelFilePath(level, path, sizeof path);
-    read = LevelReadFile(path);
+    read = LevelReadFile(ShownLevel(), path);
   }
   if (read == 0) {
     f();
@@ -119,7 +119,7 @@ int RestoreUnsavedEdits(int level, const char* path) {
   const auto restore = [&] {
     HistoryKeep();
     BeginLevelEdit("restore unsaved edits");
-    read = LevelReadFile(path);
+    read = LevelReadFile(ShownLevel(), path);
     // A file that could not be read whole leaves the tables as they were.
     if (read != 0) HistoryRestore();
     EndLevelEdit();
@@ -148,4 +148,8 @@ void DropLevelEdits(int level) {
   if (level != iCurLevel) return;
   iChanged = 0;
   LevelLoad(level);
+}
+
+int CheckLevelOf(int level, std::vector<LevelProblem>* problems) {
+  return InLevelTables(level, [&] { *problems = CheckLevel(ShownLevel()); });
 }

@@ -153,9 +153,9 @@ void Forget(int level) {
 // The level file image of the tables, which the text's byte count (recounted
 // by the image) is left out of: the copy changes nothing in the tables.
 Copy ImageOfTables() {
-  const uint32_t nrText = ulNrText;
-  Copy copy = std::make_shared<const std::vector<unsigned char>>(LevelFileImage());
-  ulNrText = nrText;
+  const uint32_t nrText = ShownLevel().ulNrText;
+  Copy copy = std::make_shared<const std::vector<unsigned char>>(LevelFileImage(ShownLevel()));
+  ShownLevel().ulNrText = nrText;
   return copy;
 }
 

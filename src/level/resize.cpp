@@ -24,7 +24,7 @@ int IntoRange(int v, int size, int cell) {
 
 // Whether an object inside the level now lies outside it after the change.
 struct FallsOutside {
-  const ObjectKindInfo& kind;
+  ObjectList kind;
   PixelBox before, after;
   Point shift;
   bool operator()(uint32_t i) const {
@@ -33,25 +33,25 @@ struct FallsOutside {
   }
 };
 
-FallsOutside FallsFor(const ObjectKindInfo& kind, const LevelResize& change) {
-  return {kind, LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight)),
-          LevelBox(ResizedWidth(change), ResizedHeight(change)),
+FallsOutside FallsFor(Level& level, const ObjectList& kind, const LevelResize& change) {
+  return {kind, LevelBox(static_cast<int>(level.ulWidth), static_cast<int>(level.ulHeight)),
+          LevelBox(ResizedWidth(level, change), ResizedHeight(level, change)),
           {change.left * kCellWidth, change.top * kCellHeight}};
 }
 
 bool SizeAllowed(int side) { return side >= 1 && side <= kMaxLevelSide; }
 
-void ResizeBack(const LevelResize& change, int width, int height) {
-  std::vector<uint32_t> old(static_cast<size_t>(ulHeight) * ulWidth);
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    for (uint32_t c = 1; c <= ulWidth; c++) old[(r - 1) * ulWidth + (c - 1)] = ulBack[r][c];
+void ResizeBack(Level& level, const LevelResize& change, int width, int height) {
+  std::vector<uint32_t> old(static_cast<size_t>(level.ulHeight) * level.ulWidth);
+  for (uint32_t r = 1; r <= level.ulHeight; r++) {
+    for (uint32_t c = 1; c <= level.ulWidth; c++) old[(r - 1) * level.ulWidth + (c - 1)] = level.ulBack[r][c];
   }
   for (int r = 1; r <= height; r++) {
     for (int c = 1; c <= width; c++) {
       const long oldRow = r - change.top, oldColumn = c - change.left;
-      const bool kept = oldRow >= 1 && oldRow <= static_cast<long>(ulHeight) && oldColumn >= 1 &&
-                        oldColumn <= static_cast<long>(ulWidth);
-      ulBack[r][c] = kept ? old[(oldRow - 1) * ulWidth + (oldColumn - 1)] : kNewTile;
+      const bool kept = oldRow >= 1 && oldRow <= static_cast<long>(level.ulHeight) && oldColumn >= 1 &&
+                        oldColumn <= static_cast<long>(level.ulWidth);
+      level.ulBack[r][c] = kept ? old[(oldRow - 1) * level.ulWidth + (oldColumn - 1)] : kNewTile;
     }
   }
 }
@@ -70,67 +70,68 @@ void MoveInto(uint32_t* x, uint32_t* y, Point shift, int width, int height, bool
 
 }  // namespace
 
-int ResizedWidth(const LevelResize& change) {
-  return static_cast<int>(ulWidth) + change.left + change.right;
+int ResizedWidth(Level& level, const LevelResize& change) {
+  return static_cast<int>(level.ulWidth) + change.left + change.right;
 }
 
-int ResizedHeight(const LevelResize& change) {
-  return static_cast<int>(ulHeight) + change.top + change.bottom;
+int ResizedHeight(Level& level, const LevelResize& change) {
+  return static_cast<int>(level.ulHeight) + change.top + change.bottom;
 }
 
-ResizeEffect ResizeOutcome(const LevelResize& change) {
+ResizeEffect ResizeOutcome(Level& level, const LevelResize& change) {
   ResizeEffect effect = {0, 0};
   for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
-    const FallsOutside falls = FallsFor(kind, change);
+    const ObjectList kind = ListOf(level, k);
+    const FallsOutside falls = FallsFor(level, kind, change);
     uint32_t falling = 0;
     for (uint32_t i = 1; i <= *kind.count; i++) falling += falls(i) ? 1 : 0;
-    const bool keepOne = kind.kept && falling > 0 && falling == *kind.count;
+    const bool keepOne = kind.info.kept && falling > 0 && falling == *kind.count;
     effect.removed += static_cast<int>(falling) - (keepOne ? 1 : 0);
     effect.moved += keepOne ? 1 : 0;
   }
   return effect;
 }
 
-std::vector<int> RaiseButtonsLosingGate(const LevelResize& change) {
-  const FallsOutside gateFalls = FallsFor(kObjectKindTable[kKindGate], change);
+std::vector<int> RaiseButtonsLosingGate(Level& level, const LevelResize& change) {
+  const FallsOutside gateFalls = FallsFor(level, ListOf(level, kKindGate), change);
   uint32_t falling = 0, firstFalling = 0;
-  for (uint32_t g = 1; g <= ulNrGates; g++) {
+  for (uint32_t g = 1; g <= level.ulNrGates; g++) {
     if (!gateFalls(g)) continue;
     falling++;
     if (firstFalling == 0) firstFalling = g;
   }
   // The last gate a level keeps stays (moved inside), as RemoveFrom keeps it.
-  const uint32_t keptGate = falling == ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
-  const FallsOutside raiseFalls = FallsFor(kObjectKindTable[kKindRaise], change);
+  const uint32_t keptGate = falling == level.ulNrGates && kObjectKindTable[kKindGate].kept ? firstFalling : 0;
+  const FallsOutside raiseFalls = FallsFor(level, ListOf(level, kKindRaise), change);
   std::vector<int> losing;
   int after = 0;
-  for (uint32_t i = 1; i <= ulNrRaise; i++) {
+  for (uint32_t i = 1; i <= level.ulNrRaise; i++) {
     if (raiseFalls(i)) continue;
     after++;
-    const uint32_t gate = ulRaiseGate[i] + 1;
-    if (gate <= ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
+    const uint32_t gate = level.ulRaiseGate[i] + 1;
+    if (gate <= level.ulNrGates && gate != keptGate && gateFalls(gate)) losing.push_back(after);
   }
   return losing;
 }
 
-int ResizeLevel(const LevelResize& change) {
-  const int width = ResizedWidth(change), height = ResizedHeight(change);
+int ResizeLevel(Level& level, const LevelResize& change) {
+  const int width = ResizedWidth(level, change), height = ResizedHeight(level, change);
   if (!SizeAllowed(width) || !SizeAllowed(height)) return -1;
   const Point shift = {change.left * kCellWidth, change.top * kCellHeight};
   int removed = 0;
   for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
-    const uint32_t kept = RemoveFrom(kind, FallsFor(kind, change), &removed);
+    const ObjectList kind = ListOf(level, k);
+    const uint32_t kept = RemoveFrom(level, kind, FallsFor(level, kind, change), &removed);
     for (uint32_t i = 1; i <= *kind.count; i++) {
       MoveInto(&kind.x[i], &kind.y[i], shift, width, height, i == kept);
     }
   }
   for (int k = kKindPrince; k <= kAllKinds; k++) {
-    MoveInto(kObjectKindTable[k].x, kObjectKindTable[k].y, shift, width, height, true);
+    const ObjectList place = ListOf(level, k);
+    MoveInto(place.x, place.y, shift, width, height, true);
   }
-  ResizeBack(change, width, height);
-  ulWidth = static_cast<uint32_t>(width);
-  ulHeight = static_cast<uint32_t>(height);
+  ResizeBack(level, change, width, height);
+  level.ulWidth = static_cast<uint32_t>(width);
+  level.ulHeight = static_cast<uint32_t>(height);
   return 0;
 }

@@ -47,7 +47,7 @@ bool SaveLevels(const int* levels, int count) {
   for (int i = 0; i < count; i++) {
     LevelFilePath(levels[i], path, sizeof path);
     int written = -1;
-    InLevelTables(levels[i], [&] { written = LevelWriteTemporary(path); });
+    InLevelTables(levels[i], [&] { written = LevelWriteTemporary(ShownLevel(), path); });
     if (written != 0) {
       DropTemporaries(levels, i);
       return false;

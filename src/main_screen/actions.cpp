@@ -21,7 +21,7 @@ void DeleteMarkedObject() {
   if (deleteMark.what < 1 || deleteMark.what > kObjectKinds) return;
   // A kind a level keeps refuses to lose its last one.
   const ObjectKindInfo& kind = kObjectKindTable[deleteMark.what];
-  if (kind.kept && *kind.count == 1) {
+  if (kind.kept && *ListOf(ShownLevel(), deleteMark.what).count == 1) {
     snprintf(sWarning, sizeof(sWarning), "%s", kind.refusal);
     Warning();
     ShowStatus("Each level keeps at least one %s", kind.one);
@@ -136,8 +136,8 @@ void WheelZoom(int step) {
 }
 
 bool LevelFitsAt(int zoom) {
-  return 1LL * ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
-         1LL * ulHeight * kCellHeight * zoom <= kMapAreaHeight;
+  return 1LL * ShownLevel().ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
+         1LL * ShownLevel().ulHeight * kCellHeight * zoom <= kMapAreaHeight;
 }
 
 void FitLevel() {

@@ -16,12 +16,12 @@ constexpr int kEditNameSize = 40;
 
 // The object nearest the map point under the pointer.
 ObjectRef NearestToPointer() {
-  return NearestObject((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
+  return NearestObject(ShownLevel(), (iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
 }
 
 void PickUp() {
   const ObjectRef object = NearestToPointer();
-  if (!ObjectExists(object)) return;
+  if (!ObjectExists(ShownLevel(), object)) return;
   HoldObject(object, SnapObject);
 }
 
@@ -30,7 +30,7 @@ void PutDown() {
   HeldPlace(&x, &y);
   const ObjectRef object = HeldObjectRef();
   // The game would trip over an object outside the level: it stays held.
-  if (!PlaceInside(object, x, y)) {
+  if (!PlaceInside(ShownLevel(), object, x, y)) {
     ShowStatus("Cannot put %s down outside the level", ObjectName(object.kind));
     PlaySound("wav/plus_minus.wav");
     return;
@@ -39,8 +39,8 @@ void PutDown() {
   char name[kEditNameSize];
   snprintf(name, sizeof name, "move %s", ObjectName(object.kind));
   BeginLevelEdit(name);
-  ObjectX(object) = Stored(x);
-  ObjectY(object) = Stored(y);
+  ObjectX(ShownLevel(), object) = Stored(x);
+  ObjectY(ShownLevel(), object) = Stored(y);
   if (!EndLevelEditSaying(name)) return;
   PlaySound("wav/ok_close.wav");
 }
@@ -72,5 +72,5 @@ void EditKey() {
   if (!InMapArea()) return;
   PutBackHeld();
   const ObjectRef object = NearestToPointer();
-  if (ObjectExists(object)) EditObject(object);
+  if (ObjectExists(ShownLevel(), object)) EditObject(object);
 }

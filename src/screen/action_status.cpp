@@ -63,7 +63,7 @@ const char* JarName() {
 size_t ProblemsIn(const int* levels, int count) {
   size_t problems = 0;
   for (int i = 0; i < count; i++) {
-    InLevelTables(levels[i], [&] { problems += CheckLevel().size(); });
+    InLevelTables(levels[i], [&] { problems += CheckLevel(ShownLevel()).size(); });
   }
   return problems;
 }

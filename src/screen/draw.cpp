@@ -180,74 +180,74 @@ uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1
 
 void Objects(const MapView& sc) {
   markedPicture.w = 0;
-  MapPicture(sc, imgentrance, "imgentrance", ulEntranceImageX, ulEntranceImageY, -19, -33);
-  MapPicture(sc, imgexit, "imgexit", ulExitImageX, ulExitImageY, -19, -33);
-  MapPicture(sc, imgprincer, "imgprincer", ulPrinceX, ulPrinceY, -3, -26);
-  MapPicture(sc, imgexittrigger, "imgexittrigger", ulExitTriggerX, ulExitTriggerY, -9, -9);
-  MapPicture(sc, imgsavetrigger, "imgsavetrigger", ulSaveTriggerX, ulSaveTriggerY, -9, -9);
+  MapPicture(sc, imgentrance, "imgentrance", ShownLevel().ulEntranceImageX, ShownLevel().ulEntranceImageY, -19, -33);
+  MapPicture(sc, imgexit, "imgexit", ShownLevel().ulExitImageX, ShownLevel().ulExitImageY, -19, -33);
+  MapPicture(sc, imgprincer, "imgprincer", ShownLevel().ulPrinceX, ShownLevel().ulPrinceY, -3, -26);
+  MapPicture(sc, imgexittrigger, "imgexittrigger", ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY, -9, -9);
+  MapPicture(sc, imgsavetrigger, "imgsavetrigger", ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY, -9, -9);
 
-  for (uint32_t i = 1; i <= Count(ulNrChompers); i++) {
-    MapPicture(sc, imgchomper, "imgchomper", ulChomperX[i], ulChomperY[i], -8, -46, 1,
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrChompers); i++) {
+    MapPicture(sc, imgchomper, "imgchomper", ShownLevel().ulChomperX[i], ShownLevel().ulChomperY[i], -8, -46, 1,
                kKindChomper);
   }
-  for (uint32_t i = 1; i <= Count(ulNrSpikes); i++) {
-    if (ulSpikeRight[i] > 1) {
-      ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(ulSpikeRight[i]));
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrSpikes); i++) {
+    if (ShownLevel().ulSpikeRight[i] > 1) {
+      ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(ShownLevel().ulSpikeRight[i]));
       continue;
     }
-    if (ulSpikeRight[i] == 0) {
-      MapPicture(sc, imgspikes0, "imgspikes0", ulSpikeX[i], ulSpikeY[i], -10, -24, 1,
+    if (ShownLevel().ulSpikeRight[i] == 0) {
+      MapPicture(sc, imgspikes0, "imgspikes0", ShownLevel().ulSpikeX[i], ShownLevel().ulSpikeY[i], -10, -24, 1,
                  kKindSpikes);
     } else {
-      MapPicture(sc, imgspikes1, "imgspikes1", ulSpikeX[i], ulSpikeY[i], -10, -24, 1,
+      MapPicture(sc, imgspikes1, "imgspikes1", ShownLevel().ulSpikeX[i], ShownLevel().ulSpikeY[i], -10, -24, 1,
                  kKindSpikes);
     }
   }
-  for (uint32_t i = 1; i <= Count(ulNrGates); i++) {
-    MapPicture(sc, imggate, "imggate", ulGateX[i], ulGateY[i], -6, -46, 1, kKindGate);
-    MapLabel(sc, ulGateX[i], ulGateY[i], -1, -42, "%i", static_cast<int>(i) - 1);
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrGates); i++) {
+    MapPicture(sc, imggate, "imggate", ShownLevel().ulGateX[i], ShownLevel().ulGateY[i], -6, -46, 1, kKindGate);
+    MapLabel(sc, ShownLevel().ulGateX[i], ShownLevel().ulGateY[i], -1, -42, "%i", static_cast<int>(i) - 1);
   }
-  for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
-    MapPicture(sc, imgraise, "imgraise", ulRaiseX[i], ulRaiseY[i], -14, -15, 1, kKindRaise);
-    MapLabel(sc, ulRaiseX[i], ulRaiseY[i], -4, -15, "%lu",
-             static_cast<unsigned long>(ulRaiseGate[i]));
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrRaise); i++) {
+    MapPicture(sc, imgraise, "imgraise", ShownLevel().ulRaiseX[i], ShownLevel().ulRaiseY[i], -14, -15, 1, kKindRaise);
+    MapLabel(sc, ShownLevel().ulRaiseX[i], ShownLevel().ulRaiseY[i], -4, -15, "%lu",
+             static_cast<unsigned long>(ShownLevel().ulRaiseGate[i]));
   }
-  for (uint32_t i = 1; i <= Count(ulNrGuards); i++) {
-    if (ulGuardDir[i] == 0) {
-      MapPicture(sc, imgguardl, "imgguardl", ulGuardX[i], ulGuardY[i], -13, -27, 1, kKindGuard);
-    } else if (ulGuardDir[i] == 1) {
-      MapPicture(sc, imgguardr, "imgguardr", ulGuardX[i], ulGuardY[i], -13, -27, 1, kKindGuard);
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrGuards); i++) {
+    if (ShownLevel().ulGuardDir[i] == 0) {
+      MapPicture(sc, imgguardl, "imgguardl", ShownLevel().ulGuardX[i], ShownLevel().ulGuardY[i], -13, -27, 1, kKindGuard);
+    } else if (ShownLevel().ulGuardDir[i] == 1) {
+      MapPicture(sc, imgguardr, "imgguardr", ShownLevel().ulGuardX[i], ShownLevel().ulGuardY[i], -13, -27, 1, kKindGuard);
     }
   }
-  for (uint32_t i = 1; i <= Count(ulNrPotions); i++) {
-    if (ulPotionType[i] >= std::size(kPotions)) {
-      ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(ulPotionType[i]));
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrPotions); i++) {
+    if (ShownLevel().ulPotionType[i] >= std::size(kPotions)) {
+      ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(ShownLevel().ulPotionType[i]));
       continue;
     }
-    const Anchor& potion = kPotions[ulPotionType[i]];
-    MapPicture(sc, *potion.picture, potion.name, ulPotionX[i], ulPotionY[i], potion.dx,
+    const Anchor& potion = kPotions[ShownLevel().ulPotionType[i]];
+    MapPicture(sc, *potion.picture, potion.name, ShownLevel().ulPotionX[i], ShownLevel().ulPotionY[i], potion.dx,
                potion.dy, 1, kKindPotion);
   }
-  for (uint32_t i = 1; i <= Count(ulNrLoose); i++) {
-    if (ulLooseRight[i] == 0) {
-      MapPicture(sc, imgloose0, "imgloose0", ulLooseX[i], ulLooseY[i], -13, -20, 1, kKindLoose);
-    } else if (ulLooseRight[i] == 1) {
-      MapPicture(sc, imgloose1, "imgloose1", ulLooseX[i], ulLooseY[i], -15, -20, 1, kKindLoose);
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrLoose); i++) {
+    if (ShownLevel().ulLooseRight[i] == 0) {
+      MapPicture(sc, imgloose0, "imgloose0", ShownLevel().ulLooseX[i], ShownLevel().ulLooseY[i], -13, -20, 1, kKindLoose);
+    } else if (ShownLevel().ulLooseRight[i] == 1) {
+      MapPicture(sc, imgloose1, "imgloose1", ShownLevel().ulLooseX[i], ShownLevel().ulLooseY[i], -15, -20, 1, kKindLoose);
     } else {
-      ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(ulLooseRight[i]));
+      ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(ShownLevel().ulLooseRight[i]));
     }
   }
-  for (uint32_t j = 1; j <= Count(ulNrFront); j++) {
+  for (uint32_t j = 1; j <= Count(ShownLevel().ulNrFront); j++) {
     // A type beyond the type table has no kind code; it is reported by its number.
-    const uint32_t entry = ulFrontType[j] + 1;
-    const uint32_t code = (ulFrontType[j] < kSmallListSlots - 1) ? ulFrontTypeNr[entry]
-                                                                 : ulFrontType[j];
+    const uint32_t entry = ShownLevel().ulFrontType[j] + 1;
+    const uint32_t code = (ShownLevel().ulFrontType[j] < kSmallListSlots - 1) ? ShownLevel().ulFrontTypeNr[entry]
+                                                                 : ShownLevel().ulFrontType[j];
     if (code < '0' || code > '6') {
       ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
       continue;
     }
     const Anchor& front = kFronts[code - '0'];
-    MapPicture(sc, *front.picture, front.name, ulFrontX[j], ulFrontY[j], front.dx, front.dy,
+    MapPicture(sc, *front.picture, front.name, ShownLevel().ulFrontX[j], ShownLevel().ulFrontY[j], front.dx, front.dy,
                code == '0' ? kTorchFrames : 1, kKindFront);
   }
   if (DeleteMarked()) {
@@ -274,14 +274,14 @@ void RaiseLinks(const MapView& sc) {
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
   SDL_SetRenderDrawColor(ascreen, 255, 220, 0, 255);
-  const uint32_t gates = Count(ulNrGates);
-  for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
-    if (ulRaiseGate[i] >= gates) continue;
-    const uint32_t gate = ulRaiseGate[i] + 1;
-    const int x1 = ScreenPoint(sc.mapX, ulRaiseX[i], 0, sc.z);
-    const int y1 = ScreenPoint(sc.mapY, ulRaiseY[i], kRaiseMiddleDy, sc.z);
-    const int x2 = ScreenPoint(sc.mapX, ulGateX[gate], 0, sc.z);
-    const int y2 = ScreenPoint(sc.mapY, ulGateY[gate], kGateMiddleDy, sc.z);
+  const uint32_t gates = Count(ShownLevel().ulNrGates);
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrRaise); i++) {
+    if (ShownLevel().ulRaiseGate[i] >= gates) continue;
+    const uint32_t gate = ShownLevel().ulRaiseGate[i] + 1;
+    const int x1 = ScreenPoint(sc.mapX, ShownLevel().ulRaiseX[i], 0, sc.z);
+    const int y1 = ScreenPoint(sc.mapY, ShownLevel().ulRaiseY[i], kRaiseMiddleDy, sc.z);
+    const int x2 = ScreenPoint(sc.mapX, ShownLevel().ulGateX[gate], 0, sc.z);
+    const int y2 = ScreenPoint(sc.mapY, ShownLevel().ulGateY[gate], kGateMiddleDy, sc.z);
     for (int k = 0; k < 2 * sc.s; k++) {
       SDL_RenderDrawLine(ascreen, x1 + k, y1, x2 + k, y2);
       SDL_RenderDrawLine(ascreen, x1, y1 + k, x2, y2 + k);
@@ -397,8 +397,8 @@ void ShowScreen() {
   OutputExtent(scaleX, scaleY, &sc.w, &sc.h);
   sc.mapX = MapStartX();
   sc.mapY = MapStartY();
-  sc.columns = static_cast<int>(std::min<uint32_t>(ulWidth, kBackSlots - 1));
-  sc.rows = static_cast<int>(std::min<uint32_t>(ulHeight, kBackSlots - 1));
+  sc.columns = static_cast<int>(std::min<uint32_t>(ShownLevel().ulWidth, kBackSlots - 1));
+  sc.rows = static_cast<int>(std::min<uint32_t>(ShownLevel().ulHeight, kBackSlots - 1));
   sc.exact = iDrawAll == 0 && (sc.s == 1 || sc.s == 2) && scaleX == 1.0f && scaleY == 1.0f &&
              !SDL_RenderIsClipEnabled(ascreen);
 

@@ -44,8 +44,8 @@ bool Floating() {
 bool FloatingCell(int* row, int* column) {
   if (!Floating() || !InMapArea()) return false;
   CellAt(iXPos, iYPos, row, column);
-  return *row >= 1 && *column >= 1 && *row <= static_cast<int>(ulHeight) &&
-         *column <= static_cast<int>(ulWidth);
+  return *row >= 1 && *column >= 1 && *row <= static_cast<int>(ShownLevel().ulHeight) &&
+         *column <= static_cast<int>(ShownLevel().ulWidth);
 }
 
 void PlaceFloatingForDrawing() {
@@ -54,7 +54,7 @@ void PlaceFloatingForDrawing() {
   if (!FloatingCell(&row, &column)) return;
   TablesAside();
   int changes = 0;
-  placed = RegionPaste(row, column, &changes, true);
+  placed = RegionPaste(ShownLevel(), row, column, &changes, true);
   bPlaced = true;
 }
 

@@ -19,17 +19,17 @@ int Centred(int areaStart, int areaSize, long long levelSize) {
 
 int MapStartX() {
   const int s = iScale, z = iZoom;
-  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ulWidth * kCellWidth * z);
-  const int centred = (kMapAreaLeft + kMapAreaRight) / 2 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
-  return std::max(kMapAreaRight * s - static_cast<int>(ulWidth) * kCellWidth * z,
+  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ShownLevel().ulWidth * kCellWidth * z);
+  const int centred = (kMapAreaLeft + kMapAreaRight) / 2 * s - MapValue(ShownLevel().ulPrinceX) * z + iXPosDragOffset;
+  return std::max(kMapAreaRight * s - static_cast<int>(ShownLevel().ulWidth) * kCellWidth * z,
                   std::min(kMapAreaLeft * s, centred));
 }
 
 int MapStartY() {
   const int s = iScale, z = iZoom;
-  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ulHeight * kCellHeight * z);
-  const int centred = (kMapAreaTop + kMapAreaBottom) / 2 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
-  return std::max(kMapAreaBottom * s - static_cast<int>(ulHeight) * kCellHeight * z,
+  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ShownLevel().ulHeight * kCellHeight * z);
+  const int centred = (kMapAreaTop + kMapAreaBottom) / 2 * s - (MapValue(ShownLevel().ulPrinceY) - 2) * z + iYPosDragOffset;
+  return std::max(kMapAreaBottom * s - static_cast<int>(ShownLevel().ulHeight) * kCellHeight * z,
                   std::min(kMapAreaTop * s, centred));
 }
 

@@ -14,13 +14,13 @@ int CheckEveryLevel() {
   char path[kMessageSize + 1];
   for (int level = 0; level < kLevels; level++) {
     LevelFilePath(level, path, sizeof path);
-    if (LevelReadFile(path) != 0) {
+    if (LevelReadFile(ShownLevel(), path) != 0) {
       ConsoleFailed("Level %d: %s", level, sError);
       withProblems.push_back(level);
       total++;
       continue;
     }
-    const std::vector<LevelProblem> problems = CheckLevel();
+    const std::vector<LevelProblem> problems = CheckLevel(ShownLevel());
     for (const LevelProblem& problem : problems) ConsoleWarn("Level %d: %s", level, problem.text);
     if (!problems.empty()) withProblems.push_back(level);
     total += static_cast<int>(problems.size());

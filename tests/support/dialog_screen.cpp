@@ -75,7 +75,7 @@ void MakeUnsaved(const std::vector<int>& levels) {
     ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(level) + ".lvl", SampleLevelBytes(level)));
     ShowLevel(level);
     BeginLevelEdit("move the prince");
-    ulPrinceX += 16;
+    ShownLevel().ulPrinceX += 16;
     ASSERT_TRUE(EndLevelEdit());
   }
   ShowLevel(levels.front());

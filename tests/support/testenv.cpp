@@ -25,7 +25,7 @@ TempWorkDir::TempWorkDir() {
 
 std::vector<unsigned char> LevelImageOf(int level) {
   std::vector<unsigned char> image;
-  InLevelTables(level, [&] { image = LevelFileImage(); });
+  InLevelTables(level, [&] { image = LevelFileImage(ShownLevel()); });
   return image;
 }
 

@@ -40,7 +40,7 @@ int BenchRecovery(int, char*[]) {
   std::vector<double> passes, writes;
   for (int round = 0; round < kRounds; round++) {
     BeginLevelEdit("paint a cell");
-    for (uint32_t row = 1; row <= ulHeight; row++) ulBack[row][1 + round % 255] = 1 + round % 50;
+    for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) ShownLevel().ulBack[row][1 + round % 255] = 1 + round % 50;
     EndLevelEdit();
     RecoveryPass();
     iNow += kCopyDelayMs;

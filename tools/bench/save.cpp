@@ -28,9 +28,9 @@ void SampleLevel() { FillSampleLevel(0); }
 void LargestLevel() {
   FillLevelToCapacity();
   std::mt19937 random(1);
-  ulWidth = ulHeight = kLargestSide;
-  for (uint32_t r = 1; r <= ulHeight; r++)
-    for (uint32_t c = 1; c <= ulWidth; c++) ulBack[r][c] = random() % kBackPictures;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = kLargestSide;
+  for (uint32_t r = 1; r <= ShownLevel().ulHeight; r++)
+    for (uint32_t c = 1; c <= ShownLevel().ulWidth; c++) ShownLevel().ulBack[r][c] = random() % kBackPictures;
 }
 
 struct SavedLevel {
@@ -53,7 +53,7 @@ bool TimeSave(SavedLevel& level) {
   char path[kMessageSize + 1];
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level.number);
   const BenchClock::time_point write = BenchClock::now();
-  const int failed = LevelWriteFile(path);
+  const int failed = LevelWriteFile(ShownLevel(), path);
   level.writes.push_back(MillisecondsSince(write));
   return failed == 0;
 }

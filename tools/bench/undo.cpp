@@ -31,7 +31,7 @@ int BenchUndo(int, char*[]) {
   HistoryReset();
   std::vector<double> begin, end, undo, redo;
   begin.push_back(Ms([] { EditBegin("clear level"); }));
-  ClearLevel();
+  ClearLevel(ShownLevel());
   end.push_back(Ms([] { EditEnd(); }));
   for (int n = 0; n < kRepeats; n++) {
     undo.push_back(Ms([] { Undo(); }));
@@ -47,7 +47,7 @@ int BenchUndo(int, char*[]) {
   int kept = 0;
   for (int n = 0; n < kClears; n++) {
     EditBegin("clear level");
-    ClearLevel();
+    ClearLevel(ShownLevel());
     kept += EditEnd();
     EditBegin("refill");
     FillLargestLevel(random);

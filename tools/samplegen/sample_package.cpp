@@ -86,7 +86,7 @@ std::string SampleIcon() {
 
 std::string LevelFileBytes() {
   ScratchFile file("level.lvl");
-  if (!file.ok() || LevelWriteFile(file.path().c_str()) != 0) return "";
+  if (!file.ok() || LevelWriteFile(ShownLevel(), file.path().c_str()) != 0) return "";
   return ReadWholeFile(file.path());
 }
 
