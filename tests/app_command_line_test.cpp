@@ -70,7 +70,7 @@ Settings Current() {
 // this is made.
 const Settings kAtStart = Current();
 const int kZoomAtStart = iZoom, kLastBackAtStart = iLastBack, kEmulatorAtStart = iEmulator;
-const int kChangedAtStart = iChanged, kDelXAtStart = deleteMark.x, kDelYAtStart = deleteMark.y;
+const int kChangedAtStart = ShownOpen().iChanged, kDelXAtStart = deleteMark.x, kDelYAtStart = deleteMark.y;
 
 void RestoreSettings() {
   iStartLevel = kAtStart.level;

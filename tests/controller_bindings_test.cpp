@@ -86,7 +86,7 @@ class ControllerBindings : public testing::Test {
     UnpackSampleJar();
     iCurLevel = 3;
     LevelLoad(3);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iZoom = 4;
     DropDeleteMark();
     iDraggingMap = iDraggingMoved = 0;
@@ -106,7 +106,7 @@ class ControllerBindings : public testing::Test {
   void TearDown() override {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     ResetSounds();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
   }
 
   // One press and release of a button, as the pad delivers it: both events
@@ -184,7 +184,7 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(iTextOK + iHelpOK + iCloseOn, 1);
     EXPECT_EQ(*c.pressed, 1);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(ShownLevel().ulBack[row][column], cell);
     EXPECT_EQ(iCurLevel, 3);
   }
@@ -230,7 +230,7 @@ TEST_F(ControllerBindings, MainScreenIgnoresUnboundButtons) {
     Press(c.button);
     EXPECT_TRUE(MainPassClosedByPad());
     EXPECT_EQ(SoundNamesPlayed(), "");
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iCurLevel, 3);
     EXPECT_EQ(iZoom, zoom);
   }
@@ -248,7 +248,7 @@ TEST_F(ControllerBindings, MainScreenBQuits) {
 TEST_F(ControllerBindings, MainScreenBWithChangesAsksAndAYesSavesBeforeQuitting) {
   const std::string level = ReadFile("uncomp/3.lvl");
   ShownLevel().ulPrinceX += 16;
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   Press({kB, kA});
   EXPECT_EXIT((alarm(20), MainPass()), testing::ExitedWithCode(0), "");
   // The child saved into the shared working folder.
@@ -273,7 +273,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     SCOPED_TRACE("from " + std::to_string(c.from) + " " + Join(c.moves));
     ResetSounds();
     HoveredCell() = static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.from)));
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iLastBack = TileNrToHex(60);
     Press(kA);
     Press(c.moves);
@@ -283,7 +283,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     EXPECT_EQ(HoveredCell(), static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.to))));
     EXPECT_EQ(iLastBack, TileNrToHex(static_cast<unsigned>(c.to)));
     // Choosing the tile the cell holds already is no change.
-    EXPECT_EQ(iChanged, c.to != c.from ? 1 : 0);
+    EXPECT_EQ(ShownOpen().iChanged, c.to != c.from ? 1 : 0);
     EXPECT_EQ(SoundNamesPlayed(), "ok_close");
   }
 }
@@ -294,7 +294,7 @@ TEST_F(ControllerBindings, PickerBClosesWithoutAChange) {
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(HoveredCell(), cell);
   EXPECT_EQ(iLastBack, 4);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 }
 
@@ -317,14 +317,14 @@ TEST_F(ControllerBindings, ObjectEditorDpadMovesAndAAdds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Join(c.moves));
     ResetSounds();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     const uint32_t before = *c.count;
     Press(c.moves);
     Press(kA);
     EXPECT_TRUE(ClosedByPad(ChangeFront));
     EXPECT_EQ(iOnTile, c.tile);
     EXPECT_EQ(*c.count, before + 1);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
     EXPECT_EQ(SoundNamesPlayed(), "ok_close");
   }
 }
@@ -334,7 +334,7 @@ TEST_F(ControllerBindings, ObjectEditorBClosesWithoutAChange) {
   Press({kRight, kDown, kB});
   EXPECT_TRUE(ClosedByPad(ChangeFront));
   EXPECT_EQ(LevelObjects(), objects);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 }
 
@@ -365,7 +365,7 @@ TEST_F(ControllerBindings, OptionsEditorASavesAndBCloses) {
     if (c.saved) expected[kMenuSelectionOffset] = static_cast<char>(kSampleMenuSelection + 1);
     EXPECT_EQ(ReadFile("uncomp/F.class"), expected);
     EXPECT_EQ(JarContent("jar/game.jar", "F.class"), expected);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -381,11 +381,11 @@ TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
   EXPECT_EQ(ReadFile("jar/game.jar"), jar);
 
   ShownLevel().ulPrinceX += 16;
-  iChanged = 2;
+  ShownOpen().iChanged = 2;
   Press(kGuide);
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(SoundNamesPlayed(), "save");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(ReadFile("jar/backup.bak"), jar);
   const std::string saved = ReadFile("uncomp/3.lvl");
   EXPECT_NE(saved, level);
@@ -429,7 +429,7 @@ TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
 TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoBCancel) {
   const std::string level = ReadFile("uncomp/3.lvl");
   ShownLevel().ulPrinceX += 16;
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(SoundNamesPlayed(), "level_change");
@@ -438,7 +438,7 @@ TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoB
   Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(iCurLevel, 3);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   const struct {
     int button;
     bool saved, cancelled;
@@ -455,7 +455,7 @@ TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoB
     EXPECT_TRUE(ClosedByPad([] { PopUpSave(); }));
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(iAnsweredCancel, c.cancelled ? 1 : 0);
-    EXPECT_EQ(iChanged == 0, c.saved);
+    EXPECT_EQ(ShownOpen().iChanged == 0, c.saved);
     EXPECT_EQ(ReadFile("uncomp/3.lvl") != level, c.saved);
     EXPECT_EQ(fs::exists("jar/backup.bak"), c.saved);
   }

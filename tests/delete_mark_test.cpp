@@ -27,8 +27,8 @@ void ThreeChompers() {
     ShownLevel().ulChomperY[i] = 50;
     ShownLevel().ulChomperA[i] = i;
   }
-  HistoryReset();
-  iChanged = 0;
+  HistoryReset(ShownOpen());
+  ShownOpen().iChanged = 0;
 }
 
 // The cell holding map point (x, y), as a one-cell rectangle.

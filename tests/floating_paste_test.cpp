@@ -44,8 +44,8 @@ class FloatingPaste : public SampleWorkTest {
     ShownLevel().ulBack[1][1] = ShownLevel().ulBack[1][2] = kCopied;
     ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 1, 2}));
     ShownLevel().ulBack[1][1] = ShownLevel().ulBack[1][2] = kOther;
-    HistoryReset();
-    iChanged = 0;
+    HistoryReset(ShownOpen());
+    ShownOpen().iChanged = 0;
     iZoom = 2;
   }
   void TearDown() override {
@@ -92,7 +92,7 @@ TEST_F(FloatingPaste, FollowsThePointerWithoutChangingTheLevel) {
   EXPECT_EQ(Shown(5, 6), other) << "and is gone from where it was";
   EXPECT_EQ(Cells(), before);
   EXPECT_EQ(ShownLevel().ulNrGates, 1u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Escape or right click drops them");
 }
 
@@ -123,8 +123,8 @@ TEST_F(FloatingPaste, PutDownOrDropped) {
     if (!c.putDown) {
       EXPECT_EQ(Cells(), before);
       EXPECT_EQ(ShownLevel().ulNrGates, 1u);
-      EXPECT_EQ(iChanged, 0);
-      EXPECT_EQ(UndoName(), nullptr);
+      EXPECT_EQ(ShownOpen().iChanged, 0);
+      EXPECT_EQ(UndoName(ShownOpen()), nullptr);
       continue;
     }
     EXPECT_EQ(ShownLevel().ulBack[4][3], kCopied);
@@ -133,9 +133,9 @@ TEST_F(FloatingPaste, PutDownOrDropped) {
     ASSERT_EQ(ShownLevel().ulNrGates, 2u);
     EXPECT_EQ(MapValue(ShownLevel().ulGateX[2]), 6 + 2 * 16);
     EXPECT_EQ(MapValue(ShownLevel().ulGateY[2]), 22 + 3 * 24);
-    EXPECT_EQ(iChanged, 1);
-    EXPECT_STREQ(UndoName(), "paste a region");
-    ASSERT_TRUE(Undo());
+    EXPECT_EQ(ShownOpen().iChanged, 1);
+    EXPECT_STREQ(UndoName(ShownOpen()), "paste a region");
+    ASSERT_TRUE(Undo(ShownOpen()));
     EXPECT_EQ(Cells(), before) << "one edit";
     EXPECT_EQ(ShownLevel().ulNrGates, 1u);
   }
@@ -153,7 +153,7 @@ TEST_F(FloatingPaste, LevelSwitchDropsIt) {
   EXPECT_FALSE(Floating());
   iCurLevel = 3;  // back, without loading: it stays dropped
   EXPECT_FALSE(Floating());
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }
 
 }  // namespace

@@ -122,10 +122,10 @@ TEST_F(HelpLink, WindowCloseQuits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    iChanged = c.changed;
+    ShownOpen().iChanged = c.changed;
     ExpectWindowCloseQuits(c.screen, c.answer, c.sounds);
   }
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 }  // namespace

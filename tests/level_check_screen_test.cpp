@@ -79,7 +79,7 @@ TEST_F(LevelCheckScreen, ChoosingAProblemMarksItsObjectUnderThePointer) {
     EXPECT_EQ(PointerMapX(), x);
     EXPECT_EQ(PointerMapY(), y);
     EXPECT_TRUE(InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom));
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 

@@ -77,23 +77,23 @@ uint32_t Pick(Random& random, uint32_t n) { return random() % n; }
 // Every field array of every list, with the largest value the level file
 // gives it (words for positions and counters, bytes for the rest).
 struct Field {
-  uint32_t* values;
+  Column values;
   uint32_t limit;
 };
 constexpr uint32_t kWord = 65536, kByte = 256;
 const Field kFields[] = {
-    {ShownLevel().ulFrontX, kWord},  {ShownLevel().ulFrontY, kWord},       {ShownLevel().ulFrontType, 7},     {ShownLevel().ulFrontA, kByte},
-    {ShownLevel().ulFrontB, kByte},  {ShownLevel().ulChomperX, kWord},     {ShownLevel().ulChomperY, kWord},  {ShownLevel().ulChomperA, kByte},
-    {ShownLevel().ulSpikeX, kWord},  {ShownLevel().ulSpikeY, kWord},       {ShownLevel().ulSpikeRight, 2},    {ShownLevel().ulGateX, kWord},
-    {ShownLevel().ulGateY, kWord},   {ShownLevel().ulGateTimeOpen, kWord}, {ShownLevel().ulRaiseGate, kWord}, {ShownLevel().ulRaiseX, kWord},
-    {ShownLevel().ulRaiseY, kWord},  {ShownLevel().ulGuardX, kWord},       {ShownLevel().ulGuardY, kWord},    {ShownLevel().ulGuardDir, 2},
-    {ShownLevel().ulGuardHP, kByte}, {ShownLevel().ulGuardA, kByte},       {ShownLevel().ulGuardB, kByte},    {ShownLevel().ulGuardC, kByte},
-    {ShownLevel().ulGuardD, kByte},  {ShownLevel().ulGuardE, kByte},       {ShownLevel().ulGuardF, kByte},    {ShownLevel().ulPotionType, 4},
-    {ShownLevel().ulPotionX, kWord}, {ShownLevel().ulPotionY, kWord},      {ShownLevel().ulLooseX, kWord},    {ShownLevel().ulLooseY, kWord},
-    {ShownLevel().ulLooseRight, 2},
+    {ColumnOf(&Level::ulFrontX), kWord},  {ColumnOf(&Level::ulFrontY), kWord},       {ColumnOf(&Level::ulFrontType), 7},     {ColumnOf(&Level::ulFrontA), kByte},
+    {ColumnOf(&Level::ulFrontB), kByte},  {ColumnOf(&Level::ulChomperX), kWord},     {ColumnOf(&Level::ulChomperY), kWord},  {ColumnOf(&Level::ulChomperA), kByte},
+    {ColumnOf(&Level::ulSpikeX), kWord},  {ColumnOf(&Level::ulSpikeY), kWord},       {ColumnOf(&Level::ulSpikeRight), 2},    {ColumnOf(&Level::ulGateX), kWord},
+    {ColumnOf(&Level::ulGateY), kWord},   {ColumnOf(&Level::ulGateTimeOpen), kWord}, {ColumnOf(&Level::ulRaiseGate), kWord}, {ColumnOf(&Level::ulRaiseX), kWord},
+    {ColumnOf(&Level::ulRaiseY), kWord},  {ColumnOf(&Level::ulGuardX), kWord},       {ColumnOf(&Level::ulGuardY), kWord},    {ColumnOf(&Level::ulGuardDir), 2},
+    {ColumnOf(&Level::ulGuardHP), kByte}, {ColumnOf(&Level::ulGuardA), kByte},       {ColumnOf(&Level::ulGuardB), kByte},    {ColumnOf(&Level::ulGuardC), kByte},
+    {ColumnOf(&Level::ulGuardD), kByte},  {ColumnOf(&Level::ulGuardE), kByte},       {ColumnOf(&Level::ulGuardF), kByte},    {ColumnOf(&Level::ulPotionType), 4},
+    {ColumnOf(&Level::ulPotionX), kWord}, {ColumnOf(&Level::ulPotionY), kWord},      {ColumnOf(&Level::ulLooseX), kWord},    {ColumnOf(&Level::ulLooseY), kWord},
+    {ColumnOf(&Level::ulLooseRight), 2},
 };
-uint32_t* const kCounts[] = {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes,  &ShownLevel().ulNrGates,
-                             &ShownLevel().ulNrRaise, &ShownLevel().ulNrGuards,   &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose};
+uint32_t Level::* const kCounts[] = {&Level::ulNrFront, &Level::ulNrChompers, &Level::ulNrSpikes,  &Level::ulNrGates,
+                             &Level::ulNrRaise, &Level::ulNrGuards,   &Level::ulNrPotions, &Level::ulNrLoose};
 
 // Cells of a width by height grid and count entries in every list, at random.
 void RandomContent(Random& random, uint32_t width, uint32_t height, uint32_t count) {
@@ -101,9 +101,9 @@ void RandomContent(Random& random, uint32_t width, uint32_t height, uint32_t cou
   ShownLevel().ulHeight = height;
   for (uint32_t r = 1; r <= height; r++)
     for (uint32_t c = 1; c <= width; c++) ShownLevel().ulBack[r][c] = Pick(random, kByte);
-  for (uint32_t* n : kCounts) *n = count;
+  for (uint32_t Level::*n : kCounts) ShownLevel().*n = count;
   for (const Field& field : kFields)
-    for (uint32_t i = 1; i <= count; i++) field.values[i] = Pick(random, field.limit);
+    for (uint32_t i = 1; i <= count; i++) field.values.In(ShownLevel())[i] = Pick(random, field.limit);
 }
 
 // A sample level (it has every kind of object, front types, unknown records
@@ -196,9 +196,9 @@ class LevelHistory : public testing::Test {
 
 // One cell changed to a value it does not hold, as one edit.
 void ChangeACell(const char* name) {
-  EditBegin(name);
+  EditBegin(ShownOpen(), name);
   ShownLevel().ulBack[1][1] = (ShownLevel().ulBack[1][1] + 1) % kByte;
-  EXPECT_TRUE(EditEnd());
+  EXPECT_TRUE(EditEnd(ShownOpen()));
 }
 
 TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
@@ -206,17 +206,17 @@ TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random random(seed);
     RandomLevel(random);
-    HistoryReset();
+    HistoryReset(ShownOpen());
     // states[k] is the tables after step k; names[k] the name of step k + 1.
     std::vector<Tables> states{Snapshot()};
     std::vector<std::string> names;
     for (int n = 0; n < 40; n++) {
       const Edit& edit = kEdits[Pick(random, sizeof kEdits / sizeof kEdits[0])];
-      EditBegin(edit.name);
+      EditBegin(ShownOpen(), edit.name);
       edit.run(random);
       Tables now = Snapshot();
       const bool changed = Difference(now, states.back()) != "";
-      ASSERT_EQ(EditEnd(), changed) << edit.name;
+      ASSERT_EQ(EditEnd(ShownOpen()), changed) << edit.name;
       if (changed) {
         states.push_back(std::move(now));
         names.push_back(edit.name);
@@ -226,35 +226,35 @@ TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
     ASSERT_GT(steps, 10u);
 
     for (size_t k = steps; k > 0; k--) {
-      ASSERT_STREQ(UndoName(), names[k - 1].c_str());
-      ASSERT_TRUE(Undo());
+      ASSERT_STREQ(UndoName(ShownOpen()), names[k - 1].c_str());
+      ASSERT_TRUE(Undo(ShownOpen()));
       ASSERT_EQ(Difference(Snapshot(), states[k - 1]), "") << "undo of step " << k;
     }
-    EXPECT_EQ(UndoName(), nullptr);
-    EXPECT_FALSE(Undo());
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr);
+    EXPECT_FALSE(Undo(ShownOpen()));
     EXPECT_EQ(Difference(Snapshot(), states[0]), "");
 
     for (size_t k = 1; k <= steps; k++) {
-      ASSERT_STREQ(RedoName(), names[k - 1].c_str());
-      ASSERT_TRUE(Redo());
+      ASSERT_STREQ(RedoName(ShownOpen()), names[k - 1].c_str());
+      ASSERT_TRUE(Redo(ShownOpen()));
       ASSERT_EQ(Difference(Snapshot(), states[k]), "") << "redo of step " << k;
     }
-    EXPECT_EQ(RedoName(), nullptr);
-    EXPECT_FALSE(Redo());
+    EXPECT_EQ(RedoName(ShownOpen()), nullptr);
+    EXPECT_FALSE(Redo(ShownOpen()));
 
     // Undo part, edit: the steps that could have been redone are gone, and
     // undo goes back through the new step to the older ones.
     const size_t kept = 1 + Pick(random, static_cast<uint32_t>(steps - 1));
     while (states.size() > kept + 1) {
-      ASSERT_TRUE(Undo());
+      ASSERT_TRUE(Undo(ShownOpen()));
       states.pop_back();
     }
     ChangeACell("paste");
-    EXPECT_EQ(RedoName(), nullptr);
-    EXPECT_FALSE(Redo());
-    ASSERT_TRUE(Undo());
+    EXPECT_EQ(RedoName(ShownOpen()), nullptr);
+    EXPECT_FALSE(Redo(ShownOpen()));
+    ASSERT_TRUE(Undo(ShownOpen()));
     EXPECT_EQ(Difference(Snapshot(), states[kept]), "");
-    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo(ShownOpen()));
     EXPECT_EQ(Difference(Snapshot(), states[kept - 1]), "");
   }
 }
@@ -263,18 +263,18 @@ TEST_F(LevelHistory, UndoAfterASaveGivesTheTablesOfBeforeTheEdit) {
   TempWorkDir work;
   Random random(3);
   RandomLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   const Tables before = Snapshot();
-  EditBegin("edit text");
+  EditBegin(ShownOpen(), "edit text");
   ShownLevel().arTextLine[2][0] = ShownLevel().arTextLine[2][0] == 'Q' ? 'R' : 'Q';
-  ASSERT_TRUE(EditEnd());
+  ASSERT_TRUE(EditEnd(ShownOpen()));
   const Tables after = Snapshot();
   // The writer counts the text afresh into ulNrText, outside any edit.
   ASSERT_EQ(LevelWriteFile(ShownLevel(), "level.lvl"), 0);
   ShownLevel().ulNrText += 1;
-  ASSERT_TRUE(Undo());
+  ASSERT_TRUE(Undo(ShownOpen()));
   EXPECT_EQ(Difference(Snapshot(), before), "");
-  ASSERT_TRUE(Redo());
+  ASSERT_TRUE(Redo(ShownOpen()));
   EXPECT_EQ(Difference(Snapshot(), after), "");
 }
 
@@ -301,7 +301,7 @@ TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
   Random random(5);
   for (const auto& c : cases) {
     RandomLevel(random);
-    HistoryReset();
+    HistoryReset(ShownOpen());
     for (const char* a = c.actions; *a != '\0'; a++) {
       switch (*a) {
         case 'e':
@@ -311,57 +311,57 @@ TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
           ChangeACell("other paste");
           break;
         case 's':
-          HistoryMarkSaved();
+          HistoryMarkSaved(ShownOpen());
           break;
         case 'u':
-          ASSERT_TRUE(Undo()) << c.actions;
+          ASSERT_TRUE(Undo(ShownOpen())) << c.actions;
           break;
         case 'r':
-          ASSERT_TRUE(Redo()) << c.actions;
+          ASSERT_TRUE(Redo(ShownOpen())) << c.actions;
           break;
       }
     }
-    EXPECT_EQ(HistoryAtSaved(), c.saved) << c.actions;
+    EXPECT_EQ(HistoryAtSaved(ShownOpen()), c.saved) << c.actions;
   }
 }
 
 TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
   Random random(7);
   RandomLevel(random);
-  HistoryReset();
-  EXPECT_FALSE(EditEnd());  // no edit open
-  EXPECT_EQ(UndoName(), nullptr);
+  HistoryReset(ShownOpen());
+  EXPECT_FALSE(EditEnd(ShownOpen()));  // no edit open
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
   ChangeACell("paste");
   const Tables start = Snapshot();
 
   // An inner bracket joins the outer edit: one step, named by the outer one.
-  EditBegin("clear level");
+  EditBegin(ShownOpen(), "clear level");
   ClearLevel(ShownLevel());
-  EditBegin("paste");
+  EditBegin(ShownOpen(), "paste");
   ShownLevel().ulBack[1][1] = 200;
-  EXPECT_FALSE(EditEnd());
-  EXPECT_FALSE(Undo());  // refused while the edit is open
-  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_FALSE(EditEnd(ShownOpen()));
+  EXPECT_FALSE(Undo(ShownOpen()));  // refused while the edit is open
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
   EXPECT_EQ(ShownLevel().ulBack[1][1], 200u);
-  EXPECT_TRUE(EditEnd());
-  EXPECT_STREQ(UndoName(), "clear level");
-  ASSERT_TRUE(Undo());
+  EXPECT_TRUE(EditEnd(ShownOpen()));
+  EXPECT_STREQ(UndoName(ShownOpen()), "clear level");
+  ASSERT_TRUE(Undo(ShownOpen()));
   EXPECT_EQ(Difference(Snapshot(), start), "");
-  EXPECT_STREQ(UndoName(), "paste");
+  EXPECT_STREQ(UndoName(ShownOpen()), "paste");
 
   // A reset drops the open edit.
-  EditBegin("paste");
+  EditBegin(ShownOpen(), "paste");
   ShownLevel().ulBack[1][1] = 201;
-  HistoryReset();
-  EXPECT_FALSE(EditEnd());
-  EXPECT_EQ(UndoName(), nullptr);
-  EXPECT_TRUE(HistoryAtSaved());
+  HistoryReset(ShownOpen());
+  EXPECT_FALSE(EditEnd(ShownOpen()));
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
+  EXPECT_TRUE(HistoryAtSaved(ShownOpen()));
 }
 
 TEST_F(LevelHistory, OldestStepsGoBeyondTheStepLimit) {
   Random random(9);
   RandomLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   constexpr int kExtra = 5;
   Tables oldestKept;
   for (int n = 1; n <= kHistorySteps + kExtra; n++) {
@@ -369,34 +369,34 @@ TEST_F(LevelHistory, OldestStepsGoBeyondTheStepLimit) {
     if (n == kExtra) oldestKept = Snapshot();
   }
   int undone = 0;
-  while (Undo()) undone++;
+  while (Undo(ShownOpen())) undone++;
   EXPECT_EQ(undone, kHistorySteps);
   EXPECT_EQ(Difference(Snapshot(), oldestKept), "");
   // The loaded state is gone from the history: the level stays changed.
-  EXPECT_FALSE(HistoryAtSaved());
+  EXPECT_FALSE(HistoryAtSaved(ShownOpen()));
 }
 
 TEST_F(LevelHistory, ThreeHundredFullClearsOfTheLargestLevelStayUnderTheBound) {
   constexpr size_t kBound = size_t{64} << 20;
   Random random(11);
   LargestLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   Tables afterHundred;
   for (int n = 1; n <= 300; n++) {
-    EditBegin(n % 2 == 1 ? "clear level" : "refill");
+    EditBegin(ShownOpen(), n % 2 == 1 ? "clear level" : "refill");
     if (n % 2 == 1) {
       ClearLevel(ShownLevel());
     } else {
       RandomContent(random, 255, 255, kListSlots - 1);
     }
-    ASSERT_TRUE(EditEnd()) << n;
+    ASSERT_TRUE(EditEnd(ShownOpen())) << n;
     ASSERT_LT(HistoryBytes(), kBound) << n;
     if (n == 100) afterHundred = Snapshot();
   }
-  for (int n = 0; n < 200; n++) ASSERT_TRUE(Undo()) << n;
+  for (int n = 0; n < 200; n++) ASSERT_TRUE(Undo(ShownOpen())) << n;
   EXPECT_EQ(Difference(Snapshot(), afterHundred), "");
   // What a reset frees is no longer counted.
-  HistoryReset();
+  HistoryReset(ShownOpen());
   EXPECT_LT(HistoryBytes(), size_t{1} << 20);
 }
 
@@ -411,15 +411,15 @@ TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
     for (uint32_t i = 0; i < ShownLevel().ulNrText; i++) ShownLevel().sText[i] = static_cast<char>(Pick(random, kByte));
   };
   fill(0);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   for (int n = 1; n <= kSteps; n++) {
-    EditBegin("refill");
+    EditBegin(ShownOpen(), "refill");
     fill(n);
-    ASSERT_TRUE(EditEnd());
+    ASSERT_TRUE(EditEnd(ShownOpen()));
     ASSERT_LE(HistoryBytes(), kHistoryBudget) << n;
   }
   int undone = 0;
-  while (Undo()) undone++;
+  while (Undo(ShownOpen())) undone++;
   EXPECT_GE(undone, 200);
   EXPECT_LT(undone, kSteps);
   const Tables oldest = Snapshot();
@@ -443,11 +443,11 @@ TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
   for (int level = 0; level < kLevelsUsed; level++) {
     iCurLevel = level;
     fill(1000 * level);
-    HistoryReset();
+    HistoryReset(ShownOpen());
     for (int n = 1; n <= kSteps; n++) {
-      EditBegin("refill");
+      EditBegin(ShownOpen(), "refill");
       fill(1000 * level + n);
-      ASSERT_TRUE(EditEnd());
+      ASSERT_TRUE(EditEnd(ShownOpen()));
       ASSERT_LE(HistoryBytes(), kHistoryBudget) << level << " " << n;
     }
     present.push_back(Snapshot());
@@ -458,7 +458,7 @@ TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
     ShowLevel(level);
     EXPECT_EQ(Difference(Snapshot(), present[static_cast<size_t>(level)]), "");
     int undone = 0;
-    while (Undo()) undone++;
+    while (Undo(ShownOpen())) undone++;
     kept.push_back(undone);
     // Undone as far as kept, the level is at the oldest state kept.
     const Tables oldest = Snapshot();

@@ -22,7 +22,7 @@ class LevelLists : public testing::Test {
   void SetUp() override {
     iDebug = 0;
     iNoAudio = 1;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     FillSampleLevel(3);
     // No objects at all, so that each test places exactly what it needs.
     ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = 0;
@@ -30,7 +30,7 @@ class LevelLists : public testing::Test {
     DropDeleteMark();
   }
   void TearDown() override {
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iDebug = 0;
   }
   // The main loop's search: every kind, nearest first, from the pointer.
@@ -311,7 +311,7 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
   EXPECT_EQ(AddFront(ShownLevel(), 0, 0, 48, 0, 0), 0);
   EXPECT_EQ(ShownLevel().ulFrontType[3], 2u);
   // The caller counts the change, not AddFront.
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 
   // An empty type table gets its first kind.
   ShownLevel().ulFrontTypes = 0;

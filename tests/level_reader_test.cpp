@@ -213,9 +213,10 @@ TEST_F(LevelReader, TextAfterTwelfthLineIsDroppedWithOneWarning) {
   Load(LevelBytes({}, text), 4);
   std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(log, "[ WARN ] Text after line 12 of \"uncomp/4.lvl\" is dropped.\n");
-  EXPECT_STREQ(ShownLevel().arTextLine[12], "line12");
-  EXPECT_STREQ(ShownLevel().arTextLine[13], "");
-  EXPECT_EQ(ShownLevel().iNrLines, 14);
+  const Level& level = *OpenLevelOf(4).level;
+  EXPECT_STREQ(level.arTextLine[12], "line12");
+  EXPECT_STREQ(level.arTextLine[13], "");
+  EXPECT_EQ(level.iNrLines, 14);
 
   // Exactly twelve lines lose nothing and warn about nothing.
   text = text.substr(0, text.find("line13"));
@@ -226,12 +227,12 @@ TEST_F(LevelReader, TextAfterTwelfthLineIsDroppedWithOneWarning) {
 
 TEST_F(LevelReader, LoadLeavesTheEditingStateAlone) {
   iCurLevel = 5;
-  iChanged = 3;
+  ShownOpen().iChanged = 3;
   Load(LevelBytes({}), 2);
   EXPECT_EQ(iCurLevel, 5);
-  EXPECT_EQ(iChanged, 3);
+  EXPECT_EQ(ShownOpen().iChanged, 3);
   iCurLevel = 0;
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 using LevelReaderDeathTest = LevelReader;

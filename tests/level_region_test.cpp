@@ -318,6 +318,7 @@ TEST_F(LevelRegion, TheClipboardSurvivesLoadingAnotherLevel) {
   ShownLevel().ulBack[1][1] = 6, ShownLevel().ulBack[1][2] = 5;
   Chomper(17, 22);
   ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 1, 2}));
+  iCurLevel = 5;
   LevelLoad(5);
   ASSERT_EQ(ShownLevel().ulWidth, width);
   const uint32_t chompers = ShownLevel().ulNrChompers;

@@ -69,7 +69,7 @@ class LevelSaveTest : public testing::Test {
     snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
   }
   void TearDown() override {
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
   }
   // Unpacks the JAR and loads level 2 as the one being edited.
@@ -84,7 +84,7 @@ class LevelSaveTest : public testing::Test {
   // One edit: the prince moves.
   void Edit(uint32_t x) {
     ShownLevel().ulPrinceX = x;
-    iChanged++;
+    ShownOpen().iChanged++;
   }
   std::string originalLevel_, originalJar_;
   TempWorkDir dir_;
@@ -94,7 +94,7 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   StartEditing();
   Edit(100);
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   std::string saved = ReadFile("uncomp/2.lvl");
   EXPECT_NE(saved, originalLevel_);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), saved);
@@ -107,7 +107,7 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   std::string afterFirst = ReadFile("jar/game.jar");
   Edit(120);
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == afterFirst);
   EXPECT_FALSE(afterFirst == originalJar_);
 }
@@ -151,7 +151,7 @@ TEST_F(LevelSaveTest, TheOriginalOfAJarWithALongNameIsKept) {
   snprintf(sPathFile, sizeof sPathFile, "%s", jar.c_str());
   Edit(100);
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile(jar + ".original.bak") == originalJar_);
   EXPECT_EQ(JarEntry(jar, "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
@@ -176,7 +176,7 @@ TEST_F(LevelSaveTest, TheSaveSoundPlaysOnlyForASave) {
     LevelSave();
     testing::internal::GetCapturedStdout();
   }
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
   ResetSounds();
   iNoAudio = 1;
@@ -185,7 +185,7 @@ TEST_F(LevelSaveTest, TheSaveSoundPlaysOnlyForASave) {
 TEST_F(LevelSaveTest, NothingChangedWritesNothing) {
   StartEditing();
   ASSERT_TRUE(WriteFile("uncomp/2.lvl", "sentinel"));
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   LevelSave();
   EXPECT_EQ(ReadFile("uncomp/2.lvl"), "sentinel");
   EXPECT_FALSE(std::filesystem::exists("jar/backup.bak"));
@@ -202,7 +202,7 @@ TEST_F(LevelSaveTest, BackupFailureDoesNotStopTheSave) {
   EXPECT_NE(log.find("[FAILED] Could not write jar/backup.bak: " + ErrorText(EISDIR) + "!\n"),
             std::string::npos)
       << log;
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
             "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(ENOENT) + "!\n"
             "[FAILED] Could not write jar/backup.bak: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
@@ -232,7 +232,7 @@ void ExpectNothingLost(const std::string& level, const std::string& jar) {
   EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level);
   EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(LevelSaveTest, FullDiskWarnsOnceAndKeepsTheOldLevel) {
@@ -400,9 +400,9 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
   auto saveInChild = [](std::chrono::microseconds killAfter) {
     pid_t child = fork();
     if (child == 0) {
-      iChanged = 1;
+      ShownOpen().iChanged = 1;
       LevelSave();
-      _exit(iChanged == 0 ? 0 : 1);
+      _exit(ShownOpen().iChanged == 0 ? 0 : 1);
     }
     if (killAfter.count() >= 0) {
       std::this_thread::sleep_for(killAfter);

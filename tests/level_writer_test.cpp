@@ -104,6 +104,7 @@ TEST_F(LevelWriter, LoadAndSaveGiveTheSameBytes) {
   for (int level = 0; level < kSampleLevels; level++) files.push_back(SampleLevelBytes(level));
   FillLevelToCapacity();
   files.push_back(LevelFileBytes());
+  iCurLevel = 3;
   for (size_t i = 0; i < files.size(); i++) {
     SCOPED_TRACE(i);
     ASSERT_FALSE(files[i].empty());
@@ -114,6 +115,7 @@ TEST_F(LevelWriter, LoadAndSaveGiveTheSameBytes) {
     ASSERT_EQ(LevelWriteFile(ShownLevel(), "uncomp/3.lvl"), 0);
     EXPECT_TRUE(ReadFile("uncomp/3.lvl") == files[i]);
   }
+  iCurLevel = 0;
 }
 
 TEST_F(LevelWriter, TextRows) {

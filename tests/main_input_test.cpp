@@ -72,7 +72,7 @@ class MainInput : public SampleWorkTest {
   void EditFirst() {
     PushKey(SDLK_QUOTE);
     MainPass();
-    ASSERT_EQ(iChanged, 1);
+    ASSERT_EQ(ShownOpen().iChanged, 1);
     clock_.now += kStatusMs;
     ResetSounds();
   }
@@ -181,11 +181,11 @@ TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
   MainPass();
   ASSERT_NE(deleteMark.x, -1);
   EXPECT_EQ(count(), objects);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   Push({KeyEvent(SDLK_DELETE), repeat, repeat, repeat, repeat});
   MainPass();
   EXPECT_EQ(count(), objects - 1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(deleteMark.x, -1) << "the repeats after the delete mark nothing new";
 }
 
@@ -208,7 +208,7 @@ TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
     EXPECT_EQ(deleteMark.x, -1);
     EXPECT_EQ(ShownLevel().ulNrGuards, guards);
   }
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   const int guardX = static_cast<int>(ShownLevel().ulGuardX[1]);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
@@ -216,7 +216,7 @@ TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
   EXPECT_EQ(ShownLevel().ulNrGuards, guards - 1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // Escape puts a held object back where it was and the editor goes on (its
@@ -247,7 +247,7 @@ TEST_F(MainInput, EscapePutsBackTheHeldObjectBeforeItQuits) {
     EXPECT_EQ(closer.fired(), step.asks);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // A window close while a button is still down ends the action first: a
@@ -291,8 +291,8 @@ TEST_F(MainInput, WindowCloseEndsThePointerActionFirst) {
     TestClock clock;
     clock.onPass = [&](int pass) {
       if (pass != 1) return;
-      step = UndoName() == nullptr ? "" : UndoName();
-      changed = iChanged;
+      step = UndoName(ShownOpen()) == nullptr ? "" : UndoName(ShownOpen());
+      changed = ShownOpen().iChanged;
       dragging = iDraggingMap;
       outlined = !RectEmpty(outlinedCells);
       selected = Selection();
@@ -317,7 +317,7 @@ TEST_F(MainInput, WindowCloseEndsThePointerActionFirst) {
       EXPECT_FALSE(closer.fired()) << "the release opens no screen";
     }
     EXPECT_EQ(BackCells(), cells);
-    EXPECT_EQ(iChanged, changed);
+    EXPECT_EQ(ShownOpen().iChanged, changed);
     EXPECT_EQ(iXPosDragOffset, draggedX);
     const CellRect after = Selection();
     EXPECT_TRUE(after.row1 == selected.row1 && after.column1 == selected.column1 &&
@@ -398,17 +398,17 @@ TEST_F(MainInput, NoSwitchPastTheEndsAsksNothing) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
     ResetMainScreen(c.level);
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     Closer closer(SDLK_c);
     PushKey(c.key);
     MainPass();
     EXPECT_FALSE(closer.fired());
     EXPECT_EQ(iCurLevel, c.level);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
     EXPECT_EQ(SoundNamesPlayed(), "");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 }  // namespace

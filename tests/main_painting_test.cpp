@@ -81,8 +81,8 @@ class MainPainting : public ::testing::Test {
     iDownAt = 0;
     DropDeleteMark();
     SetLevelPicture(cells);
-    HistoryReset();
-    iChanged = 0;
+    HistoryReset(ShownOpen());
+    ShownOpen().iChanged = 0;
     iLastBack = pasteTile;
     FollowModifiers(ModsEvent(KMOD_NONE));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -109,21 +109,21 @@ class MainPainting : public ::testing::Test {
   // The action was one edit under the name, undone by Ctrl+Z back to the
   // cells before it.
   static void ExpectOneStep(const char* name, const Picture& before) {
-    EXPECT_EQ(iChanged, 1);
-    ASSERT_NE(UndoName(), nullptr);
-    EXPECT_STREQ(UndoName(), name);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
+    ASSERT_NE(UndoName(ShownOpen()), nullptr);
+    EXPECT_STREQ(UndoName(ShownOpen()), name);
     PushKey(SDLK_z, KMOD_LCTRL);
     MainPass();
     EXPECT_EQ(CurrentPicture(), before);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(UndoName(), nullptr) << "one step";
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr) << "one step";
   }
 
   // Nothing changed: no count, no step, no sound.
   static void ExpectNoEdit(const Picture& before) {
     EXPECT_EQ(CurrentPicture(), before);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(UndoName(), nullptr);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr);
     ExpectOkClose(0);
   }
 
@@ -167,7 +167,7 @@ TEST_F(MainPainting, StrokesPaintTheLineBetweenMotionEvents) {
     MainPass();
     EXPECT_EQ(iDraggingMap, 0) << "a stroke does not drag the map";
     EXPECT_EQ(CurrentPicture(), c.after) << "painted as the stroke goes";
-    EXPECT_EQ(iChanged, 0) << "counted when it ends";
+    EXPECT_EQ(ShownOpen().iChanged, 0) << "counted when it ends";
     Release();
     EXPECT_EQ(CurrentPicture(), c.after);
     EXPECT_EQ(iXPosDragOffset, 0);
@@ -195,12 +195,12 @@ TEST_F(MainPainting, KeyDuringAStrokeEndsItFirst) {
   PushKey(SDLK_z, KMOD_LCTRL);
   MainPass();
   EXPECT_EQ(CurrentPicture(), kBlank);
-  EXPECT_EQ(iChanged, 0);
-  ASSERT_NE(RedoName(), nullptr);
-  EXPECT_STREQ(RedoName(), "paint 3 cells");
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  ASSERT_NE(RedoName(ShownOpen()), nullptr);
+  EXPECT_STREQ(RedoName(ShownOpen()), "paint 3 cells");
   Release();
   EXPECT_EQ(CurrentPicture(), kBlank);
-  EXPECT_STREQ(RedoName(), "paint 3 cells");
+  EXPECT_STREQ(RedoName(ShownOpen()), "paint 3 cells");
 }
 
 struct FillCase {
@@ -347,7 +347,7 @@ TEST_F(MainPainting, DraggedOverTheFrameNothingUnderItIsPainted) {
       }
     }
     EXPECT_EQ(CurrentPicture(), expected);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
   }
   iZoom = kZoom;
 }
@@ -373,7 +373,7 @@ TEST_F(MainPainting, PPicksThePasteTileShownInTheBottomBar) {
   PressAt({5, 8}, KMOD_LSHIFT);
   Release();
   EXPECT_EQ(ShownLevel().ulBack[5][8], 7u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // A drag without modifiers moves the map, and so do a right drag with Shift

@@ -17,7 +17,7 @@ void EmptyLevel() {
   ShownLevel().ulPrinceX = ShownLevel().ulPrinceY = ShownLevel().ulExitTriggerX = ShownLevel().ulExitTriggerY = 0;
   ShownLevel().ulSaveTriggerX = ShownLevel().ulSaveTriggerY = 0;
   ShownLevel().ulEntranceImageX = ShownLevel().ulEntranceImageY = ShownLevel().ulExitImageX = ShownLevel().ulExitImageY = 0;
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 void OpenEditorAt(int x, int y, int tile) {
@@ -95,7 +95,7 @@ TEST(ObjectActions, EveryTilePlacesFromOneHundred) {
     Placed got = c.where();
     EXPECT_EQ(got.x, c.at.x) << "tile " << c.tile << " value " << c.value;
     EXPECT_EQ(got.y, c.at.y) << "tile " << c.tile << " value " << c.value;
-    EXPECT_EQ(iChanged, 1) << "tile " << c.tile;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << "tile " << c.tile;
     EXPECT_EQ(iChangeFront, 0) << "tile " << c.tile;
   }
 }
@@ -116,7 +116,7 @@ TEST(ObjectActions, FrontsGetTheirKindAndEditorValues) {
     EXPECT_EQ(ShownLevel().ulFrontA[tile], static_cast<uint32_t>(10 + tile));
     EXPECT_EQ(ShownLevel().ulFrontB[tile], static_cast<uint32_t>(200 + tile));
   }
-  EXPECT_EQ(iChanged, 7);
+  EXPECT_EQ(ShownOpen().iChanged, 7);
 }
 
 TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
@@ -147,7 +147,7 @@ TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
   EXPECT_EQ(ShownLevel().ulSpikeRight[1], 1u);
   EXPECT_EQ(ShownLevel().ulGateTimeOpen[1], 60u);
   EXPECT_EQ(ShownLevel().ulRaiseGate[1], 2u);
-  EXPECT_EQ(iChanged, 5);
+  EXPECT_EQ(ShownOpen().iChanged, 5);
 }
 
 // In the form of the level file, as a reload gives them.
@@ -173,7 +173,7 @@ TEST(ObjectActions, SinglePositionsMoveInsteadOfAdding) {
   OpenEditorAt(40, 40, 8);
   ChangeFrontAction("select");
   EXPECT_EQ(ShownLevel().ulPrinceX, 40u);
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
   // To the place it snaps to already (from another point of the same snap):
   // the level is as it was, so nothing is counted.
   const uint32_t y = ShownLevel().ulPrinceY;
@@ -181,7 +181,7 @@ TEST(ObjectActions, SinglePositionsMoveInsteadOfAdding) {
   ChangeFrontAction("select");
   EXPECT_EQ(ShownLevel().ulPrinceX, 40u);
   EXPECT_EQ(ShownLevel().ulPrinceY, y);
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
   EXPECT_EQ(iChangeFront, 0);  // the editor still closes
 }
 
@@ -208,7 +208,7 @@ TEST(ObjectActions, FullListsRefuseAdditions) {
     EXPECT_EQ(out, std::string("[ WARN ] Cannot add: the level holds 1001 ") + c.name +
                        " already!\n");
     EXPECT_EQ(*c.count, 1001u) << c.name;
-    EXPECT_EQ(iChanged, 0) << c.name;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.name;
     EXPECT_EQ(iChangeFront, 0) << "the editor still closes";
   }
   // One below the capacity still takes the entry at the last slot.
@@ -218,7 +218,7 @@ TEST(ObjectActions, FullListsRefuseAdditions) {
   ChangeFrontAction("select");
   EXPECT_EQ(ShownLevel().ulNrGuards, 1001u);
   EXPECT_EQ(ShownLevel().ulGuardX[1001], 100u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST(ObjectActions, RefusedFrontDoesNotCount) {
@@ -230,7 +230,7 @@ TEST(ObjectActions, RefusedFrontDoesNotCount) {
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("[ WARN ] "), std::string::npos) << "a refusal is reported";
   EXPECT_EQ(ShownLevel().ulNrFront, 1001u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(iChangeFront, 0);
 }
 
@@ -251,7 +251,7 @@ TEST(ObjectActions, CursorMovesWrapWithinColumnsAndRows) {
     ChangeFrontAction(c.action);
     EXPECT_EQ(iOnTile, c.to) << c.from << " " << c.action;
     EXPECT_EQ(iChangeFront, 1) << "a move does not close";
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -260,7 +260,7 @@ TEST(ObjectActions, SelectOutsideTheTilesDoesNothing) {
     EmptyLevel();
     OpenEditorAt(100, 100, tile);
     ChangeFrontAction("select");
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iChangeFront, 1);
   }
 }

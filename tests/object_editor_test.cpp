@@ -47,7 +47,7 @@ class ObjectEditor : public testing::Test {
     ShownLevel().ulFrontTypes = 0;
     ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = 0;
     ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCloseOn = 0;
     iFrontValuesSet = 0;  // every test's visit is the session's first
     iXPos = iYPos = 300;
@@ -83,7 +83,7 @@ TEST_F(ObjectEditor, OpensFreshAtThePointerAndLeavesWithEscape) {
   int others = 0;
   for (int* value : kAllValues) others += *value;
   EXPECT_EQ(others, 3 + 5 + 6 + 8) << "every other value opens at 0";
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(ShownLevel().ulNrFront, 0u);
   EXPECT_EQ(SoundsPlayed(), 1);
 }
@@ -160,7 +160,7 @@ TEST_F(ObjectEditor, ValueButtonsThroughTheLoop) {
     EXPECT_EQ(*c.value, c.after) << c.x << "," << c.y;
     EXPECT_EQ(ShownLevel().ulNrFront + ShownLevel().ulNrPotions + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrGuards, 0u)
         << "a button release chooses no tile";
-    EXPECT_EQ(iChanged, 0) << "changing a value is not a change of the level";
+    EXPECT_EQ(ShownOpen().iChanged, 0) << "changing a value is not a change of the level";
   }
 }
 
@@ -182,7 +182,7 @@ TEST_F(ObjectEditor, KeysMoveTheCursorAndTheClickChoosesIt) {
   EXPECT_EQ(iCFY, 987);
   EXPECT_EQ(ShownLevel().ulFrontX[1], 987u);
   EXPECT_EQ(ShownLevel().ulFrontY[1], 982u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
 }
 
@@ -233,7 +233,7 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(iOnTile, c.tile) << "row " << row;
     EXPECT_EQ(*c.count, c.after) << "row " << row;
-    EXPECT_EQ(iChanged, 1) << "row " << row;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << "row " << row;
     row++;
   }
 }
@@ -258,7 +258,7 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
     Closer guard(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_FALSE(guard.fired());
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(ShownLevel().ulNrFront, 0u);
     EXPECT_EQ(ShownLevel().ulPrinceX, 1000u);
     EXPECT_EQ(SoundsPlayed(), 1) << "the close sound plays without an object too";

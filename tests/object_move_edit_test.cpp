@@ -86,7 +86,7 @@ class ObjectsOnTheMap : public SampleWorkTest {
     iNoAudio = 1;
     iCurLevel = 0;
     LevelLoad(0);  // a fresh history
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iZoom = 1;
     iXPosDragOffset = iYPosDragOffset = 0;
     DropDeleteMark();
@@ -150,18 +150,18 @@ TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
     EXPECT_EQ(HeldObjectRef().index, object.index) << c.what;
     PointAtMap(200, 150);
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": held, not yet moved";
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     Click(SDL_BUTTON_LEFT);
     EXPECT_FALSE(Holding()) << c.what;
     EXPECT_EQ(At(c.kind, object.index), c.to) << c.what;
     if (c.kind < kKindPrince) {
       EXPECT_EQ(At(c.kind, 1), far) << c.what << ": the other entry";
     }
-    EXPECT_EQ(iChanged, 1) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << c.what;
     EXPECT_STREQ(StatusText(), ("Moved " + std::string(ObjectName(c.kind))).c_str());
     EXPECT_STREQ(UndoLevelEdit(), ("move " + std::string(ObjectName(c.kind))).c_str());
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": undone";
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     EXPECT_EQ(UndoLevelEdit(), nullptr) << c.what << ": one step";
   }
 }
@@ -206,7 +206,7 @@ TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
     Click(SDL_BUTTON_LEFT);
     EXPECT_TRUE(Holding());
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100}));
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_STREQ(StatusText(), ("Cannot put " + std::string(ObjectName(c.kind)) + " down outside the level").c_str());
   }
   const struct {
@@ -279,13 +279,13 @@ TEST_F(ObjectsOnTheMap, PutBackByMRightClickOrLevelSwitch) {
       EXPECT_FALSE(closer.fired()) << c.what << ": no screen opened";
     }
     EXPECT_EQ(HeldObjectRef().kind, 0) << c.what;
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     if (iCurLevel == 0) {
       EXPECT_EQ(At(kKindGuard, 2), (Point{100, 100})) << c.what;
     }
     // A later click is an ordinary one again: it puts nothing down.
     Click(SDL_BUTTON_MIDDLE);
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
   }
 }
 
@@ -376,7 +376,7 @@ TEST_F(ObjectsOnTheMap, VEditsTheNearestObjectInPlace) {
       EXPECT_EQ(c.kept[2], 300u) << c.what;
     }
     EXPECT_EQ(At(c.kind, 2), (Point{100, 100})) << c.what << ": not moved";
-    EXPECT_EQ(iChanged, 1) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << c.what;
     EXPECT_STREQ(UndoLevelEdit(), ("edit " + std::string(ObjectName(c.kind))).c_str());
     EXPECT_EQ(c.column[object.index], c.before) << c.what << ": undone";
     EXPECT_EQ(UndoLevelEdit(), nullptr) << c.what << ": one step";
@@ -407,7 +407,7 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
     PushKey(c.key);
     Key(SDLK_v);
     EXPECT_EQ(ShownLevel().ulGateTimeOpen[2], 30u) << c.what;
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
   }
 }
 
@@ -476,7 +476,7 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
     EXPECT_EQ(ShownLevel().ulNrRaise, raises) << c.what;
     EXPECT_EQ(ShownLevel().ulGateTimeOpen[2], 30u) << c.what;
     EXPECT_EQ(At(kKindGate, 2), (Point{100, 100})) << c.what;
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     // The plain editor picture is one colour: the gate's tile (15, top of
     // column 3) shows it, a dimmed tile (1) is darker.
     ASSERT_GT(frame.width, 0);
@@ -510,7 +510,7 @@ TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
     Key(SDLK_v);
     EXPECT_EQ(iOnTile, kind - 1) << ObjectName(kind);
     EXPECT_EQ(At(kind, 0), (Point{100, 100})) << ObjectName(kind);
-    EXPECT_EQ(iChanged, 0) << ObjectName(kind);
+    EXPECT_EQ(ShownOpen().iChanged, 0) << ObjectName(kind);
   }
 }
 
@@ -593,21 +593,21 @@ TEST_F(ObjectsOnTheMap, PuttingAnObjectDownWhereItIsCountsNothingAtTheEdges) {
     Click(SDL_BUTTON_LEFT);
     const Point placed = At(c.kind, object.index);
     ASSERT_TRUE(MapValue(placed.x) < 0 || MapValue(placed.y) < 0);
-    ASSERT_EQ(iChanged, 1);
+    ASSERT_EQ(ShownOpen().iChanged, 1);
     for (const char* when : {"as placed", "after a reload"}) {
       SCOPED_TRACE(when);
       if (std::string(when) == "after a reload") {
         ASSERT_EQ(LevelWriteFile(ShownLevel(), "uncomp/0.lvl"), 0);
         LevelLoad(0);
-        iChanged = 0;
+        ShownOpen().iChanged = 0;
         PointAtMap(c.x, c.y);
       }
-      const int changes = iChanged;
+      const int changes = ShownOpen().iChanged;
       Key(SDLK_m);
       ASSERT_TRUE(Holding());
       Click(SDL_BUTTON_LEFT);
       EXPECT_EQ(At(c.kind, object.index), placed);
-      EXPECT_EQ(iChanged, changes);
+      EXPECT_EQ(ShownOpen().iChanged, changes);
     }
   }
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", level));

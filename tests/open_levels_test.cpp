@@ -25,11 +25,10 @@ std::string Bytes(const std::vector<unsigned char>& image) { return {image.begin
 std::string EditedLevel5() {
   const int shown = iCurLevel;
   std::string bytes;
-  InLevelTables(5, [&] {
-    ShownLevel().ulPrinceX += 16;
-    bytes = Bytes(LevelFileImage(ShownLevel()));
-    ShownLevel().ulPrinceX -= 16;
-  });
+  Level& level = *LevelOf(5);
+  level.ulPrinceX += 16;
+  bytes = Bytes(LevelFileImage(level));
+  level.ulPrinceX -= 16;
   EXPECT_EQ(iCurLevel, shown);
   EXPECT_TRUE(WriteFile("edits.lvl", bytes));
   return bytes;
@@ -59,7 +58,7 @@ TEST_F(OpenLevels, RestoredEditsAreOneUndoStepOfTheirLevel) {
     ShowLevel(5);
     EXPECT_STREQ(UndoLevelEdit(), "restore unsaved edits");
     EXPECT_EQ(Bytes(LevelFileImage(ShownLevel())), SampleLevelBytes(5));
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 

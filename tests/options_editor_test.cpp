@@ -490,7 +490,7 @@ TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn)
   ReadOnlyFolder locked("jar");  // the rebuilt JAR cannot be written
   ASSERT_TRUE(locked.ok());
   SetValues(7, 2, 4);
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   ExpectFailedSaveKeepsScreenOpen(EXE, 655, kMenuY + 10);
 }
 

@@ -47,7 +47,7 @@ class Picker : public testing::Test {
     iNoAnim = 1;
     ResetSounds();
     SmallLevel();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iLastBack = 4;
     iCloseOn = 0;
     iXPos = iYPos = -1;
@@ -69,11 +69,11 @@ TEST(PickerCursor, MovesWrapAndSkipEmptyPlaces) {
   const auto expectMove = [](int from, const char* action, int to) {
     iOnTile = from;
     iChangeBack = 1;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     ChangeBackAction(action);
     EXPECT_EQ(iOnTile, to) << from << " " << action;
     EXPECT_EQ(iChangeBack, 1);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   };
   for (const PickerMove& m : kPickerMoves) {
     expectMove(m.from, kCursorMoveActions[static_cast<int>(m.move)], m.to);
@@ -119,7 +119,7 @@ TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
     EXPECT_EQ(Cell(), c.back) << "row " << row;
     EXPECT_EQ(iLastBack, static_cast<int>(c.back)) << "row " << row;
     // Choosing the tile the cell holds already changes nothing.
-    EXPECT_EQ(iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
+    EXPECT_EQ(ShownOpen().iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
     EXPECT_EQ(SoundsPlayed(), 1) << "row " << row;
     row++;
   }
@@ -149,7 +149,7 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
     // Choosing the tile the cell holds already changes nothing.
-    EXPECT_EQ(iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
+    EXPECT_EQ(ShownOpen().iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
     row++;
   }
 }
@@ -166,7 +166,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << pressX;
     EXPECT_EQ(Cell(), kStartBack);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iCloseOn, 0);
     EXPECT_EQ(SoundsPlayed(), 1);
   }
@@ -191,7 +191,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
     EXPECT_TRUE(guard.fired()) << "the release must not close the picker";
     EXPECT_EQ(iCloseOn, 0);
     EXPECT_EQ(Cell(), kStartBack);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -204,7 +204,7 @@ TEST_F(Picker, LeavingWithoutAChoiceKeepsTheCell) {
     ChangeBack();
     EXPECT_FALSE(guard.fired());
     EXPECT_EQ(Cell(), kStartBack);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iLastBack, 4);
     EXPECT_EQ(SoundsPlayed(), 1) << "the close sound plays without a choice too";
   }
@@ -229,7 +229,7 @@ TEST_F(Picker, ControllerBLeavesWithoutAChoice) {
   EXPECT_FALSE(guard.fired());
   EXPECT_EQ(iOnTile, 11);
   EXPECT_EQ(Cell(), kStartBack);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundsPlayed(), 1);
   SDL_GameControllerClose(pad);
   SDL_JoystickDetachVirtual(index);
@@ -311,7 +311,7 @@ TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpened
   ASSERT_TRUE(locked.ok());
   WriteTestWav("wav/ok_close.wav");
   SmallLevel();
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   iXPos = TileX(1);  // the pointer over the sheet's first tile
   iYPos = TileY(1);
   PushKey(SDLK_RIGHT);  // the cursor from tile 20 to tile 11, back value 0x2F
@@ -326,7 +326,7 @@ TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpened
       EXPECT_EQ(ShownLevel().ulBack[r][c], r == 2 && c == 3 ? 0x2Fu : kStartBack) << r << "," << c;
     }
   }
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
 }
 
 }  // namespace

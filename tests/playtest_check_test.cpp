@@ -123,7 +123,7 @@ TEST_F(PlaytestCheck, CheckOfOtherLevelsLeavesTheShownOneAsItWas) {
   EXPECT_EQ(ShownLevel().ulWidth, width);
   EXPECT_EQ(ShownLevel().ulNrGuards, guards);
   EXPECT_EQ(ShownLevel().ulGuardHP[1], 77u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_STREQ(UndoLevelEdit(), "edit a guard");
   EXPECT_NE(ShownLevel().ulGuardHP[1], 77u);
 }

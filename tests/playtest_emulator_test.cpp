@@ -215,7 +215,7 @@ TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
     PushKey(c.key);
     Playtest();
     EXPECT_EQ(ReadFile(sPathFile) != jar, c.saved);
-    EXPECT_EQ(iChanged == 0, c.saved);
+    EXPECT_EQ(ShownOpen().iChanged == 0, c.saved);
     if (!c.plays) continue;
     played++;
     EXPECT_TRUE(WaitForFiles(".cmdline", played));

@@ -35,7 +35,7 @@ void ReportSoundsAtExit() {
 }
 
 TEST_F(Quitting, WithoutChangesEndsAtOnce) {
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   EXPECT_EXIT(
       {
         ReportSoundsAtExit();
@@ -55,7 +55,7 @@ TEST_F(Quitting, AfterEachAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     ASSERT_EQ(system("rm -f uncomp/0.lvl"), 0);
     PushKey(c.key);
     EXPECT_EXIT(
@@ -79,11 +79,11 @@ TEST_F(Quitting, CancelGoesBackToTheEditor) {
       [] { PushMotion(kCancelX, kButtonY); PushClick(SDL_BUTTON_LEFT); },
   };
   for (const auto& answer : answers) {
-    iChanged = 3;
+    ShownOpen().iChanged = 3;
     ResetSounds();
     answer();
     Quit();  // returns: the program goes on
-    EXPECT_EQ(iChanged, 3);
+    EXPECT_EQ(ShownOpen().iChanged, 3);
     EXPECT_EQ(iAnsweredCancel, 1);
     EXPECT_NE(access("uncomp/0.lvl", F_OK), 0);
     EXPECT_EQ(SoundNamesPlayed(), "popup_yn popup_close");
@@ -141,7 +141,7 @@ TEST_F(Quitting, ThePromptCountsEveryLevel) {
 }
 
 TEST_F(Quitting, WindowCloseDuringThePromptAsksAgain) {
-  iChanged = 3;
+  ShownOpen().iChanged = 3;
   PushType(SDL_QUIT);
   PushKey(SDLK_n);
   EXPECT_EXIT(
@@ -156,13 +156,13 @@ TEST_F(Quitting, FailedSaveOnYesDoesNotEndTheProgram) {
   // The JAR cannot be rebuilt in a folder that refuses writes.
   ReadOnlyFolder locked("jar");
   ASSERT_TRUE(locked.ok());
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   PushKey(SDLK_y);
   EXPECT_EXIT(
       {
         ReportSoundsAtExit();
         Quit();
-        fprintf(stderr, "back with %d unsaved\n", iChanged);
+        fprintf(stderr, "back with %d unsaved\n", ShownOpen().iChanged);
         exit(7);
       },
       testing::ExitedWithCode(7), "back with 1 unsaved");

@@ -85,7 +85,7 @@ class RecoveryPrompt : public DialogScreen {
   }
   void TearDown() override {
     RecoveryQuit();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
     iDebug = 0;
     DialogScreen::TearDown();
@@ -95,7 +95,7 @@ class RecoveryPrompt : public DialogScreen {
     ForgetLevelsInMemory();
     iCurLevel = level;
     LevelLoad(level);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
   }
   // A session in a child process on level n: it starts (answering a prompt
   // with Later), edits the level (a cell, the prince and a text line), waits
@@ -161,24 +161,24 @@ TEST_F(RecoveryPrompt, RestoreBringsTheEditsBackUnsavedAndSSavesThemIntoTheJar) 
 
   EXPECT_EQ(iCurLevel, 2);
   EXPECT_EQ(Image(), expected);
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
   char title[kMessageSize + 1];
   WindowTitle(title, sizeof title);
   EXPECT_NE(std::string(title).find("level 2 *"), std::string::npos) << title;
   EXPECT_EQ(ReadFile("uncomp/2.lvl"), saved) << "nothing reaches the game before a save";
 
   // One step from the saved level: undo shows it, redo brings the edits back.
-  EXPECT_STREQ(UndoName(), "restore unsaved edits");
+  EXPECT_STREQ(UndoName(ShownOpen()), "restore unsaved edits");
   MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), saved);
-  EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
   MainKey(KeyEvent(SDLK_y, KMOD_CTRL).key);
   EXPECT_EQ(Image(), expected);
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
 
   MainKey(KeyEvent(SDLK_s, KMOD_NONE).key);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarEntry("2.lvl"), expected);
   RecoveryPass();
   RecoveryWait();
@@ -231,7 +231,7 @@ TEST_F(RecoveryPrompt, Answers) {
     KilledSession(2, "expected.lvl");
     const std::string copy = ReadFile("recovery/2.lvl");
     Offer(c.events);
-    EXPECT_EQ(iChanged != 0, c.outcome == kRestored);
+    EXPECT_EQ(ShownOpen().iChanged != 0, c.outcome == kRestored);
     EXPECT_EQ(iCurLevel, c.outcome == kRestored ? 2 : 0);
     EXPECT_EQ(HoldsLevelFiles("recovery"), c.outcome != kDropped);
     EXPECT_EQ(ReadFile("recovery/dropped/2.lvl"), c.outcome == kDropped ? copy : "");
@@ -266,10 +266,10 @@ TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   for (int level = 3; level <= 5; level++) NextLevel();
   EXPECT_EQ(iCurLevel, 5);
   EXPECT_EQ(Image(), ReadFile("expected5.lvl"));
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
   MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), ReadFile("uncomp/5.lvl"));
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_NE(LevelChanges(2), 0);
 }
 

@@ -77,7 +77,7 @@ void FillLargest(uint32_t tile) {
 void ShowLevel2() {
   iCurLevel = 2;
   LevelLoad(2);
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 class RecoverySetTest : public testing::Test {
@@ -90,7 +90,7 @@ class RecoverySetTest : public testing::Test {
   }
   void TearDown() override {
     RecoveryQuit();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
     iDebug = 0;
   }
@@ -192,7 +192,7 @@ TEST_F(RecoverySetTest, CopyGoesOnceTheLevelIsNoLongerUnsaved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LevelLoad(2);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     RecoveryStart();
     Edit(0x30);
     Edit(0x31);
@@ -365,7 +365,7 @@ TEST_F(RecoverySetTest, AFolderThatRefusesTheCopiesWarnsOnce) {
         RecoveryWait();
         RecoveryPass();
       }
-      printf("changed %i\n", iChanged);
+      printf("changed %i\n", ShownOpen().iChanged);
     });
     EXPECT_EQ(run.status, kChildReturned) << run.output;
     EXPECT_NE(run.output.find("changed 4\n"), std::string::npos) << run.output;
@@ -389,7 +389,7 @@ TEST_F(RecoverySetTest, AFailureAfterASuccessIsSaidAgain) {
     TestClock clock;
     iCurLevel = 2;
     LevelLoad(2);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     RecoveryStart();
     uint32_t tile = 0x30;
     const auto editAndCopy = [&] {

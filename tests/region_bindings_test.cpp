@@ -115,7 +115,7 @@ TEST_F(RegionBindings, CtrlRightDragSelectsAndCtrlRightClickClears) {
   PushKey(SDLK_c);
   MainPass();
   EXPECT_EQ(SoundsPlayed(), 0) << "no object editor opened";
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 
   // Ctrl pressed only before the release still never opens the editor.
   Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
@@ -149,7 +149,7 @@ TEST_F(RegionBindings, CopyInOneLevelSwitchAndPasteInAnother) {
   Push({KeyEvent(SDLK_c, KMOD_LCTRL), KeyEvent(SDLK_EQUALS)});
   MainPass();
   ASSERT_EQ(iCurLevel, 4);
-  EXPECT_EQ(iChanged, 0) << "a copy changes nothing";
+  EXPECT_EQ(ShownOpen().iChanged, 0) << "a copy changes nothing";
 
   const std::vector<std::pair<int, int>> before = ObjectPositions();
   PointAt(200, 100);
@@ -159,11 +159,11 @@ TEST_F(RegionBindings, CopyInOneLevelSwitchAndPasteInAnother) {
   ASSERT_LE(at + 1, static_cast<int>(ShownLevel().ulHeight)) << "the region fits";
   PushKey(SDLK_v, KMOD_RCTRL);
   MainPass();
-  EXPECT_EQ(iChanged, 0) << "the copy floats until it is put down";
+  EXPECT_EQ(ShownOpen().iChanged, 0) << "the copy floats until it is put down";
   PushKey(SDLK_RETURN);
   MainPass();
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_STREQ(UndoName(), "paste a region");
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  EXPECT_STREQ(UndoName(ShownOpen()), "paste a region");
   ExpectRect(Selection(), at, atColumn, at + 1, atColumn + 2);
   std::vector<uint32_t> pasted;
   for (int r = at; r <= at + 1; r++)
@@ -217,7 +217,7 @@ TEST_F(RegionBindings, NothingSelectedOrHeld) {
   MainPass();
   EXPECT_STREQ(StatusText(), "Point at the cell to paste at");
   EXPECT_EQ(LevelFileImage(ShownLevel()), small);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }
 
 // ---- The level size screen -------------------------------------------------
@@ -282,12 +282,12 @@ TEST_F(RegionBindings, LevelSizeKeysButtonsAndCancel) {
     EXPECT_EQ(static_cast<int>(ShownLevel().ulPrinceX), static_cast<int>(princeX) + c.princeX);
     EXPECT_EQ(static_cast<int>(ShownLevel().ulPrinceY), static_cast<int>(princeY) + c.princeY);
     const bool changed = c.width != 0 || c.height != 0;
-    EXPECT_EQ(iChanged, changed ? 1 : 0);
+    EXPECT_EQ(ShownOpen().iChanged, changed ? 1 : 0);
     if (!changed) {
       EXPECT_EQ(LevelFileImage(ShownLevel()), before);
       continue;
     }
-    EXPECT_STREQ(UndoName(), "resize the level");
+    EXPECT_STREQ(UndoName(ShownOpen()), "resize the level");
     const std::string told = "Level is now " + std::to_string(ShownLevel().ulWidth) + " \xD7 " + std::to_string(ShownLevel().ulHeight);
     EXPECT_STREQ(StatusText(), told.c_str());
   }
@@ -349,5 +349,5 @@ TEST_F(RegionBindings, LevelSizeTellsWhatWouldFallOutside) {
   EXPECT_EQ(shown.back(), "Objects that would fall outside: 1 removed, 1 moved inside.");
   EXPECT_EQ(ShownLevel().ulWidth, 3u);
   EXPECT_EQ(ShownLevel().ulNrGuards, 2u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }

@@ -36,7 +36,7 @@ class SaidActions : public SampleWorkTest {
     ShownLevel().ulChomperY[1] = 100;
     iZoom = 2;
     iFitView = 0;
-    HistoryReset();
+    HistoryReset(ShownOpen());
   }
   void TearDown() override {
     iFitView = 0;
@@ -90,7 +90,7 @@ TEST_F(SaidActions, NothingHappenedIsSaid) {
     MainPass();
     EXPECT_EQ(StatusNow(), c.said);
     EXPECT_EQ(LevelFileImage(ShownLevel()), before) << "nothing changed";
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
   // A drag of a level larger than the view says nothing.
   StartFresh();

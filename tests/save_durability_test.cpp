@@ -85,14 +85,14 @@ class SaveDurability : public testing::Test {
     level_ = ReadFile("uncomp/2.lvl");
     jar_ = ReadFile("jar/game.jar");
     ShownLevel().ulPrinceX = 100;
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     gCalls.clear();
   }
   void TearDown() override {
     gRefuseLinks = false;
     AskChangeWithoutOriginal = nullptr;
     iWithoutOriginal = 0;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
   }
   TempWorkDir dir_;
@@ -139,10 +139,10 @@ TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
     unlink("jar/game.jar.original.bak");
     ASSERT_TRUE(WriteFile("jar/game.jar", jar_));
     gRefuseLinks = c.refuse;
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     gCalls.clear();
     LevelSave();
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(gCalls, c.calls);
     EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
@@ -170,7 +170,7 @@ TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(EISDIR) + "!\n");
   EXPECT_EQ(asked, std::vector<std::string>{ErrorText(EISDIR)});
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar_);
   EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level_);
   EXPECT_FALSE(std::filesystem::exists("jar/backup.bak"));
@@ -181,16 +181,16 @@ TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
   LevelSave();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
   EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
 
   ASSERT_EQ(rmdir("jar/game.jar.original.bak.kelvora-part"), 0);
   gRefuseLinks = false;
   ShownLevel().ulPrinceX = 120;
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
 }

@@ -115,7 +115,7 @@ TEST_F(FailedSave, ThenDroppingTheEditsLeavesUncompAndTheJarAlike) {
     FlipFirstCell();
     SaveLevelSaying();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_TRUE(JarContent("jar/game.jar", "2.lvl") == level2);
     EXPECT_TRUE(ReadFile("uncomp/3.lvl") != level3);
     ExpectUncompMatchesTheJar();

@@ -57,6 +57,7 @@ class MainScreen : public ::testing::Test {
   // A level of back value 0 with no objects; the prince at (100, 80) gives the
   // map origin (4, 29) at zoom 2; the pointer is nowhere.
   static void EmptyLevel(uint32_t width, uint32_t height) {
+    iCurLevel = 3;
     ShownLevel().ulWidth = width;
     ShownLevel().ulHeight = height;
     for (uint32_t r = 0; r <= height; r++)
@@ -74,8 +75,7 @@ class MainScreen : public ::testing::Test {
     iXPos = iYPos = -100000;
     DropDeleteMark();
     iDownAt = 0;
-    iChanged = 0;
-    iCurLevel = 3;
+    ShownOpen().iChanged = 0;
     iEmulator = 0;
     iDrawAll = 0;
   }
@@ -272,7 +272,7 @@ TEST_F(MainScreen, ButtonsFollowLevelChangesAndPress) {
   };
   for (const Case& c : kCases) {
     iCurLevel = c.level;
-    iChanged = c.changed;
+    ShownOpen().iChanged = c.changed;
     iDownAt = c.downAt;
     ShowScreen();
     EXPECT_EQ(PixelAt(c.x + 20, c.y + 20), PlainColour(*c.picture))

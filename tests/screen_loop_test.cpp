@@ -164,6 +164,7 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     const std::string expected = fingerprint();
     iCurLevel = c.before;
     LevelLoad(c.before);
+    ForgetLevelsInMemory();  // the level switched to is read from uncomp/
     deleteMark.x = deleteMark.y = 5;
     ResetSounds();
     c.events();
@@ -172,7 +173,7 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     EXPECT_EQ(SoundNamesPlayed(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
       EXPECT_EQ(deleteMark.x, -1) << c.what;
-      EXPECT_EQ(iChanged, 0) << c.what;
+      EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
       EXPECT_EQ(fingerprint(), expected) << c.what;
     }
   }
@@ -209,7 +210,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   PushMods(KMOD_NONE);
   Pass();
   EXPECT_EQ(ShownLevel().ulBack[row][column], 0x21u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 
@@ -217,13 +218,13 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   PushKey(SDLK_QUOTE);
   Pass();
   EXPECT_EQ(ShownLevel().ulBack[row][column], 0x21u);
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
 
   // The tile the cell holds already: no change, no sound.
   ResetSounds();
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
   EXPECT_EQ(SoundsPlayed(), 0);
 
   // Over no cell the apostrophe does nothing: a level of one cell, pointer far away.
@@ -232,7 +233,7 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   EXPECT_EQ(iHoverRow, 0);
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
 }
 
 // A press and release without moving opens the screen for the cell; the
@@ -337,7 +338,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   PushClick(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
   Pass();
   EXPECT_EQ(deleteMark.x, -1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(ShownLevel().ulNrChompers, chompers - 1);
 
   // The only decoration, spikes, gate or potion of a level cannot go: each
@@ -370,7 +371,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
     EXPECT_NE(out.find(std::string("[ WARN ] ") + c.refusal), std::string::npos) << out;
     EXPECT_EQ(*c.count, 1u);
     EXPECT_EQ(deleteMark.x, -1);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
   }
 
   // With nothing marked, a search that finds nothing new deletes nothing.
@@ -379,7 +380,7 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   PushKey(SDLK_DELETE);
   Pass();
   EXPECT_EQ(deleteMark.x, -1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // Snapping stores small negative positions, as 32-bit two's complement
@@ -426,7 +427,7 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
     PushKey(SDLK_DELETE);
     Pass();
     EXPECT_EQ(*c.count, 0u);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
   }
   iXPosDragOffset = iYPosDragOffset = 0;
 }
@@ -612,26 +613,26 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
     ASSERT_NE(iHoverRow, 0);
     c.events();
     const std::vector<unsigned char> before = LevelFileImage(ShownLevel());
-    ASSERT_EQ(iChanged, 0);
+    ASSERT_EQ(ShownOpen().iChanged, 0);
     Pass();
     const std::vector<unsigned char> after = LevelFileImage(ShownLevel());
     ASSERT_NE(after, before);
-    EXPECT_EQ(iChanged, 1);
-    ASSERT_NE(UndoName(), nullptr);
-    EXPECT_STREQ(UndoName(), c.name);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
+    ASSERT_NE(UndoName(ShownOpen()), nullptr);
+    EXPECT_STREQ(UndoName(ShownOpen()), c.name);
 
     ResetSounds();
     PointAt(300, 300);
     PushCtrl(SDLK_z);
     EXPECT_EQ(LevelFileImage(ShownLevel()), before);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(UndoName(), nullptr) << "one step";
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr) << "one step";
     EXPECT_STREQ(StatusText(), ("Undone: " + std::string(c.name)).c_str());
     EXPECT_EQ(SoundNamesPlayed(), "plus_minus");
 
     PushCtrl(SDLK_y, KMOD_RCTRL);
     EXPECT_EQ(LevelFileImage(ShownLevel()), after);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
     EXPECT_STREQ(StatusText(), ("Redone: " + std::string(c.name)).c_str());
     PushCtrl(SDLK_z);
     PushCtrl(SDLK_z, static_cast<SDL_Keymod>(KMOD_LCTRL | KMOD_RSHIFT));
@@ -648,7 +649,7 @@ TEST_F(MainLoopDispatch, NothingToUndoOrRedoDoesNothing) {
   PushCtrl(SDLK_z);
   PushCtrl(SDLK_y);
   EXPECT_EQ(LevelFileImage(ShownLevel()), before);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundsPlayed(), 0);
 }
 
@@ -657,8 +658,8 @@ TEST_F(MainLoopDispatch, PasteOfTheTileTheCellHoldsCountsNothing) {
   iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]);
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
 }
 
 // Whether the level counts as changed after edits, saves (S), undos and
@@ -691,7 +692,7 @@ TEST_F(MainLoopDispatch, SavedStateFollowsTheHistory) {
         case 's':
           PushKey(SDLK_s);
           Pass();
-          ASSERT_EQ(iChanged, 0) << "saved";
+          ASSERT_EQ(ShownOpen().iChanged, 0) << "saved";
           break;
         case 'u':
           PushCtrl(SDLK_z);
@@ -701,7 +702,7 @@ TEST_F(MainLoopDispatch, SavedStateFollowsTheHistory) {
           break;
       }
     }
-    EXPECT_EQ(iChanged != 0, c.changed);
+    EXPECT_EQ(ShownOpen().iChanged != 0, c.changed);
   }
   ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
 }
@@ -1020,14 +1021,15 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
       {6, 0, "kelvora v0.9b (June 2018) - level 6"},
   };
   for (const auto& c : cases) {
+    for (int level = 0; level < kLevels; level++) OpenLevelOf(level).iChanged = 0;
     iCurLevel = c.level;
-    iChanged = c.changed;
+    ShownOpen().iChanged = c.changed;
     ShowScreen();
     EXPECT_STREQ(SDL_GetWindowTitle(window), c.title);
   }
   // A paste counts, and the title says so at the redraw after it.
   iCurLevel = 3;
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   PointAt(300, 300);
   iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]) ^ 1;
   PushKey(SDLK_QUOTE);
@@ -1062,7 +1064,7 @@ TEST_F(MainLoopDispatch, SlashClearsTheLevelAtOnce) {
   PushKey(SDLK_SLASH);
   Pass();
   EXPECT_EQ(ShownLevel().ulNrGuards, 0u);
-  EXPECT_GT(iChanged, 0);
+  EXPECT_GT(ShownOpen().iChanged, 0);
 }
 
 TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {

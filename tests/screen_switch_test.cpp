@@ -82,7 +82,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   PasteATile();
   const int row = iHoverRow, column = iHoverColumn;
   const uint32_t pasted = ShownLevel().ulBack[row][column];
-  ASSERT_EQ(iChanged, 1);
+  ASSERT_EQ(ShownOpen().iChanged, 1);
   iXPosDragOffset = -40;
   Key(SDLK_5);
   Key(SDLK_DELETE);
@@ -93,7 +93,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   PushKey(SDLK_c);
   MainPass();
   ASSERT_EQ(iCurLevel, 3);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
   EXPECT_FALSE(DeleteMarked());
   // Shown the first time: at its origin, with the zoom of the level left.
@@ -111,7 +111,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   Key(SDLK_MINUS);
   ASSERT_EQ(iCurLevel, 2);
   EXPECT_FALSE(DeleteMarked());
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(ShownLevel().ulBack[row][column], pasted);
   EXPECT_EQ(iXPosDragOffset, -40);
   EXPECT_EQ(iZoom, 5);
@@ -119,12 +119,12 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   // Undone back to its saved step, level 2 alone loses its mark.
   Key(SDLK_z, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(2));
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(Title(), std::string(kTitle) + "2 (unsaved: 3)");
 
   Key(SDLK_EQUALS);
   EXPECT_EQ(Tables(), edited3);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(iZoom, 2);
   Key(SDLK_z, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
@@ -162,7 +162,7 @@ TEST_F(LevelsOpen, ASelectionBelongsToItsLevel) {
   // Cut on level 3 cuts nothing: there is no selection there.
   Key(SDLK_x, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   ASSERT_NE(StatusText(), nullptr);
   EXPECT_STREQ(StatusText(), "Select cells first: Ctrl + right drag");
   Key(SDLK_MINUS);

@@ -45,8 +45,8 @@ class TextEditor : public testing::Test {
     SDL_StartTextInput();
     for (auto& line : ShownLevel().arTextLine) line[0] = '\0';
     // The tables as a level load leaves them: an empty history, nothing changed.
-    HistoryReset();
-    iChanged = 0;
+    HistoryReset(ShownOpen());
+    ShownOpen().iChanged = 0;
     iLine = 0;
     iTextOK = 0;
     iXPos = iYPos = 0;
@@ -60,7 +60,7 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
            // refused: digits, comma, other marks, non-ASCII letters
            TextInputEvent("7"), TextInputEvent(","), TextInputEvent("?"), TextInputEvent("-"), TextInputEvent("\xC3\xA9"), TextInputEvent("\xE2\x82\xAC")});
   EXPECT_STREQ(ShownLevel().arTextLine[3], "GoHi!'. zQ");
-  EXPECT_EQ(iChanged, 1) << "the whole visit is one change";
+  EXPECT_EQ(ShownOpen().iChanged, 1) << "the whole visit is one change";
   EXPECT_EQ(iLine, 3);
   for (int line = 1; line <= 12; line++) {
     if (line != 3) {
@@ -76,7 +76,7 @@ TEST_F(TextEditor, TypedTextGoesInUpToTheFirstRefusedCharacter) {
   EXPECT_STREQ(ShownLevel().arTextLine[1], "abc");
   ASSERT_NE(TextMessage(), nullptr);
   EXPECT_STREQ(TextMessage(), "The game's font has no '1'.");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // Typing counts at once (a quit from the editor asks), but a visit that
@@ -88,13 +88,13 @@ TEST_F(TextEditor, VisitThatLeavesTheTextAsItWasCountsNothing) {
   TestClock clock;
   clock.onPass = [&](int pass) {
     if (pass != 1) return;
-    changedInside = iChanged;
+    changedInside = ShownOpen().iChanged;
     Push({KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_ESCAPE)});
   };
   Text();
   EXPECT_GT(changedInside, 0);
   EXPECT_STREQ(ShownLevel().arTextLine[2], "ab");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(UndoLevelEdit(), nullptr);
 }
 
@@ -107,7 +107,7 @@ TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
            KeyEvent(SDLK_BACKSPACE), TextInputEvent("h")});
   EXPECT_EQ(std::string(ShownLevel().arTextLine[5]), std::string(21, 'a') + "c");
   EXPECT_EQ(std::string(ShownLevel().arTextLine[6]), std::string(21, 'b') + "h");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
@@ -118,7 +118,7 @@ TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
            MotionEvent(kOutsideX, kOutsideY), KeyEvent(SDLK_BACKSPACE)});
   EXPECT_STREQ(ShownLevel().arTextLine[2], "");
   EXPECT_STREQ(ShownLevel().arTextLine[4], "keep");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
@@ -127,7 +127,7 @@ TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
   EXPECT_STREQ(ShownLevel().arTextLine[1], "A");
   EXPECT_STREQ(ShownLevel().arTextLine[12], "B");
   EXPECT_STREQ(ShownLevel().arTextLine[7], "D");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
@@ -154,7 +154,7 @@ TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
   steps.push_back({TextInputEvent("a")});
   EXPECT_EQ(RunScreen(Text, steps), steps.size()) << "no motion closes";
   for (int line = 1; line <= 12; line++) EXPECT_STREQ(ShownLevel().arTextLine[line], "");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }
 
 TEST_F(TextEditor, ClosingKeysAndButtons) {
@@ -300,13 +300,13 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
   }
   screenSteps.back().after = [] {
     EXPECT_EQ(SoundsPlayed(), 9);
-    EXPECT_EQ(iChanged, 6) << "each edit counts at once";
+    EXPECT_EQ(ShownOpen().iChanged, 6) << "each edit counts at once";
   };
   int refused = 0;
   RunScreen(Text, screenSteps);
   for (const sound& slot : sounds) refused += slot.length == refusal ? 1 : 0;
   EXPECT_EQ(refused, 2);
-  EXPECT_EQ(iChanged, 0) << "the visit left the text as it was";
+  EXPECT_EQ(ShownOpen().iChanged, 0) << "the visit left the text as it was";
   // Opening and closing play one sound each.
   ResetSounds();
   RunText({});
@@ -325,14 +325,14 @@ TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
   snprintf(ShownLevel().arTextLine[2], kTextLineSize, "Mid");
   snprintf(ShownLevel().arTextLine[3], kTextLineSize, "Third");
   snprintf(ShownLevel().arTextLine[4], kTextLineSize, "Last");
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 
   RunText({MotionEvent(kLineX, LineY(2)), KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_BACKSPACE),
            KeyEvent(SDLK_BACKSPACE)});
   ASSERT_STREQ(ShownLevel().arTextLine[2], "");
-  EXPECT_EQ(iChanged, 1);  // so the level can be saved
+  EXPECT_EQ(ShownOpen().iChanged, 1);  // so the level can be saved
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 
   for (auto& line : ShownLevel().arTextLine) line[0] = '\0';
   LevelLoad(0);
@@ -345,7 +345,7 @@ TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
 TEST_F(TextEditor, WindowCloseWhoseSaveFailsLeavesTheEditorOpenAndDrawn) {
   TempWorkDir work;  // no uncomp/ folder: the level file cannot be written
   snprintf(ShownLevel().arTextLine[2], kTextLineSize, "Wall");
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   ExpectFailedSaveKeepsScreenOpen(Text, kLineX, LineY(2));
 }
 

@@ -172,7 +172,7 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   LevelSize();
   EXPECT_EQ(ShownLevel().ulWidth, 20u) << "was " << width;
   EXPECT_EQ(ShownLevel().ulHeight, 30u) << "was " << height;
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 
   // In the object editor Shift+Tab from nothing focuses the last value, the
   // loose floor's side.

@@ -80,7 +80,7 @@ void FollowPointer() {
 
 void Edited() {
   PlaySound("wav/hum_adj.wav");
-  iChanged++;
+  ShownOpen().iChanged++;
 }
 
 // The code point at the start of UTF-8 text and its length in bytes; a

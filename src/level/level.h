@@ -19,6 +19,8 @@
 #include "app/app.h"
 #include "level/tables.h"
 
+struct OpenLevel;
+
 // What the level text editor takes: a line grows while it is shorter than
 // kTypedLineLimit, by the characters the game's font has glyphs for (letters
 // and a few marks).
@@ -71,12 +73,8 @@ enum PositionKind {
 };
 constexpr int kAllKinds = kKindExitImage;
 
-// The level shown: the one the screens show and edit.
-Level& ShownLevel();
-
 // Editing state shared by every screen.
-extern int iCurLevel;      // the level held in the tables
-extern int iChanged;   // unsaved changes; 0 means none
+extern int iCurLevel;  // the level shown
 // The paste tile: the back value the picker chose last (or P picked from the
 // map); Shift+click, a stroke, a fill and a rectangle paint it.
 extern int iLastBack;
@@ -173,11 +171,8 @@ extern const LevelRecord kLevelFormat[kLevelRecords];
 // The bytes of one entry of a list or of a pair.
 uint32_t EntryBytes(const LevelRecord& record);
 
-// Reader. LevelLoad reads uncomp/<level>.lvl into the tables (ending the
-// program when it cannot) and starts a new, empty history for iCurLevel.
-// The level file of level n in the work folder: uncomp/<n>.lvl.
+// Reader. The level file of level n in the work folder: uncomp/<n>.lvl.
 void LevelFilePath(int level, char* path, size_t size);
-void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, or -1
 // with the reason in sError when the file cannot be opened or a count does
 // not fit its table (the tables then hold a partly read level). Neither ends
@@ -221,6 +216,10 @@ int LevelWriteTemporary(Level& level, const char* path);
 // returns false. Brackets may nest: the outermost one makes the step.
 void BeginLevelEdit(const char* name);
 bool EndLevelEdit();
+// The same bracket around an edit of the given open level's tables; a
+// bracket opened inside it joins it, whatever level it names, and
+// EndLevelEdit closes it.
+void BeginEdit(OpenLevel& open, const char* name);
 // Undo the last step / redo the next one; iChanged then follows the history
 // (0 exactly at the step the level file matches). Returns the step's name, or
 // nullptr when there is nothing to undo / redo (then nothing changes).
@@ -242,36 +241,6 @@ int AddFront(Level& level, int x, int y, int code, uint32_t a, uint32_t b);
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
 void GateRemoved(Level& level, uint32_t gate, uint32_t gates);
-
-// ---- All seven levels open at once (level/open_levels.cpp) ----------------
-
-// Unsaved changes of a level (iChanged for the level shown).
-int LevelChanges(int level);
-// The levels with unsaved changes, in ascending order, into levels; returns
-// how many.
-int UnsavedLevels(int levels[kLevels]);
-// The numbers as a phrase: "3", "0 and 3", "0, 3 and 5".
-void LevelNumbers(const int* levels, int count, char* text, size_t size);
-// Shows another level: the one left keeps its tables, unsaved changes and
-// undo history as they are; the other comes back as it was left, or from
-// uncomp/ the first time. The delete mark is dropped.
-void ShowLevel(int level);
-// Runs f with the level's tables in the tables (read from uncomp/ when it
-// was never shown), then puts the level shown back as it was. Returns 0, or
-// -1 with the reason in sError when the level file could not be read (f has
-// then not run).
-int InLevelTables(int level, const std::function<void()>& f);
-// The level now matches its level file: no unsaved changes, its history's
-// saved step is the present one.
-void MarkLevelSaved(int level);
-// Reads the level file at path as the level's tables, as one undo step
-// "restore unsaved edits" of that level (which is then unsaved unless the
-// file is what it had). Returns 0, or -1 with sError set and the level as it
-// was when the file cannot be read whole.
-int RestoreUnsavedEdits(int level, const char* path);
-// Drops the level's edits and history: its next showing reads uncomp/
-// again (the level shown is read again at once).
-void DropLevelEdits(int level);
 
 // ---- The delete mark (level/delete_mark.cpp) -----------------------------
 
@@ -394,9 +363,6 @@ const LevelProblem* ProblemMadeByLastEdit();
 // Each entry of a list as the check names it: "raise button 3", "the prince".
 void ObjectLabel(const ObjectRef& object, char* text, size_t size);
 
-// The problems of level n as it is in memory (read from uncomp/ when it was
-// never shown); 0, or -1 as InLevelTables.
-int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
 // The numbers after the noun, its plural by an s for more than one:
 // "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5" (level/open_levels.cpp).
 void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);
@@ -405,3 +371,5 @@ void CountedList(const char* noun, const std::vector<int>& numbers, char* text, 
 // "spikes: right side"; a single position by its name alone
 // (level/object_values.cpp).
 void DescribeObject(Level& level, const ObjectRef& object, char* text, size_t size);
+
+#include "level/open_levels.h"

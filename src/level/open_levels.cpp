@@ -1,9 +1,9 @@
-// All seven levels open at once: the level shown is in the tables, every
-// other one that was visited keeps its present state and its whole undo
-// history in its own history (level/history.cpp) and its count of unsaved
-// changes here. Showing another level puts the one left away exactly as it
-// is and brings the other back as it was left, or from uncomp/ the first
-// time.
+// All seven levels open at once: one OpenLevel each, the shown one named by
+// iCurLevel. A level keeps its tables, unsaved changes and undo history as
+// they are while another is shown; one never shown is read from uncomp/ at
+// its first use.
+#include "level/open_levels.h"
+
 #include <cstdio>
 
 #include "app/app.h"
@@ -13,27 +13,48 @@
 
 namespace {
 
-// Unsaved changes of the levels not shown; the shown level's are iChanged.
-int arChanges[kLevels] = {};
-
 bool Valid(int level) { return level >= 0 && level < kLevels; }
 
-// Runs f with iCurLevel naming the level, for the history functions, and
-// nothing else changed.
-template <typename F>
-void AsLevel(int level, F f) {
-  const int shown = iCurLevel;
-  iCurLevel = level;
-  f();
-  iCurLevel = shown;
-}
+// Read whole, with a history of its own.
+bool Opened(const OpenLevel& open) { return HistoryKept(open); }
 
 }  // namespace
 
-int LevelChanges(int level) {
-  if (level == iCurLevel) return iChanged;
-  return Valid(level) ? arChanges[level] : 0;
+// Made on first use, so that tables set up before main may use them.
+OpenLevel& OpenLevelOf(int level) {
+  static OpenLevel levels[kLevels];
+  return levels[level];
 }
+
+OpenLevel& ShownOpen() { return OpenLevelOf(iCurLevel); }
+
+Level& ShownLevel() { return *ShownOpen().level; }
+
+void LevelLoad(int level) {
+  char path[kMessageSize + 1];
+  LevelFilePath(level, path, sizeof path);
+  OpenLevel& open = OpenLevelOf(level);
+  if (LevelReadFile(*open.level, path) != 0) ErrorAndExit();
+  HistoryReset(open);
+  open.iChanged = 0;
+  DropDeleteMark();
+  if (iDebug == 1) LevelDump(*open.level);
+}
+
+Level* LevelOf(int level) {
+  if (!Valid(level)) return nullptr;
+  OpenLevel& open = OpenLevelOf(level);
+  // The level shown is in use as it is, also before it was ever read.
+  if (level == iCurLevel || Opened(open)) return open.level.get();
+  char path[kMessageSize + 1];
+  LevelFilePath(level, path, sizeof path);
+  if (LevelReadFile(*open.level, path) != 0) return nullptr;
+  HistoryReset(open);
+  open.iChanged = 0;
+  return open.level.get();
+}
+
+int LevelChanges(int level) { return Valid(level) ? OpenLevelOf(level).iChanged : 0; }
 
 int UnsavedLevels(int levels[kLevels]) {
   int n = 0;
@@ -63,93 +84,47 @@ void CountedList(const char* noun, const std::vector<int>& numbers, char* text, 
 void ShowLevel(int level) {
   if (!Valid(level) || level == iCurLevel) return;
   RecoveryLevelLeaving();
-  HistoryKeep();
-  arChanges[iCurLevel] = iChanged;
   iCurLevel = level;
   DropDeleteMark();
-  if (!HistoryKept()) {
+  if (!Opened(ShownOpen())) {
     LevelLoad(level);
-    iChanged = 0;
     return;
   }
-  HistoryRestore();
-  iChanged = arChanges[level];
   if (iDebug == 1) LevelDump(ShownLevel());
-}
-
-int InLevelTables(int level, const std::function<void()>& f) {
-  if (level == iCurLevel || !Valid(level)) {
-    f();
-    return 0;
-  }
-  const int shown = iCurLevel;
-  HistoryKeep();
-  iCurLevel = level;
-  int read = 0;
-  if (HistoryKept()) {
-    HistoryRestore();
-  } else {
-    char path[kMessageSize + 1];
-    LevelFilePath(level, path, sizeof path);
-    read = LevelReadFile(ShownLevel(), path);
-  }
-  if (read == 0) {
-    f();
-    HistoryKeep();
-  }
-  // A level whose file could not be read is not kept: its showing reads it again.
-  iCurLevel = shown;
-  HistoryRestore();
-  return read;
 }
 
 void MarkLevelSaved(int level) {
   if (!Valid(level)) return;
-  AsLevel(level, [] { HistoryMarkSaved(); });
-  if (level == iCurLevel) {
-    iChanged = 0;
-  } else {
-    arChanges[level] = 0;
-  }
+  OpenLevel& open = OpenLevelOf(level);
+  HistoryMarkSaved(open);
+  open.iChanged = 0;
 }
 
 int RestoreUnsavedEdits(int level, const char* path) {
-  if (!Valid(level)) return -1;
-  int read = -1;
-  const auto restore = [&] {
-    HistoryKeep();
-    BeginLevelEdit("restore unsaved edits");
-    read = LevelReadFile(ShownLevel(), path);
-    // A file that could not be read whole leaves the tables as they were.
-    if (read != 0) HistoryRestore();
-    EndLevelEdit();
-  };
-  if (level == iCurLevel) {
-    restore();
-    return read;
-  }
-  // The level's count of changes goes with it while it is in the tables.
-  const int shownChanges = iChanged;
-  InLevelTables(level, [&] {
-    iChanged = arChanges[level];
-    if (!HistoryKept()) HistoryReset();
-    restore();
-    arChanges[level] = iChanged;
-  });
-  iChanged = shownChanges;
+  Level* tables = LevelOf(level);
+  if (tables == nullptr) return -1;
+  OpenLevel& open = OpenLevelOf(level);
+  HistoryKeep(open);
+  BeginEdit(open, "restore unsaved edits");
+  const int read = LevelReadFile(*tables, path);
+  // A file that could not be read whole leaves the tables as they were.
+  if (read != 0) HistoryRestore(open);
+  EndLevelEdit();
   return read;
 }
 
 void DropLevelEdits(int level) {
   if (!Valid(level)) return;
   RecoveryLevelDropped(level);
-  AsLevel(level, [] { HistoryForget(); });
-  arChanges[level] = 0;
-  if (level != iCurLevel) return;
-  iChanged = 0;
-  LevelLoad(level);
+  OpenLevel& open = OpenLevelOf(level);
+  HistoryForget(open);
+  open.iChanged = 0;
+  if (level == iCurLevel) LevelLoad(level);
 }
 
 int CheckLevelOf(int level, std::vector<LevelProblem>* problems) {
-  return InLevelTables(level, [&] { *problems = CheckLevel(ShownLevel()); });
+  Level* tables = LevelOf(level);
+  if (tables == nullptr) return -1;
+  *problems = CheckLevel(*tables);
+  return 0;
 }

@@ -14,7 +14,6 @@
 
 #include "app/app.h"
 #include "app/platform.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "package/package.h"
 
@@ -144,13 +143,4 @@ int LevelReadFile(Level& level, const char* path) {
 
 void LevelFilePath(int level, char* path, size_t size) {
   snprintf(path, size, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
-}
-
-void LevelLoad(int level) {
-  char path[kMessageSize + 1];
-  LevelFilePath(level, path, sizeof path);
-  if (LevelReadFile(ShownLevel(), path) != 0) ErrorAndExit();
-  HistoryReset();
-  DropDeleteMark();
-  if (iDebug == 1) LevelDump(ShownLevel());
 }

@@ -116,14 +116,8 @@ void WriterLoop() {
 
 // ---- The session ------------------------------------------------------------
 
-struct LevelCopy {
-  Copy copy;             // what the wanted set holds for the level; null: none
-  time_t time = 0;       // when it was made
-  bool ours = false;   // made (or brought back) in this session
-  bool dirty = false;  // the level changed since its last copy
-  uint32_t dirtySince = 0;
-};
-LevelCopy levels[kLevels];
+// Each open level's part of the session is its recovery state.
+RecoveryState& Entry(int level) { return OpenLevelOf(level).recovery; }
 bool running = false;
 int seenLevel = -1, seenChanged = 0;
 unsigned seenSerial = 0;
@@ -135,18 +129,18 @@ const Copy kOnDiskBefore = std::make_shared<const std::vector<unsigned char>>();
 void Hand() {
   std::lock_guard<std::mutex> hold(writer.lock);
   for (int level = 0; level < kLevels; level++) {
-    writer.wanted.copy[level] = levels[level].copy;
-    writer.wanted.time[level] = levels[level].time;
+    writer.wanted.copy[level] = Entry(level).copy;
+    writer.wanted.time[level] = Entry(level).time;
   }
   writer.wantedSerial++;
   writer.wake.notify_one();
 }
 
 void Forget(int level) {
-  LevelCopy& entry = levels[level];
+  RecoveryState& entry = Entry(level);
   entry.dirty = false;
   if (entry.copy == nullptr) return;
-  entry = LevelCopy();
+  entry = RecoveryState();
   if (running) Hand();
 }
 
@@ -160,9 +154,9 @@ Copy ImageOfTables() {
 }
 
 void CopyShownLevel() {
-  LevelCopy& entry = levels[iCurLevel];
+  RecoveryState& entry = ShownOpen().recovery;
   entry.dirty = false;
-  if (iChanged == 0) {
+  if (ShownOpen().iChanged == 0) {
     // Back at its saved state: a copy of this session goes, one kept from
     // before stays.
     if (entry.ours) Forget(iCurLevel);
@@ -179,7 +173,7 @@ void CopyShownLevel() {
 // The level shown changed: its copy is due kCopyDelayMs after the first
 // change since the last copy.
 void LevelChanged(int level) {
-  LevelCopy& entry = levels[level];
+  RecoveryState& entry = Entry(level);
   if (entry.dirty) return;
   entry.dirty = true;
   entry.dirtySince = loopClock.ticks();
@@ -191,13 +185,13 @@ void LevelChanged(int level) {
 // Takes the level shown as it is now as seen.
 void SeeShownLevel() {
   seenLevel = iCurLevel;
-  seenChanged = iChanged;
+  seenChanged = ShownOpen().iChanged;
   seenSerial = LevelEditSerial();
 }
 
 void FollowShownLevel() {
   const bool changed =
-      LevelEditSerial() != seenSerial || (iCurLevel == seenLevel && iChanged != seenChanged);
+      LevelEditSerial() != seenSerial || (iCurLevel == seenLevel && ShownOpen().iChanged != seenChanged);
   if (changed) LevelChanged(iCurLevel);
   SeeShownLevel();
 }
@@ -268,20 +262,20 @@ bool ApplyCopy(int level) {
   // From now on the edits are this session's: copied again when they change,
   // removed when they are saved, dropped or undone. The copy on disk holds
   // them as they are.
-  levels[level].ours = true;
+  Entry(level).ours = true;
   return true;
 }
 
 // Copies the shown level when it changed since its last copy, at once.
 void CopyShownLevelNow() {
   FollowShownLevel();
-  if (levels[iCurLevel].dirty) CopyShownLevel();
+  if (ShownOpen().recovery.dirty) CopyShownLevel();
 }
 
 }  // namespace
 
 int RecoveryStart() {
-  for (LevelCopy& entry : levels) entry = LevelCopy();
+  for (int level = 0; level < kLevels; level++) Entry(level) = RecoveryState();
   RemoveRecoveryTemporaries();
   RecoveryDescription description;
   const int read = ReadRecoveryDescription(&description);
@@ -306,15 +300,15 @@ int RecoveryStart() {
     if (access(path, F_OK) != 0) continue;
     onDisk.copy[level] = kOnDiskBefore;
     if (!ours || !description.held[level]) continue;
-    levels[level].copy = kOnDiskBefore;
-    levels[level].time = description.time[level];
+    Entry(level).copy = kOnDiskBefore;
+    Entry(level).time = description.time[level];
     held |= 1 << level;
   }
   writer.wantedSerial = writer.doneSerial = 0;
   writer.stop = false;
   writer.error = 0;
   writer.written = writer.removed = 0;
-  for (int level = 0; level < kLevels; level++) writer.wanted.copy[level] = levels[level].copy;
+  for (int level = 0; level < kLevels; level++) writer.wanted.copy[level] = Entry(level).copy;
   writer.thread = std::thread(WriterLoop);
   running = true;
   warned = false;
@@ -324,7 +318,8 @@ int RecoveryStart() {
 
 time_t RecoveryTime() {
   time_t newest = 0;
-  for (const LevelCopy& entry : levels) {
+  for (int level = 0; level < kLevels; level++) {
+    const RecoveryState& entry = Entry(level);
     if (entry.copy != nullptr && entry.time > newest) newest = entry.time;
   }
   return newest;
@@ -333,7 +328,7 @@ time_t RecoveryTime() {
 int RecoveryRestore() {
   int held = 0;
   for (int level = 0; level < kLevels; level++) {
-    if (levels[level].copy != nullptr && !levels[level].ours) held |= 1 << level;
+    if (Entry(level).copy != nullptr && !Entry(level).ours) held |= 1 << level;
   }
   if (held == 0) return 0;
   // The edits show at once: on the level shown when it has some, else on
@@ -367,7 +362,7 @@ void RecoveryDrop() {
     std::lock_guard<std::mutex> hold(writer.lock);
     for (int level = 0; level < kLevels; level++) {
       onDisk.copy[level] = nullptr;
-      levels[level] = LevelCopy();
+      Entry(level) = RecoveryState();
       writer.wanted.copy[level] = nullptr;
     }
   }
@@ -384,7 +379,7 @@ void RecoveryLevelLeaving() {
 void RecoveryPass() {
   if (!running) return;
   FollowShownLevel();
-  const LevelCopy& shown = levels[iCurLevel];
+  const RecoveryState& shown = ShownOpen().recovery;
   if (shown.dirty && loopClock.ticks() - shown.dirtySince >= kCopyDelayMs) CopyShownLevel();
   Report();
 }
@@ -398,7 +393,7 @@ void RecoveryWait() {
 void RecoveryQuit() {
   if (!running) return;
   for (int level = 0; level < kLevels; level++) {
-    if (levels[level].ours) levels[level] = LevelCopy();
+    if (Entry(level).ours) Entry(level) = RecoveryState();
   }
   Hand();
   {

@@ -46,8 +46,8 @@ bool SaveLevels(const int* levels, int count) {
   std::vector<std::string> entries;
   for (int i = 0; i < count; i++) {
     LevelFilePath(levels[i], path, sizeof path);
-    int written = -1;
-    InLevelTables(levels[i], [&] { written = LevelWriteTemporary(ShownLevel(), path); });
+    Level* level = LevelOf(levels[i]);
+    const int written = level != nullptr ? LevelWriteTemporary(*level, path) : -1;
     if (written != 0) {
       DropTemporaries(levels, i);
       return false;
@@ -78,7 +78,7 @@ bool SaveLevels(const int* levels, int count) {
 }
 
 void LevelSave() {
-  if (iChanged == 0) return;
+  if (ShownOpen().iChanged == 0) return;
   const int shown = iCurLevel;
   SaveLevels(&shown, 1);
 }

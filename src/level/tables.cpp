@@ -1,4 +1,4 @@
-// The level tables: the one level held in memory.
+// Making a level's tables, and the editing state every screen shares.
 #include <cstdlib>
 #include <new>
 
@@ -13,12 +13,5 @@ LevelPointer NewLevel() {
   return LevelPointer(new (memory) Level);
 }
 
-// Made on first use, so that tables set up before main may use it.
-Level& ShownLevel() {
-  static const LevelPointer shown = NewLevel();
-  return *shown;
-}
-
 int iCurLevel = 0;
-int iChanged = 0;
 int iLastBack = 4;

@@ -60,23 +60,15 @@ void DeleteStep() {
   DropDeleteMark();
 }
 
-// The view of each level (zoom and drag offsets) as it was left; a level
-// shown the first time starts at its origin with the zoom of the level left.
-struct LevelView {
-  bool seen;
-  int zoom, xOffset, yOffset;
-};
-LevelView arViews[kLevels] = {};
-
 // Never asks: the level left stays in memory as it is, unsaved edits and
 // undo history included.
 void SwitchLevel(int target) {
   if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
   DropFloating();
-  arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
+  ShownOpen().view = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
   ShowLevel(target);
-  const LevelView& view = arViews[target];
+  const LevelView& view = ShownOpen().view;
   if (view.seen) iZoom = view.zoom;
   iXPosDragOffset = view.seen ? view.xOffset : 0;
   iYPosDragOffset = view.seen ? view.yOffset : 0;

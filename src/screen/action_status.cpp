@@ -63,7 +63,8 @@ const char* JarName() {
 size_t ProblemsIn(const int* levels, int count) {
   size_t problems = 0;
   for (int i = 0; i < count; i++) {
-    InLevelTables(levels[i], [&] { problems += CheckLevel(ShownLevel()).size(); });
+    Level* level = LevelOf(levels[i]);
+    if (level != nullptr) problems += CheckLevel(*level).size();
   }
   return problems;
 }
@@ -85,10 +86,10 @@ void TellSaved(const int* levels, int count) {
 }  // namespace
 
 void SaveLevelSaying() {
-  if (iChanged == 0) return;
+  if (ShownOpen().iChanged == 0) return;
   LevelSave();
   // A failed save keeps the change counted; its warning has said why.
-  if (iChanged != 0) return;
+  if (ShownOpen().iChanged != 0) return;
   TellSaved(&iCurLevel, 1);
 }
 

@@ -339,7 +339,7 @@ constexpr ButtonPictures kButtonPictures[] = {
     {nullptr, nullptr, nullptr, &imgtexton_1, "imgtexton_1", &imgtexton_0, "imgtexton_0"},
     {nullptr, nullptr, nullptr, &imgplayon_1, "imgplayon_1", &imgplayon_0, "imgplayon_0"},
     {nullptr, nullptr, nullptr, &imghelpon_1, "imghelpon_1", &imghelpon_0, "imghelpon_0"},
-    {[] { return iChanged == 0; }, &imgsaveoff, "imgsaveoff", &imgsaveon_1, "imgsaveon_1", &imgsaveon_0,
+    {[] { return ShownOpen().iChanged == 0; }, &imgsaveoff, "imgsaveoff", &imgsaveon_1, "imgsaveon_1", &imgsaveon_0,
      "imgsaveon_0"},
     {nullptr, nullptr, nullptr, &imgquit_1, "imgquit_1", &imgquit_0, "imgquit_0"},
 };
@@ -365,7 +365,7 @@ void Interface(const MapView& sc) {
   snprintf(arText[0], kScratchTextBound, "%i", iCurLevel);
   DisplayText(33, 3, 20, 1, color_wh, 1);
   // A small star beside the number while the level has unsaved changes.
-  if (iChanged != 0) {
+  if (ShownOpen().iChanged != 0) {
     snprintf(arText[0], kScratchTextBound, "*");
     DisplayText(45, 2, 14, 1, color_wh, 1);
   }

@@ -18,12 +18,6 @@ constexpr SDL_Color kOutlineLight = {255, 236, 120, 255};
 constexpr SDL_Color kOutlineDark = {40, 24, 8, 255};
 constexpr int kLineWidth = 2;
 
-constexpr CellRect kNoSelection = {1, 1, 0, 0};
-CellRect arSelection[kLevels] = {kNoSelection, kNoSelection, kNoSelection, kNoSelection,
-                                 kNoSelection, kNoSelection, kNoSelection};
-
-CellRect& Shown() { return arSelection[iCurLevel]; }
-
 void Outline(const SDL_Rect& box, int inset, SDL_Color colour) {
   SDL_SetRenderDrawColor(ascreen, colour.r, colour.g, colour.b, colour.a);
   for (int k = 0; k < kLineWidth * iScale; k++) {
@@ -36,19 +30,19 @@ void Outline(const SDL_Rect& box, int inset, SDL_Color colour) {
 }  // namespace
 
 CellRect Selection() {
-  const CellRect& rect = Shown();
+  const CellRect& rect = ShownOpen().selection;
   if (RectEmpty(rect)) return rect;
   return LevelRect(ShownLevel(), rect.row1, rect.column1, rect.row2, rect.column2);
 }
 
 void Select(int row0, int column0, int row1, int column1) {
-  Shown() = LevelRect(ShownLevel(), row0, column0, row1, column1);
+  ShownOpen().selection = LevelRect(ShownLevel(), row0, column0, row1, column1);
 }
 
-void ClearSelection() { Shown() = kNoSelection; }
+void ClearSelection() { ShownOpen().selection = kNoSelection; }
 
 bool SelectionFollowResize(const LevelResize& change) {
-  CellRect& rect = Shown();
+  CellRect& rect = ShownOpen().selection;
   if (RectEmpty(rect)) return true;
   // The part of it that the level held before the change, moved with the
   // left and top edges.

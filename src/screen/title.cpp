@@ -19,7 +19,7 @@ void WindowTitle(char* title, size_t size) {
     at += static_cast<size_t>(snprintf(list + at, sizeof list - at, "%s%d", i == 0 ? "" : ", ", levels[i]));
   }
   snprintf(title, size, "%s %s - level %i%s%s%s%s", kProgramName, kProgramVersion, iCurLevel,
-           iChanged != 0 ? " *" : "", unsaved != 0 ? " (unsaved: " : "", list, unsaved != 0 ? ")" : "");
+           ShownOpen().iChanged != 0 ? " *" : "", unsaved != 0 ? " (unsaved: " : "", list, unsaved != 0 ? ")" : "");
 }
 
 void UpdateTitle() {

@@ -65,7 +65,7 @@ void SavePrompt::SetUp() {
   snprintf(sPathFile, sizeof(sPathFile), "jar/game.jar");
   iCurLevel = 0;
   ForgetLevelsInMemory();
-  iChanged = 2;
+  ShownOpen().iChanged = 2;
   iYesOn = 0;
   iNoOn = 0;
 }
@@ -81,6 +81,6 @@ void MakeUnsaved(const std::vector<int>& levels) {
   ShowLevel(levels.front());
 }
 
-bool SavePrompt::Saved() { return iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }
+bool SavePrompt::Saved() { return ShownOpen().iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }
 
 }  // namespace dialogtest

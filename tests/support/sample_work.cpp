@@ -40,7 +40,7 @@ void ResetMainScreen(int level) {
   ForgetLevelsInMemory();
   iCurLevel = level;
   LevelLoad(level);
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   iZoom = 4;
   iXPosDragOffset = iYPosDragOffset = 0;
   DropDeleteMark();

@@ -10,7 +10,6 @@
 #include "app/platform.h"
 #include "level/history.h"
 #include "level/level.h"
-#include "screen/selection.h"
 
 namespace fs = std::filesystem;
 
@@ -24,21 +23,17 @@ TempWorkDir::TempWorkDir() {
 }
 
 std::vector<unsigned char> LevelImageOf(int level) {
-  std::vector<unsigned char> image;
-  InLevelTables(level, [&] { image = LevelFileImage(ShownLevel()); });
-  return image;
+  Level* tables = LevelOf(level);
+  return tables != nullptr ? LevelFileImage(*tables) : std::vector<unsigned char>();
 }
 
 void ForgetLevelsInMemory() {
-  const int shown = iCurLevel;
   for (int level = 0; level < kLevels; level++) {
-    if (level != shown) DropLevelEdits(level);
-    iCurLevel = level;
-    ClearSelection();
+    if (level != iCurLevel) DropLevelEdits(level);
+    OpenLevelOf(level).selection = kNoSelection;
   }
-  iCurLevel = shown;
-  HistoryForget();
-  iChanged = 0;
+  HistoryForget(ShownOpen());
+  ShownOpen().iChanged = 0;
 }
 
 TempWorkDir::~TempWorkDir() {

@@ -44,11 +44,11 @@ struct SavedLevel {
 bool TimeSave(SavedLevel& level) {
   level.fill();
   iCurLevel = level.number;
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   const BenchClock::time_point start = BenchClock::now();
   LevelSave();
   level.saves.push_back(MillisecondsSince(start));
-  if (iChanged != 0) return false;
+  if (ShownOpen().iChanged != 0) return false;
 
   char path[kMessageSize + 1];
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level.number);
