@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -199,11 +198,11 @@ TEST_F(OptionsEditor, DescriptionUnderThePointer) {
       {417, 90, ""},
       {679, 90, ""},
       {400, 44, ""},  // left of the menu row's area
-      {400, 68, "6 = bold, italic"},
-      {384, 58, "6 = bold, italic"},
-      {383, 68, ""},
-      {412, 34, "1 = Controls [buggy]"},
-      {411, 44, ""},
+      {400, 68, ""},  // left of the font row's area
+      {418, 58, "6 = bold, italic"},
+      {417, 68, ""},
+      {418, 34, "1 = Controls [buggy]"},
+      {417, 44, ""},
       {500, 54, "1 = Controls [buggy]"},
       {500, 55, ""},  // between two rows
       {500, 103, ""},
@@ -452,25 +451,24 @@ TEST_F(OptionsEditor, MissingClassFileWarnsAndTheEditorGoesOn) {
 
 TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
   const std::string jar = ReadFile(sPathFile);
+  // The patched copy cannot be made beside the class file.
   ReadOnlyFolder locked("uncomp");
   ASSERT_TRUE(locked.ok());
-  // Without the mount, the file's own permission refuses the write in place.
-  if (!RunningAsRoot()) {
-    ASSERT_EQ(chmod("uncomp/F.class", 0400), 0);
-  }
   SetValues(7, 7, 7);
   testing::internal::CaptureStdout();
   EXESave();
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_EQ(console,
-            "[ WARN ] Could not open \"uncomp/F.class\": " + ReadOnlyReason() + "!\n");
+            "[ WARN ] Could not write \"uncomp/F.class\": " + ReadOnlyReason() + "!\n");
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
   EXPECT_EQ(ReadFile(sPathFile), jar);
 }
 
 TEST_F(OptionsEditor, SaveSoundPlaysOnlyWhenTheJarWasRebuilt) {
+  // Kept by an earlier save, so that only the rebuild fails.
+  ASSERT_EQ(KeepOriginal(), 0);
   SetValues(7, 7, 5);
-  for (bool jarWritable : {true, false}) {
+  for (bool jarWritable : {false, true}) {
     SCOPED_TRACE(jarWritable ? "JAR writable" : "JAR refuses writes");
     ResetSounds();
     std::unique_ptr<ReadOnlyFolder> locked;
@@ -481,9 +479,37 @@ TEST_F(OptionsEditor, SaveSoundPlaysOnlyWhenTheJarWasRebuilt) {
     testing::internal::CaptureStdout();
     EXESave();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ReadFile("uncomp/F.class")[kLinesOffset], 5);  // the class file is written either way
+    // The class file is patched only together with the JAR.
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kLinesOffset], jarWritable ? 5 : 4);
     EXPECT_EQ(SoundsPlayed(), jarWritable ? 1 : 0);
   }
+}
+
+// Options whose save failed (the JAR could not be rebuilt) never reach the
+// JAR with a later save of a level: uncomp/F.class keeps the bytes the JAR
+// holds, and no patched copy is left behind.
+TEST_F(OptionsEditor, AFailedOptionsSaveStaysOutOfTheNextLevelSave) {
+  ForgetLevelsInMemory();
+  // Kept by an earlier save, so that only the rebuild fails.
+  ASSERT_EQ(KeepOriginal(), 0);
+  SetValues(7, 7, 5);
+  testing::internal::CaptureStdout();
+  {
+    ReadOnlyFolder locked("jar");
+    ASSERT_TRUE(locked.ok());
+    EXESave();
+  }
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
+  EXPECT_FALSE(fs::exists("uncomp/F.class.kelvora-part"));
+  ShowLevel(3);
+  BeginLevelEdit("move the prince");
+  ShownLevel().ulPrinceX += 16;
+  ASSERT_TRUE(EndLevelEdit());
+  LevelSave();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(JarContent(sPathFile, "F.class"), original);
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
 }
 
 TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn) {

@@ -399,30 +399,47 @@ TEST(Compress, EntriesTheArchiveRefusesAreReported) {
   zip = nullptr;
 }
 
-// Unpacking one JAR over what an earlier JAR left, then rebuilding: the new
-// JAR's files win, the earlier extra files are packed too, nothing is lost.
-TEST(Compress, RebuildAfterUnpackingKeepsEveryFile) {
+// Another game put into jar/ (the same name, other entries) finds uncomp/
+// moved aside whole, named in a warning, and unpacks afresh: the first game's
+// 0.lvl no longer passes the build check, and the rebuild packs only the
+// second game's files. With the same JAR, through a save and the next start,
+// a file the user added to uncomp/ stays and is packed.
+TEST(Compress, UncompHoldsOnlyTheFilesOfTheJarItWasUnpackedFrom) {
   TempWorkDir dir;
   ASSERT_EQ(CreateDir("jar"), 0);
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"res/a.png", "from the first"}, {"0.lvl", "first"}}));
   testing::internal::CaptureStdout();
   Decompress();
-  ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""},
-                                        {"META-INF/MANIFEST.MF", kGameManifest},
-                                        {"0.lvl", "second"},
-                                        {"1.lvl", std::string(3000, '\1')}}));
+  ASSERT_TRUE(WriteFile("uncomp/res/added.png", "the user's"));
+  EXPECT_EQ(Compress(), 0);
   Decompress();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(ReadFile("uncomp/res/added.png"), "the user's");
   EXPECT_EQ(Compress(), 0);
-  std::vector<std::string> names = JarNames("jar/game.jar");
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "1.lvl", "res/",
-                                   "res/a.png"}));
-  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "second");
-  EXPECT_EQ(JarContent("jar/game.jar", "1.lvl"), std::string(3000, '\1'));
-  EXPECT_EQ(JarContent("jar/game.jar", "res/a.png"), "from the first");
-  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
+  EXPECT_EQ(JarContent("jar/game.jar", "res/added.png"), "the user's");
+
+  const std::vector<JarEntry> second = {{"META-INF/", ""},
+                                        {"META-INF/MANIFEST.MF", kGameManifest},
+                                        {"1.lvl", std::string(3000, '\1')}};
+  ASSERT_TRUE(WriteJar("jar/game.jar", second));
+  testing::internal::CaptureStdout();
+  Decompress();
+  const std::string output = testing::internal::GetCapturedStdout();
+  std::vector<std::string> aside;
+  for (const std::string& name : ListingOrder(".")) {
+    if (name.rfind("uncomp.old-", 0) == 0) aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(output, "[ WARN ] uncomp/ was not unpacked from jar/game.jar as it is now: moved it "
+                    "whole to " + aside[0] + "/, and the JAR is unpacked afresh.\n");
+  EXPECT_EQ(ReadFile(aside[0] + "/0.lvl"), "first");
+  EXPECT_EQ(ReadFile(aside[0] + "/res/added.png"), "the user's");
+  // The build check finds no 0.lvl.
+  EXPECT_NE(access("uncomp/0.lvl", R_OK), 0);
+  EXPECT_EQ(Compress(), 0);
+  EXPECT_EQ(JarNames("jar/game.jar"),
+            (std::vector<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "1.lvl"}));
 }
 
 // After a save most of uncomp/ is what the old JAR holds: those files are

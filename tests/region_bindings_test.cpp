@@ -289,7 +289,17 @@ TEST_F(RegionBindings, LevelSizeKeysButtonsAndCancel) {
     }
     EXPECT_STREQ(UndoName(ShownOpen()), "resize the level");
     const std::string told = "Level is now " + std::to_string(ShownLevel().ulWidth) + " \xD7 " + std::to_string(ShownLevel().ulHeight);
-    EXPECT_STREQ(StatusText(), told.c_str());
+    // A change that only adds cells removes nothing; one that removes cells
+    // may go on to name the objects that went with them.
+    const std::string said = StatusText();
+    if (c.width >= 0 && c.height >= 0) {
+      EXPECT_EQ(said, told);
+    } else {
+      EXPECT_EQ(said.substr(0, told.size()), told);
+      if (said.size() > told.size()) {
+        EXPECT_EQ(said.substr(told.size(), 2), "; ");
+      }
+    }
   }
 }
 

@@ -17,6 +17,10 @@
 // else to kelvora.log beside the program. Returns true when it went into
 // the sample work folder.
 bool StartPlatform();
+// Whether someone may read the console lines: false on Windows while they go
+// to kelvora.log (the program was started without a console, as by a double
+// click) and on POSIX systems while standard output is closed.
+bool ConsoleSeen();
 
 // open(2) with its flags, for exact bytes (no line-end translation); the
 // descriptor is never inherited by a program the editor starts. A new file

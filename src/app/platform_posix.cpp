@@ -25,6 +25,8 @@ bool StartPlatform() {
   return false;
 }
 
+bool ConsoleSeen() { return fcntl(1, F_GETFD) != -1; }
+
 int OpenBytes(const char* path, int flags, int mode) {
   return open(path, flags | O_CLOEXEC, mode);
 }

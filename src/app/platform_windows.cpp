@@ -105,9 +105,12 @@ bool SendOutputTo(const std::wstring& path) {
   return sent;
 }
 
+// Whether the console lines go where someone may read them.
+bool consoleSeen = true;
+
 // Standard output as it came when it leads somewhere (a file or pipe it was
 // redirected to), else the console of the program that started this one,
-// else kelvora.log in folder.
+// else kelvora.log in folder, which nobody watches.
 void StartConsole(const std::wstring& folder) {
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (output != nullptr && output != INVALID_HANDLE_VALUE &&
@@ -118,6 +121,7 @@ void StartConsole(const std::wstring& folder) {
     SetConsoleOutputCP(CP_UTF8);
     if (SendOutputTo(L"CONOUT$")) return;
   }
+  consoleSeen = false;
   SendOutputTo(folder + L"kelvora.log");
 }
 
@@ -153,6 +157,8 @@ bool StartPlatform() {
   setvbuf(stdout, nullptr, _IONBF, 0);
   return !HoldsJar(L"jar") && HoldsJar(L"sample\\jar") && SetCurrentDirectoryW(L"sample");
 }
+
+bool ConsoleSeen() { return consoleSeen; }
 
 int OpenBytes(const char* path, int flags, int mode) {
   (void)mode;

@@ -21,13 +21,13 @@ enum Answer { kRestore, kDrop, kLater };
 int iRestoreOn = 0, iDropOn = 0, iLaterOn = 0;
 int iHeld = 0;  // the levels offered
 
+// By answer.
+constexpr ModalButton kButtons[] = {
+    {&iRestoreOn, 477, 428, 562, 460}, {&iDropOn, 149, 428, 234, 460}, {&iLaterOn, 313, 428, 398, 460}};
+constexpr ChoiceLook kLook = {
+    &imgpopup_recovery, 116, 202, 480, 140, 231, 436, 352, {imgrestore, imgdrop, imglater}};
+
 void ShowRecoveryPrompt() {
-  const float scale = static_cast<float>(iScale);
-  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, scale, 1);
-  ShowImage(imgpopup_recovery, 116, 202, "imgpopup_recovery", ascreen, scale, 1);
-  ShowImage(imgrestore[iRestoreOn == 1 ? 2 : 1], 477, 428, "imgrestore", ascreen, scale, 1);
-  ShowImage(imgdrop[iDropOn == 1 ? 2 : 1], 149, 428, "imgdrop", ascreen, scale, 1);
-  ShowImage(imglater[iLaterOn == 1 ? 2 : 1], 313, 428, "imglater", ascreen, scale, 1);
   char levels[kMessageSize + 1], when[32];
   LevelListText(iHeld, levels, sizeof levels);
   const time_t time = RecoveryTime();
@@ -37,8 +37,7 @@ void ShowRecoveryPrompt() {
   snprintf(arText[2], kScratchTextBound, "from %s can be brought back.", when);
   snprintf(arText[3], kScratchTextBound, "%s", "");
   snprintf(arText[4], kScratchTextBound, "Later keeps them for the next start.");
-  DisplayText(140, 231, 15, 5, color_wh, 1);
-  SDL_RenderPresent(ascreen);
+  ShowChoice(kLook, kButtons, "Bring back unsaved edits?", 5, 15);
 }
 
 void Restore() {
@@ -74,7 +73,7 @@ void Act(int answer) {
 // stays for the next start. The first answer closes the prompt.
 constexpr Choice kPrompt = {
     ShowRecoveryPrompt,
-    {{&iRestoreOn, 477, 428, 562, 460}, {&iDropOn, 149, 428, 234, 460}, {&iLaterOn, 313, 428, 398, 460}},
+    {kButtons[0], kButtons[1], kButtons[2]},
     {{SDLK_RETURN, kRestore}, {SDLK_KP_ENTER, kRestore}, {SDLK_r, kRestore}, {SDLK_d, kDrop}, {SDLK_ESCAPE, kLater}},
     {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B},
     kCloseQuits,

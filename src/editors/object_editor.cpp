@@ -4,6 +4,7 @@
 // writes the values into the object it was opened for. The values stay as
 // the user left them from one visit to the next.
 #include <cstdio>
+#include <cstring>
 
 #include "app/app.h"
 #include "editors/editors.h"
@@ -33,7 +34,9 @@ constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
 constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
 constexpr int kGuardHPRed = 6;
 constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
-constexpr int kTitleFontSize = 11;
+// The title goes on two lines in the tile ("Editing", "raise button 2"),
+// smaller where a line would be wider than the tile.
+constexpr int kTitleFontSize = 11, kTitleSmallestSize = 8, kTitleInset = 2;
 constexpr Uint8 kDimAlpha = 150;
 
 struct Box {
@@ -188,8 +191,13 @@ void ShowEditing() {
   }
   SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   SDL_SetRenderDrawBlendMode(ascreen, blend);
-  snprintf(arText[0], kScratchTextBound, "%s", EditingTitle());
-  DisplayText(BoxLeft(edited) + 2, BoxTop(edited) + 2, kTitleFontSize, 1, color_wh, 1);
+  const char* title = EditingTitle();
+  const char* space = strchr(title, ' ');
+  const int first = space != nullptr ? static_cast<int>(space - title) : static_cast<int>(strlen(title));
+  snprintf(arText[0], kScratchTextBound, "%.*s", first, title);
+  snprintf(arText[1], kScratchTextBound, "%s", space != nullptr ? space + 1 : "");
+  const int size = FitLines(2, kTitleFontSize, kTitleSmallestSize, kBoxSize - 2 * kTitleInset);
+  DisplayText(BoxLeft(edited) + kTitleInset, BoxTop(edited) + kTitleInset, size, 2, color_wh, 1);
 }
 
 }  // namespace

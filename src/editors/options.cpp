@@ -27,7 +27,6 @@ struct OptionRow {
   int* value;
   int y;
   int minimum, maximum;
-  int describeLeft;               // left edge of the description area
   bool lowValuesRed;              // 1 and 2 are the game's faulty menu items
   const char* const* described;   // descriptions of minimum to maximum
 };
@@ -48,9 +47,9 @@ constexpr const char* kTextLines[] = {
 };
 
 constexpr OptionRow kRows[] = {
-    {&iEXEMenuInitialSelection, 34, 1, 8, 412, true, kMenuSelection},
-    {&iEXECutscenesFontEmphasis, 58, 2, 8, 384, false, kFontEmphasis},
-    {&iEXECutscenesTextLines, 82, 2, 5, 418, false, kTextLines},
+    {&iEXEMenuInitialSelection, 34, 1, 8, true, kMenuSelection},
+    {&iEXECutscenesFontEmphasis, 58, 2, 8, false, kFontEmphasis},
+    {&iEXECutscenesTextLines, 82, 2, 5, false, kTextLines},
 };
 
 static_assert(sizeof(kMenuSelection) / sizeof(kMenuSelection[0]) == 8);
@@ -65,7 +64,9 @@ constexpr StepButton kStepButtons[] = {{565, -10}, {580, -1}, {650, 1}, {665, 10
 
 constexpr int kNumberX = 593;
 constexpr int kRowHeight = 20;
-constexpr int kDescribeRight = 678;
+// The three description areas share one left edge, right of the longest
+// option name.
+constexpr int kDescribeLeft = 418, kDescribeRight = 678;
 constexpr int kStatusBarX = 23, kStatusBarY = 639;
 constexpr int kStatusTextX = 50, kStatusTextY = 643, kStatusFontSize = 11;
 constexpr int kSaveLeft = 610, kSaveTop = 633, kSaveRight = 695, kSaveBottom = 665;
@@ -133,7 +134,7 @@ void UpdateStatusBar() {
   snprintf(sStatusOld, sizeof(sStatusOld), "%s", sStatus);
   sStatus[0] = '\0';
   for (const OptionRow& row : kRows) {
-    if (!InArea(row.describeLeft, row.y, kDescribeRight, row.y + kRowHeight)) continue;
+    if (!InArea(kDescribeLeft, row.y, kDescribeRight, row.y + kRowHeight)) continue;
     int value = *row.value;
     if (value >= row.minimum && value <= row.maximum) {
       snprintf(sStatus, sizeof(sStatus), "%s", row.described[value - row.minimum]);

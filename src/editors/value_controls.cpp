@@ -37,9 +37,9 @@ int NumberOffset(int value) {
 void CenterNumber(int value, int x, int y, SDL_Color color) {
   snprintf(arText[0], kScratchTextBound, "%i", value);
   SDL_Surface* surface =
-      TTF_RenderText_Blended_Wrapped(font[kNumberFontSize], arText[0], color, 0);
+      TTF_RenderUTF8_Blended_Wrapped(font[kNumberFontSize], arText[0], color, 0);
   if (surface == nullptr) {
-    ConsoleWarn("TTF_RenderText_Blended_Wrapped: %s!", TTF_GetError());
+    ConsoleWarn("TTF_RenderUTF8_Blended_Wrapped: %s!", TTF_GetError());
     return;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(ascreen, surface);

@@ -173,10 +173,11 @@ uint32_t EntryBytes(const LevelRecord& record);
 
 // Reader. The level file of level n in the work folder: uncomp/<n>.lvl.
 void LevelFilePath(int level, char* path, size_t size);
-// Reads the level file at path into the tables. Returns 0 when read, or -1
-// with the reason in sError when the file cannot be opened or a count does
-// not fit its table (the tables then hold a partly read level). Neither ends
-// the program nor prints the debug dump; LevelLoad does both.
+// Reads the level file at path into the tables. Returns 0 when read, -1
+// with the reason in sError when the file cannot be opened, or 1 with the
+// reason in sError when a count does not fit its table (the tables then hold
+// a partly read level). Neither ends the program nor prints the debug dump;
+// LevelLoad does both.
 int LevelReadFile(Level& level, const char* path);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
@@ -320,6 +321,8 @@ void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappe
 // Whether (x, y) is a place for the object inside the level: the snap of a
 // point of the level's pixels, which may lie up to half a cell past an edge.
 bool PlaceInside(Level& level, const ObjectRef& object, int x, int y);
+// The same for a level of width by height cells.
+bool PlaceInsideSize(Level& level, const ObjectRef& object, int x, int y, int width, int height);
 // Moves an object that lies outside the level to the snapped place of the
 // nearest pixel inside it; leaves one inside as it is.
 void PlaceIntoLevel(Level& level, const ObjectRef& object);

@@ -114,6 +114,19 @@ void WriterLoop() {
   }
 }
 
+// Lets the writer finish the set it holds and ends it. Also run as the
+// program ends, on a fatal error as much as on a quit, so that every way out
+// leaves the set on disk whole and none meets the thread running.
+void StopWriter() {
+  if (!writer.thread.joinable()) return;
+  {
+    std::lock_guard<std::mutex> hold(writer.lock);
+    writer.stop = true;
+    writer.wake.notify_one();
+  }
+  writer.thread.join();
+}
+
 // ---- The session ------------------------------------------------------------
 
 // Each open level's part of the session is its recovery state.
@@ -309,6 +322,7 @@ int RecoveryStart() {
   writer.error = 0;
   writer.written = writer.removed = 0;
   for (int level = 0; level < kLevels; level++) writer.wanted.copy[level] = Entry(level).copy;
+  AtProgramEnd(StopWriter);
   writer.thread = std::thread(WriterLoop);
   running = true;
   warned = false;
@@ -396,12 +410,7 @@ void RecoveryQuit() {
     if (Entry(level).ours) Entry(level) = RecoveryState();
   }
   Hand();
-  {
-    std::lock_guard<std::mutex> hold(writer.lock);
-    writer.stop = true;
-    writer.wake.notify_one();
-  }
-  writer.thread.join();
+  StopWriter();
   running = false;
   Report();
 }

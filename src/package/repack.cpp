@@ -11,6 +11,10 @@
 // is most of them after a save and spares deflating them again; everything
 // else, and everything when the old JAR cannot be read, is compressed anew.
 // A file of uncomp/ that cannot be packed fails the rebuild and keeps the old JAR.
+// Right before the new JAR replaces the old one, the record of which JAR
+// uncomp/ holds (package/source.cpp) and, for a save without the original,
+// its mark (package/backup.cpp) go on the disk; when either cannot, the old
+// JAR stays.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -325,5 +329,11 @@ int Compress(const std::vector<std::string>& staged) {
   }
   zip = nullptr;
   CloseOld();
-  return CommitJar(temporary, hadOld ? &old : nullptr);
+  if (MarkChangedWithoutOriginal() != 0 || RecordNewJar(temporary) != 0) {
+    DropTemporary(sPathFile);
+    return -1;
+  }
+  if (CommitJar(temporary, hadOld ? &old : nullptr) != 0) return -1;
+  NewJarInPlace();
+  return 0;
 }

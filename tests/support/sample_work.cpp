@@ -43,6 +43,8 @@ void ResetMainScreen(int level) {
   ShownOpen().iChanged = 0;
   iZoom = 4;
   iXPosDragOffset = iYPosDragOffset = 0;
+  iFitView = 0;
+  viewReach = kNoReach;
   DropDeleteMark();
   iDraggingMap = iDraggingMoved = 0;
   iDownAt = 0;
