@@ -15,6 +15,7 @@
 #include "jarwriter.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/package_child.h"
 #include "support/testenv.h"
 

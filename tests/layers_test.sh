@@ -15,7 +15,7 @@
 set -u
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?usage: layers_test.sh BUILD_FOLDER}" && pwd)"
-layers=(app package media level screen dialogs editors main_screen start)
+layers=(app package media level session screen dialogs editors main_screen start)
 
 rank() {
   local i

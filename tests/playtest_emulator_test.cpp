@@ -20,6 +20,8 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"

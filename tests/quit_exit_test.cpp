@@ -18,14 +18,16 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 #include "support/dialog_screen.h"
-#include "support/package_child.h"
 #include "support/mounts.h"
+#include "support/package_child.h"
 #include "support/package_jar.h"
 #include "support/testenv.h"
-#include "sample.h"
 
 namespace {
 

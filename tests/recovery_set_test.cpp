@@ -17,9 +17,12 @@
 
 #include "app/app.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
+#include "session/save.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_child.h"

@@ -21,6 +21,8 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/mounts.h"
 #include "support/testenv.h"
 

@@ -18,6 +18,8 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

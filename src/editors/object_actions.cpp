@@ -12,6 +12,8 @@
 #include "editors/object_tiles.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -18,6 +18,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 // The line under the pointer, and OK held.
 int iLine = 0;

@@ -21,6 +21,8 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 int iDrawAll = 0;
 

@@ -11,6 +11,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

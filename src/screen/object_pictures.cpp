@@ -9,6 +9,7 @@
 
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

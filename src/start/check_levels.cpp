@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 #include "start/start.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "fuzz_support.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"

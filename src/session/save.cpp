@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
+#include "session/save.h"
 
 namespace {
 

@@ -18,8 +18,10 @@
 #include <vector>
 
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/platform.h"
-#include "level/recovery.h"
+#include "session/recovery.h"
 
 namespace {
 
