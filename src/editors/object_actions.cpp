@@ -69,9 +69,7 @@ bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
 int TileOf(const ObjectRef& object) {
   if (object.kind == kKindFront) {
     const uint32_t code = FrontCode(ShownLevel(), object.index);
-    return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes
-               ? static_cast<int>(code - kFirstFrontCode) + 1
-               : 0;
+    return KnownFrontCode(code) ? static_cast<int>(code - kFirstFrontCode) + 1 : 0;
   }
   for (int tile = 1; tile <= kObjectTiles; tile++) {
     if (kTiles[tile].kind == object.kind) return tile;

@@ -44,6 +44,11 @@ constexpr int kTicksPerStep = 12;
 constexpr uint32_t kFirstFrontCode = 0x30;
 constexpr int kFrontCodes = 7;
 constexpr uint32_t kNoFrontCode = 0xFFFFFFFFu;
+// The one rule for a decoration the game and the tile tables know: the
+// check, the object editor and the map all ask it.
+constexpr bool KnownFrontCode(uint32_t code) {
+  return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes;
+}
 
 // The object kinds, in the order the nearest-object search takes them.
 enum ObjectKind {

@@ -160,7 +160,13 @@ void Clear(const MapView& sc, bool gridOpaque) {
 using UnknownWarning = void (*)(uint32_t value);
 constexpr UnknownWarning kUnknownWarnings[kAllKinds + 1] = {
     nullptr,
-    [](uint32_t code) { ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code); },
+    [](uint32_t code) {
+      if (code == kNoFrontCode) {
+        ConsoleWarn("Unknown front: its type lies past the level's type table");
+      } else {
+        ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
+      }
+    },
     nullptr,
     [](uint32_t side) { ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(side)); },
     nullptr,

@@ -51,12 +51,9 @@ constexpr Anchor kSaveTrigger[] = {{&imgsavetrigger, "imgsavetrigger", -9, -9, 1
 constexpr Anchor kEntrance[] = {{&imgentrance, "imgentrance", -19, -33, 1}};
 constexpr Anchor kExit[] = {{&imgexit, "imgexit", -19, -33, 1}};
 
-// A decoration's kind code from its type; a type beyond the type table's
-// slots stands for itself.
-uint32_t FrontDrawnCode(uint32_t i) {
-  const uint32_t type = ShownLevel().ulFrontType[i];
-  return type < kSmallListSlots - 1 ? ShownLevel().ulFrontTypeNr[type + 1] : type;
-}
+// A decoration's kind code from its type, as the level check reads it:
+// kNoFrontCode for a type past the level's type table, which has no picture.
+uint32_t FrontDrawnCode(uint32_t i) { return FrontCode(ShownLevel(), i); }
 
 // A kind's pictures: one, or one per value of the column that picks them
 // (the value less first).
