@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "editors/editors.h"
@@ -519,6 +520,8 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
        {MotionEvent(450 + 40, 196 + 40), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
         ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}},
       {"Down and Return", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)}},
+      // The refusal stays while the cursor moves on.
+      {"Down, Return and Up", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN), KeyEvent(SDLK_UP)}},
   };
   for (const auto& c : kOthers) {
     StartFresh();
@@ -572,6 +575,38 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
 
 // A single position has no values: its tile is marked and choosing it
 // changes nothing (it does not jump to the pointer either).
+// The line at the bottom shows the newer of a refusal and a clamp, each
+// staying until the other comes.
+TEST_F(ObjectsOnTheMap, BottomLineShowsTheNewerOfRefusalAndClamp) {
+  constexpr char kRefused[] = "Editing gate 1: only its own tile chooses here (Escape leaves)";
+  constexpr char kClamped[] = "300 is above 255, the most here: set to 255.";
+  // The gate's time: a click on its number, 300 typed and applied.
+  const std::vector<SDL_Event> clamp = {MotionEvent(600, 40), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+                                        KeyEvent(SDLK_3), KeyEvent(SDLK_0), KeyEvent(SDLK_0),
+                                        KeyEvent(SDLK_RETURN)};
+  const std::vector<SDL_Event> refuse = {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)};
+  PlaceTarget(kKindGate, 0);
+  PointAtMap(100, 100);
+  Push(clamp);
+  std::vector<std::string> said;
+  const int first = clock_.passes + 1;
+  clock_.onPass = [&](int pass) {
+    said.push_back(arText[0]);  // the last text drawn: the bottom line
+    if (pass == first) Push(refuse);
+    if (pass == first + 1) {
+      Push(clamp);
+      PushKey(SDLK_UP);
+    }
+    if (pass == first + 2) PushKey(SDLK_ESCAPE);
+  };
+  Key(SDLK_v);
+  clock_.onPass = nullptr;
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(said[0], kClamped);
+  EXPECT_EQ(said[1], kRefused);
+  EXPECT_EQ(said[2], kClamped);
+}
+
 TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
   for (int kind = kKindPrince; kind <= kAllKinds; kind++) {
     StartFresh();

@@ -398,6 +398,71 @@ TEST_F(OptionsEditor, SavingAndClosingBindings) {
   }
 }
 
+// A number being typed is what a save writes: S, Space, A and the save
+// button take it first. Return only applies it, Escape drops it, and B
+// leaves without saving.
+TEST_F(OptionsEditor, SavingTakesTheNumberBeingTyped) {
+  const SDL_Event onSave = MotionEvent(650, 650);
+  const SDL_Event up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  const struct {
+    const char* name;
+    std::vector<SDL_Event> events;
+    int closes;
+    int saved;  // the menu byte in the class file afterwards
+    int held;   // the menu item in memory afterwards
+  } cases[] = {
+      {"S", {KeyEvent(SDLK_s)}, 1, 7, 7},
+      {"Space", {KeyEvent(SDLK_SPACE)}, 1, 7, 7},
+      {"controller A", {PadUpEvent(SDL_CONTROLLER_BUTTON_A)}, 1, 7, 7},
+      {"save button", {onSave, ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), up}, 1, 7, 7},
+      {"Return", {KeyEvent(SDLK_RETURN)}, 0, 5, 7},
+      {"Escape", {KeyEvent(SDLK_ESCAPE)}, 0, 5, 5},
+      {"controller B", {PadUpEvent(SDL_CONTROLLER_BUTTON_B)}, 1, 5, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetValues(5, 2, 4);
+    iXPos = iYPos = 0;
+    // A click on the menu item's number focuses it; 7 is typed.
+    std::vector<ScreenStep> steps = Click(610, kMenuY + 10);
+    steps.push_back({KeyEvent(SDLK_7)});
+    for (const SDL_Event& event : c.events) steps.push_back({event});
+    const size_t closedAt = Open(steps);
+    EXPECT_EQ(closedAt == steps.size() - 1 ? 1 : 0, c.closes);
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kMenuOffset], c.saved);
+    EXPECT_EQ(iEXEMenuInitialSelection, c.held);
+  }
+}
+
+// A clamp is said in the status bar for the rest of the visit, before the
+// description of the value pointed at, which follows the typed value.
+TEST_F(OptionsEditor, ClampStaysInTheStatusBarBeforeTheDescription) {
+  SetValues(5, 2, 4);
+  int checked = 0;
+  // The menu item's number lies in its row's description area.
+  std::vector<ScreenStep> steps = Click(610, kMenuY + 10);
+  steps.push_back({KeyEvent(SDLK_9)});
+  steps.push_back({KeyEvent(SDLK_RETURN), [&] {
+                     EXPECT_STREQ(arText[0], "9 is above 8, the most here: set to 8.  8 = About");
+                     checked++;
+                   }});
+  // The next field focused and typed, then the pointer off every area.
+  for (const ScreenStep& step : Click(610, kEmphasisY + 10)) steps.push_back(step);
+  steps.push_back({KeyEvent(SDLK_6)});
+  steps.push_back({KeyEvent(SDLK_RETURN), [&] {
+                     EXPECT_STREQ(arText[0], "9 is above 8, the most here: set to 8.  6 = bold, italic");
+                     checked++;
+                   }});
+  steps.push_back({MotionEvent(300, 300), [&] {
+                     EXPECT_STREQ(arText[0], "9 is above 8, the most here: set to 8.");
+                     EXPECT_EQ(PixelAt(30, 645), PlainColour(imgstatusbarsprite));
+                     checked++;
+                   }});
+  Open(steps);
+  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(iEXECutscenesFontEmphasis, 6);
+}
+
 TEST_F(OptionsEditor, SaveButtonShowsPressedWhileHeld) {
   int checked = 0;
   Open({{MotionEvent(650, 650),

@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -601,3 +604,67 @@ TEST(Compress, EntriesThatDidNotUnpackAreCopiedOverWhole) {
   }
   sUnpackFailed.clear();
 }
+
+#ifdef _WIN32
+namespace {
+
+constexpr char kHeldOpen[] = "the file is open in another program; close it there and try again";
+
+// The JAR held open by another program that shares nothing, as an archive
+// tool may hold it.
+HANDLE HoldJar() {
+  return CreateFileW(L"jar\\game.jar", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+std::string askedReason;
+
+}  // namespace
+
+// A save of a JAR that another program holds open keeps it as it was and
+// says why at each step that meets it: the original copy (in the question
+// whether to go on without one), the backup and the rename of the new JAR
+// over it. Once the other program lets go, the same save goes through.
+TEST(HeldJar, ASaveSaysTheJarIsOpenInAnotherProgramAndKeepsIt) {
+  TempWorkDir dir;
+  MakeGame();
+  const std::string before = ReadFile("jar/game.jar");
+  HANDLE held = HoldJar();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  AskChangeWithoutOriginal = [](const char* reason) {
+    askedReason = reason;
+    return true;
+  };
+  testing::internal::CaptureStdout();
+  const int backedUp = CreateBAK();
+  const int status = Compress();
+  const std::string output = testing::internal::GetCapturedStdout();
+  AskChangeWithoutOriginal = nullptr;
+  CloseHandle(held);
+  EXPECT_EQ(backedUp, 0);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(askedReason, kHeldOpen);
+  for (const std::string& line :
+       {std::string("Could not keep the original of jar/game.jar: ") + kHeldOpen + "!\n",
+        std::string("Could not write jar/backup.bak: ") + kHeldOpen + "!\n",
+        std::string("Could not write \"jar/game.jar\": ") + kHeldOpen + "!\n"}) {
+    EXPECT_NE(output.find(line), std::string::npos) << line << output;
+  }
+  EXPECT_EQ(ReadFile("jar/game.jar"), before);
+  EXPECT_EQ(RunCompress().status, 0);
+  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
+}
+
+using HeldJarDeathTest = testing::Test;
+
+// At the start a JAR held open by another program ends the program with
+// the reason, before anything is unpacked.
+TEST_F(HeldJarDeathTest, TheStartSaysTheJarIsOpenInAnotherProgram) {
+  TempWorkDir dir;
+  MakeGame();
+  HANDLE held = HoldJar();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EXIT((dup2(2, 1), SetPathFile()), testing::ExitedWithCode(1),
+              std::string("\\[FAILED\\] jar/game.jar: ") + kHeldOpen + "!");
+  CloseHandle(held);
+}
+#endif

@@ -225,7 +225,8 @@ TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
   const std::vector<std::string> leftovers = {
       "uncomp/2.lvl.kelvora-part",          "uncomp/res/a.png.kelvora-part",
       "jar/game.jar.kelvora-part",          "jar/game.jar.kelvora-part.Ab12Cd",
-      "jar/backup.bak.kelvora-part",        "jar/game.jar.original.bak.kelvora-part"};
+      "jar/backup.bak.kelvora-part",        "jar/game.jar.original.bak.kelvora-part",
+      "uncomp.source.kelvora-part"};
   const std::vector<std::string> kept = {
       "uncomp/notes.tmpl",     "uncomp/res/old.tmp",  "jar/game.jar.tmp",
       "jar/game.jar.tmp.backup", "jar/game.jar.kelvora-part.old-copy", "jar/.kelvora-part",

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/platform.h"
 
@@ -26,6 +27,10 @@ bool StartPlatform() {
 }
 
 bool ConsoleSeen() { return fcntl(1, F_GETFD) != -1; }
+
+const char* ErrorReason(int error) { return strerror(error); }
+
+int CheckReadWrite(const char* path) { return access(path, R_OK | W_OK); }
 
 int OpenBytes(const char* path, int flags, int mode) {
   return open(path, flags | O_CLOEXEC, mode);

@@ -101,6 +101,8 @@ void ShowChoice(const ChoiceLook& look, const ModalButton (&buttons)[kModalButto
   SDL_RenderPresent(ascreen);
 }
 
+const Choice* OpenChoice() { return sChoice; }
+
 int RunChoice(const Choice& choice) {
   // A prompt answered by a key while a button was held must not open pressed.
   for (const ModalButton& button : choice.buttons) *button.pressed = 0;

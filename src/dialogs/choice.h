@@ -75,3 +75,7 @@ void ShowChoice(const ChoiceLook& look, const ModalButton (&buttons)[kModalButto
 // plays the closing sound and draws the main screen again. Prompts may open
 // over one another; each keeps its own answer.
 int RunChoice(const Choice& choice);
+
+// The prompt open on top, nullptr when none is: for what watches the loop
+// from outside, as the tests do to fail at once on a prompt nothing answers.
+const Choice* OpenChoice();

@@ -161,7 +161,10 @@ int SayObjects(char* done, size_t size, int used, const char* verb, const int* c
   return used + snprintf(done + used, room, "; %s %d objects", verb, total);
 }
 
+// OK, Return, Space and A apply the size as the screen shows it: a number being
+// typed counts.
 void Apply() {
+  TypedApply(kTyped);
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
   const std::vector<int> losing = RaiseButtonsLosingGate(ShownLevel(), pending);

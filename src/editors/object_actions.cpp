@@ -154,6 +154,9 @@ void Select() {
   const bool editing = editedObject.kind != 0 && ObjectExists(ShownLevel(), editedObject);
   if (editing && TileOf(editedObject) != iOnTile) {
     snprintf(sRefusal, sizeof sRefusal, "%s: only its own tile chooses here (Escape leaves)", sEditing);
+    // The refusal is now the editor's latest word, shown in place of an
+    // earlier clamp's.
+    TypedMessageOff();
     return;
   }
   if (editing) {
@@ -229,7 +232,6 @@ const char* EditingTitle() { return EditedTile() != 0 ? sEditing : nullptr; }
 const char* EditRefusal() { return sRefusal[0] != '\0' ? sRefusal : nullptr; }
 
 void ChangeFrontAction(const char* action) {
-  sRefusal[0] = '\0';
   if (strcmp(action, "select") == 0) {
     Select();
     return;

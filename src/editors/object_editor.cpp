@@ -136,12 +136,24 @@ void PointerMoved() {
   if (tile != 0) iOnTile = tile;
 }
 
+// Whether the event is a key or button of the screen's table: choosing,
+// moving the cursor or closing.
+bool Acts(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN) return ModalKeyAction(event.key.keysym.sym) != nullptr;
+  if (event.type == SDL_CONTROLLERBUTTONUP) return ModalPadAction(event.cbutton.button) != nullptr;
+  return false;
+}
+
 constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
 bool EditorEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && TypedKey(kTyped, event.key.keysym)) {
     ShowChangeFront();
     return false;
   }
+  // The values are chosen, and kept for the next visit, as typed: every key
+  // and button that acts takes the number being typed first, as a click
+  // elsewhere does; only Escape, which TypedKey took, drops it.
+  if (Acts(event)) TypedApply(kTyped);
   return TileScreenEvent(event, kEditor);
 }
 constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
@@ -167,7 +179,8 @@ void SetOpeningValues() {
 
 // The line that says what the editor did or refused, at the bottom left.
 void ShowMessage() {
-  const char* message = EditRefusal() != nullptr ? EditRefusal() : TypedMessage();
+  // The newer of the two: a refusal takes the clamp's message off.
+  const char* message = TypedMessage() != nullptr ? TypedMessage() : EditRefusal();
   if (message == nullptr) return;
   snprintf(arText[0], kScratchTextBound, "%s", message);
   DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);

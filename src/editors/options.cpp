@@ -85,8 +85,12 @@ constexpr Fields MakeFields() {
   return made;
 }
 constexpr Fields kFields = MakeFields();
+// A typed value changes the description under the pointer as a step does.
 constexpr TypedFields kTyped = {kFields.field, kRowCount, [](int n) { return *kRows[n].value; },
-                                [](int n, int value) { *kRows[n].value = value; }};
+                                [](int n, int value) {
+                                  *kRows[n].value = value;
+                                  UpdateStatusBar();
+                                }};
 
 bool OnSave() { return InArea(kSaveLeft, kSaveTop, kSaveRight, kSaveBottom); }
 
@@ -95,6 +99,12 @@ SDL_Color ValueColour(const OptionRow& row) {
   if (value == 3) return color_bl;
   if (row.lowValuesRed && (value == 1 || value == 2)) return color_red;
   return color_blue;
+}
+
+// Saves the values as the screen shows them: a number being typed counts.
+void Save() {
+  TypedApply(kTyped);
+  EXESave();
 }
 
 // Returns 1 when a release of the left button changed a value or saved.
@@ -108,7 +118,7 @@ int StepAndSave() {
     if (*row.value != before) UpdateStatusBar();
   }
   if (!OnSave()) return 0;
-  EXESave();
+  Save();
   return 1;
 }
 
@@ -119,7 +129,7 @@ int EXEKey(const SDL_Keysym& key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_s:
-      EXESave();
+      Save();
       return 1;
     case SDLK_ESCAPE:
       return 1;
@@ -161,7 +171,7 @@ bool EXEHandle(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-        EXESave();
+        Save();
         close = 1;
       } else if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
         close = 1;
@@ -218,12 +228,14 @@ void ShowEXE() {
   ShowImage(imgexe, 0, 0, "imgexe", ascreen, iScale, 1);
   for (const OptionRow& row : kRows) CenterNumber(*row.value, kNumberX, row.y, ValueColour(row));
   DrawTyped(kTyped);
-  // A clamped typed value is said in the status bar, before the description.
-  const char* status = TypedMessage() != nullptr ? TypedMessage() : sStatus;
-  if (status[0] != '\0') {
+  // A clamped typed value is said in the status bar for the rest of the
+  // visit, before the description of the value pointed at.
+  const char* clamped = TypedMessage() != nullptr ? TypedMessage() : "";
+  if (clamped[0] != '\0' || sStatus[0] != '\0') {
     ShowImage(imgstatusbarsprite, kStatusBarX, kStatusBarY, "imgstatusbarsprite", ascreen, iScale,
               1);
-    snprintf(arText[0], kScratchTextBound, "%s", status);
+    snprintf(arText[0], kScratchTextBound, "%s%s%s", clamped,
+             clamped[0] != '\0' && sStatus[0] != '\0' ? "  " : "", sStatus);
     DisplayText(kStatusTextX, kStatusTextY, kStatusFontSize, 1, color_f4, 1);
   }
   if (iEXESave == 1) {

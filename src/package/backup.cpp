@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool BesideTheJar(const char* suffix, char* path, size_t size) {
 int MakeOriginal(const char* original) {
   int error = LinkDurably(sPathFile, original);
   if (error == 0 || error == EEXIST) return 0;
-  ConsoleInfo("Could not link %s to %s (%s), copying it.", original, sPathFile, strerror(error));
+  ConsoleInfo("Could not link %s to %s (%s), copying it.", original, sPathFile, ErrorReason(error));
   return CopyDurably(sPathFile, original);
 }
 
@@ -64,7 +65,7 @@ int KeepOriginal() {
   }
   if (error == 0) return 0;
   char reason[kMessageSize + 1];
-  snprintf(reason, sizeof reason, "%s", strerror(error));
+  snprintf(reason, sizeof reason, "%s", ErrorReason(error));
   ConsoleFailed("Could not keep the original of %s: %s!", sPathFile, reason);
   if (AskChangeWithoutOriginal == nullptr || !AskChangeWithoutOriginal(reason)) return -1;
   iWithoutOriginal = 1;
@@ -94,6 +95,6 @@ int CreateBAK() {
   // The save goes on without a whole backup; the log says so, and the old
   // backup stays as it was.
   int error = CopyDurably(sPathFile, backup);
-  if (error != 0) ConsoleFailed("Could not write %s: %s!", backup, strerror(error));
+  if (error != 0) ConsoleFailed("Could not write %s: %s!", backup, ErrorReason(error));
   return 0;
 }

@@ -55,6 +55,8 @@ constexpr unsigned long long kMaxGrowth = 300;
 void VerifyVersion();
 
 // ---- Which JAR uncomp/ holds (package/source.cpp) --------------------------
+// The record of it, in the work folder.
+constexpr const char kSourceRecord[] = "uncomp.source";
 // Before the unpack: moves uncomp/ aside whole, with a warning that names
 // the new folder, when it holds anything and was not unpacked from the JAR
 // of sPathFile as it is now; ends the program when it cannot be moved.
@@ -124,7 +126,8 @@ int TemporaryPath(const char* target, char* path, size_t size);
 // True when a file name is one of the editor's temporary files.
 bool IsTemporaryName(const char* name);
 // Removes the temporary files that a killed run left in uncomp/ (at any
-// depth) and beside the JAR, one console line each.
+// depth), beside the JAR and of the record of which JAR uncomp/ holds, one
+// console line each.
 void RemoveLeftovers();
 
 // ---- Durable writes (package/durable.cpp) ----------------------------------

@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -216,7 +217,7 @@ int CommitJar(const char* temporary, const struct stat* old) {
     ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
   }
   int error = CommitTemporary(sPathFile);
-  return error == 0 ? 0 : WarnUnwritten(strerror(error));
+  return error == 0 ? 0 : WarnUnwritten(ErrorReason(error));
 }
 
 // A stored entry of the old JAR, its bytes read as they are: the archive

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr const char kSourceRecord[] = "uncomp.source";
 // A record holds two lines at most; anything longer is no record of ours.
 constexpr size_t kRecordSize = 2 * (kMessageSize + 64);
 // Tries of "uncomp.old-<date>-<time>-<n>" when a folder of the plain name exists.

@@ -4,19 +4,26 @@
 // The main thread decides what the set should be (the wanted set: a copy's
 // bytes for each level held) and hands it over; the writer thread makes the
 // disk follow it, taking only the latest wanted set when several came while
-// it was busy. Only the writer touches recovery/ while the session runs, so
-// that its files change in the order the set's safety needs.
+// it was busy. Only the writer touches the session's own set while the
+// session runs, so that its files change in the order the set's safety
+// needs; the main thread handles the sets waiting from earlier sessions.
+#include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
+
+#include <cctype>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "app/platform.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "session/edit.h"
@@ -27,12 +34,12 @@ namespace {
 
 using Copy = std::shared_ptr<const std::vector<unsigned char>>;
 
-// A set as the main thread wants it or as the writer left it on disk. A
-// copy that was on disk before the session is held by a placeholder of no
-// bytes, never written again.
+// A set as the main thread wants it or as the writer left it on disk, and
+// the JAR's level entries its description accepts.
 struct Set {
   Copy copy[kLevels];
   time_t time[kLevels] = {};
+  LevelEntryStamp game[kLevels] = {}, next[kLevels] = {};
 };
 
 // ---- The writer thread ------------------------------------------------------
@@ -65,28 +72,38 @@ const char* JarName() {
 // Makes the disk hold the set; the error and the file it was about go to
 // *failed.
 int Follow(const Set& set, int* written, int* removed, char* failed, size_t size) {
+  int staged = 0;
   for (int level = 0; level < kLevels; level++) {
     const Copy& copy = set.copy[level];
     if (copy == nullptr || copy == onDisk.copy[level]) continue;
-    RecoveryCopyPath(failed, size, level);
-    const int error = WriteRecoveryCopy(level, copy->data(), copy->size());
+    RecoveryCopyPath(failed, size, kRecoveryFolder, level);
+    const int error = StageRecoveryCopy(level, copy->data(), copy->size());
     if (error != 0) return error;
-    onDisk.copy[level] = copy;
-    *written |= 1 << level;
+    staged |= 1 << level;
   }
   RecoveryDescription description;
   snprintf(description.jar, sizeof description.jar, "%s", JarName());
-  JarLevelStamps(sPathFile, description.game, kLevels);
   for (int level = 0; level < kLevels; level++) {
+    description.game[level] = set.game[level];
+    description.next[level] = set.next[level];
     description.held[level] = set.copy[level] != nullptr;
     description.time[level] = set.time[level];
+    if (description.held[level]) description.copy[level] = StampOf(*set.copy[level]);
   }
   RecoveryPath(failed, size, kRecoveryDescription);
   int error = WriteRecoveryDescription(description);
   if (error != 0) return error;
   for (int level = 0; level < kLevels; level++) {
+    if ((staged & (1 << level)) == 0) continue;
+    RecoveryCopyPath(failed, size, kRecoveryFolder, level);
+    error = CommitRecoveryCopy(level);
+    if (error != 0) return error;
+    onDisk.copy[level] = set.copy[level];
+    *written |= 1 << level;
+  }
+  for (int level = 0; level < kLevels; level++) {
     if (set.copy[level] != nullptr || onDisk.copy[level] == nullptr) continue;
-    RecoveryCopyPath(failed, size, level);
+    RecoveryCopyPath(failed, size, kRecoveryFolder, level);
     error = RemoveRecoveryCopy(level);
     if (error != 0) return error;
     onDisk.copy[level] = nullptr;
@@ -133,19 +150,23 @@ void StopWriter() {
 
 // Each open level's part of the session is its recovery state.
 RecoveryState& Entry(int level) { return OpenLevelOf(level).recovery; }
+// The JAR's level entries as the description names them, and those of the
+// JAR a save is writing (absent when none).
+LevelEntryStamp jarStamps[kLevels], savingStamps[kLevels];
+// The sets of earlier sessions, oldest first.
+std::vector<RecoveryOffer> offers;
 bool running = false;
 int seenLevel = -1, seenChanged = 0;
 unsigned seenSerial = 0;
 bool warned = false;  // a failure was reported; the next one is said again after a success
-
-// A copy that was on disk when the session started.
-const Copy kOnDiskBefore = std::make_shared<const std::vector<unsigned char>>();
 
 void Hand() {
   std::lock_guard<std::mutex> hold(writer.lock);
   for (int level = 0; level < kLevels; level++) {
     writer.wanted.copy[level] = Entry(level).copy;
     writer.wanted.time[level] = Entry(level).time;
+    writer.wanted.game[level] = jarStamps[level];
+    writer.wanted.next[level] = savingStamps[level];
   }
   writer.wantedSerial++;
   writer.wake.notify_one();
@@ -159,12 +180,12 @@ void Forget(int level) {
   if (running) Hand();
 }
 
-// The level file image of the tables, which the text's byte count (recounted
-// by the image) is left out of: the copy changes nothing in the tables.
-Copy ImageOfTables() {
-  const uint32_t nrText = ShownLevel().ulNrText;
-  Copy copy = std::make_shared<const std::vector<unsigned char>>(LevelFileImage(ShownLevel()));
-  ShownLevel().ulNrText = nrText;
+// The level file image of a level's tables, which the text's byte count
+// (recounted by the image) is left out of: the copy changes nothing in them.
+Copy ImageOfTables(Level& level) {
+  const uint32_t nrText = level.ulNrText;
+  Copy copy = std::make_shared<const std::vector<unsigned char>>(LevelFileImage(level));
+  level.ulNrText = nrText;
   return copy;
 }
 
@@ -172,16 +193,14 @@ void CopyShownLevel() {
   RecoveryState& entry = ShownOpen().recovery;
   entry.dirty = false;
   if (ShownOpen().iChanged == 0) {
-    // Back at its saved state: a copy of this session goes, one kept from
-    // before stays.
-    if (entry.ours) Forget(iCurLevel);
+    // Back at its saved state: its copy goes.
+    Forget(iCurLevel);
     return;
   }
-  Copy copy = ImageOfTables();
+  Copy copy = ImageOfTables(ShownLevel());
   if (entry.copy != nullptr && *entry.copy == *copy) return;
   entry.copy = std::move(copy);
   entry.time = time(nullptr);
-  entry.ours = true;
   Hand();
 }
 
@@ -243,41 +262,170 @@ void Report() {
   Warning();
 }
 
-// A set that this editor must not apply goes into a folder of its own, so
-// that this session's copies never mix with it.
-void SetAside(const char* why) {
-  char folder[32];
-  const time_t now = time(nullptr);
-  strftime(folder, sizeof folder, "other-%Y%m%d-%H%M%S", localtime(&now));
-  const int error = MoveRecoverySet(folder);
+// A folder of recovery/ named prefix and the time, with "-002", "-003" ...
+// when that name is taken, so that no set ever lands on another and the
+// names sort as the sets were made.
+void FreeFolderName(const char* prefix, time_t when, char* name, size_t size) {
+  char stamp[32];
+  strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", localtime(&when));
   char path[kMessageSize + 1];
-  RecoveryPath(path, sizeof path, folder);
+  for (int n = 1;; n++) {
+    if (n == 1) {
+      snprintf(name, size, "%s%s", prefix, stamp);
+    } else {
+      snprintf(name, size, "%s%s-%03i", prefix, stamp, n);
+    }
+    RecoveryPath(path, sizeof path, name);
+    if (KindOf(path) == PathKind::kMissing) return;
+  }
+}
+
+// A set that this editor must not apply goes into a folder of its own, so
+// that no session's copies ever mix with it.
+void SetAside(const char* folder, const char* why) {
+  char name[48];
+  FreeFolderName("other-", time(nullptr), name, sizeof name);
+  const int error = MoveRecoverySet(folder, name);
+  char path[kMessageSize + 1];
+  RecoveryPath(path, sizeof path, name);
   if (error == 0) {
     snprintf(sWarning, sizeof sWarning,
-             "The recovery files in %s/ %s: they are not applied and are kept in %s/.",
-             kRecoveryFolder, why, path);
+             "The recovery files in %s/ %s: they are not applied and are kept in %s/.", folder,
+             why, path);
   } else {
     snprintf(sWarning, sizeof sWarning,
-             "The recovery files in %s/ %s: they are not applied and stay there (%s).",
-             kRecoveryFolder, why, strerror(error));
+             "The recovery files in %s/ %s: they are not applied and stay there (%s).", folder,
+             why, strerror(error));
   }
   Warning();
 }
 
-// Brings a held copy back into its level as one undo step.
-bool ApplyCopy(int level) {
+// Whether recovery/ itself holds a file of a set.
+bool SetInRecovery() {
   char path[kMessageSize + 1];
-  RecoveryCopyPath(path, sizeof path, level);
+  RecoveryPath(path, sizeof path, kRecoveryDescription);
+  bool any = KindOf(path) != PathKind::kMissing;
+  for (int level = 0; level < kLevels; level++) {
+    RecoveryCopyPath(path, sizeof path, kRecoveryFolder, level);
+    any = any || KindOf(path) != PathKind::kMissing;
+  }
+  return any;
+}
+
+// The set a killed session left in recovery/ itself moves into a folder of
+// its own, named by its newest copy's time. False when it could not: then
+// this session writes no copies, so as to leave it as it is.
+bool MoveLastSet() {
+  if (!SetInRecovery()) return true;
+  RecoveryDescription description;
+  time_t newest = 0;
+  if (ReadRecoveryDescription(kRecoveryFolder, &description) == 0) {
+    for (int level = 0; level < kLevels; level++) {
+      if (description.held[level]) newest = std::max(newest, description.time[level]);
+    }
+  }
+  char name[48];
+  FreeFolderName("", newest != 0 ? newest : time(nullptr), name, sizeof name);
+  const int error = MoveRecoverySet(kRecoveryFolder, name);
+  if (error == 0) return true;
+  snprintf(sWarning, sizeof sWarning,
+           "Could not move the recovery files in %s/ into a folder of their own: %s! They stay "
+           "as they are, and this session keeps no recovery copies: unsaved edits are safe only "
+           "once saved.",
+           kRecoveryFolder, strerror(error));
+  Warning();
+  return false;
+}
+
+// Reads the waiting set in folder: offered when a copy of it may be
+// applied, an empty folder removed, anything else set aside.
+void ReadWaitingSet(const char* folder) {
+  RecoveryDescription description;
+  const int read = ReadRecoveryDescription(folder, &description);
+  if (read == ENOENT && rmdir(folder) == 0) return;
+  if (read != 0) {
+    SetAside(folder, "cannot be read");
+    return;
+  }
+  RecoveryOffer offer;
+  snprintf(offer.folder, sizeof offer.folder, "%s", folder);
+  int otherEntry = 0;
+  std::vector<unsigned char> bytes;
+  for (int level = 0; level < kLevels; level++) {
+    if (!description.held[level]) continue;
+    if (!SameLevelEntry(description, level, jarStamps[level])) {
+      otherEntry |= 1 << level;
+    } else if (ReadRecoveryCopy(folder, level, description, &bytes) != 0) {
+      offer.unusable |= 1 << level;
+    } else {
+      offer.held |= 1 << level;
+      offer.time = std::max(offer.time, description.time[level]);
+    }
+  }
+  offer.unusable |= otherEntry;
+  char why[kMessageSize + 1], list[kMessageSize + 1];
+  LevelListText(offer.unusable & ~otherEntry, list, sizeof list);
+  if (strcmp(description.jar, JarName()) != 0 || (offer.held == 0 && offer.unusable == otherEntry)) {
+    snprintf(why, sizeof why, "were made on another game than %s as it is now", JarName());
+    SetAside(folder, why);
+  } else if (offer.held == 0) {
+    snprintf(why, sizeof why, "hold no whole copy (that of %s is damaged or missing)", list);
+    SetAside(folder, why);
+  } else {
+    offers.push_back(offer);
+  }
+}
+
+// The waiting sets: the folders of recovery/ whose names start with a
+// digit, oldest first. Anything else of that name is left alone, said once.
+void ReadWaitingSets() {
+  offers.clear();
+  std::vector<std::string> names;
+  DIR* listing = opendir(kRecoveryFolder);
+  if (listing == nullptr) return;
+  for (const dirent* item = readdir(listing); item != nullptr; item = readdir(listing)) {
+    if (isdigit(static_cast<unsigned char>(item->d_name[0])) != 0) names.push_back(item->d_name);
+  }
+  closedir(listing);
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) {
+    char folder[kMessageSize + 1];
+    RecoveryPath(folder, sizeof folder, name.c_str());
+    if (KindOf(folder) == PathKind::kFolder) {
+      ReadWaitingSet(folder);
+      continue;
+    }
+    snprintf(sWarning, sizeof sWarning,
+             "%s is not a folder of recovery files: it is left as it is and not read.", folder);
+    Warning();
+  }
+}
+
+// Brings the copy of a level held by the set in folder back into its level
+// as one undo step, and makes it this session's copy.
+bool ApplyCopy(const char* folder, int level, const RecoveryDescription& description) {
+  char path[kMessageSize + 1];
+  RecoveryCopyPath(path, sizeof path, folder, level);
+  std::vector<unsigned char> bytes;
+  const int check = ReadRecoveryCopy(folder, level, description, &bytes);
+  if (check != 0) {
+    snprintf(sWarning, sizeof sWarning,
+             "The recovery copy %s is damaged (%s): level %i is not restored from it.", path,
+             strerror(check), level);
+    Warning();
+    return false;
+  }
   if (RestoreUnsavedEdits(level, path) != 0) {
-    // A copy that does not read leaves the saved level as it is.
+    // A copy that does not read leaves the level as it was.
     snprintf(sWarning, sizeof sWarning, "%s", sError);
     Warning();
     return false;
   }
   // From now on the edits are this session's: copied again when they change,
-  // removed when they are saved, dropped or undone. The copy on disk holds
-  // them as they are.
-  Entry(level).ours = true;
+  // removed when they are saved, dropped or undone.
+  Entry(level).copy = ImageOfTables(*LevelOf(level));
+  Entry(level).time = time(nullptr);
+  Entry(level).dirty = false;
   return true;
 }
 
@@ -291,97 +439,100 @@ void CopyShownLevelNow() {
 
 int RecoveryStart() {
   for (int level = 0; level < kLevels; level++) Entry(level) = RecoveryState();
+  JarLevelStamps(sPathFile, jarStamps, kLevels);
+  for (LevelEntryStamp& stamp : savingStamps) stamp = {false, 0, 0};
+  FinishRecoveryCopies();
   RemoveRecoveryTemporaries();
-  RecoveryDescription description;
-  const int read = ReadRecoveryDescription(&description);
-  LevelEntryStamp stamps[kLevels];
-  JarLevelStamps(sPathFile, stamps, kLevels);
-  const char* jarName = JarName();
-  const bool ours = read == 0 && SameGame(description, jarName, stamps);
-  if (read == EINVAL) {
-    SetAside("cannot be read");
-  } else if (read == 0 && !ours) {
-    char why[kMessageSize + 1];
-    snprintf(why, sizeof why, "were made on another game than %s as it is now", jarName);
-    SetAside(why);
-  }
-  // Every copy in the folder is the writer's to keep or remove, also one
-  // that no description names (a kill before its first description).
-  onDisk = Set();
+  const bool free = MoveLastSet();
+  ReadWaitingSets();
   int held = 0;
-  for (int level = 0; level < kLevels; level++) {
-    char path[kMessageSize + 1];
-    RecoveryCopyPath(path, sizeof path, level);
-    if (access(path, F_OK) != 0) continue;
-    onDisk.copy[level] = kOnDiskBefore;
-    if (!ours || !description.held[level]) continue;
-    Entry(level).copy = kOnDiskBefore;
-    Entry(level).time = description.time[level];
-    held |= 1 << level;
-  }
+  for (const RecoveryOffer& offer : offers) held |= offer.held;
+  onDisk = Set();
+  warned = false;
+  SeeShownLevel();
+  if (!free) return held;
   writer.wantedSerial = writer.doneSerial = 0;
   writer.stop = false;
   writer.error = 0;
   writer.written = writer.removed = 0;
-  for (int level = 0; level < kLevels; level++) writer.wanted.copy[level] = Entry(level).copy;
+  writer.wanted = Set();
   AtProgramEnd(StopWriter);
   writer.thread = std::thread(WriterLoop);
   running = true;
-  warned = false;
-  SeeShownLevel();
   return held;
 }
 
-time_t RecoveryTime() {
-  time_t newest = 0;
-  for (int level = 0; level < kLevels; level++) {
-    const RecoveryState& entry = Entry(level);
-    if (entry.copy != nullptr && entry.time > newest) newest = entry.time;
-  }
-  return newest;
-}
+int RecoveryOfferCount() { return static_cast<int>(offers.size()); }
 
-int RecoveryRestore() {
-  int held = 0;
-  for (int level = 0; level < kLevels; level++) {
-    if (Entry(level).copy != nullptr && !Entry(level).ours) held |= 1 << level;
+const RecoveryOffer& RecoveryOffered(int set) { return offers[static_cast<size_t>(set)]; }
+
+int RecoveryRestore(int set) {
+  const RecoveryOffer& offer = offers[static_cast<size_t>(set)];
+  RecoveryDescription description;
+  if (ReadRecoveryDescription(offer.folder, &description) != 0) {
+    snprintf(sWarning, sizeof sWarning, "Could not read %s%s%s any more: nothing is restored.",
+             offer.folder, kDirSep, kRecoveryDescription);
+    Warning();
+    return 0;
   }
-  if (held == 0) return 0;
   // The edits show at once: on the level shown when it has some, else on
   // the lowest level that has.
-  if ((held & (1 << iCurLevel)) == 0) {
+  if ((offer.held & (1 << iCurLevel)) == 0) {
     int first = 0;
-    while ((held & (1 << first)) == 0) first++;
+    while ((offer.held & (1 << first)) == 0) first++;
     ShowLevel(first);
   }
   int restored = 0;
   for (int level = 0; level < kLevels; level++) {
-    if ((held & (1 << level)) != 0 && ApplyCopy(level)) restored |= 1 << level;
+    if ((offer.held & (1 << level)) != 0 && ApplyCopy(offer.folder, level, description)) {
+      restored |= 1 << level;
+    }
   }
   SeeShownLevel();
+  if (!running) return restored;
+  // The set goes from its place only once this session's copies hold it.
+  Hand();
+  RecoveryWait();
+  int error;
+  {
+    std::lock_guard<std::mutex> hold(writer.lock);
+    error = writer.error;
+  }
+  if (error == 0) error = MoveRecoverySet(offer.folder, kRestoredFolder);
+  if (error != 0) {
+    snprintf(sWarning, sizeof sWarning,
+             "The recovery files in %s/ stay there (%s): the next start offers them again.",
+             offer.folder, strerror(error));
+    Warning();
+  }
   return restored;
 }
 
-void RecoveryDrop() {
-  RecoveryWait();
+bool RecoveryDrop(int set) {
+  const RecoveryOffer& offer = offers[static_cast<size_t>(set)];
+  const int error = MoveRecoverySet(offer.folder, kDroppedFolder);
+  if (error == 0) return true;
   char folder[kMessageSize + 1];
   RecoveryPath(folder, sizeof folder, kDroppedFolder);
-  const int error = MoveRecoverySet(kDroppedFolder);
-  if (error != 0) {
-    snprintf(sWarning, sizeof sWarning, "Could not move the recovery files into %s/: %s!", folder,
-             strerror(error));
-    Warning();
-    return;
-  }
-  // The writer's picture of the disk: the set has gone.
-  {
-    std::lock_guard<std::mutex> hold(writer.lock);
-    for (int level = 0; level < kLevels; level++) {
-      onDisk.copy[level] = nullptr;
-      Entry(level) = RecoveryState();
-      writer.wanted.copy[level] = nullptr;
-    }
-  }
+  snprintf(sWarning, sizeof sWarning, "Could not move the recovery files of %s/ into %s/: %s!",
+           offer.folder, folder, strerror(error));
+  Warning();
+  return false;
+}
+
+void RecoverySaving(const int* saved, const LevelEntryStamp* stamps, int count) {
+  if (!running) return;
+  for (int i = 0; i < count; i++) savingStamps[saved[i]] = stamps[i];
+  Hand();
+  RecoveryWait();
+}
+
+void RecoverySaved() {
+  if (!running) return;
+  LevelEntryStamp now[kLevels];
+  if (JarLevelStamps(sPathFile, now, kLevels) == 0) std::copy(now, now + kLevels, jarStamps);
+  for (LevelEntryStamp& stamp : savingStamps) stamp = {false, 0, 0};
+  Hand();
 }
 
 void RecoveryLevelSaved(int level) { Forget(level); }
@@ -408,9 +559,7 @@ void RecoveryWait() {
 
 void RecoveryQuit() {
   if (!running) return;
-  for (int level = 0; level < kLevels; level++) {
-    if (Entry(level).ours) Entry(level) = RecoveryState();
-  }
+  for (int level = 0; level < kLevels; level++) Entry(level) = RecoveryState();
   Hand();
   StopWriter();
   running = false;
