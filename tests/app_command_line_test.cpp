@@ -11,6 +11,8 @@
 #include "editors/editors.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "start/start.h"
 #include "support/package_child.h"
 #include "support/testenv.h"
@@ -70,7 +72,7 @@ Settings Current() {
 // this is made.
 const Settings kAtStart = Current();
 const int kZoomAtStart = iZoom, kLastBackAtStart = iLastBack, kEmulatorAtStart = iEmulator;
-const int kChangedAtStart = iChanged, kDelXAtStart = deleteMark.x, kDelYAtStart = deleteMark.y;
+const int kChangedAtStart = ShownOpen().iChanged, kDelXAtStart = deleteMark.x, kDelYAtStart = deleteMark.y;
 
 void RestoreSettings() {
   iStartLevel = kAtStart.level;
@@ -94,7 +96,7 @@ Settings Parse(const std::vector<std::string>& args) {
 
 constexpr Settings kDefault{0, 1, 0, 0, 0, 0, 0, 0};
 
-Settings Level(int level) {
+Settings AtLevel(int level) {
   Settings s = kDefault;
   s.level = level;
   return s;
@@ -125,20 +127,20 @@ TEST(CommandLine, ArgumentsGiveSettings) {
       {{"-z", "-z", "--zoom", "-n", "--noaudio"}, {0, 2, 0, 0, 1, 0, 0, 0}},
       {{"-c"}, {0, 1, 0, 0, 0, 0, 0, 1}},
       {{"--check", "-l=3"}, {3, 1, 0, 0, 0, 0, 0, 1}},
-      {{"-l=6"}, Level(6)},
-      {{"--level=0"}, Level(0)},
-      {{"-l=7"}, Level(0)},
-      {{"--level=12"}, Level(0)},
-      {{"-l=-1"}, Level(0)},
-      {{"-l="}, Level(0)},
-      {{"-l=abc"}, Level(0)},
-      {{"-l=2x"}, Level(2)},
-      {{"-l=+3"}, Level(3)},
-      {{"--level=3=4"}, Level(4)},
-      {{"-l=3", "-l=5"}, Level(5)},
-      {{"-l=5", "-l=9"}, Level(0)},
-      {{"-l=99999999999999999999"}, Level(0)},
-      {{"-l=-4294967295"}, Level(0)},
+      {{"-l=6"}, AtLevel(6)},
+      {{"--level=0"}, AtLevel(0)},
+      {{"-l=7"}, AtLevel(0)},
+      {{"--level=12"}, AtLevel(0)},
+      {{"-l=-1"}, AtLevel(0)},
+      {{"-l="}, AtLevel(0)},
+      {{"-l=abc"}, AtLevel(0)},
+      {{"-l=2x"}, AtLevel(2)},
+      {{"-l=+3"}, AtLevel(3)},
+      {{"--level=3=4"}, AtLevel(4)},
+      {{"-l=3", "-l=5"}, AtLevel(5)},
+      {{"-l=5", "-l=9"}, AtLevel(0)},
+      {{"-l=99999999999999999999"}, AtLevel(0)},
+      {{"-l=-4294967295"}, AtLevel(0)},
   };
   for (const Case& c : cases) {
     std::string shown;

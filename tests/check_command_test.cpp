@@ -15,6 +15,7 @@
 #include "jarwriter.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/package_child.h"
 #include "support/testenv.h"
 
@@ -46,9 +47,9 @@ void WriteGame(const std::vector<std::pair<int, std::function<void()>>>& spoilt)
 
 TEST(CheckCommand, ListsEveryProblemAndEndsWithStatusOne) {
   TempWorkDir dir;
-  WriteGame({{2, [] { ulRaiseGate[1] = 5; }},
-             {5, [] { ulGuardDir[1] = 7; }},
-             {5, [] { snprintf(arTextLine[1], kTextLineSize, "%s", "Ten percent"); arTextLine[1][3] = '%'; }}});
+  WriteGame({{2, [] { ShownLevel().ulRaiseGate[1] = 5; }},
+             {5, [] { ShownLevel().ulGuardDir[1] = 7; }},
+             {5, [] { snprintf(ShownLevel().arTextLine[1], kTextLineSize, "%s", "Ten percent"); ShownLevel().arTextLine[1][3] = '%'; }}});
   // The sample's level 2 has its first raise button at (15, 0) and 3 gates;
   // level 5 its first guard at (0, 18).
   const std::string raise = "raise button 1 at 15, 0 opens gate 5; the level has 3 gates.";

@@ -24,6 +24,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/package_jar.h"
 #include "support/picker_moves.h"
@@ -56,10 +58,10 @@ std::string Join(const Buttons& buttons) {
 // The counts of every object list and the single positions: what an object
 // editor that closes without a choice must leave as it was.
 std::vector<uint32_t> LevelObjects() {
-  return {ulNrFront,     ulNrChompers, ulNrSpikes,    ulNrGates,        ulNrRaise,
-          ulNrGuards,    ulNrPotions,  ulNrLoose,     ulPrinceX,        ulPrinceY,
-          ulExitTriggerX, ulExitTriggerY, ulSaveTriggerX, ulSaveTriggerY, ulEntranceImageX,
-          ulEntranceImageY, ulExitImageX, ulExitImageY};
+  return {ShownLevel().ulNrFront,     ShownLevel().ulNrChompers, ShownLevel().ulNrSpikes,    ShownLevel().ulNrGates,        ShownLevel().ulNrRaise,
+          ShownLevel().ulNrGuards,    ShownLevel().ulNrPotions,  ShownLevel().ulNrLoose,     ShownLevel().ulPrinceX,        ShownLevel().ulPrinceY,
+          ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY, ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY, ShownLevel().ulEntranceImageX,
+          ShownLevel().ulEntranceImageY, ShownLevel().ulExitImageX, ShownLevel().ulExitImageY};
 }
 
 class ControllerBindings : public testing::Test {
@@ -86,7 +88,7 @@ class ControllerBindings : public testing::Test {
     UnpackSampleJar();
     iCurLevel = 3;
     LevelLoad(3);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iZoom = 4;
     DropDeleteMark();
     iDraggingMap = iDraggingMoved = 0;
@@ -106,7 +108,7 @@ class ControllerBindings : public testing::Test {
   void TearDown() override {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     ResetSounds();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
   }
 
   // One press and release of a button, as the pad delivers it: both events
@@ -141,7 +143,7 @@ class ControllerBindings : public testing::Test {
   }
   static bool MainPassClosedByPad() { return ClosedByPad([] { MainPass(); }); }
 
-  uint32_t& HoveredCell() { return ulBack[iHoverRow][iHoverColumn]; }
+  uint32_t& HoveredCell() { return ShownLevel().ulBack[iHoverRow][iHoverColumn]; }
 
   TempWorkDir dir_;
   static int index_;
@@ -169,7 +171,7 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
   };
   const std::string level = ReadFile("uncomp/3.lvl");
   const int row = iHoverRow, column = iHoverColumn;
-  const uint32_t cell = ulBack[row][column];
+  const uint32_t cell = ShownLevel().ulBack[row][column];
   for (const auto& c : cases) {
     SCOPED_TRACE(Join({c.open, c.close}));
     PushMotion(356, 341);
@@ -184,8 +186,8 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(iTextOK + iHelpOK + iCloseOn, 1);
     EXPECT_EQ(*c.pressed, 1);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(ulBack[row][column], cell);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(ShownLevel().ulBack[row][column], cell);
     EXPECT_EQ(iCurLevel, 3);
   }
   EXPECT_EQ(ReadFile("uncomp/3.lvl"), level);
@@ -230,7 +232,7 @@ TEST_F(ControllerBindings, MainScreenIgnoresUnboundButtons) {
     Press(c.button);
     EXPECT_TRUE(MainPassClosedByPad());
     EXPECT_EQ(SoundNamesPlayed(), "");
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iCurLevel, 3);
     EXPECT_EQ(iZoom, zoom);
   }
@@ -247,8 +249,8 @@ TEST_F(ControllerBindings, MainScreenBQuits) {
 // ends.
 TEST_F(ControllerBindings, MainScreenBWithChangesAsksAndAYesSavesBeforeQuitting) {
   const std::string level = ReadFile("uncomp/3.lvl");
-  ulPrinceX += 16;
-  iChanged = 1;
+  ShownLevel().ulPrinceX += 16;
+  ShownOpen().iChanged = 1;
   Press({kB, kA});
   EXPECT_EXIT((alarm(20), MainPass()), testing::ExitedWithCode(0), "");
   // The child saved into the shared working folder.
@@ -273,7 +275,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     SCOPED_TRACE("from " + std::to_string(c.from) + " " + Join(c.moves));
     ResetSounds();
     HoveredCell() = static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.from)));
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iLastBack = TileNrToHex(60);
     Press(kA);
     Press(c.moves);
@@ -283,7 +285,7 @@ TEST_F(ControllerBindings, PickerDpadMovesAndAChooses) {
     EXPECT_EQ(HoveredCell(), static_cast<uint32_t>(TileNrToHex(static_cast<unsigned>(c.to))));
     EXPECT_EQ(iLastBack, TileNrToHex(static_cast<unsigned>(c.to)));
     // Choosing the tile the cell holds already is no change.
-    EXPECT_EQ(iChanged, c.to != c.from ? 1 : 0);
+    EXPECT_EQ(ShownOpen().iChanged, c.to != c.from ? 1 : 0);
     EXPECT_EQ(SoundNamesPlayed(), "ok_close");
   }
 }
@@ -294,7 +296,7 @@ TEST_F(ControllerBindings, PickerBClosesWithoutAChange) {
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(HoveredCell(), cell);
   EXPECT_EQ(iLastBack, 4);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 }
 
@@ -306,25 +308,25 @@ TEST_F(ControllerBindings, ObjectEditorDpadMovesAndAAdds) {
     int tile;
     uint32_t* count;
   } cases[] = {
-      {{}, 1, &ulNrFront},
-      {{kRight, kUp}, 14, &ulNrSpikes},
-      {{kDown, kLeft}, 16, &ulNrRaise},
-      {{kUp, kUp, kRight}, 13, &ulNrChompers},
-      {{kLeft, kDown, kDown}, 17, &ulNrGuards},
-      {{kLeft, kUp}, 19, &ulNrLoose},
-      {{kLeft, kLeft, kLeft}, 1, &ulNrFront},
+      {{}, 1, &ShownLevel().ulNrFront},
+      {{kRight, kUp}, 14, &ShownLevel().ulNrSpikes},
+      {{kDown, kLeft}, 16, &ShownLevel().ulNrRaise},
+      {{kUp, kUp, kRight}, 13, &ShownLevel().ulNrChompers},
+      {{kLeft, kDown, kDown}, 17, &ShownLevel().ulNrGuards},
+      {{kLeft, kUp}, 19, &ShownLevel().ulNrLoose},
+      {{kLeft, kLeft, kLeft}, 1, &ShownLevel().ulNrFront},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(Join(c.moves));
     ResetSounds();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     const uint32_t before = *c.count;
     Press(c.moves);
     Press(kA);
     EXPECT_TRUE(ClosedByPad(ChangeFront));
     EXPECT_EQ(iOnTile, c.tile);
     EXPECT_EQ(*c.count, before + 1);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
     EXPECT_EQ(SoundNamesPlayed(), "ok_close");
   }
 }
@@ -334,7 +336,7 @@ TEST_F(ControllerBindings, ObjectEditorBClosesWithoutAChange) {
   Press({kRight, kDown, kB});
   EXPECT_TRUE(ClosedByPad(ChangeFront));
   EXPECT_EQ(LevelObjects(), objects);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 }
 
@@ -365,7 +367,7 @@ TEST_F(ControllerBindings, OptionsEditorASavesAndBCloses) {
     if (c.saved) expected[kMenuSelectionOffset] = static_cast<char>(kSampleMenuSelection + 1);
     EXPECT_EQ(ReadFile("uncomp/F.class"), expected);
     EXPECT_EQ(JarContent("jar/game.jar", "F.class"), expected);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -380,12 +382,12 @@ TEST_F(ControllerBindings, MainScreenGuideSavesUnsavedChanges) {
   EXPECT_FALSE(fs::exists("jar/backup.bak"));
   EXPECT_EQ(ReadFile("jar/game.jar"), jar);
 
-  ulPrinceX += 16;
-  iChanged = 2;
+  ShownLevel().ulPrinceX += 16;
+  ShownOpen().iChanged = 2;
   Press(kGuide);
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(SoundNamesPlayed(), "save");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(ReadFile("jar/backup.bak"), jar);
   const std::string saved = ReadFile("uncomp/3.lvl");
   EXPECT_NE(saved, level);
@@ -428,8 +430,8 @@ TEST_F(ControllerBindings, MainScreenStartRunsThePlaytest) {
 // cancels the switch.
 TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoBCancel) {
   const std::string level = ReadFile("uncomp/3.lvl");
-  ulPrinceX += 16;
-  iChanged = 1;
+  ShownLevel().ulPrinceX += 16;
+  ShownOpen().iChanged = 1;
   Press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(SoundNamesPlayed(), "level_change");
@@ -438,7 +440,7 @@ TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoB
   Press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   EXPECT_TRUE(MainPassClosedByPad());
   EXPECT_EQ(iCurLevel, 3);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   const struct {
     int button;
     bool saved, cancelled;
@@ -455,7 +457,7 @@ TEST_F(ControllerBindings, ShouldersSwitchWithoutAskingAndThePromptTakesAYesXNoB
     EXPECT_TRUE(ClosedByPad([] { PopUpSave(); }));
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
     EXPECT_EQ(iAnsweredCancel, c.cancelled ? 1 : 0);
-    EXPECT_EQ(iChanged == 0, c.saved);
+    EXPECT_EQ(ShownOpen().iChanged == 0, c.saved);
     EXPECT_EQ(ReadFile("uncomp/3.lvl") != level, c.saved);
     EXPECT_EQ(fs::exists("jar/backup.bak"), c.saved);
   }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "level/resize.h"
 #include "sample.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -17,18 +20,18 @@ namespace {
 void ThreeChompers() {
   iNoAudio = 1;
   FillSampleLevel(3);  // 64 by 20 cells
-  ulNrFront = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions = ulNrLoose = 0;
-  ulNrFront = ulNrSpikes = ulNrGates = ulNrPotions = 1;
-  ulFrontX[1] = ulSpikeX[1] = ulGateX[1] = ulPotionX[1] = 900;
-  ulFrontY[1] = ulSpikeY[1] = ulGateY[1] = ulPotionY[1] = 400;
-  ulNrChompers = 3;
+  ShownLevel().ulNrFront = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
+  ShownLevel().ulNrFront = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrPotions = 1;
+  ShownLevel().ulFrontX[1] = ShownLevel().ulSpikeX[1] = ShownLevel().ulGateX[1] = ShownLevel().ulPotionX[1] = 900;
+  ShownLevel().ulFrontY[1] = ShownLevel().ulSpikeY[1] = ShownLevel().ulGateY[1] = ShownLevel().ulPotionY[1] = 400;
+  ShownLevel().ulNrChompers = 3;
   for (uint32_t i = 1; i <= 3; i++) {
-    ulChomperX[i] = 100 * i;
-    ulChomperY[i] = 50;
-    ulChomperA[i] = i;
+    ShownLevel().ulChomperX[i] = 100 * i;
+    ShownLevel().ulChomperY[i] = 50;
+    ShownLevel().ulChomperA[i] = i;
   }
-  HistoryReset();
-  iChanged = 0;
+  HistoryReset(ShownOpen());
+  ShownOpen().iChanged = 0;
 }
 
 // The cell holding map point (x, y), as a one-cell rectangle.
@@ -43,7 +46,7 @@ void Edit(void (*change)()) {
   EndLevelEdit();
 }
 
-void MoveSecond() { ulChomperX[2] = 250; }
+void MoveSecond() { ShownLevel().ulChomperX[2] = 250; }
 
 }  // namespace
 
@@ -53,21 +56,21 @@ TEST(DeleteMark, FollowsEveryEditThatMovesOrRemovesObjects) {
     void (*edit)();
     bool kept;  // on chomper 2, which it marked; otherwise dropped
   } cases[] = {
-      {"a column added at the left", [] { Edit([] { ResizeLevel({1, 0, 0, 0}); }); }, false},
-      {"a row removed at the top", [] { Edit([] { ResizeLevel({0, -1, 0, 0}); }); }, false},
-      {"a column added at the right", [] { Edit([] { ResizeLevel({0, 0, 1, 0}); }); }, true},
+      {"a column added at the left", [] { Edit([] { ResizeLevel(ShownLevel(), {1, 0, 0, 0}); }); }, false},
+      {"a row removed at the top", [] { Edit([] { ResizeLevel(ShownLevel(), {0, -1, 0, 0}); }); }, false},
+      {"a column added at the right", [] { Edit([] { ResizeLevel(ShownLevel(), {0, 0, 1, 0}); }); }, true},
       {"a paste", [] {
-         RegionCopy(CellOf(100, 50));
+         RegionCopy(ShownLevel(), CellOf(100, 50));
          Edit([] {
            int changes = 0;
-           RegionPaste(10, 30, &changes);
+           RegionPaste(ShownLevel(), 10, 30, &changes);
          });
        }, true},
-      {"a cut of the marked chomper", [] { Edit([] { RegionCut(CellOf(200, 50)); }); }, false},
-      {"a cut of the chomper before it", [] { Edit([] { RegionCut(CellOf(100, 50)); }); }, false},
-      {"a cut of the chomper after it", [] { Edit([] { RegionCut(CellOf(300, 50)); }); }, true},
+      {"a cut of the marked chomper", [] { Edit([] { RegionCut(ShownLevel(), CellOf(200, 50)); }); }, false},
+      {"a cut of the chomper before it", [] { Edit([] { RegionCut(ShownLevel(), CellOf(100, 50)); }); }, false},
+      {"a cut of the chomper after it", [] { Edit([] { RegionCut(ShownLevel(), CellOf(300, 50)); }); }, true},
       {"a move of it", [] { Edit(MoveSecond); }, false},
-      {"a move of another", [] { Edit([] { ulChomperY[3] = 74; }); }, true},
+      {"a move of another", [] { Edit([] { ShownLevel().ulChomperY[3] = 74; }); }, true},
       {"an undo of its move", [] {
          Edit(MoveSecond);
          MarkNearest(250, 50, 7, 7);
@@ -80,7 +83,7 @@ TEST(DeleteMark, FollowsEveryEditThatMovesOrRemovesObjects) {
          RedoLevelEdit();
        }, false},
       {"an undo of a painted cell", [] {
-         Edit([] { ulBack[15][40] = 0x30; });
+         Edit([] { ShownLevel().ulBack[15][40] = 0x30; });
          MarkNearest(200, 50, 7, 7);
          UndoLevelEdit();
        }, true},
@@ -97,9 +100,9 @@ TEST(DeleteMark, FollowsEveryEditThatMovesOrRemovesObjects) {
       continue;
     }
     ASSERT_TRUE(DeleteMarked());
-    const uint32_t before = ulNrChompers;
+    const uint32_t before = ShownLevel().ulNrChompers;
     Del();
-    ASSERT_EQ(ulNrChompers, before - 1);
-    for (uint32_t i = 1; i <= ulNrChompers; i++) EXPECT_NE(ulChomperA[i], 2u) << "entry " << i;
+    ASSERT_EQ(ShownLevel().ulNrChompers, before - 1);
+    for (uint32_t i = 1; i <= ShownLevel().ulNrChompers; i++) EXPECT_NE(ShownLevel().ulChomperA[i], 2u) << "entry " << i;
   }
 }

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -30,22 +31,22 @@ class FloatingPaste : public SampleWorkTest {
   void StartFresh() override {
     ResetMainScreen(3);
     ClearSelection();
-    ulWidth = ulHeight = 12;
+    ShownLevel().ulWidth = ShownLevel().ulHeight = 12;
     for (uint32_t r = 1; r <= 12; r++) {
-      for (uint32_t c = 1; c <= 12; c++) ulBack[r][c] = kOther;
+      for (uint32_t c = 1; c <= 12; c++) ShownLevel().ulBack[r][c] = kOther;
     }
-    for (uint32_t* count : {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrRaise, &ulNrGuards,
-                            &ulNrPotions, &ulNrLoose}) {
+    for (uint32_t* count : {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrRaise, &ShownLevel().ulNrGuards,
+                            &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose}) {
       *count = 0;
     }
-    ulNrGates = 1;
-    ulGateX[1] = 6;
-    ulGateY[1] = 22;
-    ulBack[1][1] = ulBack[1][2] = kCopied;
-    ASSERT_TRUE(RegionCopy({1, 1, 1, 2}));
-    ulBack[1][1] = ulBack[1][2] = kOther;
-    HistoryReset();
-    iChanged = 0;
+    ShownLevel().ulNrGates = 1;
+    ShownLevel().ulGateX[1] = 6;
+    ShownLevel().ulGateY[1] = 22;
+    ShownLevel().ulBack[1][1] = ShownLevel().ulBack[1][2] = kCopied;
+    ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 1, 2}));
+    ShownLevel().ulBack[1][1] = ShownLevel().ulBack[1][2] = kOther;
+    HistoryReset(ShownOpen());
+    ShownOpen().iChanged = 0;
     iZoom = 2;
   }
   void TearDown() override {
@@ -67,7 +68,7 @@ class FloatingPaste : public SampleWorkTest {
   }
   static std::vector<uint32_t> Cells() {
     std::vector<uint32_t> all;
-    for (uint32_t r = 1; r <= ulHeight; r++) all.insert(all.end(), &ulBack[r][1], &ulBack[r][1] + ulWidth);
+    for (uint32_t r = 1; r <= ShownLevel().ulHeight; r++) all.insert(all.end(), &ShownLevel().ulBack[r][1], &ShownLevel().ulBack[r][1] + ShownLevel().ulWidth);
     return all;
   }
 
@@ -91,8 +92,8 @@ TEST_F(FloatingPaste, FollowsThePointerWithoutChangingTheLevel) {
   EXPECT_EQ(Shown(8, 3), copied) << "it follows the pointer";
   EXPECT_EQ(Shown(5, 6), other) << "and is gone from where it was";
   EXPECT_EQ(Cells(), before);
-  EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Escape or right click drops them");
 }
 
@@ -122,22 +123,22 @@ TEST_F(FloatingPaste, PutDownOrDropped) {
     EXPECT_FALSE(Floating());
     if (!c.putDown) {
       EXPECT_EQ(Cells(), before);
-      EXPECT_EQ(ulNrGates, 1u);
-      EXPECT_EQ(iChanged, 0);
-      EXPECT_EQ(UndoName(), nullptr);
+      EXPECT_EQ(ShownLevel().ulNrGates, 1u);
+      EXPECT_EQ(ShownOpen().iChanged, 0);
+      EXPECT_EQ(UndoName(ShownOpen()), nullptr);
       continue;
     }
-    EXPECT_EQ(ulBack[4][3], kCopied);
-    EXPECT_EQ(ulBack[4][4], kCopied);
-    EXPECT_EQ(ulBack[4][5], kOther);
-    ASSERT_EQ(ulNrGates, 2u);
-    EXPECT_EQ(MapValue(ulGateX[2]), 6 + 2 * 16);
-    EXPECT_EQ(MapValue(ulGateY[2]), 22 + 3 * 24);
-    EXPECT_EQ(iChanged, 1);
-    EXPECT_STREQ(UndoName(), "paste a region");
-    ASSERT_TRUE(Undo());
+    EXPECT_EQ(ShownLevel().ulBack[4][3], kCopied);
+    EXPECT_EQ(ShownLevel().ulBack[4][4], kCopied);
+    EXPECT_EQ(ShownLevel().ulBack[4][5], kOther);
+    ASSERT_EQ(ShownLevel().ulNrGates, 2u);
+    EXPECT_EQ(MapValue(ShownLevel().ulGateX[2]), 6 + 2 * 16);
+    EXPECT_EQ(MapValue(ShownLevel().ulGateY[2]), 22 + 3 * 24);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
+    EXPECT_STREQ(UndoName(ShownOpen()), "paste a region");
+    ASSERT_TRUE(Undo(ShownOpen()));
     EXPECT_EQ(Cells(), before) << "one edit";
-    EXPECT_EQ(ulNrGates, 1u);
+    EXPECT_EQ(ShownLevel().ulNrGates, 1u);
   }
 }
 
@@ -153,7 +154,7 @@ TEST_F(FloatingPaste, LevelSwitchDropsIt) {
   EXPECT_FALSE(Floating());
   iCurLevel = 3;  // back, without loading: it stays dropped
   EXPECT_FALSE(Floating());
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "media/media.h"
+#include "session/open_levels.h"
 #include "support/closing.h"
 #include "support/dialog_screen.h"
 
@@ -122,10 +123,10 @@ TEST_F(HelpLink, WindowCloseQuits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    iChanged = c.changed;
+    ShownOpen().iChanged = c.changed;
     ExpectWindowCloseQuits(c.screen, c.answer, c.sounds);
   }
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -25,9 +26,9 @@ class HoverValues : public SampleWorkTest {
   // Level 3 cut to 10 by 10 cells with empty lists, at zoom 1.
   void StartFresh() override {
     ResetMainScreen(3);
-    ulWidth = ulHeight = 10;
-    for (uint32_t* count : {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates, &ulNrRaise,
-                            &ulNrGuards, &ulNrPotions, &ulNrLoose}) {
+    ShownLevel().ulWidth = ShownLevel().ulHeight = 10;
+    for (uint32_t* count : {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrGates, &ShownLevel().ulNrRaise,
+                            &ShownLevel().ulNrGuards, &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose}) {
       *count = 0;
     }
     iZoom = 1;
@@ -53,82 +54,82 @@ TEST_F(HoverValues, EachKindSaysItsValues) {
   } kCases[] = {
       {"gate",
        [] {
-         ulNrGates = 2;
-         ulGateX[1] = 140;
-         ulGateY[1] = 30;
-         ulGateY[2] = 30;
-         ulGateX[2] = 40;
-         ulGateTimeOpen[2] = 120;
+         ShownLevel().ulNrGates = 2;
+         ShownLevel().ulGateX[1] = 140;
+         ShownLevel().ulGateY[1] = 30;
+         ShownLevel().ulGateY[2] = 30;
+         ShownLevel().ulGateX[2] = 40;
+         ShownLevel().ulGateTimeOpen[2] = 120;
        },
        "gate 1: open 120"},
       {"raise button",
        [] {
-         ulNrRaise = 1;
-         ulRaiseX[1] = 40;
-         ulRaiseY[1] = 30;
-         ulRaiseGate[1] = 4;
+         ShownLevel().ulNrRaise = 1;
+         ShownLevel().ulRaiseX[1] = 40;
+         ShownLevel().ulRaiseY[1] = 30;
+         ShownLevel().ulRaiseGate[1] = 4;
        },
        "a raise button: opens gate 4"},
       {"guard",
        [] {
-         ulNrGuards = 1;
-         ulGuardX[1] = 40;
-         ulGuardY[1] = 30;
-         ulGuardDir[1] = 0;
-         ulGuardHP[1] = 5;
+         ShownLevel().ulNrGuards = 1;
+         ShownLevel().ulGuardX[1] = 40;
+         ShownLevel().ulGuardY[1] = 30;
+         ShownLevel().ulGuardDir[1] = 0;
+         ShownLevel().ulGuardHP[1] = 5;
          uint32_t v = 1;
-         for (uint32_t* column : {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}) column[1] = v++;
+         for (uint32_t* column : {ShownLevel().ulGuardA, ShownLevel().ulGuardB, ShownLevel().ulGuardC, ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF}) column[1] = v++;
        },
        "a guard: facing left, 5 hit points, A-F 1 2 3 4 5 6"},
       {"potion",
        [] {
-         ulNrPotions = 1;
-         ulPotionX[1] = 40;
-         ulPotionY[1] = 30;
-         ulPotionType[1] = 2;
+         ShownLevel().ulNrPotions = 1;
+         ShownLevel().ulPotionX[1] = 40;
+         ShownLevel().ulPotionY[1] = 30;
+         ShownLevel().ulPotionType[1] = 2;
        },
        "a potion: type 2"},
       {"spikes",
        [] {
-         ulNrSpikes = 1;
-         ulSpikeX[1] = 40;
-         ulSpikeY[1] = 30;
-         ulSpikeRight[1] = 1;
+         ShownLevel().ulNrSpikes = 1;
+         ShownLevel().ulSpikeX[1] = 40;
+         ShownLevel().ulSpikeY[1] = 30;
+         ShownLevel().ulSpikeRight[1] = 1;
        },
        "spikes: right side"},
       {"loose floor",
        [] {
-         ulNrLoose = 1;
-         ulLooseX[1] = 40;
-         ulLooseY[1] = 30;
-         ulLooseRight[1] = 0;
+         ShownLevel().ulNrLoose = 1;
+         ShownLevel().ulLooseX[1] = 40;
+         ShownLevel().ulLooseY[1] = 30;
+         ShownLevel().ulLooseRight[1] = 0;
        },
        "a loose floor: left side"},
       {"chomper",
        [] {
-         ulNrChompers = 1;
-         ulChomperX[1] = 40;
-         ulChomperY[1] = 30;
-         ulChomperA[1] = 7;
+         ShownLevel().ulNrChompers = 1;
+         ShownLevel().ulChomperX[1] = 40;
+         ShownLevel().ulChomperY[1] = 30;
+         ShownLevel().ulChomperA[1] = 7;
        },
        "a chomper: A 7"},
       {"decoration",
        [] {
-         ulFrontTypes = 1;
-         ulFrontTypeNr[1] = '2';
-         ulNrFront = 1;
-         ulFrontType[1] = 0;
-         ulFrontX[1] = 40;
-         ulFrontY[1] = 30;
-         ulFrontA[1] = 9;
-         ulFrontB[1] = 11;
+         ShownLevel().ulFrontTypes = 1;
+         ShownLevel().ulFrontTypeNr[1] = '2';
+         ShownLevel().ulNrFront = 1;
+         ShownLevel().ulFrontType[1] = 0;
+         ShownLevel().ulFrontX[1] = 40;
+         ShownLevel().ulFrontY[1] = 30;
+         ShownLevel().ulFrontA[1] = 9;
+         ShownLevel().ulFrontB[1] = 11;
        },
        "a decoration: skeleton, A 9 B 11"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    ulBack[2][3] = 0x2B;
+    ShownLevel().ulBack[2][3] = 0x2B;
     c.place();
     EXPECT_EQ(BarAt(41, 31), std::string("cell 3, 2  tile 0x2B  ") + c.said);
   }
@@ -138,13 +139,13 @@ TEST_F(HoverValues, EachKindSaysItsValues) {
 // pixels half-way between them change, and stay as they were while the
 // pointer rests elsewhere or the button's gate does not exist.
 TEST_F(HoverValues, RaiseButtonLineToItsGate) {
-  ulNrGates = 1;
-  ulGateX[1] = 24;
-  ulGateY[1] = 200;
-  ulNrRaise = 1;
-  ulRaiseX[1] = 120;
-  ulRaiseY[1] = 200;
-  ulRaiseGate[1] = 0;
+  ShownLevel().ulNrGates = 1;
+  ShownLevel().ulGateX[1] = 24;
+  ShownLevel().ulGateY[1] = 200;
+  ShownLevel().ulNrRaise = 1;
+  ShownLevel().ulRaiseX[1] = 120;
+  ShownLevel().ulRaiseY[1] = 200;
+  ShownLevel().ulRaiseGate[1] = 0;
   iZoom = 2;
   // Half-way between the middles of the two pictures (8 map pixels above a
   // raise button's point, 23 above a gate's), in screen pixels.
@@ -160,7 +161,7 @@ TEST_F(HoverValues, RaiseButtonLineToItsGate) {
   const uint32_t away = pixelAfterPointingAt(150, 40);
   EXPECT_NE(pixelAfterPointingAt(120, 200), away) << "the raise button hovered";
   EXPECT_NE(pixelAfterPointingAt(24, 200), away) << "the gate hovered";
-  ulRaiseGate[1] = 3;  // no such gate
+  ShownLevel().ulRaiseGate[1] = 3;  // no such gate
   EXPECT_EQ(pixelAfterPointingAt(120, 200), away);
 }
 
@@ -183,8 +184,8 @@ TEST_F(HoverValues, MessageNeverCoversTheMapPoint) {
       SCOPED_TRACE(std::string(c.what) + " at scale " + std::to_string(scale));
       StartFresh();
       iScale = scale;
-      ulWidth = static_cast<uint32_t>(c.width);
-      ulHeight = static_cast<uint32_t>(c.height);
+      ShownLevel().ulWidth = static_cast<uint32_t>(c.width);
+      ShownLevel().ulHeight = static_cast<uint32_t>(c.height);
       iXPosDragOffset = iYPosDragOffset = -100000;
       ShowStatus("Nothing to undo.");
       PushMotion(c.x * scale, c.y * scale);

@@ -19,7 +19,7 @@ set -u
 root="$(realpath "$(dirname "$0")/..")"
 build="$(cd "${1:?usage: layers_test.sh BUILD_FOLDER}" && pwd)"
 # The layers, lowest first: the one place that orders them.
-layers=(app package media level screen dialogs editors main_screen start)
+layers=(app package media level session screen dialogs editors main_screen start)
 
 # A folder's place in the layers, -1 for none: ${rank[$folder]:--1}.
 declare -A rank=()

@@ -15,6 +15,8 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -28,9 +30,9 @@ class LevelCheckScreen : public SampleWorkTest {
   // list, and guard 1 faces a direction the editor does not have.
   void StartFresh() override {
     ResetMainScreen(3);
-    ulRaiseGate[1] = 9;
-    ulGuardDir[1] = 5;
-    ASSERT_EQ(CheckLevel().size(), 2u);
+    ShownLevel().ulRaiseGate[1] = 9;
+    ShownLevel().ulGuardDir[1] = 5;
+    ASSERT_EQ(CheckLevel(ShownLevel()).size(), 2u);
   }
 
   // K, then the check screen's events, handled in one pass of the main loop.
@@ -72,29 +74,29 @@ TEST_F(LevelCheckScreen, ChoosingAProblemMarksItsObjectUnderThePointer) {
     StartFresh();
     CheckWith(c.events);
     const ObjectRef object = {c.kind, c.index};
-    const int x = MapValue(ObjectX(object)), y = MapValue(ObjectY(object));
+    const int x = MapValue(ObjectX(ShownLevel(), object)), y = MapValue(ObjectY(ShownLevel(), object));
     EXPECT_EQ(deleteMark.what, c.kind);
     EXPECT_EQ(deleteMark.x, x);
     EXPECT_EQ(deleteMark.y, y);
     EXPECT_EQ(PointerMapX(), x);
     EXPECT_EQ(PointerMapY(), y);
     EXPECT_TRUE(InArea(kMapAreaLeft, kMapAreaTop, kMapAreaRight, kMapAreaBottom));
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
 // The choice counts as the first press of Delete: the next one removes the
 // marked guard, and the level's problems are one fewer.
 TEST_F(LevelCheckScreen, NextDeleteRemovesTheChosenObject) {
-  const uint32_t guards = ulNrGuards;
-  const uint32_t secondGuardX = ulGuardX[2];
+  const uint32_t guards = ShownLevel().ulNrGuards;
+  const uint32_t secondGuardX = ShownLevel().ulGuardX[2];
   CheckWith({KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
   Push(KeyEvent(SDLK_DELETE));
   MainPass();
-  EXPECT_EQ(ulNrGuards, guards - 1);
-  EXPECT_EQ(ulGuardX[1], secondGuardX);
-  ASSERT_EQ(CheckLevel().size(), 1u);
-  EXPECT_EQ(CheckLevel()[0].kind, kProblemNoGate);
+  EXPECT_EQ(ShownLevel().ulNrGuards, guards - 1);
+  EXPECT_EQ(ShownLevel().ulGuardX[1], secondGuardX);
+  ASSERT_EQ(CheckLevel(ShownLevel()).size(), 1u);
+  EXPECT_EQ(CheckLevel(ShownLevel())[0].kind, kProblemNoGate);
 }
 
 TEST_F(LevelCheckScreen, ClosingLeavesTheMapAsItWas) {
@@ -125,11 +127,11 @@ TEST_F(LevelCheckScreen, ChoosingAnObjectOutsideTheLevelBringsItIntoView) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    ulRaiseGate[1] = 0;
-    ulGuardDir[1] = 0;
-    ulRaiseX[1] = Stored(c.x);
-    ulRaiseY[1] = Stored(c.y);
-    ASSERT_EQ(CheckLevel().size(), 1u);
+    ShownLevel().ulRaiseGate[1] = 0;
+    ShownLevel().ulGuardDir[1] = 0;
+    ShownLevel().ulRaiseX[1] = Stored(c.x);
+    ShownLevel().ulRaiseY[1] = Stored(c.y);
+    ASSERT_EQ(CheckLevel(ShownLevel()).size(), 1u);
     if (c.home) {
       Push(KeyEvent(SDLK_HOME));
       MainPass();
@@ -142,23 +144,23 @@ TEST_F(LevelCheckScreen, ChoosingAnObjectOutsideTheLevelBringsItIntoView) {
     EXPECT_LE(screenY, kMapAreaBottom);
     EXPECT_EQ(PointerMapX(), c.x);
     EXPECT_EQ(PointerMapY(), c.y);
-    const uint32_t raises = ulNrRaise;
+    const uint32_t raises = ShownLevel().ulNrRaise;
     Push(KeyEvent(SDLK_DELETE));
     MainPass();
-    EXPECT_EQ(ulNrRaise, raises - 1);
+    EXPECT_EQ(ShownLevel().ulNrRaise, raises - 1);
   }
 }
 
 // Many problems: the wheel scrolls the list, so that a click on the first
 // row shown chooses a later problem.
 TEST_F(LevelCheckScreen, WheelScrollsTheList) {
-  ulNrGuards = 30;
-  for (uint32_t i = 1; i <= ulNrGuards; i++) {
-    ulGuardX[i] = 16 * ((i - 1) % ulWidth) + 5;
-    ulGuardY[i] = 24 + 18;
-    ulGuardDir[i] = 5;
+  ShownLevel().ulNrGuards = 30;
+  for (uint32_t i = 1; i <= ShownLevel().ulNrGuards; i++) {
+    ShownLevel().ulGuardX[i] = 16 * ((i - 1) % ShownLevel().ulWidth) + 5;
+    ShownLevel().ulGuardY[i] = 24 + 18;
+    ShownLevel().ulGuardDir[i] = 5;
   }
-  const std::vector<LevelProblem> problems = CheckLevel();
+  const std::vector<LevelProblem> problems = CheckLevel(ShownLevel());
   ASSERT_EQ(problems.size(), 31u);
   CheckWith({WheelEvent(-1), WheelEvent(-1), MotionEvent(200, 46 + 10),
              ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)});
@@ -183,19 +185,19 @@ class EditProblems : public SampleWorkTest {
   // button 1 in column 1 opening gate 1.
   void StartFresh() override {
     ResetMainScreen(3);
-    ulWidth = 3;
-    ulHeight = 2;
-    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGuards = ulNrPotions = ulNrLoose = 1;
+    ShownLevel().ulWidth = 3;
+    ShownLevel().ulHeight = 2;
+    ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 1;
     for (int k = kKindFront; k <= kAllKinds; k++) {
-      const ObjectRef object = {k, kObjectKindTable[k].count == nullptr ? 0u : 1u};
-      SnapObject(object, 8, 12, reinterpret_cast<int*>(&ObjectX(object)), reinterpret_cast<int*>(&ObjectY(object)));
+      const ObjectRef object = {k, !IsListKind(k) ? 0u : 1u};
+      SnapObject(ShownLevel(), object, 8, 12, reinterpret_cast<int*>(&ObjectX(ShownLevel(), object)), reinterpret_cast<int*>(&ObjectY(ShownLevel(), object)));
     }
-    ulNrGates = 2;
-    ulGateX[2] = 2 * 16 + 6;
-    ulGateY[2] = 22;
-    ulNrRaise = 1;
-    ulRaiseGate[1] = 1;
-    ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+    ShownLevel().ulNrGates = 2;
+    ShownLevel().ulGateX[2] = 2 * 16 + 6;
+    ShownLevel().ulGateY[2] = 22;
+    ShownLevel().ulNrRaise = 1;
+    ShownLevel().ulRaiseGate[1] = 1;
+    ASSERT_TRUE(CheckLevel(ShownLevel()).empty()) << CheckLevel(ShownLevel())[0].text;
   }
   TestClock clock_;
 };
@@ -203,7 +205,7 @@ class EditProblems : public SampleWorkTest {
 TEST_F(EditProblems, ResizeThatDropsAGateSaysWhichRaiseButtonsLostIt) {
   Push({KeyEvent(SDLK_r), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_RETURN)});
   MainPass();
-  ASSERT_EQ(ulNrGates, 1u);
+  ASSERT_EQ(ShownLevel().ulNrGates, 1u);
   EXPECT_STREQ(StatusText(),
                "Level is now 2 \xD7 2; raise button 1 lost its gate; removed a gate - raise button 1 at 15, 24 "
                "opens gate 1; the level has 1 gate.");
@@ -214,18 +216,18 @@ TEST_F(EditProblems, ResizeThatDropsAGateSaysWhichRaiseButtonsLostIt) {
 // raise button 1 and gate 1; the bar names them, and no object is left
 // outside the level.
 TEST_F(EditProblems, ResizeToOneCellLeavesNoObjectOutside) {
-  ulNrRaise = 2;
-  ulRaiseGate[2] = 0;
-  ulRaiseX[2] = Stored(-1);
-  ulRaiseY[2] = 48;
-  ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  ShownLevel().ulNrRaise = 2;
+  ShownLevel().ulRaiseGate[2] = 0;
+  ShownLevel().ulRaiseX[2] = Stored(-1);
+  ShownLevel().ulRaiseY[2] = 48;
+  ASSERT_TRUE(CheckLevel(ShownLevel()).empty()) << CheckLevel(ShownLevel())[0].text;
   Push({KeyEvent(SDLK_r), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_UP), KeyEvent(SDLK_RETURN)});
   MainPass();
-  ASSERT_EQ(ulWidth, 1u);
-  ASSERT_EQ(ulHeight, 1u);
-  EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(ulNrRaise, 0u);
-  for (const LevelProblem& problem : CheckLevel()) {
+  ASSERT_EQ(ShownLevel().ulWidth, 1u);
+  ASSERT_EQ(ShownLevel().ulHeight, 1u);
+  EXPECT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_EQ(ShownLevel().ulNrRaise, 0u);
+  for (const LevelProblem& problem : CheckLevel(ShownLevel())) {
     EXPECT_NE(problem.kind, kProblemOutside) << problem.text;
   }
   ASSERT_NE(StatusText(), nullptr);
@@ -234,31 +236,31 @@ TEST_F(EditProblems, ResizeToOneCellLeavesNoObjectOutside) {
 }
 
 TEST_F(EditProblems, DeletingTheLastGateSaysTheRaiseButtonNamesNoGate) {
-  iXPos = MapStartX() + ulGateX[2] * iZoom;
-  iYPos = MapStartY() + ulGateY[2] * iZoom;
+  iXPos = MapStartX() + ShownLevel().ulGateX[2] * iZoom;
+  iYPos = MapStartY() + ShownLevel().ulGateY[2] * iZoom;
   Push({KeyEvent(SDLK_DELETE), KeyEvent(SDLK_DELETE)});
   MainPass();
-  ASSERT_EQ(ulNrGates, 1u);
+  ASSERT_EQ(ShownLevel().ulNrGates, 1u);
   EXPECT_STREQ(StatusText(), "Deleted a gate - raise button 1 at 15, 24 opens gate 1; the level has 1 gate.");
 }
 
 TEST_F(EditProblems, AnEditThatMakesNoProblemSaysOnlyWhatItDid) {
-  iXPos = MapStartX() + ulGateX[1] * iZoom;
-  iYPos = MapStartY() + ulGateY[1] * iZoom;
+  iXPos = MapStartX() + ShownLevel().ulGateX[1] * iZoom;
+  iYPos = MapStartY() + ShownLevel().ulGateY[1] * iZoom;
   Push({KeyEvent(SDLK_DELETE), KeyEvent(SDLK_DELETE)});
   MainPass();
-  ASSERT_EQ(ulNrGates, 1u);
-  EXPECT_EQ(ulRaiseGate[1], 0u);
+  ASSERT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_EQ(ShownLevel().ulRaiseGate[1], 0u);
   EXPECT_STREQ(StatusText(), "Deleted a gate");
 }
 
 // A raise button pasted without its gate keeps its number, which names no
 // gate once the level has one gate only: the bar says so after the paste.
 TEST_F(EditProblems, PasteOfARaiseButtonWithoutItsGateSaysItNamesNoGate) {
-  ASSERT_TRUE(RegionCopy({2, 1, 2, 3}));
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {2, 1, 2, 3}));
   const int held = RegionObjects();  // the raise button among them, no gate
-  ulNrGates = 1;
-  ASSERT_EQ(CheckLevel().size(), 1u);
+  ShownLevel().ulNrGates = 1;
+  ASSERT_EQ(CheckLevel(ShownLevel()).size(), 1u);
   PushMotion(MapStartX() + 8 * iZoom, MapStartY() + 12 * iZoom);
   MainPass();
   ASSERT_EQ(iHoverRow, 1);
@@ -267,7 +269,7 @@ TEST_F(EditProblems, PasteOfARaiseButtonWithoutItsGateSaysItNamesNoGate) {
   MainPass();
   Push(KeyEvent(SDLK_v, KMOD_LCTRL));
   MainPass();
-  ASSERT_EQ(ulNrRaise, 2u);
+  ASSERT_EQ(ShownLevel().ulNrRaise, 2u);
   EXPECT_EQ(std::string(StatusText()), "Pasted 3 \xD7 1 cells and " + std::to_string(held) +
                                            " objects - raise button 2 at 15, 0 opens gate 1; the level has 1 gate.");
 }
@@ -275,18 +277,18 @@ TEST_F(EditProblems, PasteOfARaiseButtonWithoutItsGateSaysItNamesNoGate) {
 // A potion of type 0 at the top edge (y -6) sits 4 pixels too high for type
 // 3; V to type 3 puts it at the snapped place of the nearest pixel inside.
 TEST_F(EditProblems, VKeepsAnObjectInsideWhenItsNewValueSnapsElsewhere) {
-  ulPotionType[1] = 0;
-  ulPotionY[1] = Stored(-6);
-  ASSERT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  ShownLevel().ulPotionType[1] = 0;
+  ShownLevel().ulPotionY[1] = Stored(-6);
+  ASSERT_TRUE(CheckLevel(ShownLevel()).empty()) << CheckLevel(ShownLevel())[0].text;
   const ObjectRef potion = {kKindPotion, 1};
   ASSERT_EQ(EditObjectValues(potion), 18);
   iFront1801 = 3;
   iOnTile = 18;
   ChangeFrontAction("select");
   EndObjectEdit();
-  EXPECT_EQ(ulPotionType[1], 3u);
-  EXPECT_EQ(MapValue(ulPotionY[1]), -2);
-  EXPECT_TRUE(CheckLevel().empty()) << CheckLevel()[0].text;
+  EXPECT_EQ(ShownLevel().ulPotionType[1], 3u);
+  EXPECT_EQ(MapValue(ShownLevel().ulPotionY[1]), -2);
+  EXPECT_TRUE(CheckLevel(ShownLevel()).empty()) << CheckLevel(ShownLevel())[0].text;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/testenv.h"
 
 namespace {
@@ -27,22 +28,22 @@ struct ExpectedRecord {
 TEST(LevelFormat, RecordsAndWidthsFollowTheFileLayout) {
   const ExpectedRecord expected[] = {
       {kBackGrid, {}, nullptr},
-      {kCountedList, {1, 1, 1, 1}, ulUnknownA},
+      {kCountedList, {1, 1, 1, 1}, ShownLevel().ulUnknownA},
       {kZeroWord, {}, nullptr},
-      {kCountedList, {1, 1, 1}, ulFrontTypeA},
-      {kCountedList, {2, 2, 1, 1, 1}, ulFrontX},
-      {kPair, {2, 2}, &ulPrinceX},
-      {kPair, {2, 2}, &ulExitTriggerX},
-      {kPair, {2, 2}, &ulSaveTriggerX},
-      {kPair, {2, 2}, &ulEntranceImageX},
-      {kPair, {2, 2}, &ulExitImageX},
-      {kCountedList, {2, 2, 1}, ulChomperX},
-      {kCountedList, {2, 2, 1}, ulSpikeX},
-      {kCountedList, {2, 2, 2}, ulGateX},
-      {kCountedList, {2, 2, 2}, ulRaiseGate},
-      {kCountedList, {2, 2, 1, 1, 1, 1, 1, 1, 1, 1}, ulGuardX},
-      {kCountedList, {1, 2, 2}, ulPotionType},
-      {kCountedList, {2, 2, 1}, ulLooseX},
+      {kCountedList, {1, 1, 1}, ShownLevel().ulFrontTypeA},
+      {kCountedList, {2, 2, 1, 1, 1}, ShownLevel().ulFrontX},
+      {kPair, {2, 2}, &ShownLevel().ulPrinceX},
+      {kPair, {2, 2}, &ShownLevel().ulExitTriggerX},
+      {kPair, {2, 2}, &ShownLevel().ulSaveTriggerX},
+      {kPair, {2, 2}, &ShownLevel().ulEntranceImageX},
+      {kPair, {2, 2}, &ShownLevel().ulExitImageX},
+      {kCountedList, {2, 2, 1}, ShownLevel().ulChomperX},
+      {kCountedList, {2, 2, 1}, ShownLevel().ulSpikeX},
+      {kCountedList, {2, 2, 2}, ShownLevel().ulGateX},
+      {kCountedList, {2, 2, 2}, ShownLevel().ulRaiseGate},
+      {kCountedList, {2, 2, 1, 1, 1, 1, 1, 1, 1, 1}, ShownLevel().ulGuardX},
+      {kCountedList, {1, 2, 2}, ShownLevel().ulPotionType},
+      {kCountedList, {2, 2, 1}, ShownLevel().ulLooseX},
       {kZeroWord, {}, nullptr},
       {kTextBlock, {}, nullptr},
   };
@@ -56,37 +57,56 @@ TEST(LevelFormat, RecordsAndWidthsFollowTheFileLayout) {
       EXPECT_EQ(record.field[f].width, expected[r].widths[f]) << "field " << f;
     }
     if (expected[r].first != nullptr) {
-      EXPECT_EQ(record.field[0].column, expected[r].first);
+      EXPECT_EQ(record.field[0].column.In(ShownLevel()), expected[r].first);
     }
   }
 }
 
-// The object kinds name the same columns as the file layout: a list kind
-// moves every field its record has (a field left out would be torn from its
-// entry when one is removed or cut), and a single position is a pair.
+// Each object kind is its record of the file layout: a list kind moves
+// every field its record has (a field left out would be torn from its entry
+// when one is removed or cut), and a single position is a pair. Its columns
+// in a level are that level's.
 TEST(LevelFormat, EveryObjectKindHoldsTheColumnsOfItsRecord) {
-  for (int kind = 1; kind <= kAllKinds; kind++) {
-    SCOPED_TRACE(kObjectKindTable[kind].name);
-    const ObjectKindInfo& info = kObjectKindTable[kind];
-    const LevelRecord* found = nullptr;
-    for (const LevelRecord& record : kLevelFormat) {
-      const bool pair = record.shape == kPair && record.field[0].column == info.x;
-      const bool same = info.count != nullptr ? record.count == info.count : pair;
-      if (same) found = &record;
-    }
-    ASSERT_NE(found, nullptr);
-    if (info.count == nullptr) {
-      EXPECT_EQ(found->field[1].column, info.y);
-      EXPECT_EQ(info.fields[0], nullptr);
+  Level& level = ShownLevel();
+  struct Expected {
+    int kind;
+    const uint32_t* x;
+    const uint32_t* y;
+    const uint32_t* count;
+  };
+  const Expected expected[] = {
+      {kKindFront, level.ulFrontX, level.ulFrontY, &level.ulNrFront},
+      {kKindChomper, level.ulChomperX, level.ulChomperY, &level.ulNrChompers},
+      {kKindSpikes, level.ulSpikeX, level.ulSpikeY, &level.ulNrSpikes},
+      {kKindGate, level.ulGateX, level.ulGateY, &level.ulNrGates},
+      {kKindRaise, level.ulRaiseX, level.ulRaiseY, &level.ulNrRaise},
+      {kKindGuard, level.ulGuardX, level.ulGuardY, &level.ulNrGuards},
+      {kKindPotion, level.ulPotionX, level.ulPotionY, &level.ulNrPotions},
+      {kKindLoose, level.ulLooseX, level.ulLooseY, &level.ulNrLoose},
+      {kKindPrince, &level.ulPrinceX, &level.ulPrinceY, nullptr},
+      {kKindExitTrigger, &level.ulExitTriggerX, &level.ulExitTriggerY, nullptr},
+      {kKindSaveTrigger, &level.ulSaveTriggerX, &level.ulSaveTriggerY, nullptr},
+      {kKindEntranceImage, &level.ulEntranceImageX, &level.ulEntranceImageY, nullptr},
+      {kKindExitImage, &level.ulExitImageX, &level.ulExitImageY, nullptr},
+  };
+  ASSERT_EQ(std::size(expected), static_cast<size_t>(kAllKinds));
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(kObjectKindTable[e.kind].name);
+    const LevelRecord& record = kLevelFormat[kObjectKindTable[e.kind].record];
+    const ObjectList list = ListOf(level, e.kind);
+    EXPECT_EQ(list.x, e.x);
+    EXPECT_EQ(list.y, e.y);
+    EXPECT_EQ(list.count, e.count);
+    EXPECT_EQ(record.shape, e.count != nullptr ? kCountedList : kPair);
+    if (e.count == nullptr) {
+      EXPECT_EQ(list.fields[0], nullptr);
       continue;
     }
-    int fields = 0;
-    while (fields < kMaxObjectFields && info.fields[fields] != nullptr) fields++;
-    ASSERT_EQ(fields, found->fields);
-    for (int f = 0; f < fields; f++) {
-      EXPECT_EQ(info.fields[f], found->field[f].column) << "field " << f;
+    for (int f = 0; f < kMaxObjectFields; f++) {
+      EXPECT_EQ(list.fields[f], f < record.fields ? record.field[f].column.In(level) : nullptr)
+          << "field " << f;
     }
-    EXPECT_EQ(info.plural, std::string(found->name));
+    EXPECT_EQ(kObjectKindTable[e.kind].plural, std::string(record.name));
   }
 }
 
@@ -109,7 +129,7 @@ TEST(LevelFormat, EverySampleLevelRoundTripsThroughReadDumpAndWrite) {
     ASSERT_TRUE(WriteFile("uncomp/4.lvl", bytes));
     const std::string dump = LoadWithDump(4);
     EXPECT_NE(dump.find("# Back"), std::string::npos);
-    ASSERT_EQ(LevelWriteFile("uncomp/4.lvl"), 0);
+    ASSERT_EQ(LevelWriteFile(ShownLevel(), "uncomp/4.lvl"), 0);
     EXPECT_TRUE(ReadFile("uncomp/4.lvl") == bytes);
     EXPECT_EQ(LoadWithDump(4), dump);
   }

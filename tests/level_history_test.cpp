@@ -13,9 +13,11 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/delete_mark.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
@@ -36,29 +38,29 @@ std::vector<uint32_t> Entries(uint32_t count, std::initializer_list<const uint32
 }
 
 Tables Snapshot() {
-  std::vector<uint32_t> grid{ulWidth, ulHeight};
-  for (uint32_t r = 1; r <= ulHeight; r++)
-    grid.insert(grid.end(), ulBack[r] + 1, ulBack[r] + 1 + ulWidth);
-  std::vector<uint32_t> raw{ulNrText};
-  raw.insert(raw.end(), sText, sText + ulNrText);
-  std::vector<uint32_t> rows{static_cast<uint32_t>(iNrLines)};
-  for (const char* row : arTextLine) rows.insert(rows.end(), row, row + kTextLineSize);
+  std::vector<uint32_t> grid{ShownLevel().ulWidth, ShownLevel().ulHeight};
+  for (uint32_t r = 1; r <= ShownLevel().ulHeight; r++)
+    grid.insert(grid.end(), ShownLevel().ulBack[r] + 1, ShownLevel().ulBack[r] + 1 + ShownLevel().ulWidth);
+  std::vector<uint32_t> raw{ShownLevel().ulNrText};
+  raw.insert(raw.end(), ShownLevel().sText, ShownLevel().sText + ShownLevel().ulNrText);
+  std::vector<uint32_t> rows{static_cast<uint32_t>(ShownLevel().iNrLines)};
+  for (const char* row : ShownLevel().arTextLine) rows.insert(rows.end(), row, row + kTextLineSize);
   return {
       {"back grid", grid},
-      {"unknown records", Entries(ulNrUnknown, {ulUnknownA, ulUnknownB, ulUnknownC, ulUnknownD})},
-      {"front types", Entries(ulFrontTypes, {ulFrontTypeA, ulFrontTypeB, ulFrontTypeNr})},
-      {"fronts", Entries(ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB})},
+      {"unknown records", Entries(ShownLevel().ulNrUnknown, {ShownLevel().ulUnknownA, ShownLevel().ulUnknownB, ShownLevel().ulUnknownC, ShownLevel().ulUnknownD})},
+      {"front types", Entries(ShownLevel().ulFrontTypes, {ShownLevel().ulFrontTypeA, ShownLevel().ulFrontTypeB, ShownLevel().ulFrontTypeNr})},
+      {"fronts", Entries(ShownLevel().ulNrFront, {ShownLevel().ulFrontX, ShownLevel().ulFrontY, ShownLevel().ulFrontType, ShownLevel().ulFrontA, ShownLevel().ulFrontB})},
       {"single positions",
-       {ulPrinceX, ulPrinceY, ulExitTriggerX, ulExitTriggerY, ulSaveTriggerX, ulSaveTriggerY,
-        ulEntranceImageX, ulEntranceImageY, ulExitImageX, ulExitImageY}},
-      {"chompers", Entries(ulNrChompers, {ulChomperX, ulChomperY, ulChomperA})},
-      {"spikes", Entries(ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight})},
-      {"gates", Entries(ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen})},
-      {"raise buttons", Entries(ulNrRaise, {ulRaiseGate, ulRaiseX, ulRaiseY})},
-      {"guards", Entries(ulNrGuards, {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB,
-                                      ulGuardC, ulGuardD, ulGuardE, ulGuardF})},
-      {"potions", Entries(ulNrPotions, {ulPotionType, ulPotionX, ulPotionY})},
-      {"loose floors", Entries(ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight})},
+       {ShownLevel().ulPrinceX, ShownLevel().ulPrinceY, ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY, ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY,
+        ShownLevel().ulEntranceImageX, ShownLevel().ulEntranceImageY, ShownLevel().ulExitImageX, ShownLevel().ulExitImageY}},
+      {"chompers", Entries(ShownLevel().ulNrChompers, {ShownLevel().ulChomperX, ShownLevel().ulChomperY, ShownLevel().ulChomperA})},
+      {"spikes", Entries(ShownLevel().ulNrSpikes, {ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, ShownLevel().ulSpikeRight})},
+      {"gates", Entries(ShownLevel().ulNrGates, {ShownLevel().ulGateX, ShownLevel().ulGateY, ShownLevel().ulGateTimeOpen})},
+      {"raise buttons", Entries(ShownLevel().ulNrRaise, {ShownLevel().ulRaiseGate, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY})},
+      {"guards", Entries(ShownLevel().ulNrGuards, {ShownLevel().ulGuardX, ShownLevel().ulGuardY, ShownLevel().ulGuardDir, ShownLevel().ulGuardHP, ShownLevel().ulGuardA, ShownLevel().ulGuardB,
+                                      ShownLevel().ulGuardC, ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF})},
+      {"potions", Entries(ShownLevel().ulNrPotions, {ShownLevel().ulPotionType, ShownLevel().ulPotionX, ShownLevel().ulPotionY})},
+      {"loose floors", Entries(ShownLevel().ulNrLoose, {ShownLevel().ulLooseX, ShownLevel().ulLooseY, ShownLevel().ulLooseRight})},
       {"raw text", raw},
       {"text rows", rows},
   };
@@ -77,33 +79,33 @@ uint32_t Pick(Random& random, uint32_t n) { return random() % n; }
 // Every field array of every list, with the largest value the level file
 // gives it (words for positions and counters, bytes for the rest).
 struct Field {
-  uint32_t* values;
+  Column values;
   uint32_t limit;
 };
 constexpr uint32_t kWord = 65536, kByte = 256;
 const Field kFields[] = {
-    {ulFrontX, kWord},  {ulFrontY, kWord},       {ulFrontType, 7},     {ulFrontA, kByte},
-    {ulFrontB, kByte},  {ulChomperX, kWord},     {ulChomperY, kWord},  {ulChomperA, kByte},
-    {ulSpikeX, kWord},  {ulSpikeY, kWord},       {ulSpikeRight, 2},    {ulGateX, kWord},
-    {ulGateY, kWord},   {ulGateTimeOpen, kWord}, {ulRaiseGate, kWord}, {ulRaiseX, kWord},
-    {ulRaiseY, kWord},  {ulGuardX, kWord},       {ulGuardY, kWord},    {ulGuardDir, 2},
-    {ulGuardHP, kByte}, {ulGuardA, kByte},       {ulGuardB, kByte},    {ulGuardC, kByte},
-    {ulGuardD, kByte},  {ulGuardE, kByte},       {ulGuardF, kByte},    {ulPotionType, 4},
-    {ulPotionX, kWord}, {ulPotionY, kWord},      {ulLooseX, kWord},    {ulLooseY, kWord},
-    {ulLooseRight, 2},
+    {ColumnOf(&Level::ulFrontX), kWord},  {ColumnOf(&Level::ulFrontY), kWord},       {ColumnOf(&Level::ulFrontType), 7},     {ColumnOf(&Level::ulFrontA), kByte},
+    {ColumnOf(&Level::ulFrontB), kByte},  {ColumnOf(&Level::ulChomperX), kWord},     {ColumnOf(&Level::ulChomperY), kWord},  {ColumnOf(&Level::ulChomperA), kByte},
+    {ColumnOf(&Level::ulSpikeX), kWord},  {ColumnOf(&Level::ulSpikeY), kWord},       {ColumnOf(&Level::ulSpikeRight), 2},    {ColumnOf(&Level::ulGateX), kWord},
+    {ColumnOf(&Level::ulGateY), kWord},   {ColumnOf(&Level::ulGateTimeOpen), kWord}, {ColumnOf(&Level::ulRaiseGate), kWord}, {ColumnOf(&Level::ulRaiseX), kWord},
+    {ColumnOf(&Level::ulRaiseY), kWord},  {ColumnOf(&Level::ulGuardX), kWord},       {ColumnOf(&Level::ulGuardY), kWord},    {ColumnOf(&Level::ulGuardDir), 2},
+    {ColumnOf(&Level::ulGuardHP), kByte}, {ColumnOf(&Level::ulGuardA), kByte},       {ColumnOf(&Level::ulGuardB), kByte},    {ColumnOf(&Level::ulGuardC), kByte},
+    {ColumnOf(&Level::ulGuardD), kByte},  {ColumnOf(&Level::ulGuardE), kByte},       {ColumnOf(&Level::ulGuardF), kByte},    {ColumnOf(&Level::ulPotionType), 4},
+    {ColumnOf(&Level::ulPotionX), kWord}, {ColumnOf(&Level::ulPotionY), kWord},      {ColumnOf(&Level::ulLooseX), kWord},    {ColumnOf(&Level::ulLooseY), kWord},
+    {ColumnOf(&Level::ulLooseRight), 2},
 };
-uint32_t* const kCounts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes,  &ulNrGates,
-                             &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+uint32_t Level::* const kCounts[] = {&Level::ulNrFront, &Level::ulNrChompers, &Level::ulNrSpikes,  &Level::ulNrGates,
+                             &Level::ulNrRaise, &Level::ulNrGuards,   &Level::ulNrPotions, &Level::ulNrLoose};
 
 // Cells of a width by height grid and count entries in every list, at random.
 void RandomContent(Random& random, uint32_t width, uint32_t height, uint32_t count) {
-  ulWidth = width;
-  ulHeight = height;
+  ShownLevel().ulWidth = width;
+  ShownLevel().ulHeight = height;
   for (uint32_t r = 1; r <= height; r++)
-    for (uint32_t c = 1; c <= width; c++) ulBack[r][c] = Pick(random, kByte);
-  for (uint32_t* n : kCounts) *n = count;
+    for (uint32_t c = 1; c <= width; c++) ShownLevel().ulBack[r][c] = Pick(random, kByte);
+  for (uint32_t Level::*n : kCounts) ShownLevel().*n = count;
   for (const Field& field : kFields)
-    for (uint32_t i = 1; i <= count; i++) field.values[i] = Pick(random, field.limit);
+    for (uint32_t i = 1; i <= count; i++) field.values.In(ShownLevel())[i] = Pick(random, field.limit);
 }
 
 // A sample level (it has every kind of object, front types, unknown records
@@ -126,14 +128,14 @@ struct Edit {
   std::function<void(Random&)> run;
 };
 
-int RandomX(Random& random) { return static_cast<int>(Pick(random, ulWidth * 16 + 40)) - 20; }
-int RandomY(Random& random) { return static_cast<int>(Pick(random, ulHeight * 24 + 40)) - 20; }
+int RandomX(Random& random) { return static_cast<int>(Pick(random, ShownLevel().ulWidth * 16 + 40)) - 20; }
+int RandomY(Random& random) { return static_cast<int>(Pick(random, ShownLevel().ulHeight * 24 + 40)) - 20; }
 
 // A paste writes ulBack cells as the main screen does; half of them get the
 // tile they hold already.
 void Paste(Random& random) {
   for (uint32_t n = 1 + Pick(random, 4); n > 0; n--) {
-    uint32_t& cell = ulBack[1 + Pick(random, ulHeight)][1 + Pick(random, ulWidth)];
+    uint32_t& cell = ShownLevel().ulBack[1 + Pick(random, ShownLevel().ulHeight)][1 + Pick(random, ShownLevel().ulWidth)];
     if (Pick(random, 2) == 0) cell = Pick(random, kByte);
   }
 }
@@ -166,10 +168,10 @@ void TextVisit(Random& random) {
 }
 
 const Edit kEdits[] = {
-    {"clear level", [](Random&) { ClearLevel(); }},
+    {"clear level", [](Random&) { ClearLevel(ShownLevel()); }},
     {"add front",
      [](Random& random) {
-       AddFront(RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)),
+       AddFront(ShownLevel(), RandomX(random), RandomY(random), 48 + static_cast<int>(Pick(random, 9)),
                 Pick(random, kByte), Pick(random, kByte));
      }},
     {"delete", Delete},
@@ -196,9 +198,9 @@ class LevelHistory : public testing::Test {
 
 // One cell changed to a value it does not hold, as one edit.
 void ChangeACell(const char* name) {
-  EditBegin(name);
-  ulBack[1][1] = (ulBack[1][1] + 1) % kByte;
-  EXPECT_TRUE(EditEnd());
+  EditBegin(ShownOpen(), name);
+  ShownLevel().ulBack[1][1] = (ShownLevel().ulBack[1][1] + 1) % kByte;
+  EXPECT_TRUE(EditEnd(ShownOpen()));
 }
 
 TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
@@ -206,17 +208,17 @@ TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Random random(seed);
     RandomLevel(random);
-    HistoryReset();
+    HistoryReset(ShownOpen());
     // states[k] is the tables after step k; names[k] the name of step k + 1.
     std::vector<Tables> states{Snapshot()};
     std::vector<std::string> names;
     for (int n = 0; n < 40; n++) {
       const Edit& edit = kEdits[Pick(random, sizeof kEdits / sizeof kEdits[0])];
-      EditBegin(edit.name);
+      EditBegin(ShownOpen(), edit.name);
       edit.run(random);
       Tables now = Snapshot();
       const bool changed = Difference(now, states.back()) != "";
-      ASSERT_EQ(EditEnd(), changed) << edit.name;
+      ASSERT_EQ(EditEnd(ShownOpen()), changed) << edit.name;
       if (changed) {
         states.push_back(std::move(now));
         names.push_back(edit.name);
@@ -226,35 +228,35 @@ TEST_F(LevelHistory, RandomEditsAreUndoneAndRedoneExactly) {
     ASSERT_GT(steps, 10u);
 
     for (size_t k = steps; k > 0; k--) {
-      ASSERT_STREQ(UndoName(), names[k - 1].c_str());
-      ASSERT_TRUE(Undo());
+      ASSERT_STREQ(UndoName(ShownOpen()), names[k - 1].c_str());
+      ASSERT_TRUE(Undo(ShownOpen()));
       ASSERT_EQ(Difference(Snapshot(), states[k - 1]), "") << "undo of step " << k;
     }
-    EXPECT_EQ(UndoName(), nullptr);
-    EXPECT_FALSE(Undo());
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr);
+    EXPECT_FALSE(Undo(ShownOpen()));
     EXPECT_EQ(Difference(Snapshot(), states[0]), "");
 
     for (size_t k = 1; k <= steps; k++) {
-      ASSERT_STREQ(RedoName(), names[k - 1].c_str());
-      ASSERT_TRUE(Redo());
+      ASSERT_STREQ(RedoName(ShownOpen()), names[k - 1].c_str());
+      ASSERT_TRUE(Redo(ShownOpen()));
       ASSERT_EQ(Difference(Snapshot(), states[k]), "") << "redo of step " << k;
     }
-    EXPECT_EQ(RedoName(), nullptr);
-    EXPECT_FALSE(Redo());
+    EXPECT_EQ(RedoName(ShownOpen()), nullptr);
+    EXPECT_FALSE(Redo(ShownOpen()));
 
     // Undo part, edit: the steps that could have been redone are gone, and
     // undo goes back through the new step to the older ones.
     const size_t kept = 1 + Pick(random, static_cast<uint32_t>(steps - 1));
     while (states.size() > kept + 1) {
-      ASSERT_TRUE(Undo());
+      ASSERT_TRUE(Undo(ShownOpen()));
       states.pop_back();
     }
     ChangeACell("paste");
-    EXPECT_EQ(RedoName(), nullptr);
-    EXPECT_FALSE(Redo());
-    ASSERT_TRUE(Undo());
+    EXPECT_EQ(RedoName(ShownOpen()), nullptr);
+    EXPECT_FALSE(Redo(ShownOpen()));
+    ASSERT_TRUE(Undo(ShownOpen()));
     EXPECT_EQ(Difference(Snapshot(), states[kept]), "");
-    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo(ShownOpen()));
     EXPECT_EQ(Difference(Snapshot(), states[kept - 1]), "");
   }
 }
@@ -263,18 +265,18 @@ TEST_F(LevelHistory, UndoAfterASaveGivesTheTablesOfBeforeTheEdit) {
   TempWorkDir work;
   Random random(3);
   RandomLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   const Tables before = Snapshot();
-  EditBegin("edit text");
-  arTextLine[2][0] = arTextLine[2][0] == 'Q' ? 'R' : 'Q';
-  ASSERT_TRUE(EditEnd());
+  EditBegin(ShownOpen(), "edit text");
+  ShownLevel().arTextLine[2][0] = ShownLevel().arTextLine[2][0] == 'Q' ? 'R' : 'Q';
+  ASSERT_TRUE(EditEnd(ShownOpen()));
   const Tables after = Snapshot();
   // The writer counts the text afresh into ulNrText, outside any edit.
-  ASSERT_EQ(LevelWriteFile("level.lvl"), 0);
-  ulNrText += 1;
-  ASSERT_TRUE(Undo());
+  ASSERT_EQ(LevelWriteFile(ShownLevel(), "level.lvl"), 0);
+  ShownLevel().ulNrText += 1;
+  ASSERT_TRUE(Undo(ShownOpen()));
   EXPECT_EQ(Difference(Snapshot(), before), "");
-  ASSERT_TRUE(Redo());
+  ASSERT_TRUE(Redo(ShownOpen()));
   EXPECT_EQ(Difference(Snapshot(), after), "");
 }
 
@@ -301,7 +303,7 @@ TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
   Random random(5);
   for (const auto& c : cases) {
     RandomLevel(random);
-    HistoryReset();
+    HistoryReset(ShownOpen());
     for (const char* a = c.actions; *a != '\0'; a++) {
       switch (*a) {
         case 'e':
@@ -311,57 +313,57 @@ TEST_F(LevelHistory, SavedStateFollowsTheHistory) {
           ChangeACell("other paste");
           break;
         case 's':
-          HistoryMarkSaved();
+          HistoryMarkSaved(ShownOpen());
           break;
         case 'u':
-          ASSERT_TRUE(Undo()) << c.actions;
+          ASSERT_TRUE(Undo(ShownOpen())) << c.actions;
           break;
         case 'r':
-          ASSERT_TRUE(Redo()) << c.actions;
+          ASSERT_TRUE(Redo(ShownOpen())) << c.actions;
           break;
       }
     }
-    EXPECT_EQ(HistoryAtSaved(), c.saved) << c.actions;
+    EXPECT_EQ(HistoryAtSaved(ShownOpen()), c.saved) << c.actions;
   }
 }
 
 TEST_F(LevelHistory, NestedAndUnmatchedBrackets) {
   Random random(7);
   RandomLevel(random);
-  HistoryReset();
-  EXPECT_FALSE(EditEnd());  // no edit open
-  EXPECT_EQ(UndoName(), nullptr);
+  HistoryReset(ShownOpen());
+  EXPECT_FALSE(EditEnd(ShownOpen()));  // no edit open
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
   ChangeACell("paste");
   const Tables start = Snapshot();
 
   // An inner bracket joins the outer edit: one step, named by the outer one.
-  EditBegin("clear level");
-  ClearLevel();
-  EditBegin("paste");
-  ulBack[1][1] = 200;
-  EXPECT_FALSE(EditEnd());
-  EXPECT_FALSE(Undo());  // refused while the edit is open
-  EXPECT_EQ(UndoName(), nullptr);
-  EXPECT_EQ(ulBack[1][1], 200u);
-  EXPECT_TRUE(EditEnd());
-  EXPECT_STREQ(UndoName(), "clear level");
-  ASSERT_TRUE(Undo());
+  EditBegin(ShownOpen(), "clear level");
+  ClearLevel(ShownLevel());
+  EditBegin(ShownOpen(), "paste");
+  ShownLevel().ulBack[1][1] = 200;
+  EXPECT_FALSE(EditEnd(ShownOpen()));
+  EXPECT_FALSE(Undo(ShownOpen()));  // refused while the edit is open
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 200u);
+  EXPECT_TRUE(EditEnd(ShownOpen()));
+  EXPECT_STREQ(UndoName(ShownOpen()), "clear level");
+  ASSERT_TRUE(Undo(ShownOpen()));
   EXPECT_EQ(Difference(Snapshot(), start), "");
-  EXPECT_STREQ(UndoName(), "paste");
+  EXPECT_STREQ(UndoName(ShownOpen()), "paste");
 
   // A reset drops the open edit.
-  EditBegin("paste");
-  ulBack[1][1] = 201;
-  HistoryReset();
-  EXPECT_FALSE(EditEnd());
-  EXPECT_EQ(UndoName(), nullptr);
-  EXPECT_TRUE(HistoryAtSaved());
+  EditBegin(ShownOpen(), "paste");
+  ShownLevel().ulBack[1][1] = 201;
+  HistoryReset(ShownOpen());
+  EXPECT_FALSE(EditEnd(ShownOpen()));
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
+  EXPECT_TRUE(HistoryAtSaved(ShownOpen()));
 }
 
 TEST_F(LevelHistory, OldestStepsGoBeyondTheStepLimit) {
   Random random(9);
   RandomLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   constexpr int kExtra = 5;
   Tables oldestKept;
   for (int n = 1; n <= kHistorySteps + kExtra; n++) {
@@ -369,34 +371,34 @@ TEST_F(LevelHistory, OldestStepsGoBeyondTheStepLimit) {
     if (n == kExtra) oldestKept = Snapshot();
   }
   int undone = 0;
-  while (Undo()) undone++;
+  while (Undo(ShownOpen())) undone++;
   EXPECT_EQ(undone, kHistorySteps);
   EXPECT_EQ(Difference(Snapshot(), oldestKept), "");
   // The loaded state is gone from the history: the level stays changed.
-  EXPECT_FALSE(HistoryAtSaved());
+  EXPECT_FALSE(HistoryAtSaved(ShownOpen()));
 }
 
 TEST_F(LevelHistory, ThreeHundredFullClearsOfTheLargestLevelStayUnderTheBound) {
   constexpr size_t kBound = size_t{64} << 20;
   Random random(11);
   LargestLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   Tables afterHundred;
   for (int n = 1; n <= 300; n++) {
-    EditBegin(n % 2 == 1 ? "clear level" : "refill");
+    EditBegin(ShownOpen(), n % 2 == 1 ? "clear level" : "refill");
     if (n % 2 == 1) {
-      ClearLevel();
+      ClearLevel(ShownLevel());
     } else {
       RandomContent(random, 255, 255, kListSlots - 1);
     }
-    ASSERT_TRUE(EditEnd()) << n;
+    ASSERT_TRUE(EditEnd(ShownOpen())) << n;
     ASSERT_LT(HistoryBytes(), kBound) << n;
     if (n == 100) afterHundred = Snapshot();
   }
-  for (int n = 0; n < 200; n++) ASSERT_TRUE(Undo()) << n;
+  for (int n = 0; n < 200; n++) ASSERT_TRUE(Undo(ShownOpen())) << n;
   EXPECT_EQ(Difference(Snapshot(), afterHundred), "");
   // What a reset frees is no longer counted.
-  HistoryReset();
+  HistoryReset(ShownOpen());
   EXPECT_LT(HistoryBytes(), size_t{1} << 20);
 }
 
@@ -407,19 +409,19 @@ TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
   auto fill = [](int n) {
     Random random(static_cast<unsigned>(n) + 1);  // seeds 0 and 1 give the same values
     LargestLevel(random);
-    ulNrText = kTextSlots - 1;
-    for (uint32_t i = 0; i < ulNrText; i++) sText[i] = static_cast<char>(Pick(random, kByte));
+    ShownLevel().ulNrText = kTextSlots - 1;
+    for (uint32_t i = 0; i < ShownLevel().ulNrText; i++) ShownLevel().sText[i] = static_cast<char>(Pick(random, kByte));
   };
   fill(0);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   for (int n = 1; n <= kSteps; n++) {
-    EditBegin("refill");
+    EditBegin(ShownOpen(), "refill");
     fill(n);
-    ASSERT_TRUE(EditEnd());
+    ASSERT_TRUE(EditEnd(ShownOpen()));
     ASSERT_LE(HistoryBytes(), kHistoryBudget) << n;
   }
   int undone = 0;
-  while (Undo()) undone++;
+  while (Undo(ShownOpen())) undone++;
   EXPECT_GE(undone, 200);
   EXPECT_LT(undone, kSteps);
   const Tables oldest = Snapshot();
@@ -435,19 +437,19 @@ TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
   auto fill = [](int seed) {
     Random random(static_cast<unsigned>(seed) + 1);
     LargestLevel(random);
-    ulNrText = kTextSlots - 1;
-    for (uint32_t i = 0; i < ulNrText; i++) sText[i] = static_cast<char>(Pick(random, kByte));
+    ShownLevel().ulNrText = kTextSlots - 1;
+    for (uint32_t i = 0; i < ShownLevel().ulNrText; i++) ShownLevel().sText[i] = static_cast<char>(Pick(random, kByte));
   };
   std::vector<Tables> present;
   // Each level's history starts with its own tables (no level file read).
   for (int level = 0; level < kLevelsUsed; level++) {
     iCurLevel = level;
     fill(1000 * level);
-    HistoryReset();
+    HistoryReset(ShownOpen());
     for (int n = 1; n <= kSteps; n++) {
-      EditBegin("refill");
+      EditBegin(ShownOpen(), "refill");
       fill(1000 * level + n);
-      ASSERT_TRUE(EditEnd());
+      ASSERT_TRUE(EditEnd(ShownOpen()));
       ASSERT_LE(HistoryBytes(), kHistoryBudget) << level << " " << n;
     }
     present.push_back(Snapshot());
@@ -458,7 +460,7 @@ TEST_F(LevelHistory, TheBudgetTakesTheOldestStepsOfAnyLevel) {
     ShowLevel(level);
     EXPECT_EQ(Difference(Snapshot(), present[static_cast<size_t>(level)]), "");
     int undone = 0;
-    while (Undo()) undone++;
+    while (Undo(ShownOpen())) undone++;
     kept.push_back(undone);
     // Undone as far as kept, the level is at the oldest state kept.
     const Tables oldest = Snapshot();

@@ -12,6 +12,8 @@
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
 
@@ -22,15 +24,15 @@ class LevelLists : public testing::Test {
   void SetUp() override {
     iDebug = 0;
     iNoAudio = 1;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     FillSampleLevel(3);
     // No objects at all, so that each test places exactly what it needs.
-    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = 0;
-    ulNrPotions = ulNrLoose = 0;
+    ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = 0;
+    ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
     DropDeleteMark();
   }
   void TearDown() override {
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iDebug = 0;
   }
   // The main loop's search: every kind, nearest first, from the pointer.
@@ -40,17 +42,17 @@ class LevelLists : public testing::Test {
 };
 
 void Gate(uint32_t x, uint32_t y, uint32_t timeOpen = 12) {
-  uint32_t i = ++ulNrGates;
-  ulGateX[i] = x;
-  ulGateY[i] = y;
-  ulGateTimeOpen[i] = timeOpen;
+  uint32_t i = ++ShownLevel().ulNrGates;
+  ShownLevel().ulGateX[i] = x;
+  ShownLevel().ulGateY[i] = y;
+  ShownLevel().ulGateTimeOpen[i] = timeOpen;
 }
 
 void Chomper(uint32_t x, uint32_t y) {
-  uint32_t i = ++ulNrChompers;
-  ulChomperX[i] = x;
-  ulChomperY[i] = y;
-  ulChomperA[i] = 1;
+  uint32_t i = ++ShownLevel().ulNrChompers;
+  ShownLevel().ulChomperX[i] = x;
+  ShownLevel().ulChomperY[i] = y;
+  ShownLevel().ulChomperA[i] = 1;
 }
 
 // The bytes each busy sound slot holds, in slot order: every test sound has
@@ -70,7 +72,7 @@ TEST_F(LevelLists, ClearingAndDeletingPlayTheirSounds) {
   WriteTestWav("wav/hum_adj.wav", 20);
   iNoAudio = 0;
   ResetSounds();
-  ClearLevel();
+  ClearLevel(ShownLevel());
   EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40}));
   Chomper(16, 24);
   Chomper(32, 48);
@@ -81,42 +83,42 @@ TEST_F(LevelLists, ClearingAndDeletingPlayTheirSounds) {
   EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40, 80}));
   Del();  // the chomper is gone: nothing removed, nothing heard
   EXPECT_EQ(SlotsPlayed(), (std::vector<Uint32>{40, 80}));
-  EXPECT_EQ(ulNrChompers, 1u);
+  EXPECT_EQ(ShownLevel().ulNrChompers, 1u);
   ResetSounds();
   iNoAudio = 1;
 }
 
 TEST_F(LevelLists, ClearLevelKeepsTheFirstOfTheKindsALevelNeeds) {
   FillSampleLevel(5);
-  ulNrGuards = 5;
-  ulNrGates = 3;
-  ulNrPotions = 2;
-  const uint32_t gate[] = {ulGateX[1], ulGateY[1], ulGateTimeOpen[1]};
-  const uint32_t potion[] = {ulPotionType[1], ulPotionX[1], ulPotionY[1]};
-  const uint32_t front[] = {ulFrontX[1], ulFrontY[1], ulFrontType[1]};
-  const uint32_t spikes[] = {ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]};
-  const uint32_t types = ulFrontTypes, unknown = ulNrUnknown, prince = ulPrinceX, width = ulWidth;
-  const std::string line1 = arTextLine[1];
-  ClearLevel();
-  std::vector<uint32_t> counts = {ulNrFront, ulNrChompers, ulNrSpikes, ulNrGates,
-                                  ulNrRaise, ulNrGuards,   ulNrPotions, ulNrLoose};
+  ShownLevel().ulNrGuards = 5;
+  ShownLevel().ulNrGates = 3;
+  ShownLevel().ulNrPotions = 2;
+  const uint32_t gate[] = {ShownLevel().ulGateX[1], ShownLevel().ulGateY[1], ShownLevel().ulGateTimeOpen[1]};
+  const uint32_t potion[] = {ShownLevel().ulPotionType[1], ShownLevel().ulPotionX[1], ShownLevel().ulPotionY[1]};
+  const uint32_t front[] = {ShownLevel().ulFrontX[1], ShownLevel().ulFrontY[1], ShownLevel().ulFrontType[1]};
+  const uint32_t spikes[] = {ShownLevel().ulSpikeX[1], ShownLevel().ulSpikeY[1], ShownLevel().ulSpikeRight[1]};
+  const uint32_t types = ShownLevel().ulFrontTypes, unknown = ShownLevel().ulNrUnknown, prince = ShownLevel().ulPrinceX, width = ShownLevel().ulWidth;
+  const std::string line1 = ShownLevel().arTextLine[1];
+  ClearLevel(ShownLevel());
+  std::vector<uint32_t> counts = {ShownLevel().ulNrFront, ShownLevel().ulNrChompers, ShownLevel().ulNrSpikes, ShownLevel().ulNrGates,
+                                  ShownLevel().ulNrRaise, ShownLevel().ulNrGuards,   ShownLevel().ulNrPotions, ShownLevel().ulNrLoose};
   EXPECT_EQ(counts, (std::vector<uint32_t>{1, 0, 1, 1, 0, 0, 1, 0}));
-  EXPECT_EQ((std::vector<uint32_t>{ulGateX[1], ulGateY[1], ulGateTimeOpen[1]}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulGateX[1], ShownLevel().ulGateY[1], ShownLevel().ulGateTimeOpen[1]}),
             (std::vector<uint32_t>(gate, gate + 3)));
-  EXPECT_EQ((std::vector<uint32_t>{ulPotionType[1], ulPotionX[1], ulPotionY[1]}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulPotionType[1], ShownLevel().ulPotionX[1], ShownLevel().ulPotionY[1]}),
             (std::vector<uint32_t>(potion, potion + 3)));
-  EXPECT_EQ((std::vector<uint32_t>{ulFrontX[1], ulFrontY[1], ulFrontType[1]}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulFrontX[1], ShownLevel().ulFrontY[1], ShownLevel().ulFrontType[1]}),
             (std::vector<uint32_t>(front, front + 3)));
-  EXPECT_EQ((std::vector<uint32_t>{ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulSpikeX[1], ShownLevel().ulSpikeY[1], ShownLevel().ulSpikeRight[1]}),
             (std::vector<uint32_t>(spikes, spikes + 3)));
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    for (uint32_t column = 1; column <= ulWidth; column++) ASSERT_EQ(ulBack[row][column], 4u);
+  for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) {
+    for (uint32_t column = 1; column <= ShownLevel().ulWidth; column++) ASSERT_EQ(ShownLevel().ulBack[row][column], 4u);
   }
-  EXPECT_EQ(ulFrontTypes, types);
-  EXPECT_EQ(ulNrUnknown, unknown);
-  EXPECT_EQ(ulPrinceX, prince);
-  EXPECT_EQ(ulWidth, width);
-  EXPECT_EQ(arTextLine[1], line1);
+  EXPECT_EQ(ShownLevel().ulFrontTypes, types);
+  EXPECT_EQ(ShownLevel().ulNrUnknown, unknown);
+  EXPECT_EQ(ShownLevel().ulPrinceX, prince);
+  EXPECT_EQ(ShownLevel().ulWidth, width);
+  EXPECT_EQ(ShownLevel().arTextLine[1], line1);
 }
 
 // A level read after one that had every kind, and that has none of a kind a
@@ -127,25 +129,25 @@ TEST_F(LevelLists, ClearingALevelWithoutAKeptKindGivesAnEntryOfZeros) {
     uint32_t* count;
     std::vector<uint32_t*> fields;
   } cases[] = {
-      {"front", &ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-      {"spikes", &ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-      {"gate", &ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen}},
-      {"potion", &ulNrPotions, {ulPotionType, ulPotionX, ulPotionY}},
+      {"front", &ShownLevel().ulNrFront, {ShownLevel().ulFrontX, ShownLevel().ulFrontY, ShownLevel().ulFrontType, ShownLevel().ulFrontA, ShownLevel().ulFrontB}},
+      {"spikes", &ShownLevel().ulNrSpikes, {ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, ShownLevel().ulSpikeRight}},
+      {"gate", &ShownLevel().ulNrGates, {ShownLevel().ulGateX, ShownLevel().ulGateY, ShownLevel().ulGateTimeOpen}},
+      {"potion", &ShownLevel().ulNrPotions, {ShownLevel().ulPotionType, ShownLevel().ulPotionX, ShownLevel().ulPotionY}},
   };
   TempWorkDir work;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FillSampleLevel(2);
     *c.count = 0;
-    ASSERT_EQ(LevelWriteFile("without.lvl"), 0);
+    ASSERT_EQ(LevelWriteFile(ShownLevel(), "without.lvl"), 0);
     FillSampleLevel(5);
     ASSERT_GT(*c.count, 0u);
-    ASSERT_EQ(LevelReadFile("without.lvl"), 0);
+    ASSERT_EQ(LevelReadFile(ShownLevel(), "without.lvl"), 0);
     ASSERT_EQ(*c.count, 0u);
     bool left = false;  // the earlier level's entry is still in the tables
     for (uint32_t* field : c.fields) left = left || field[1] != 0;
     ASSERT_TRUE(left);
-    ClearLevel();
+    ClearLevel(ShownLevel());
     EXPECT_EQ(*c.count, 1u);
     for (uint32_t* field : c.fields) EXPECT_EQ(field[1], 0u);
   }
@@ -166,7 +168,7 @@ TEST_F(LevelLists, NearestObjectByManhattanDistance) {
   EXPECT_EQ(deleteMark.pointerX, 321);
   EXPECT_EQ(deleteMark.pointerY, 123);
 
-  ulNrChompers = 0;
+  ShownLevel().ulNrChompers = 0;
   Search(100, 60);
   EXPECT_EQ(deleteMark.what, 4);
   EXPECT_EQ(deleteMark.x, 110);
@@ -188,15 +190,15 @@ TEST_F(LevelLists, DelRemovesTheEntryWithAllItsFields) {
     std::vector<uint32_t*> fields;  // X and Y first
   };
   const Kind kinds[] = {
-      {1, &ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-      {2, &ulNrChompers, {ulChomperX, ulChomperY, ulChomperA}},
-      {3, &ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-      {4, &ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen}},
-      {5, &ulNrRaise, {ulRaiseX, ulRaiseY, ulRaiseGate}},
-      {6, &ulNrGuards,
-       {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}},
-      {7, &ulNrPotions, {ulPotionX, ulPotionY, ulPotionType}},
-      {8, &ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight}},
+      {1, &ShownLevel().ulNrFront, {ShownLevel().ulFrontX, ShownLevel().ulFrontY, ShownLevel().ulFrontType, ShownLevel().ulFrontA, ShownLevel().ulFrontB}},
+      {2, &ShownLevel().ulNrChompers, {ShownLevel().ulChomperX, ShownLevel().ulChomperY, ShownLevel().ulChomperA}},
+      {3, &ShownLevel().ulNrSpikes, {ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, ShownLevel().ulSpikeRight}},
+      {4, &ShownLevel().ulNrGates, {ShownLevel().ulGateX, ShownLevel().ulGateY, ShownLevel().ulGateTimeOpen}},
+      {5, &ShownLevel().ulNrRaise, {ShownLevel().ulRaiseX, ShownLevel().ulRaiseY, ShownLevel().ulRaiseGate}},
+      {6, &ShownLevel().ulNrGuards,
+       {ShownLevel().ulGuardX, ShownLevel().ulGuardY, ShownLevel().ulGuardDir, ShownLevel().ulGuardHP, ShownLevel().ulGuardA, ShownLevel().ulGuardB, ShownLevel().ulGuardC, ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF}},
+      {7, &ShownLevel().ulNrPotions, {ShownLevel().ulPotionX, ShownLevel().ulPotionY, ShownLevel().ulPotionType}},
+      {8, &ShownLevel().ulNrLoose, {ShownLevel().ulLooseX, ShownLevel().ulLooseY, ShownLevel().ulLooseRight}},
   };
   for (const Kind& kind : kinds) {
     SCOPED_TRACE(kind.number);
@@ -224,19 +226,19 @@ TEST_F(LevelLists, DelTakesTheFirstOfTwoAtOnePlace) {
   // Entries 2 and 5 lie at (41, 72); their third field tells them apart.
   const uint32_t spikes[][3] = {{1, 1, 0}, {41, 72, 1}, {3, 3, 0}, {4, 4, 0}, {41, 72, 7}};
   for (const auto& spike : spikes) {
-    uint32_t i = ++ulNrSpikes;
-    ulSpikeX[i] = spike[0];
-    ulSpikeY[i] = spike[1];
-    ulSpikeRight[i] = spike[2];
+    uint32_t i = ++ShownLevel().ulNrSpikes;
+    ShownLevel().ulSpikeX[i] = spike[0];
+    ShownLevel().ulSpikeY[i] = spike[1];
+    ShownLevel().ulSpikeRight[i] = spike[2];
   }
   deleteMark.what = 3;
   deleteMark.x = 41;
   deleteMark.y = 72;
   Del();
-  EXPECT_EQ(ulNrSpikes, 4u);
-  EXPECT_EQ(ulSpikeX[2], 3u);
-  EXPECT_EQ(ulSpikeX[4], 41u);
-  EXPECT_EQ(ulSpikeRight[4], 7u);
+  EXPECT_EQ(ShownLevel().ulNrSpikes, 4u);
+  EXPECT_EQ(ShownLevel().ulSpikeX[2], 3u);
+  EXPECT_EQ(ShownLevel().ulSpikeX[4], 41u);
+  EXPECT_EQ(ShownLevel().ulSpikeRight[4], 7u);
 }
 
 // Raise buttons open gates 0, 1 and 2 of three, and 3, past the list. When
@@ -255,17 +257,17 @@ TEST_F(LevelLists, DeletingAGateKeepsRaiseButtonsOnTheirGates) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ulNrGates = 0;
+    ShownLevel().ulNrGates = 0;
     Gate(10, 10);
     Gate(20, 20);
     Gate(30, 30);
-    ulNrRaise = 4;
-    for (uint32_t i = 1; i <= 4; i++) ulRaiseGate[i] = i - 1;
+    ShownLevel().ulNrRaise = 4;
+    for (uint32_t i = 1; i <= 4; i++) ShownLevel().ulRaiseGate[i] = i - 1;
     deleteMark.what = 4;
     deleteMark.x = deleteMark.y = static_cast<int>(c.x);
     Del();
-    ASSERT_EQ(ulNrGates, 2u);
-    EXPECT_EQ(std::vector<uint32_t>(ulRaiseGate + 1, ulRaiseGate + 5), c.gates);
+    ASSERT_EQ(ShownLevel().ulNrGates, 2u);
+    EXPECT_EQ(std::vector<uint32_t>(ShownLevel().ulRaiseGate + 1, ShownLevel().ulRaiseGate + 5), c.gates);
   }
 }
 
@@ -275,73 +277,73 @@ TEST_F(LevelLists, DelWithNothingAtTheMarkChangesNothing) {
   deleteMark.x = 11;
   deleteMark.y = 10;
   Del();
-  EXPECT_EQ(ulNrGates, 1u);
+  EXPECT_EQ(ShownLevel().ulNrGates, 1u);
 }
 
 TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
-  ulFrontTypes = 2;
-  ulFrontTypeNr[1] = 48;
-  ulFrontTypeNr[2] = 51;
+  ShownLevel().ulFrontTypes = 2;
+  ShownLevel().ulFrontTypeNr[1] = 48;
+  ShownLevel().ulFrontTypeNr[2] = 51;
   iFront0401 = 3;
   iFront0402 = 1;
   iFront0501 = 2;
   iFront0502 = 0;
   iDebug = 1;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(137, 72, 51, iFront0401, iFront0402), 0);
+  EXPECT_EQ(AddFront(ShownLevel(), 137, 72, 51, iFront0401, iFront0402), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ INFO ] Will add front type 0x33 to x:137, y:72.\n[ INFO ] Front type 0x33 found as 1.\n");
-  EXPECT_EQ(ulFrontTypes, 2u);
-  EXPECT_EQ(ulNrFront, 1u);
-  EXPECT_EQ((std::vector<uint32_t>{ulFrontX[1], ulFrontY[1], ulFrontType[1], ulFrontA[1], ulFrontB[1]}),
+  EXPECT_EQ(ShownLevel().ulFrontTypes, 2u);
+  EXPECT_EQ(ShownLevel().ulNrFront, 1u);
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulFrontX[1], ShownLevel().ulFrontY[1], ShownLevel().ulFrontType[1], ShownLevel().ulFrontA[1], ShownLevel().ulFrontB[1]}),
             (std::vector<uint32_t>{137, 72, 1, 3, 1}));
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(169, 96, 52, iFront0501, iFront0502), 0);
+  EXPECT_EQ(AddFront(ShownLevel(), 169, 96, 52, iFront0501, iFront0502), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ INFO ] Will add front type 0x34 to x:169, y:96.\n[  OK  ] Added front type 0x34 as 2.\n");
   iDebug = 0;
-  EXPECT_EQ(ulFrontTypes, 3u);
-  EXPECT_EQ((std::vector<uint32_t>{ulFrontTypeA[3], ulFrontTypeB[3], ulFrontTypeNr[3]}),
+  EXPECT_EQ(ShownLevel().ulFrontTypes, 3u);
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulFrontTypeA[3], ShownLevel().ulFrontTypeB[3], ShownLevel().ulFrontTypeNr[3]}),
             (std::vector<uint32_t>{1, 0, 52}));
-  EXPECT_EQ((std::vector<uint32_t>{ulFrontType[2], ulFrontA[2], ulFrontB[2]}), (std::vector<uint32_t>{2, 2, 0}));
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulFrontType[2], ShownLevel().ulFrontA[2], ShownLevel().ulFrontB[2]}), (std::vector<uint32_t>{2, 2, 0}));
 
   // The last entry of a kind listed twice is the one used.
-  ulFrontTypeNr[3] = 48;
-  EXPECT_EQ(AddFront(0, 0, 48, 0, 0), 0);
-  EXPECT_EQ(ulFrontType[3], 2u);
+  ShownLevel().ulFrontTypeNr[3] = 48;
+  EXPECT_EQ(AddFront(ShownLevel(), 0, 0, 48, 0, 0), 0);
+  EXPECT_EQ(ShownLevel().ulFrontType[3], 2u);
   // The caller counts the change, not AddFront.
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 
   // An empty type table gets its first kind.
-  ulFrontTypes = 0;
-  EXPECT_EQ(AddFront(5, 5, 54, 0, 0), 0);
-  EXPECT_EQ(ulFrontTypes, 1u);
-  EXPECT_EQ(ulFrontType[4], 0u);
+  ShownLevel().ulFrontTypes = 0;
+  EXPECT_EQ(AddFront(ShownLevel(), 5, 5, 54, 0, 0), 0);
+  EXPECT_EQ(ShownLevel().ulFrontTypes, 1u);
+  EXPECT_EQ(ShownLevel().ulFrontType[4], 0u);
 }
 
 TEST_F(LevelLists, FullListsRefuseAdditions) {
   FillLevelToCapacity();
-  const uint32_t last = ulFrontX[1001];
+  const uint32_t last = ShownLevel().ulFrontX[1001];
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(1, 2, 48, 0, 0), -1);
+  EXPECT_EQ(AddFront(ShownLevel(), 1, 2, 48, 0, 0), -1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "[ WARN ] Cannot add: the level holds 1001 fronts already!\n");
-  EXPECT_EQ(ulNrFront, 1001u);
-  EXPECT_EQ(ulFrontX[1001], last);
+  EXPECT_EQ(ShownLevel().ulNrFront, 1001u);
+  EXPECT_EQ(ShownLevel().ulFrontX[1001], last);
 
   // Room for a front but not for a new kind: refused; a known kind still fits.
-  ulNrFront = 10;
-  for (uint32_t i = 1; i <= ulFrontTypes; i++) ulFrontTypeNr[i] = 100 + i;
-  ulFrontTypeNr[7] = 50;
+  ShownLevel().ulNrFront = 10;
+  for (uint32_t i = 1; i <= ShownLevel().ulFrontTypes; i++) ShownLevel().ulFrontTypeNr[i] = 100 + i;
+  ShownLevel().ulFrontTypeNr[7] = 50;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(1, 2, 48, 0, 0), -1);
+  EXPECT_EQ(AddFront(ShownLevel(), 1, 2, 48, 0, 0), -1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ WARN ] Cannot add: the level holds 101 front types already!\n");
-  EXPECT_EQ(ulNrFront, 10u);
-  EXPECT_EQ(ulFrontTypes, 101u);
-  EXPECT_EQ(AddFront(1, 2, 50, 0, 0), 0);
-  EXPECT_EQ(ulNrFront, 11u);
-  EXPECT_EQ(ulFrontType[11], 6u);
+  EXPECT_EQ(ShownLevel().ulNrFront, 10u);
+  EXPECT_EQ(ShownLevel().ulFrontTypes, 101u);
+  EXPECT_EQ(AddFront(ShownLevel(), 1, 2, 50, 0, 0), 0);
+  EXPECT_EQ(ShownLevel().ulNrFront, 11u);
+  EXPECT_EQ(ShownLevel().ulFrontType[11], 6u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "level/level.h"
 #include "level/paint.h"
+#include "session/open_levels.h"
 #include "support/level_picture.h"
 
 namespace {
@@ -16,18 +17,18 @@ using Picture = LevelPicture;
 void SetLevel(const Picture& rows) {
   SetLevelPicture(rows);
   // The cells around the level must never be touched.
-  for (uint32_t i = 0; i <= ulWidth + 1; i++) ulBack[0][i] = ulBack[ulHeight + 1][i] = 9;
-  for (uint32_t i = 0; i <= ulHeight + 1; i++) ulBack[i][0] = ulBack[i][ulWidth + 1] = 9;
+  for (uint32_t i = 0; i <= ShownLevel().ulWidth + 1; i++) ShownLevel().ulBack[0][i] = ShownLevel().ulBack[ShownLevel().ulHeight + 1][i] = 9;
+  for (uint32_t i = 0; i <= ShownLevel().ulHeight + 1; i++) ShownLevel().ulBack[i][0] = ShownLevel().ulBack[i][ShownLevel().ulWidth + 1] = 9;
 }
 
 void ExpectBorderUntouched() {
-  for (uint32_t i = 0; i <= ulWidth + 1; i++) {
-    ASSERT_EQ(ulBack[0][i], 9u);
-    ASSERT_EQ(ulBack[ulHeight + 1][i], 9u);
+  for (uint32_t i = 0; i <= ShownLevel().ulWidth + 1; i++) {
+    ASSERT_EQ(ShownLevel().ulBack[0][i], 9u);
+    ASSERT_EQ(ShownLevel().ulBack[ShownLevel().ulHeight + 1][i], 9u);
   }
-  for (uint32_t i = 0; i <= ulHeight + 1; i++) {
-    ASSERT_EQ(ulBack[i][0], 9u);
-    ASSERT_EQ(ulBack[i][ulWidth + 1], 9u);
+  for (uint32_t i = 0; i <= ShownLevel().ulHeight + 1; i++) {
+    ASSERT_EQ(ShownLevel().ulBack[i][0], 9u);
+    ASSERT_EQ(ShownLevel().ulBack[i][ShownLevel().ulWidth + 1], 9u);
   }
 }
 
@@ -59,7 +60,7 @@ TEST(LevelPaint, LinesFillEveryCellBetweenTheEnds) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetLevel(c.before);
-    EXPECT_EQ(PaintLine(c.row0, c.column0, c.row1, c.column1, 1), c.changed);
+    EXPECT_EQ(PaintLine(ShownLevel(), c.row0, c.column0, c.row1, c.column1, 1), c.changed);
     EXPECT_EQ(CurrentPicture(), c.after);
     ExpectBorderUntouched();
   }
@@ -67,10 +68,10 @@ TEST(LevelPaint, LinesFillEveryCellBetweenTheEnds) {
 
 TEST(LevelPaint, PaintCellChangesOnlyCellsOfTheLevel) {
   SetLevel({"000", "000"});
-  EXPECT_EQ(PaintCell(2, 3, 5), 1);
-  EXPECT_EQ(PaintCell(2, 3, 5), 0);
-  EXPECT_EQ(PaintCell(3, 1, 5), 0);
-  EXPECT_EQ(PaintCell(1, 0, 5), 0);
+  EXPECT_EQ(PaintCell(ShownLevel(), 2, 3, 5), 1);
+  EXPECT_EQ(PaintCell(ShownLevel(), 2, 3, 5), 0);
+  EXPECT_EQ(PaintCell(ShownLevel(), 3, 1, 5), 0);
+  EXPECT_EQ(PaintCell(ShownLevel(), 1, 0, 5), 0);
   EXPECT_EQ(CurrentPicture(), (Picture{"000", "005"}));
   ExpectBorderUntouched();
 }
@@ -100,23 +101,23 @@ TEST(LevelPaint, FloodFillTakesTheFourConnectedRegion) {
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.what);
     SetLevel(c.before);
-    EXPECT_EQ(FloodFill(c.row, c.column, c.tile), c.changed);
+    EXPECT_EQ(FloodFill(ShownLevel(), c.row, c.column, c.tile), c.changed);
     EXPECT_EQ(CurrentPicture(), c.after);
     ExpectBorderUntouched();
   }
 }
 
 TEST(LevelPaint, FloodFillOfTheLargestLevel) {
-  ulWidth = ulHeight = 255;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   for (uint32_t r = 1; r <= 255; r++) {
-    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = 4;
+    for (uint32_t c = 1; c <= 255; c++) ShownLevel().ulBack[r][c] = 4;
   }
   // A wall across row 100, open at its last column: the fill winds round it.
-  for (uint32_t c = 1; c <= 254; c++) ulBack[100][c] = 7;
-  EXPECT_EQ(FloodFill(1, 1, 2), 255 * 255 - 254);
-  EXPECT_EQ(ulBack[255][1], 2u);
-  EXPECT_EQ(ulBack[100][255], 2u);
-  EXPECT_EQ(ulBack[100][254], 7u);
+  for (uint32_t c = 1; c <= 254; c++) ShownLevel().ulBack[100][c] = 7;
+  EXPECT_EQ(FloodFill(ShownLevel(), 1, 1, 2), 255 * 255 - 254);
+  EXPECT_EQ(ShownLevel().ulBack[255][1], 2u);
+  EXPECT_EQ(ShownLevel().ulBack[100][255], 2u);
+  EXPECT_EQ(ShownLevel().ulBack[100][254], 7u);
 }
 
 TEST(LevelPaint, RectangleIsTheSameFromEachCornerAndClipped) {
@@ -126,16 +127,16 @@ TEST(LevelPaint, RectangleIsTheSameFromEachCornerAndClipped) {
   for (const auto& k : corners) {
     SCOPED_TRACE(testing::Message() << k[0] << "," << k[1] << " to " << k[2] << "," << k[3]);
     SetLevel(before);
-    EXPECT_EQ(FillRect(k[0], k[1], k[2], k[3], 1), 6);
+    EXPECT_EQ(FillRect(ShownLevel(), k[0], k[1], k[2], k[3], 1), 6);
     EXPECT_EQ(CurrentPicture(), inner);
   }
   SetLevel(before);
-  EXPECT_EQ(FillRect(2, 3, 9, 40, 1), 9);
+  EXPECT_EQ(FillRect(ShownLevel(), 2, 3, 9, 40, 1), 9);
   EXPECT_EQ(CurrentPicture(), (Picture{"00000", "00111", "00111", "00111"}));
-  EXPECT_EQ(FillRect(0, -3, 1, 1, 1), 1);
+  EXPECT_EQ(FillRect(ShownLevel(), 0, -3, 1, 1, 1), 1);
   EXPECT_EQ(CurrentPicture(), (Picture{"10000", "00111", "00111", "00111"}));
-  EXPECT_EQ(FillRect(-5, -5, 0, 0, 1), 0);
-  EXPECT_EQ(FillRect(1, 1, 4, 5, 1), 20 - 10);
+  EXPECT_EQ(FillRect(ShownLevel(), -5, -5, 0, 0, 1), 0);
+  EXPECT_EQ(FillRect(ShownLevel(), 1, 1, 4, 5, 1), 20 - 10);
   ExpectBorderUntouched();
 }
 

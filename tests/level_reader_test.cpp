@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/testenv.h"
 
 namespace {
@@ -78,37 +79,37 @@ TEST_F(LevelReader, EveryRecordLayout) {
   };
   const Case cases[] = {
       {kUnknown, Bytes({1, 2, 3, 4}),
-       [] { return std::vector<uint32_t>{ulNrUnknown, ulUnknownA[1], ulUnknownB[1], ulUnknownC[1], ulUnknownD[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrUnknown, ShownLevel().ulUnknownA[1], ShownLevel().ulUnknownB[1], ShownLevel().ulUnknownC[1], ShownLevel().ulUnknownD[1]}; },
        {1, 1, 2, 3, 4}},
       {kFrontTypes, Bytes({7, 8, 51}),
-       [] { return std::vector<uint32_t>{ulFrontTypes, ulFrontTypeA[1], ulFrontTypeB[1], ulFrontTypeNr[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulFrontTypes, ShownLevel().ulFrontTypeA[1], ShownLevel().ulFrontTypeB[1], ShownLevel().ulFrontTypeNr[1]}; },
        {1, 7, 8, 51}},
       {kFronts, Bytes({0x34, 0x12, 0x02, 0x01, 5, 6, 7}),
-       [] { return std::vector<uint32_t>{ulNrFront, ulFrontX[1], ulFrontY[1], ulFrontType[1], ulFrontA[1], ulFrontB[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrFront, ShownLevel().ulFrontX[1], ShownLevel().ulFrontY[1], ShownLevel().ulFrontType[1], ShownLevel().ulFrontA[1], ShownLevel().ulFrontB[1]}; },
        {1, 0x1234, 0x0102, 5, 6, 7}},
       {kChompers, Bytes({0x10, 0, 0x20, 1, 9}),
-       [] { return std::vector<uint32_t>{ulNrChompers, ulChomperX[1], ulChomperY[1], ulChomperA[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrChompers, ShownLevel().ulChomperX[1], ShownLevel().ulChomperY[1], ShownLevel().ulChomperA[1]}; },
        {1, 16, 288, 9}},
       {kSpikes, Bytes({0xFF, 0xFF, 3, 0, 1}),
-       [] { return std::vector<uint32_t>{ulNrSpikes, ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrSpikes, ShownLevel().ulSpikeX[1], ShownLevel().ulSpikeY[1], ShownLevel().ulSpikeRight[1]}; },
        {1, 65535, 3, 1}},
       {kGates, Bytes({1, 0, 2, 0, 0x2C, 0x01}),
-       [] { return std::vector<uint32_t>{ulNrGates, ulGateX[1], ulGateY[1], ulGateTimeOpen[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrGates, ShownLevel().ulGateX[1], ShownLevel().ulGateY[1], ShownLevel().ulGateTimeOpen[1]}; },
        {1, 1, 2, 300}},
       {kRaise, Bytes({3, 0, 4, 0, 5, 0}),
-       [] { return std::vector<uint32_t>{ulNrRaise, ulRaiseGate[1], ulRaiseX[1], ulRaiseY[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrRaise, ShownLevel().ulRaiseGate[1], ShownLevel().ulRaiseX[1], ShownLevel().ulRaiseY[1]}; },
        {1, 3, 4, 5}},
       {kGuards, Bytes({0x00, 0x01, 0x02, 0x00, 1, 5, 10, 11, 12, 13, 14, 15}),
        [] {
-         return std::vector<uint32_t>{ulNrGuards, ulGuardX[1], ulGuardY[1], ulGuardDir[1], ulGuardHP[1], ulGuardA[1],
-                                      ulGuardB[1], ulGuardC[1], ulGuardD[1], ulGuardE[1], ulGuardF[1]};
+         return std::vector<uint32_t>{ShownLevel().ulNrGuards, ShownLevel().ulGuardX[1], ShownLevel().ulGuardY[1], ShownLevel().ulGuardDir[1], ShownLevel().ulGuardHP[1], ShownLevel().ulGuardA[1],
+                                      ShownLevel().ulGuardB[1], ShownLevel().ulGuardC[1], ShownLevel().ulGuardD[1], ShownLevel().ulGuardE[1], ShownLevel().ulGuardF[1]};
        },
        {1, 256, 2, 1, 5, 10, 11, 12, 13, 14, 15}},
       {kPotions, Bytes({3, 0x40, 0, 0x50, 0}),
-       [] { return std::vector<uint32_t>{ulNrPotions, ulPotionType[1], ulPotionX[1], ulPotionY[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrPotions, ShownLevel().ulPotionType[1], ShownLevel().ulPotionX[1], ShownLevel().ulPotionY[1]}; },
        {1, 3, 64, 80}},
       {kLoose, Bytes({0x0C, 0, 0x19, 0, 1}),
-       [] { return std::vector<uint32_t>{ulNrLoose, ulLooseX[1], ulLooseY[1], ulLooseRight[1]}; },
+       [] { return std::vector<uint32_t>{ShownLevel().ulNrLoose, ShownLevel().ulLooseX[1], ShownLevel().ulLooseY[1], ShownLevel().ulLooseRight[1]}; },
        {1, 12, 25, 1}},
   };
   for (const Case& c : cases) {
@@ -118,8 +119,8 @@ TEST_F(LevelReader, EveryRecordLayout) {
     Load(LevelBytes(records, "ok\\"));
     EXPECT_EQ(c.fields(), c.expected);
     // The fields after the list still land where they belong.
-    EXPECT_EQ(ulExitImageY, 10u);
-    EXPECT_STREQ(arTextLine[1], "ok");
+    EXPECT_EQ(ShownLevel().ulExitImageY, 10u);
+    EXPECT_STREQ(ShownLevel().arTextLine[1], "ok");
   }
 }
 
@@ -127,31 +128,31 @@ TEST_F(LevelReader, BackGridAndSinglePositions) {
   std::string file = Bytes({3, 2, 1, 2, 3, 4, 5, 6});
   std::string rest = LevelBytes({}).substr(4);
   Load(file + rest);
-  EXPECT_EQ(ulWidth, 3u);
-  EXPECT_EQ(ulHeight, 2u);
-  EXPECT_EQ(ulBack[1][1], 1u);
-  EXPECT_EQ(ulBack[1][3], 3u);
-  EXPECT_EQ(ulBack[2][1], 4u);
-  EXPECT_EQ(ulBack[2][3], 6u);
-  std::vector<uint32_t> singles = {ulPrinceX,       ulPrinceY,       ulExitTriggerX, ulExitTriggerY,
-                                   ulSaveTriggerX,  ulSaveTriggerY,  ulEntranceImageX,
-                                   ulEntranceImageY, ulExitImageX,    ulExitImageY};
+  EXPECT_EQ(ShownLevel().ulWidth, 3u);
+  EXPECT_EQ(ShownLevel().ulHeight, 2u);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 1u);
+  EXPECT_EQ(ShownLevel().ulBack[1][3], 3u);
+  EXPECT_EQ(ShownLevel().ulBack[2][1], 4u);
+  EXPECT_EQ(ShownLevel().ulBack[2][3], 6u);
+  std::vector<uint32_t> singles = {ShownLevel().ulPrinceX,       ShownLevel().ulPrinceY,       ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY,
+                                   ShownLevel().ulSaveTriggerX,  ShownLevel().ulSaveTriggerY,  ShownLevel().ulEntranceImageX,
+                                   ShownLevel().ulEntranceImageY, ShownLevel().ulExitImageX,    ShownLevel().ulExitImageY};
   EXPECT_EQ(singles, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 TEST_F(LevelReader, ShortFilesReadAsZeros) {
   // Leftovers of an earlier level must not show through the new counts.
-  ulNrGuards = 5;
-  ulNrText = 9;
+  ShownLevel().ulNrGuards = 5;
+  ShownLevel().ulNrText = 9;
   Load(std::string(2, '\0'));
-  EXPECT_EQ(ulWidth, 0u);
-  EXPECT_EQ(ulHeight, 0u);
-  for (uint32_t count : {ulNrUnknown, ulFrontTypes, ulNrFront, ulNrChompers, ulNrSpikes, ulNrGates, ulNrRaise,
-                         ulNrGuards, ulNrPotions, ulNrLoose, ulNrText}) {
+  EXPECT_EQ(ShownLevel().ulWidth, 0u);
+  EXPECT_EQ(ShownLevel().ulHeight, 0u);
+  for (uint32_t count : {ShownLevel().ulNrUnknown, ShownLevel().ulFrontTypes, ShownLevel().ulNrFront, ShownLevel().ulNrChompers, ShownLevel().ulNrSpikes, ShownLevel().ulNrGates, ShownLevel().ulNrRaise,
+                         ShownLevel().ulNrGuards, ShownLevel().ulNrPotions, ShownLevel().ulNrLoose, ShownLevel().ulNrText}) {
     EXPECT_EQ(count, 0u);
   }
-  EXPECT_EQ(iNrLines, 0);
-  for (int row = 1; row <= 12; row++) EXPECT_STREQ(arTextLine[row], "");
+  EXPECT_EQ(ShownLevel().iNrLines, 0);
+  for (int row = 1; row <= 12; row++) EXPECT_STREQ(ShownLevel().arTextLine[row], "");
 
   // A file that stops inside a record: the bytes that are there count, the
   // missing ones read as 0, and every later field is 0.
@@ -165,13 +166,13 @@ TEST_F(LevelReader, ShortFilesReadAsZeros) {
   testing::internal::CaptureStdout();
   Load(cut);
   std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(ulNrChompers, 2u);
-  EXPECT_EQ(ulChomperX[1], 1u);
-  EXPECT_EQ(ulChomperA[1], 3u);
-  EXPECT_EQ(ulChomperX[2], 0x1234u);
-  EXPECT_EQ(ulChomperY[2], 0u);
-  EXPECT_EQ(ulNrSpikes, 0u);
-  EXPECT_EQ(ulNrText, 0u);
+  EXPECT_EQ(ShownLevel().ulNrChompers, 2u);
+  EXPECT_EQ(ShownLevel().ulChomperX[1], 1u);
+  EXPECT_EQ(ShownLevel().ulChomperA[1], 3u);
+  EXPECT_EQ(ShownLevel().ulChomperX[2], 0x1234u);
+  EXPECT_EQ(ShownLevel().ulChomperY[2], 0u);
+  EXPECT_EQ(ShownLevel().ulNrSpikes, 0u);
+  EXPECT_EQ(ShownLevel().ulNrText, 0u);
   EXPECT_NE(log.find("[ INFO ] End of file\n"), std::string::npos);
 }
 
@@ -193,15 +194,15 @@ TEST_F(LevelReader, TextSplitting) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     // Earlier rows must be emptied, not kept.
-    for (int row = 1; row <= 12; row++) strcpy(arTextLine[row], "old");
+    for (int row = 1; row <= 12; row++) strcpy(ShownLevel().arTextLine[row], "old");
     Load(LevelBytes({}, c.text));
-    EXPECT_EQ(ulNrText, c.text.size());
-    EXPECT_EQ(iNrLines, c.lines);
+    EXPECT_EQ(ShownLevel().ulNrText, c.text.size());
+    EXPECT_EQ(ShownLevel().iNrLines, c.lines);
     for (int row = 1; row <= 12; row++) {
       std::string expected = static_cast<size_t>(row) <= c.rows.size() ? c.rows[row - 1] : "";
-      EXPECT_EQ(arTextLine[row], expected) << "row " << row;
-      EXPECT_EQ(arTextLine[row][24], '\0');
-      EXPECT_EQ(arTextLine[row][25], '\0');
+      EXPECT_EQ(ShownLevel().arTextLine[row], expected) << "row " << row;
+      EXPECT_EQ(ShownLevel().arTextLine[row][24], '\0');
+      EXPECT_EQ(ShownLevel().arTextLine[row][25], '\0');
     }
   }
 }
@@ -213,9 +214,10 @@ TEST_F(LevelReader, TextAfterTwelfthLineIsDroppedWithOneWarning) {
   Load(LevelBytes({}, text), 4);
   std::string log = testing::internal::GetCapturedStdout();
   EXPECT_EQ(log, "[ WARN ] Text after line 12 of \"uncomp/4.lvl\" is dropped.\n");
-  EXPECT_STREQ(arTextLine[12], "line12");
-  EXPECT_STREQ(arTextLine[13], "");
-  EXPECT_EQ(iNrLines, 14);
+  const Level& level = *OpenLevelOf(4).level;
+  EXPECT_STREQ(level.arTextLine[12], "line12");
+  EXPECT_STREQ(level.arTextLine[13], "");
+  EXPECT_EQ(level.iNrLines, 14);
 
   // Exactly twelve lines lose nothing and warn about nothing.
   text = text.substr(0, text.find("line13"));
@@ -226,12 +228,12 @@ TEST_F(LevelReader, TextAfterTwelfthLineIsDroppedWithOneWarning) {
 
 TEST_F(LevelReader, LoadLeavesTheEditingStateAlone) {
   iCurLevel = 5;
-  iChanged = 3;
+  ShownOpen().iChanged = 3;
   Load(LevelBytes({}), 2);
   EXPECT_EQ(iCurLevel, 5);
-  EXPECT_EQ(iChanged, 3);
+  EXPECT_EQ(ShownOpen().iChanged, 3);
   iCurLevel = 0;
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 using LevelReaderDeathTest = LevelReader;

@@ -11,6 +11,7 @@
 #include "level/region.h"
 #include "level/resize.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/level_picture.h"
 #include "support/testenv.h"
 
@@ -25,57 +26,57 @@ std::ostream& operator<<(std::ostream& out, const Pos& p) { return out << "(" <<
 
 
 void EmptyLists() {
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions = ulNrLoose = 0;
-  ulFrontTypes = 0;
+  ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
+  ShownLevel().ulFrontTypes = 0;
 }
 
 void Chomper(uint32_t x, uint32_t y) {
-  const uint32_t i = ++ulNrChompers;
-  ulChomperX[i] = x;
-  ulChomperY[i] = y;
-  ulChomperA[i] = 7;
+  const uint32_t i = ++ShownLevel().ulNrChompers;
+  ShownLevel().ulChomperX[i] = x;
+  ShownLevel().ulChomperY[i] = y;
+  ShownLevel().ulChomperA[i] = 7;
 }
 
 std::vector<Pos> Chompers() {
   std::vector<Pos> all;
-  for (uint32_t i = 1; i <= ulNrChompers; i++) all.push_back({ulChomperX[i], ulChomperY[i]});
+  for (uint32_t i = 1; i <= ShownLevel().ulNrChompers; i++) all.push_back({ShownLevel().ulChomperX[i], ShownLevel().ulChomperY[i]});
   return all;
 }
 
 void Gate(uint32_t x, uint32_t y) {
-  const uint32_t i = ++ulNrGates;
-  ulGateX[i] = x;
-  ulGateY[i] = y;
-  ulGateTimeOpen[i] = 12 * i;
+  const uint32_t i = ++ShownLevel().ulNrGates;
+  ShownLevel().ulGateX[i] = x;
+  ShownLevel().ulGateY[i] = y;
+  ShownLevel().ulGateTimeOpen[i] = 12 * i;
 }
 
 void Raise(uint32_t gate, uint32_t x, uint32_t y) {
-  const uint32_t i = ++ulNrRaise;
-  ulRaiseGate[i] = gate;
-  ulRaiseX[i] = x;
-  ulRaiseY[i] = y;
+  const uint32_t i = ++ShownLevel().ulNrRaise;
+  ShownLevel().ulRaiseGate[i] = gate;
+  ShownLevel().ulRaiseX[i] = x;
+  ShownLevel().ulRaiseY[i] = y;
 }
 
 void Front(uint32_t type, uint32_t x, uint32_t y, uint32_t a, uint32_t b) {
-  const uint32_t i = ++ulNrFront;
-  ulFrontType[i] = type;
-  ulFrontX[i] = x;
-  ulFrontY[i] = y;
-  ulFrontA[i] = a;
-  ulFrontB[i] = b;
+  const uint32_t i = ++ShownLevel().ulNrFront;
+  ShownLevel().ulFrontType[i] = type;
+  ShownLevel().ulFrontX[i] = x;
+  ShownLevel().ulFrontY[i] = y;
+  ShownLevel().ulFrontA[i] = a;
+  ShownLevel().ulFrontB[i] = b;
 }
 
 void FrontTypes(const std::vector<uint32_t>& codes) {
-  ulFrontTypes = static_cast<uint32_t>(codes.size());
-  for (uint32_t i = 1; i <= ulFrontTypes; i++) {
-    ulFrontTypeA[i] = 3;
-    ulFrontTypeB[i] = 9;
-    ulFrontTypeNr[i] = codes[i - 1];
+  ShownLevel().ulFrontTypes = static_cast<uint32_t>(codes.size());
+  for (uint32_t i = 1; i <= ShownLevel().ulFrontTypes; i++) {
+    ShownLevel().ulFrontTypeA[i] = 3;
+    ShownLevel().ulFrontTypeB[i] = 9;
+    ShownLevel().ulFrontTypeNr[i] = codes[i - 1];
   }
 }
 
 std::vector<uint32_t> TypeCodes() {
-  return std::vector<uint32_t>(ulFrontTypeNr + 1, ulFrontTypeNr + 1 + ulFrontTypes);
+  return std::vector<uint32_t>(ShownLevel().ulFrontTypeNr + 1, ShownLevel().ulFrontTypeNr + 1 + ShownLevel().ulFrontTypes);
 }
 
 int Occurrences(const std::string& text, const std::string& part) {
@@ -94,11 +95,11 @@ class LevelRegion : public testing::Test {
     SetLevelPicture({"0000000000", "0000000000", "0000000000", "0000000000", "0000000000",
               "0000000000", "0000000000", "0000000000"});  // 10 by 8 cells: 160 by 192 pixels
     EmptyLists();
-    ulPrinceX = 40, ulPrinceY = 43;
+    ShownLevel().ulPrinceX = 40, ShownLevel().ulPrinceY = 43;
   }
   int Paste(int row, int column) {
     int changes = -1;
-    pasted_ = RegionPaste(row, column, &changes);
+    pasted_ = RegionPaste(ShownLevel(), row, column, &changes);
     return changes;
   }
   CellRect pasted_{};
@@ -129,12 +130,12 @@ TEST_F(LevelRegion, HoldsTheObjectsInsideTheRectanglesPixels) {
     SCOPED_TRACE(c.what);
     EmptyLists();
     Chomper(c.x, c.y);
-    ASSERT_TRUE(RegionCopy(rect));
+    ASSERT_TRUE(RegionCopy(ShownLevel(), rect));
     EmptyLists();
     Paste(2, 3);
     EXPECT_EQ(Chompers(), c.taken ? std::vector<Pos>{c.pasted} : std::vector<Pos>{});
     if (c.taken) {
-      EXPECT_EQ(ulChomperA[1], 7u);
+      EXPECT_EQ(ShownLevel().ulChomperA[1], 7u);
     }
   }
   // The negative positions lie left of and above the level's first cell.
@@ -142,20 +143,20 @@ TEST_F(LevelRegion, HoldsTheObjectsInsideTheRectanglesPixels) {
   Chomper(0xFFFFFFFEu, 10);
   Chomper(10, 0xFFFE);
   Chomper(0, 0);
-  ASSERT_TRUE(RegionCopy({1, 1, 2, 2}));
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 2, 2}));
   EmptyLists();
   Paste(1, 1);
   EXPECT_EQ(Chompers(), (std::vector<Pos>{{0, 0}}));
 }
 
 TEST_F(LevelRegion, SinglePositionsAreNeverTaken) {
-  ulExitTriggerX = 20, ulExitTriggerY = 30;
-  ASSERT_TRUE(RegionCopy({1, 1, 3, 4}));  // holds the prince and the exit trigger
+  ShownLevel().ulExitTriggerX = 20, ShownLevel().ulExitTriggerY = 30;
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 3, 4}));  // holds the prince and the exit trigger
   EXPECT_EQ(Paste(5, 6), 0);
-  EXPECT_EQ((Pos{ulPrinceX, ulPrinceY}), (Pos{40, 43}));
-  EXPECT_EQ((Pos{ulExitTriggerX, ulExitTriggerY}), (Pos{20, 30}));
-  RegionCut({1, 1, 3, 4});
-  EXPECT_EQ((Pos{ulPrinceX, ulPrinceY}), (Pos{40, 43}));
+  EXPECT_EQ((Pos{ShownLevel().ulPrinceX, ShownLevel().ulPrinceY}), (Pos{40, 43}));
+  EXPECT_EQ((Pos{ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY}), (Pos{20, 30}));
+  RegionCut(ShownLevel(), {1, 1, 3, 4});
+  EXPECT_EQ((Pos{ShownLevel().ulPrinceX, ShownLevel().ulPrinceY}), (Pos{40, 43}));
 }
 
 struct PasteCase {
@@ -168,12 +169,12 @@ struct PasteCase {
 
 TEST_F(LevelRegion, PasteMovesByWholeCellsAndDropsWhatLandsOutside) {
   // Tiles 1 to 4 in rows 2 to 3, columns 2 to 3, a chomper at (4, 6) inside each cell.
-  ulBack[2][2] = 1, ulBack[2][3] = 2, ulBack[3][2] = 3, ulBack[3][3] = 4;
+  ShownLevel().ulBack[2][2] = 1, ShownLevel().ulBack[2][3] = 2, ShownLevel().ulBack[3][2] = 3, ShownLevel().ulBack[3][3] = 4;
   Chomper(20, 30);
   Chomper(36, 30);
   Chomper(20, 54);
   Chomper(36, 54);
-  ASSERT_TRUE(RegionCopy({3, 3, 2, 2}));
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {3, 3, 2, 2}));
   const PasteCase cases[] = {
       {"inside", 5, 7, {5, 7, 6, 8},
        {"0000000000", "0000000000", "0000000000", "0000000000", "0000001200", "0000003400",
@@ -205,7 +206,7 @@ TEST_F(LevelRegion, PasteMovesByWholeCellsAndDropsWhatLandsOutside) {
   StartFresh();
   EXPECT_EQ(Paste(9, 1), 0);
   EXPECT_TRUE(RectEmpty(pasted_));
-  EXPECT_EQ(ulNrChompers, 0u);
+  EXPECT_EQ(ShownLevel().ulNrChompers, 0u);
 }
 
 TEST_F(LevelRegion, RaiseButtonsFollowTheirGateWhenItIsPastedWithThem) {
@@ -213,16 +214,16 @@ TEST_F(LevelRegion, RaiseButtonsFollowTheirGateWhenItIsPastedWithThem) {
   Gate(22, 22);    // gate 1, inside
   Raise(1, 31, 24);  // opens gate 1: pasted with it
   Raise(0, 15, 24);  // opens gate 0: keeps its number
-  ASSERT_TRUE(RegionCopy({1, 1, 2, 2}));
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 2, 2}));
   Gate(100, 100);  // gate 2; the pasted gate becomes gate 3
   Paste(4, 5);
-  ASSERT_EQ(ulNrGates, 4u);
-  EXPECT_EQ((Pos{ulGateX[4], ulGateY[4]}), (Pos{86, 94}));
-  EXPECT_EQ(ulGateTimeOpen[4], 24u);
-  ASSERT_EQ(ulNrRaise, 4u);
-  EXPECT_EQ((std::vector<uint32_t>{ulRaiseGate[3], ulRaiseX[3], ulRaiseY[3]}),
+  ASSERT_EQ(ShownLevel().ulNrGates, 4u);
+  EXPECT_EQ((Pos{ShownLevel().ulGateX[4], ShownLevel().ulGateY[4]}), (Pos{86, 94}));
+  EXPECT_EQ(ShownLevel().ulGateTimeOpen[4], 24u);
+  ASSERT_EQ(ShownLevel().ulNrRaise, 4u);
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulRaiseGate[3], ShownLevel().ulRaiseX[3], ShownLevel().ulRaiseY[3]}),
             (std::vector<uint32_t>{3, 95, 96}));
-  EXPECT_EQ((std::vector<uint32_t>{ulRaiseGate[4], ulRaiseX[4], ulRaiseY[4]}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulRaiseGate[4], ShownLevel().ulRaiseX[4], ShownLevel().ulRaiseY[4]}),
             (std::vector<uint32_t>{0, 79, 96}));
 }
 
@@ -230,17 +231,17 @@ TEST_F(LevelRegion, PastedFrontsGetTheirKindInTheLevelsTypeTable) {
   FrontTypes({48, 51});
   Front(0, 10, 5, 1, 2);  // a torch
   Front(1, 20, 5, 7, 8);  // a wall top left slash
-  ASSERT_TRUE(RegionCopy({1, 1, 1, 2}));
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 1, 2}));
   EmptyLists();
   FrontTypes({50, 48});
   Paste(2, 1);
   EXPECT_EQ(TypeCodes(), (std::vector<uint32_t>{50, 48, 51}));
-  EXPECT_EQ(ulFrontTypeA[3], 1u);
-  EXPECT_EQ(ulFrontTypeB[3], 0u);
-  ASSERT_EQ(ulNrFront, 2u);
-  EXPECT_EQ((std::vector<uint32_t>{ulFrontType[1], ulFrontX[1], ulFrontY[1], ulFrontA[1], ulFrontB[1]}),
+  EXPECT_EQ(ShownLevel().ulFrontTypeA[3], 1u);
+  EXPECT_EQ(ShownLevel().ulFrontTypeB[3], 0u);
+  ASSERT_EQ(ShownLevel().ulNrFront, 2u);
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulFrontType[1], ShownLevel().ulFrontX[1], ShownLevel().ulFrontY[1], ShownLevel().ulFrontA[1], ShownLevel().ulFrontB[1]}),
             (std::vector<uint32_t>{1, 10, 29, 1, 2}));
-  EXPECT_EQ((std::vector<uint32_t>{ulFrontType[2], ulFrontX[2], ulFrontY[2], ulFrontA[2], ulFrontB[2]}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulFrontType[2], ShownLevel().ulFrontX[2], ShownLevel().ulFrontY[2], ShownLevel().ulFrontA[2], ShownLevel().ulFrontB[2]}),
             (std::vector<uint32_t>{2, 20, 29, 7, 8}));
 }
 
@@ -249,19 +250,19 @@ TEST_F(LevelRegion, AFullListRefusesOnlyWhatDoesNotFit) {
   Front(0, 10, 5, 0, 0);
   Chomper(12, 6);
   Chomper(13, 6);
-  ulNrGuards = 1;
-  ulGuardX[1] = 14, ulGuardY[1] = 18, ulGuardHP[1] = 3;
-  ASSERT_TRUE(RegionCopy({1, 1, 1, 1}));
-  ulNrChompers = kListSlots - 1;
+  ShownLevel().ulNrGuards = 1;
+  ShownLevel().ulGuardX[1] = 14, ShownLevel().ulGuardY[1] = 18, ShownLevel().ulGuardHP[1] = 3;
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 1, 1}));
+  ShownLevel().ulNrChompers = kListSlots - 1;
   FrontTypes(std::vector<uint32_t>(kSmallListSlots - 1, 50));  // full, without the torch
   testing::internal::CaptureStdout();
   const int changes = Paste(3, 3);
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(changes, 1);  // the guard; the cell held tile 0 already
-  EXPECT_EQ(ulNrChompers, 1001u);
-  EXPECT_EQ(ulNrFront, 1u);
-  ASSERT_EQ(ulNrGuards, 2u);
-  EXPECT_EQ((std::vector<uint32_t>{ulGuardX[2], ulGuardY[2], ulGuardHP[2]}),
+  EXPECT_EQ(ShownLevel().ulNrChompers, 1001u);
+  EXPECT_EQ(ShownLevel().ulNrFront, 1u);
+  ASSERT_EQ(ShownLevel().ulNrGuards, 2u);
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulGuardX[2], ShownLevel().ulGuardY[2], ShownLevel().ulGuardHP[2]}),
             (std::vector<uint32_t>{46, 66, 3}));
   EXPECT_EQ(Occurrences(out, "[ WARN ] Cannot add: the level holds 1001 chompers already!"), 1) << out;
   EXPECT_EQ(Occurrences(out, "[ WARN ] Cannot add: the level holds 101 front types already!"), 1) << out;
@@ -269,39 +270,39 @@ TEST_F(LevelRegion, AFullListRefusesOnlyWhatDoesNotFit) {
 }
 
 TEST_F(LevelRegion, CutKeepsTheKindsALevelMustHave) {
-  ulBack[1][1] = 7, ulBack[2][2] = 7, ulBack[3][3] = 7;
+  ShownLevel().ulBack[1][1] = 7, ShownLevel().ulBack[2][2] = 7, ShownLevel().ulBack[3][3] = 7;
   FrontTypes({48});
   Front(0, 5, 5, 0, 0);  // the only front, inside
-  ulNrSpikes = 2;        // both inside: the first stays
-  ulSpikeX[1] = 9, ulSpikeY[1] = 0, ulSpikeRight[1] = 1;
-  ulSpikeX[2] = 25, ulSpikeY[2] = 24, ulSpikeRight[2] = 0;
+  ShownLevel().ulNrSpikes = 2;        // both inside: the first stays
+  ShownLevel().ulSpikeX[1] = 9, ShownLevel().ulSpikeY[1] = 0, ShownLevel().ulSpikeRight[1] = 1;
+  ShownLevel().ulSpikeX[2] = 25, ShownLevel().ulSpikeY[2] = 24, ShownLevel().ulSpikeRight[2] = 0;
   Gate(22, 22);   // inside
   Gate(150, 22);  // outside: the gates keep this one
-  ulNrPotions = 1;  // outside
-  ulPotionX[1] = 140, ulPotionY[1] = 100;
+  ShownLevel().ulNrPotions = 1;  // outside
+  ShownLevel().ulPotionX[1] = 140, ShownLevel().ulPotionY[1] = 100;
   Chomper(10, 10);
   Chomper(30, 40);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(RegionCut({1, 1, 2, 2}), 4 + 1 + 1 + 2);  // cells, a spikes, a gate, chompers
+  EXPECT_EQ(RegionCut(ShownLevel(), {1, 1, 2, 2}), 4 + 1 + 1 + 2);  // cells, a spikes, a gate, chompers
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(CurrentPicture()[0], "4400000000");
   EXPECT_EQ(CurrentPicture()[1], "4400000000");
   EXPECT_EQ(CurrentPicture()[2], "0070000000");
-  EXPECT_EQ(ulNrFront, 1u);
-  ASSERT_EQ(ulNrSpikes, 1u);
-  EXPECT_EQ((std::vector<uint32_t>{ulSpikeX[1], ulSpikeY[1], ulSpikeRight[1]}), (std::vector<uint32_t>{9, 0, 1}));
-  ASSERT_EQ(ulNrGates, 1u);
-  EXPECT_EQ((Pos{ulGateX[1], ulGateY[1]}), (Pos{150, 22}));
-  EXPECT_EQ(ulGateTimeOpen[1], 24u);
-  EXPECT_EQ(ulNrPotions, 1u);
-  EXPECT_EQ(ulNrChompers, 0u);
+  EXPECT_EQ(ShownLevel().ulNrFront, 1u);
+  ASSERT_EQ(ShownLevel().ulNrSpikes, 1u);
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulSpikeX[1], ShownLevel().ulSpikeY[1], ShownLevel().ulSpikeRight[1]}), (std::vector<uint32_t>{9, 0, 1}));
+  ASSERT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_EQ((Pos{ShownLevel().ulGateX[1], ShownLevel().ulGateY[1]}), (Pos{150, 22}));
+  EXPECT_EQ(ShownLevel().ulGateTimeOpen[1], 24u);
+  EXPECT_EQ(ShownLevel().ulNrPotions, 1u);
+  EXPECT_EQ(ShownLevel().ulNrChompers, 0u);
   EXPECT_EQ(Occurrences(out, "[ WARN ] Cannot remove: each level must have 1+ front.\n"), 1) << out;
   EXPECT_EQ(Occurrences(out, "[ WARN ] Cannot remove: each level must have 1+ spikes.\n"), 1) << out;
   EXPECT_EQ(Occurrences(out, "[ WARN ]"), 2) << out;
   // The clipboard holds everything the region held, the kept objects too.
   EmptyLists();
   Paste(5, 5);
-  EXPECT_EQ((std::vector<uint32_t>{ulNrFront, ulNrSpikes, ulNrGates, ulNrPotions, ulNrChompers}),
+  EXPECT_EQ((std::vector<uint32_t>{ShownLevel().ulNrFront, ShownLevel().ulNrSpikes, ShownLevel().ulNrGates, ShownLevel().ulNrPotions, ShownLevel().ulNrChompers}),
             (std::vector<uint32_t>{1, 2, 1, 0, 2}));
   EXPECT_EQ(CurrentPicture()[4], "0000700000");
   EXPECT_EQ(CurrentPicture()[5], "0000070000");
@@ -311,22 +312,23 @@ TEST_F(LevelRegion, TheClipboardSurvivesLoadingAnotherLevel) {
   TempWorkDir work;
   ASSERT_EQ(mkdir("uncomp", 0700), 0);
   ASSERT_TRUE(WriteFile("uncomp/5.lvl", SampleLevelBytes(5)));
-  const uint32_t width = ulWidth, height = ulHeight, guards = ulNrGuards;  // sample level 5
+  const uint32_t width = ShownLevel().ulWidth, height = ShownLevel().ulHeight, guards = ShownLevel().ulNrGuards;  // sample level 5
   ASSERT_GE(width, 3u);
   ASSERT_GE(height, 2u);
   StartFresh();
-  ulBack[1][1] = 6, ulBack[1][2] = 5;
+  ShownLevel().ulBack[1][1] = 6, ShownLevel().ulBack[1][2] = 5;
   Chomper(17, 22);
-  ASSERT_TRUE(RegionCopy({1, 1, 1, 2}));
+  ASSERT_TRUE(RegionCopy(ShownLevel(), {1, 1, 1, 2}));
+  iCurLevel = 5;
   LevelLoad(5);
-  ASSERT_EQ(ulWidth, width);
-  const uint32_t chompers = ulNrChompers;
+  ASSERT_EQ(ShownLevel().ulWidth, width);
+  const uint32_t chompers = ShownLevel().ulNrChompers;
   Paste(2, 2);
-  EXPECT_EQ(ulBack[2][2], 6u);
-  EXPECT_EQ(ulBack[2][3], 5u);
-  ASSERT_EQ(ulNrChompers, chompers + 1);
-  EXPECT_EQ((Pos{ulChomperX[chompers + 1], ulChomperY[chompers + 1]}), (Pos{33, 46}));
-  EXPECT_EQ(ulNrGuards, guards);
+  EXPECT_EQ(ShownLevel().ulBack[2][2], 6u);
+  EXPECT_EQ(ShownLevel().ulBack[2][3], 5u);
+  ASSERT_EQ(ShownLevel().ulNrChompers, chompers + 1);
+  EXPECT_EQ((Pos{ShownLevel().ulChomperX[chompers + 1], ShownLevel().ulChomperY[chompers + 1]}), (Pos{33, 46}));
+  EXPECT_EQ(ShownLevel().ulNrGuards, guards);
 }
 
 // Gates in columns 1, 3, 5 and 10 of row 1; raise buttons in row 8 open
@@ -351,13 +353,13 @@ TEST_F(LevelRegion, CutAndResizeKeepRaiseButtonsOnTheirGates) {
     for (uint32_t x : {8, 40, 72, 152}) Gate(x, 10);
     for (uint32_t gate = 0; gate <= 4; gate++) Raise(gate, 20 + 16 * gate, 180);
     if (c.cut) {
-      RegionCut(c.rect);
+      RegionCut(ShownLevel(), c.rect);
     } else {
-      ASSERT_EQ(ResizeLevel(c.change), 0);
+      ASSERT_EQ(ResizeLevel(ShownLevel(), c.change), 0);
     }
-    EXPECT_EQ(std::vector<uint32_t>(ulGateX + 1, ulGateX + 1 + ulNrGates), c.gateX);
-    ASSERT_EQ(ulNrRaise, 5u);
-    EXPECT_EQ(std::vector<uint32_t>(ulRaiseGate + 1, ulRaiseGate + 6), c.raiseGate);
+    EXPECT_EQ(std::vector<uint32_t>(ShownLevel().ulGateX + 1, ShownLevel().ulGateX + 1 + ShownLevel().ulNrGates), c.gateX);
+    ASSERT_EQ(ShownLevel().ulNrRaise, 5u);
+    EXPECT_EQ(std::vector<uint32_t>(ShownLevel().ulRaiseGate + 1, ShownLevel().ulRaiseGate + 6), c.raiseGate);
   }
 }
 
@@ -389,16 +391,16 @@ TEST_F(LevelRegion, ResizeAtEachEdge) {
     EmptyLists();
     Chomper(4, 6);
     Chomper(52, 54);
-    ulPrinceX = 40, ulPrinceY = 40;
-    const ResizeEffect effect = ResizeOutcome(c.change);
+    ShownLevel().ulPrinceX = 40, ShownLevel().ulPrinceY = 40;
+    const ResizeEffect effect = ResizeOutcome(ShownLevel(), c.change);
     EXPECT_EQ(effect.removed, c.removed);
     EXPECT_EQ(effect.moved, 0);
     EXPECT_EQ(CurrentPicture(), (Picture{"1234", "5678", "9012"}));  // the outcome changes nothing
-    EXPECT_EQ(ulNrChompers, 2u);
-    ASSERT_EQ(ResizeLevel(c.change), 0);
+    EXPECT_EQ(ShownLevel().ulNrChompers, 2u);
+    ASSERT_EQ(ResizeLevel(ShownLevel(), c.change), 0);
     EXPECT_EQ(CurrentPicture(), c.level);
     EXPECT_EQ(Chompers(), c.chompers);
-    EXPECT_EQ((Pos{ulPrinceX, ulPrinceY}), c.prince);
+    EXPECT_EQ((Pos{ShownLevel().ulPrinceX, ShownLevel().ulPrinceY}), c.prince);
   }
 }
 
@@ -417,48 +419,48 @@ TEST_F(LevelRegion, ResizeKeepsWidthAndHeightWithinOneTo255) {
     const LevelResize& c = limit.change;
     SCOPED_TRACE(testing::Message() << c.left << " " << c.top << " " << c.right << " " << c.bottom);
     SetLevelPicture({"1234", "5678", "9012"});
-    EXPECT_EQ(ResizeLevel(c), limit.result);
-    EXPECT_EQ(ulWidth, limit.width);
-    EXPECT_EQ(ulHeight, limit.height);
+    EXPECT_EQ(ResizeLevel(ShownLevel(), c), limit.result);
+    EXPECT_EQ(ShownLevel().ulWidth, limit.width);
+    EXPECT_EQ(ShownLevel().ulHeight, limit.height);
     if (limit.result != 0) {
       EXPECT_EQ(CurrentPicture(), (Picture{"1234", "5678", "9012"}));
     }
   }
   SetLevelPicture({"1234", "5678", "9012"});
-  ASSERT_EQ(ResizeLevel({0, 200, 251, 52}), 0);
-  EXPECT_EQ(ulBack[255][255], 4u);
-  EXPECT_EQ(ulBack[201][1], 1u);
-  EXPECT_EQ(ulBack[203][4], 2u);
-  EXPECT_EQ(ulBack[203][5], 4u);
+  ASSERT_EQ(ResizeLevel(ShownLevel(), {0, 200, 251, 52}), 0);
+  EXPECT_EQ(ShownLevel().ulBack[255][255], 4u);
+  EXPECT_EQ(ShownLevel().ulBack[201][1], 1u);
+  EXPECT_EQ(ShownLevel().ulBack[203][4], 2u);
+  EXPECT_EQ(ShownLevel().ulBack[203][5], 4u);
 }
 
 TEST_F(LevelRegion, ResizeMovesTheLastOfAKindInsteadOfRemovingIt) {
   SetLevelPicture({"0000", "0000", "0000"});  // 64 by 72 pixels
   EmptyLists();
   Gate(54, 70);        // the only gate, in column 4
-  ulNrSpikes = 2;      // both in column 4: the first moves, the second goes
-  ulSpikeX[1] = 57, ulSpikeY[1] = 24;
-  ulSpikeX[2] = 60, ulSpikeY[2] = 48;
-  ulNrPotions = 2;     // one stays inside: the other goes
-  ulPotionX[1] = 61, ulPotionY[1] = 18;
-  ulPotionX[2] = 13, ulPotionY[2] = 18;
+  ShownLevel().ulNrSpikes = 2;      // both in column 4: the first moves, the second goes
+  ShownLevel().ulSpikeX[1] = 57, ShownLevel().ulSpikeY[1] = 24;
+  ShownLevel().ulSpikeX[2] = 60, ShownLevel().ulSpikeY[2] = 48;
+  ShownLevel().ulNrPotions = 2;     // one stays inside: the other goes
+  ShownLevel().ulPotionX[1] = 61, ShownLevel().ulPotionY[1] = 18;
+  ShownLevel().ulPotionX[2] = 13, ShownLevel().ulPotionY[2] = 18;
   Chomper(0xFFFFFFFEu, 6);  // outside before the change: left alone
-  ulExitTriggerX = 60, ulExitTriggerY = 18;  // a single in column 4 moves a cell left
-  ulSaveTriggerX = 7, ulSaveTriggerY = 100;  // below the level: moves up into row 3
-  const ResizeEffect effect = ResizeOutcome({0, 0, -1, 0});
+  ShownLevel().ulExitTriggerX = 60, ShownLevel().ulExitTriggerY = 18;  // a single in column 4 moves a cell left
+  ShownLevel().ulSaveTriggerX = 7, ShownLevel().ulSaveTriggerY = 100;  // below the level: moves up into row 3
+  const ResizeEffect effect = ResizeOutcome(ShownLevel(), {0, 0, -1, 0});
   EXPECT_EQ(effect.removed, 2);
   EXPECT_EQ(effect.moved, 2);
-  ASSERT_EQ(ResizeLevel({0, 0, -1, 0}), 0);
-  ASSERT_EQ(ulNrGates, 1u);
-  EXPECT_EQ((Pos{ulGateX[1], ulGateY[1]}), (Pos{38, 70}));
-  ASSERT_EQ(ulNrSpikes, 1u);
-  EXPECT_EQ((Pos{ulSpikeX[1], ulSpikeY[1]}), (Pos{41, 24}));
-  ASSERT_EQ(ulNrPotions, 1u);
-  EXPECT_EQ((Pos{ulPotionX[1], ulPotionY[1]}), (Pos{13, 18}));
+  ASSERT_EQ(ResizeLevel(ShownLevel(), {0, 0, -1, 0}), 0);
+  ASSERT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_EQ((Pos{ShownLevel().ulGateX[1], ShownLevel().ulGateY[1]}), (Pos{38, 70}));
+  ASSERT_EQ(ShownLevel().ulNrSpikes, 1u);
+  EXPECT_EQ((Pos{ShownLevel().ulSpikeX[1], ShownLevel().ulSpikeY[1]}), (Pos{41, 24}));
+  ASSERT_EQ(ShownLevel().ulNrPotions, 1u);
+  EXPECT_EQ((Pos{ShownLevel().ulPotionX[1], ShownLevel().ulPotionY[1]}), (Pos{13, 18}));
   EXPECT_EQ(Chompers(), (std::vector<Pos>{{0xFFFFFFFEu, 6}}));
-  EXPECT_EQ((Pos{ulExitTriggerX, ulExitTriggerY}), (Pos{44, 18}));
-  EXPECT_EQ((Pos{ulSaveTriggerX, ulSaveTriggerY}), (Pos{7, 52}));
-  EXPECT_EQ((Pos{ulPrinceX, ulPrinceY}), (Pos{40, 43}));
+  EXPECT_EQ((Pos{ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY}), (Pos{44, 18}));
+  EXPECT_EQ((Pos{ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY}), (Pos{7, 52}));
+  EXPECT_EQ((Pos{ShownLevel().ulPrinceX, ShownLevel().ulPrinceY}), (Pos{40, 43}));
 }
 
 }  // namespace

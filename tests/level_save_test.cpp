@@ -23,10 +23,13 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
-#include "package/package.h"
-#include "screen/screen.h"
-#include "sample.h"
 #include "media/media.h"
+#include "package/package.h"
+#include "sample.h"
+#include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
@@ -69,7 +72,7 @@ class LevelSaveTest : public testing::Test {
     snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
   }
   void TearDown() override {
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
   }
   // Unpacks the JAR and loads level 2 as the one being edited.
@@ -83,8 +86,8 @@ class LevelSaveTest : public testing::Test {
   }
   // One edit: the prince moves.
   void Edit(uint32_t x) {
-    ulPrinceX = x;
-    iChanged++;
+    ShownLevel().ulPrinceX = x;
+    ShownOpen().iChanged++;
   }
   std::string originalLevel_, originalJar_;
   TempWorkDir dir_;
@@ -94,20 +97,20 @@ TEST_F(LevelSaveTest, SaveWritesLevelRebuildsJarAndKeepsABackup) {
   StartEditing();
   Edit(100);
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   std::string saved = ReadFile("uncomp/2.lvl");
   EXPECT_NE(saved, originalLevel_);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), saved);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == originalJar_);
   EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   LevelLoad(2);
-  EXPECT_EQ(ulPrinceX, 100u);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 100u);
 
   // The second save backs up the JAR as the first save left it.
   std::string afterFirst = ReadFile("jar/game.jar");
   Edit(120);
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == afterFirst);
   EXPECT_FALSE(afterFirst == originalJar_);
 }
@@ -151,7 +154,7 @@ TEST_F(LevelSaveTest, TheOriginalOfAJarWithALongNameIsKept) {
   snprintf(sPathFile, sizeof sPathFile, "%s", jar.c_str());
   Edit(100);
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile(jar + ".original.bak") == originalJar_);
   EXPECT_EQ(JarEntry(jar, "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
@@ -176,7 +179,7 @@ TEST_F(LevelSaveTest, TheSaveSoundPlaysOnlyForASave) {
     LevelSave();
     testing::internal::GetCapturedStdout();
   }
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
   ResetSounds();
   iNoAudio = 1;
@@ -185,7 +188,7 @@ TEST_F(LevelSaveTest, TheSaveSoundPlaysOnlyForASave) {
 TEST_F(LevelSaveTest, NothingChangedWritesNothing) {
   StartEditing();
   ASSERT_TRUE(WriteFile("uncomp/2.lvl", "sentinel"));
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   LevelSave();
   EXPECT_EQ(ReadFile("uncomp/2.lvl"), "sentinel");
   EXPECT_FALSE(std::filesystem::exists("jar/backup.bak"));
@@ -202,7 +205,7 @@ TEST_F(LevelSaveTest, BackupFailureDoesNotStopTheSave) {
   EXPECT_NE(log.find("[FAILED] Could not write jar/backup.bak: " + ErrorText(EISDIR) + "!\n"),
             std::string::npos)
       << log;
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
@@ -222,7 +225,7 @@ TEST_F(LevelSaveTest, AJarThatCannotBeReadLeavesTheOldBackup) {
             "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(ENOENT) + "!\n"
             "[FAILED] Could not write jar/backup.bak: " + ErrorText(ENOENT) + "!\n");
   EXPECT_EQ(ReadFile("jar/backup.bak"), "the JAR before an earlier save");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarEntry("jar/game.jar", "2.lvl"), ReadFile("uncomp/2.lvl"));
 }
 
@@ -232,7 +235,7 @@ void ExpectNothingLost(const std::string& level, const std::string& jar) {
   EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level);
   EXPECT_FALSE(std::filesystem::exists("uncomp/2.lvl.kelvora-part"));
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(LevelSaveTest, FullDiskWarnsOnceAndKeepsTheOldLevel) {
@@ -294,9 +297,9 @@ std::map<int, std::string> EditThreeLevels() {
     ShowLevel(level);
     if (level == 3) continue;
     BeginLevelEdit("move the prince");
-    ulPrinceX = 100 + static_cast<uint32_t>(level);
+    ShownLevel().ulPrinceX = 100 + static_cast<uint32_t>(level);
     EndLevelEdit();
-    const std::vector<unsigned char> image = LevelFileImage();
+    const std::vector<unsigned char> image = LevelFileImage(ShownLevel());
     made[level].assign(image.begin(), image.end());
   }
   ShowLevel(4);
@@ -326,7 +329,7 @@ TEST_F(LevelSaveTest, SaveAllWritesEveryUnsavedLevelWithOneBackupAndOneRebuild) 
   EXPECT_TRUE(JarEntry("jar/game.jar", "3.lvl") == JarEntry("jar/backup.bak", "3.lvl"));
   // The level shown is still the one shown, with its tables.
   EXPECT_EQ(iCurLevel, 4);
-  EXPECT_EQ(ulPrinceX, 104u);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 104u);
 }
 
 TEST_F(LevelSaveTest, AFailedSaveAllKeepsTheOldJarAndEveryLevelUnsaved) {
@@ -369,10 +372,10 @@ TEST_F(LevelSaveTest, TheSaveKeys) {
 // pattern the variant sets, so that two variants make two different files.
 void FillLargestLevel(int variant) {
   FillLevelToCapacity();
-  ulWidth = ulHeight = 255;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   for (uint32_t row = 1; row <= 255; row++) {
     for (uint32_t column = 1; column <= 255; column++) {
-      ulBack[row][column] = (row * 7 + column * 3 + static_cast<uint32_t>(variant)) % 40;
+      ShownLevel().ulBack[row][column] = (row * 7 + column * 3 + static_cast<uint32_t>(variant)) % 40;
     }
   }
 }
@@ -400,9 +403,9 @@ TEST_F(LevelSaveTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewLevel) {
   auto saveInChild = [](std::chrono::microseconds killAfter) {
     pid_t child = fork();
     if (child == 0) {
-      iChanged = 1;
+      ShownOpen().iChanged = 1;
       LevelSave();
-      _exit(iChanged == 0 ? 0 : 1);
+      _exit(ShownOpen().iChanged == 0 ? 0 : 1);
     }
     if (killAfter.count() >= 0) {
       std::this_thread::sleep_for(killAfter);

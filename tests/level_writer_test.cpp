@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/testenv.h"
 
 namespace {
@@ -26,7 +27,7 @@ class LevelWriter : public testing::Test {
   }
   // The tables written to uncomp/0.lvl, as bytes.
   std::string Written() {
-    EXPECT_EQ(LevelWriteFile("uncomp/0.lvl"), 0);
+    EXPECT_EQ(LevelWriteFile(ShownLevel(), "uncomp/0.lvl"), 0);
     return ReadFile("uncomp/0.lvl");
   }
   TempWorkDir dir_;
@@ -39,31 +40,31 @@ std::string Word(unsigned value) {
 // A level of 3 by 2 cells with one record in every list, and its file as
 // the layout lays it out, byte by byte (words are little-endian).
 void SetSmallLevel() {
-  ulWidth = 3;
-  ulHeight = 2;
+  ShownLevel().ulWidth = 3;
+  ShownLevel().ulHeight = 2;
   const uint32_t cells[2][3] = {{0x01, 0x02, 0x03}, {0x04, 0x2B, 0xFF}};
   for (uint32_t row = 1; row <= 2; row++) {
-    for (uint32_t column = 1; column <= 3; column++) ulBack[row][column] = cells[row - 1][column - 1];
+    for (uint32_t column = 1; column <= 3; column++) ShownLevel().ulBack[row][column] = cells[row - 1][column - 1];
   }
-  ulNrUnknown = ulFrontTypes = ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = 1;
-  ulNrRaise = ulNrGuards = ulNrPotions = ulNrLoose = 1;
-  ulUnknownA[1] = 0xA1, ulUnknownB[1] = 0xB2, ulUnknownC[1] = 0xC3, ulUnknownD[1] = 0xD4;
-  ulFrontTypeA[1] = 1, ulFrontTypeB[1] = 0, ulFrontTypeNr[1] = 0x30;
-  ulFrontX[1] = 0x1234, ulFrontY[1] = 0x0056, ulFrontType[1] = 1, ulFrontA[1] = 7, ulFrontB[1] = 8;
-  ulPrinceX = 0x0140, ulPrinceY = 0x00A3;
-  ulExitTriggerX = 1, ulExitTriggerY = 2, ulSaveTriggerX = 3, ulSaveTriggerY = 4;
-  ulEntranceImageX = 5, ulEntranceImageY = 6, ulExitImageX = 0x0201, ulExitImageY = 0xFFFF;
-  ulChomperX[1] = 0x10, ulChomperY[1] = 0x20, ulChomperA[1] = 9;
-  ulSpikeX[1] = 0x30, ulSpikeY[1] = 0x40, ulSpikeRight[1] = 1;
-  ulGateX[1] = 0x50, ulGateY[1] = 0x60, ulGateTimeOpen[1] = 300;
-  ulRaiseGate[1] = 1, ulRaiseX[1] = 0x70, ulRaiseY[1] = 0x80;
-  ulGuardX[1] = 0x0190, ulGuardY[1] = 0x12, ulGuardDir[1] = 1, ulGuardHP[1] = 5;
-  ulGuardA[1] = 10, ulGuardB[1] = 11, ulGuardC[1] = 12, ulGuardD[1] = 13, ulGuardE[1] = 14, ulGuardF[1] = 15;
-  ulPotionType[1] = 3, ulPotionX[1] = 0x90, ulPotionY[1] = 0xA0;
-  ulLooseX[1] = 0xB0, ulLooseY[1] = 0xC0, ulLooseRight[1] = 0;
-  memset(arTextLine, 0, sizeof arTextLine);
-  strcpy(arTextLine[1], "Go");
-  strcpy(arTextLine[3], "on!");
+  ShownLevel().ulNrUnknown = ShownLevel().ulFrontTypes = ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = 1;
+  ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 1;
+  ShownLevel().ulUnknownA[1] = 0xA1, ShownLevel().ulUnknownB[1] = 0xB2, ShownLevel().ulUnknownC[1] = 0xC3, ShownLevel().ulUnknownD[1] = 0xD4;
+  ShownLevel().ulFrontTypeA[1] = 1, ShownLevel().ulFrontTypeB[1] = 0, ShownLevel().ulFrontTypeNr[1] = 0x30;
+  ShownLevel().ulFrontX[1] = 0x1234, ShownLevel().ulFrontY[1] = 0x0056, ShownLevel().ulFrontType[1] = 1, ShownLevel().ulFrontA[1] = 7, ShownLevel().ulFrontB[1] = 8;
+  ShownLevel().ulPrinceX = 0x0140, ShownLevel().ulPrinceY = 0x00A3;
+  ShownLevel().ulExitTriggerX = 1, ShownLevel().ulExitTriggerY = 2, ShownLevel().ulSaveTriggerX = 3, ShownLevel().ulSaveTriggerY = 4;
+  ShownLevel().ulEntranceImageX = 5, ShownLevel().ulEntranceImageY = 6, ShownLevel().ulExitImageX = 0x0201, ShownLevel().ulExitImageY = 0xFFFF;
+  ShownLevel().ulChomperX[1] = 0x10, ShownLevel().ulChomperY[1] = 0x20, ShownLevel().ulChomperA[1] = 9;
+  ShownLevel().ulSpikeX[1] = 0x30, ShownLevel().ulSpikeY[1] = 0x40, ShownLevel().ulSpikeRight[1] = 1;
+  ShownLevel().ulGateX[1] = 0x50, ShownLevel().ulGateY[1] = 0x60, ShownLevel().ulGateTimeOpen[1] = 300;
+  ShownLevel().ulRaiseGate[1] = 1, ShownLevel().ulRaiseX[1] = 0x70, ShownLevel().ulRaiseY[1] = 0x80;
+  ShownLevel().ulGuardX[1] = 0x0190, ShownLevel().ulGuardY[1] = 0x12, ShownLevel().ulGuardDir[1] = 1, ShownLevel().ulGuardHP[1] = 5;
+  ShownLevel().ulGuardA[1] = 10, ShownLevel().ulGuardB[1] = 11, ShownLevel().ulGuardC[1] = 12, ShownLevel().ulGuardD[1] = 13, ShownLevel().ulGuardE[1] = 14, ShownLevel().ulGuardF[1] = 15;
+  ShownLevel().ulPotionType[1] = 3, ShownLevel().ulPotionX[1] = 0x90, ShownLevel().ulPotionY[1] = 0xA0;
+  ShownLevel().ulLooseX[1] = 0xB0, ShownLevel().ulLooseY[1] = 0xC0, ShownLevel().ulLooseRight[1] = 0;
+  memset(ShownLevel().arTextLine, 0, sizeof ShownLevel().arTextLine);
+  strcpy(ShownLevel().arTextLine[1], "Go");
+  strcpy(ShownLevel().arTextLine[3], "on!");
 }
 
 std::string Bytes(std::initializer_list<int> values) {
@@ -104,6 +105,7 @@ TEST_F(LevelWriter, LoadAndSaveGiveTheSameBytes) {
   for (int level = 0; level < kSampleLevels; level++) files.push_back(SampleLevelBytes(level));
   FillLevelToCapacity();
   files.push_back(LevelFileBytes());
+  iCurLevel = 3;
   for (size_t i = 0; i < files.size(); i++) {
     SCOPED_TRACE(i);
     ASSERT_FALSE(files[i].empty());
@@ -111,9 +113,10 @@ TEST_F(LevelWriter, LoadAndSaveGiveTheSameBytes) {
     // Scribble over the tables so that only what was read can be written.
     FillSampleLevel(i == 0 ? 1 : 0);
     LevelLoad(3);
-    ASSERT_EQ(LevelWriteFile("uncomp/3.lvl"), 0);
+    ASSERT_EQ(LevelWriteFile(ShownLevel(), "uncomp/3.lvl"), 0);
     EXPECT_TRUE(ReadFile("uncomp/3.lvl") == files[i]);
   }
+  iCurLevel = 0;
 }
 
 TEST_F(LevelWriter, TextRows) {
@@ -130,10 +133,10 @@ TEST_F(LevelWriter, TextRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     FillSampleLevel(2);
-    memset(arTextLine, 0, sizeof arTextLine);
-    for (size_t row = 0; row < c.rows.size(); row++) strcpy(arTextLine[row + 1], c.rows[row]);
+    memset(ShownLevel().arTextLine, 0, sizeof ShownLevel().arTextLine);
+    for (size_t row = 0; row < c.rows.size(); row++) strcpy(ShownLevel().arTextLine[row + 1], c.rows[row]);
     std::string file = Written();
-    EXPECT_EQ(ulNrText, c.text.size());
+    EXPECT_EQ(ShownLevel().ulNrText, c.text.size());
     // The second ignored word (0), the length, then the text: nothing after.
     std::string tail = Word(0) + Word(static_cast<unsigned>(c.text.size())) + c.text;
     ASSERT_GE(file.size(), tail.size());
@@ -151,27 +154,27 @@ TEST_F(LevelWriter, MissingFinalBackslashIsAdded) {
 
 TEST_F(LevelWriter, FieldsKeepOnlyTheirWidth) {
   FillSampleLevel(1);
-  ulBack[1][1] = 300;
-  ulFrontA[1] = 300;
-  ulPrinceX = 65536 + 5;
-  ulGateTimeOpen[1] = 0x12345;
+  ShownLevel().ulBack[1][1] = 300;
+  ShownLevel().ulFrontA[1] = 300;
+  ShownLevel().ulPrinceX = 65536 + 5;
+  ShownLevel().ulGateTimeOpen[1] = 0x12345;
   std::string file = Written();
   EXPECT_EQ(static_cast<unsigned char>(file[2]), 44);
   LevelLoad(0);
-  EXPECT_EQ(ulBack[1][1], 44u);
-  EXPECT_EQ(ulFrontA[1], 44u);
-  EXPECT_EQ(ulPrinceX, 5u);
-  EXPECT_EQ(ulGateTimeOpen[1], 0x2345u);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 44u);
+  EXPECT_EQ(ShownLevel().ulFrontA[1], 44u);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 5u);
+  EXPECT_EQ(ShownLevel().ulGateTimeOpen[1], 0x2345u);
 }
 
 TEST_F(LevelWriter, EmptyLevel) {
   FillSampleLevel(0);
-  ulWidth = ulHeight = 0;
-  ulNrUnknown = ulFrontTypes = ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = 0;
-  ulNrRaise = ulNrGuards = ulNrPotions = ulNrLoose = 0;
-  ulPrinceX = ulPrinceY = ulExitTriggerX = ulExitTriggerY = ulSaveTriggerX = 0;
-  ulSaveTriggerY = ulEntranceImageX = ulEntranceImageY = ulExitImageX = ulExitImageY = 0;
-  memset(arTextLine, 0, sizeof arTextLine);
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 0;
+  ShownLevel().ulNrUnknown = ShownLevel().ulFrontTypes = ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = 0;
+  ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
+  ShownLevel().ulPrinceX = ShownLevel().ulPrinceY = ShownLevel().ulExitTriggerX = ShownLevel().ulExitTriggerY = ShownLevel().ulSaveTriggerX = 0;
+  ShownLevel().ulSaveTriggerY = ShownLevel().ulEntranceImageX = ShownLevel().ulEntranceImageY = ShownLevel().ulExitImageX = ShownLevel().ulExitImageY = 0;
+  memset(ShownLevel().arTextLine, 0, sizeof ShownLevel().arTextLine);
   // Sizes, a count and a word, 2 counts, 10 positions, 7 counts, a word, the length.
   EXPECT_EQ(Written(), std::string(2 + 4 + 4 + 20 + 14 + 2 + 2, '\0'));
 }

@@ -14,12 +14,14 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -32,8 +34,8 @@ constexpr int kCell = 64;          // a cell's width on the screen at zoom 4
 
 std::vector<uint32_t> BackCells() {
   std::vector<uint32_t> cells;
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    cells.insert(cells.end(), &ulBack[row][1], &ulBack[row][1] + ulWidth);
+  for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) {
+    cells.insert(cells.end(), &ShownLevel().ulBack[row][1], &ShownLevel().ulBack[row][1] + ShownLevel().ulWidth);
   }
   return cells;
 }
@@ -72,7 +74,7 @@ class MainInput : public SampleWorkTest {
   void EditFirst() {
     PushKey(SDLK_QUOTE);
     MainPass();
-    ASSERT_EQ(iChanged, 1);
+    ASSERT_EQ(ShownOpen().iChanged, 1);
     clock_.now += kStatusMs;
     ResetSounds();
   }
@@ -137,7 +139,7 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    const uint32_t guards = ulNrGuards;
+    const uint32_t guards = ShownLevel().ulNrGuards;
     const int fullscreen = iFullscreen;
     std::string status;
     {
@@ -151,7 +153,7 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     EXPECT_EQ(status.rfind(c.status, 0), 0u) << status;
     EXPECT_EQ(SoundNamesPlayed(), c.sounds);
-    EXPECT_EQ(ulNrGuards == 0, c.cleared);
+    EXPECT_EQ(ShownLevel().ulNrGuards == 0, c.cleared);
     if (c.cleared) {
       EXPECT_NE(guards, 0u);
     }
@@ -167,11 +169,11 @@ TEST_F(MainInput, EveryBindingTakesTheModifiersOfItsOwnEvent) {
 TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
   SDL_Event repeat = KeyEvent(SDLK_DELETE);
   repeat.key.repeat = 1;
-  const uint32_t objects = ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise +
-                           ulNrGuards + ulNrPotions + ulNrLoose;
+  const uint32_t objects = ShownLevel().ulNrFront + ShownLevel().ulNrChompers + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrRaise +
+                           ShownLevel().ulNrGuards + ShownLevel().ulNrPotions + ShownLevel().ulNrLoose;
   auto count = [] {
-    return ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise + ulNrGuards +
-           ulNrPotions + ulNrLoose;
+    return ShownLevel().ulNrFront + ShownLevel().ulNrChompers + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrRaise + ShownLevel().ulNrGuards +
+           ShownLevel().ulNrPotions + ShownLevel().ulNrLoose;
   };
   // A repeat with nothing marked marks nothing.
   Push({repeat, repeat});
@@ -181,11 +183,11 @@ TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
   MainPass();
   ASSERT_NE(deleteMark.x, -1);
   EXPECT_EQ(count(), objects);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   Push({KeyEvent(SDLK_DELETE), repeat, repeat, repeat, repeat});
   MainPass();
   EXPECT_EQ(count(), objects - 1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(deleteMark.x, -1) << "the repeats after the delete mark nothing new";
 }
 
@@ -193,10 +195,10 @@ TEST_F(MainInput, HeldDeleteMarksOnceAndDeletesOnlyOnAFreshPress) {
 // that end on the same spot; a middle click still marks and a second one
 // deletes.
 TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
-  const uint32_t guards = ulNrGuards;
+  const uint32_t guards = ShownLevel().ulNrGuards;
   iZoom = 1;
-  ulGuardX[1] = static_cast<uint32_t>(kX - MapStartX());
-  ulGuardY[1] = static_cast<uint32_t>(kY - MapStartY());
+  ShownLevel().ulGuardX[1] = static_cast<uint32_t>(kX - MapStartX());
+  ShownLevel().ulGuardY[1] = static_cast<uint32_t>(kY - MapStartY());
   PointAt(kX, kY);
   const std::vector<SDL_Event> dragThereAndBack = {
       ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE), MotionEvent(kX + 30, kY + 20),
@@ -206,17 +208,17 @@ TEST_F(MainInput, MiddleDragOnlyMovesTheMap) {
     Push(dragThereAndBack);
     MainPass();
     EXPECT_EQ(deleteMark.x, -1);
-    EXPECT_EQ(ulNrGuards, guards);
+    EXPECT_EQ(ShownLevel().ulNrGuards, guards);
   }
-  EXPECT_EQ(iChanged, 0);
-  const int guardX = static_cast<int>(ulGuardX[1]);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  const int guardX = static_cast<int>(ShownLevel().ulGuardX[1]);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
   EXPECT_EQ(deleteMark.x, guardX);
   PushClick(SDL_BUTTON_MIDDLE);
   MainPass();
-  EXPECT_EQ(ulNrGuards, guards - 1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulNrGuards, guards - 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // Escape puts a held object back where it was and the editor goes on (its
@@ -247,7 +249,7 @@ TEST_F(MainInput, EscapePutsBackTheHeldObjectBeforeItQuits) {
     EXPECT_EQ(closer.fired(), step.asks);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // A window close while a button is still down ends the action first: a
@@ -291,8 +293,8 @@ TEST_F(MainInput, WindowCloseEndsThePointerActionFirst) {
     TestClock clock;
     clock.onPass = [&](int pass) {
       if (pass != 1) return;
-      step = UndoName() == nullptr ? "" : UndoName();
-      changed = iChanged;
+      step = UndoName(ShownOpen()) == nullptr ? "" : UndoName(ShownOpen());
+      changed = ShownOpen().iChanged;
       dragging = iDraggingMap;
       outlined = !RectEmpty(outlinedCells);
       selected = Selection();
@@ -317,7 +319,7 @@ TEST_F(MainInput, WindowCloseEndsThePointerActionFirst) {
       EXPECT_FALSE(closer.fired()) << "the release opens no screen";
     }
     EXPECT_EQ(BackCells(), cells);
-    EXPECT_EQ(iChanged, changed);
+    EXPECT_EQ(ShownOpen().iChanged, changed);
     EXPECT_EQ(iXPosDragOffset, draggedX);
     const CellRect after = Selection();
     EXPECT_TRUE(after.row1 == selected.row1 && after.column1 == selected.column1 &&
@@ -398,17 +400,17 @@ TEST_F(MainInput, NoSwitchPastTheEndsAsksNothing) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
     ResetMainScreen(c.level);
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     Closer closer(SDLK_c);
     PushKey(c.key);
     MainPass();
     EXPECT_FALSE(closer.fired());
     EXPECT_EQ(iCurLevel, c.level);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
     EXPECT_EQ(SoundNamesPlayed(), "");
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/level_picture.h"
 #include "support/screenenv.h"
@@ -81,8 +83,8 @@ class MainPainting : public ::testing::Test {
     iDownAt = 0;
     DropDeleteMark();
     SetLevelPicture(cells);
-    HistoryReset();
-    iChanged = 0;
+    HistoryReset(ShownOpen());
+    ShownOpen().iChanged = 0;
     iLastBack = pasteTile;
     FollowModifiers(ModsEvent(KMOD_NONE));
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -109,21 +111,21 @@ class MainPainting : public ::testing::Test {
   // The action was one edit under the name, undone by Ctrl+Z back to the
   // cells before it.
   static void ExpectOneStep(const char* name, const Picture& before) {
-    EXPECT_EQ(iChanged, 1);
-    ASSERT_NE(UndoName(), nullptr);
-    EXPECT_STREQ(UndoName(), name);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
+    ASSERT_NE(UndoName(ShownOpen()), nullptr);
+    EXPECT_STREQ(UndoName(ShownOpen()), name);
     PushKey(SDLK_z, KMOD_LCTRL);
     MainPass();
     EXPECT_EQ(CurrentPicture(), before);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(UndoName(), nullptr) << "one step";
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr) << "one step";
   }
 
   // Nothing changed: no count, no step, no sound.
   static void ExpectNoEdit(const Picture& before) {
     EXPECT_EQ(CurrentPicture(), before);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(UndoName(), nullptr);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr);
     ExpectOkClose(0);
   }
 
@@ -167,7 +169,7 @@ TEST_F(MainPainting, StrokesPaintTheLineBetweenMotionEvents) {
     MainPass();
     EXPECT_EQ(iDraggingMap, 0) << "a stroke does not drag the map";
     EXPECT_EQ(CurrentPicture(), c.after) << "painted as the stroke goes";
-    EXPECT_EQ(iChanged, 0) << "counted when it ends";
+    EXPECT_EQ(ShownOpen().iChanged, 0) << "counted when it ends";
     Release();
     EXPECT_EQ(CurrentPicture(), c.after);
     EXPECT_EQ(iXPosDragOffset, 0);
@@ -195,12 +197,12 @@ TEST_F(MainPainting, KeyDuringAStrokeEndsItFirst) {
   PushKey(SDLK_z, KMOD_LCTRL);
   MainPass();
   EXPECT_EQ(CurrentPicture(), kBlank);
-  EXPECT_EQ(iChanged, 0);
-  ASSERT_NE(RedoName(), nullptr);
-  EXPECT_STREQ(RedoName(), "paint 3 cells");
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  ASSERT_NE(RedoName(ShownOpen()), nullptr);
+  EXPECT_STREQ(RedoName(ShownOpen()), "paint 3 cells");
   Release();
   EXPECT_EQ(CurrentPicture(), kBlank);
-  EXPECT_STREQ(RedoName(), "paint 3 cells");
+  EXPECT_STREQ(RedoName(ShownOpen()), "paint 3 cells");
 }
 
 struct FillCase {
@@ -323,8 +325,8 @@ TEST_F(MainPainting, DraggedOverTheFrameNothingUnderItIsPainted) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     Start(big, 1);
-    ulPrinceX = 480;
-    ulPrinceY = 480;
+    ShownLevel().ulPrinceX = 480;
+    ShownLevel().ulPrinceY = 480;
     iZoom = 1;
     ASSERT_EQ(MapStartX(), -124);
     ASSERT_EQ(MapStartY(), -137);
@@ -347,7 +349,7 @@ TEST_F(MainPainting, DraggedOverTheFrameNothingUnderItIsPainted) {
       }
     }
     EXPECT_EQ(CurrentPicture(), expected);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
   }
   iZoom = kZoom;
 }
@@ -372,8 +374,8 @@ TEST_F(MainPainting, PPicksThePasteTileShownInTheBottomBar) {
 
   PressAt({5, 8}, KMOD_LSHIFT);
   Release();
-  EXPECT_EQ(ulBack[5][8], 7u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulBack[5][8], 7u);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // A drag without modifiers moves the map, and so do a right drag with Shift

@@ -7,17 +7,18 @@
 
 #include "editors/editors.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 
 namespace {
 
 void EmptyLevel() {
-  ulFrontTypes = 0;
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = 0;
-  ulNrGuards = ulNrPotions = ulNrLoose = 0;
-  ulPrinceX = ulPrinceY = ulExitTriggerX = ulExitTriggerY = 0;
-  ulSaveTriggerX = ulSaveTriggerY = 0;
-  ulEntranceImageX = ulEntranceImageY = ulExitImageX = ulExitImageY = 0;
-  iChanged = 0;
+  ShownLevel().ulFrontTypes = 0;
+  ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = 0;
+  ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
+  ShownLevel().ulPrinceX = ShownLevel().ulPrinceY = ShownLevel().ulExitTriggerX = ShownLevel().ulExitTriggerY = 0;
+  ShownLevel().ulSaveTriggerX = ShownLevel().ulSaveTriggerY = 0;
+  ShownLevel().ulEntranceImageX = ShownLevel().ulEntranceImageY = ShownLevel().ulExitImageX = ShownLevel().ulExitImageY = 0;
+  ShownOpen().iChanged = 0;
 }
 
 void OpenEditorAt(int x, int y, int tile) {
@@ -62,29 +63,29 @@ TEST(ObjectActions, EveryTilePlacesFromOneHundred) {
     Placed (*where)();
     Placed at;
   } cases[] = {
-      {1, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {100, 100}},
-      {2, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {100, 93}},
-      {3, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {100, 109}},
-      {4, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {105, 96}},
-      {5, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {105, 96}},
-      {6, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {107, 94}},
-      {7, 0, [] { return Placed{ulFrontX[ulNrFront], ulFrontY[ulNrFront]}; }, {99, 99}},
-      {8, 0, [] { return Placed{ulPrinceX, ulPrinceY}; }, {100, 91}},
-      {9, 0, [] { return Placed{ulExitTriggerX, ulExitTriggerY}; }, {100, 90}},
-      {10, 0, [] { return Placed{ulSaveTriggerX, ulSaveTriggerY}; }, {103, 91}},
-      {11, 0, [] { return Placed{ulEntranceImageX, ulEntranceImageY}; }, {100, 105}},
-      {12, 0, [] { return Placed{ulExitImageX, ulExitImageY}; }, {100, 105}},
-      {13, 0, [] { return Placed{ulChomperX[ulNrChompers], ulChomperY[ulNrChompers]}; }, {100, 94}},
-      {14, 0, [] { return Placed{ulSpikeX[ulNrSpikes], ulSpikeY[ulNrSpikes]}; }, {105, 96}},
-      {15, 0, [] { return Placed{ulGateX[ulNrGates], ulGateY[ulNrGates]}; }, {102, 94}},
-      {16, 0, [] { return Placed{ulRaiseX[ulNrRaise], ulRaiseY[ulNrRaise]}; }, {95, 96}},
-      {17, 0, [] { return Placed{ulGuardX[ulNrGuards], ulGuardY[ulNrGuards]}; }, {100, 90}},
-      {18, 0, [] { return Placed{ulPotionX[ulNrPotions], ulPotionY[ulNrPotions]}; }, {93, 90}},
-      {18, 1, [] { return Placed{ulPotionX[ulNrPotions], ulPotionY[ulNrPotions]}; }, {92, 90}},
-      {18, 2, [] { return Placed{ulPotionX[ulNrPotions], ulPotionY[ulNrPotions]}; }, {92, 90}},
-      {18, 3, [] { return Placed{ulPotionX[ulNrPotions], ulPotionY[ulNrPotions]}; }, {104, 94}},
-      {19, 0, [] { return Placed{ulLooseX[ulNrLoose], ulLooseY[ulNrLoose]}; }, {92, 97}},
-      {19, 1, [] { return Placed{ulLooseX[ulNrLoose], ulLooseY[ulNrLoose]}; }, {94, 97}},
+      {1, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {100, 100}},
+      {2, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {100, 93}},
+      {3, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {100, 109}},
+      {4, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {105, 96}},
+      {5, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {105, 96}},
+      {6, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {107, 94}},
+      {7, 0, [] { return Placed{ShownLevel().ulFrontX[ShownLevel().ulNrFront], ShownLevel().ulFrontY[ShownLevel().ulNrFront]}; }, {99, 99}},
+      {8, 0, [] { return Placed{ShownLevel().ulPrinceX, ShownLevel().ulPrinceY}; }, {100, 91}},
+      {9, 0, [] { return Placed{ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY}; }, {100, 90}},
+      {10, 0, [] { return Placed{ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY}; }, {103, 91}},
+      {11, 0, [] { return Placed{ShownLevel().ulEntranceImageX, ShownLevel().ulEntranceImageY}; }, {100, 105}},
+      {12, 0, [] { return Placed{ShownLevel().ulExitImageX, ShownLevel().ulExitImageY}; }, {100, 105}},
+      {13, 0, [] { return Placed{ShownLevel().ulChomperX[ShownLevel().ulNrChompers], ShownLevel().ulChomperY[ShownLevel().ulNrChompers]}; }, {100, 94}},
+      {14, 0, [] { return Placed{ShownLevel().ulSpikeX[ShownLevel().ulNrSpikes], ShownLevel().ulSpikeY[ShownLevel().ulNrSpikes]}; }, {105, 96}},
+      {15, 0, [] { return Placed{ShownLevel().ulGateX[ShownLevel().ulNrGates], ShownLevel().ulGateY[ShownLevel().ulNrGates]}; }, {102, 94}},
+      {16, 0, [] { return Placed{ShownLevel().ulRaiseX[ShownLevel().ulNrRaise], ShownLevel().ulRaiseY[ShownLevel().ulNrRaise]}; }, {95, 96}},
+      {17, 0, [] { return Placed{ShownLevel().ulGuardX[ShownLevel().ulNrGuards], ShownLevel().ulGuardY[ShownLevel().ulNrGuards]}; }, {100, 90}},
+      {18, 0, [] { return Placed{ShownLevel().ulPotionX[ShownLevel().ulNrPotions], ShownLevel().ulPotionY[ShownLevel().ulNrPotions]}; }, {93, 90}},
+      {18, 1, [] { return Placed{ShownLevel().ulPotionX[ShownLevel().ulNrPotions], ShownLevel().ulPotionY[ShownLevel().ulNrPotions]}; }, {92, 90}},
+      {18, 2, [] { return Placed{ShownLevel().ulPotionX[ShownLevel().ulNrPotions], ShownLevel().ulPotionY[ShownLevel().ulNrPotions]}; }, {92, 90}},
+      {18, 3, [] { return Placed{ShownLevel().ulPotionX[ShownLevel().ulNrPotions], ShownLevel().ulPotionY[ShownLevel().ulNrPotions]}; }, {104, 94}},
+      {19, 0, [] { return Placed{ShownLevel().ulLooseX[ShownLevel().ulNrLoose], ShownLevel().ulLooseY[ShownLevel().ulNrLoose]}; }, {92, 97}},
+      {19, 1, [] { return Placed{ShownLevel().ulLooseX[ShownLevel().ulNrLoose], ShownLevel().ulLooseY[ShownLevel().ulNrLoose]}; }, {94, 97}},
   };
   for (const auto& c : cases) {
     EmptyLevel();
@@ -95,7 +96,7 @@ TEST(ObjectActions, EveryTilePlacesFromOneHundred) {
     Placed got = c.where();
     EXPECT_EQ(got.x, c.at.x) << "tile " << c.tile << " value " << c.value;
     EXPECT_EQ(got.y, c.at.y) << "tile " << c.tile << " value " << c.value;
-    EXPECT_EQ(iChanged, 1) << "tile " << c.tile;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << "tile " << c.tile;
     EXPECT_EQ(iChangeFront, 0) << "tile " << c.tile;
   }
 }
@@ -111,17 +112,17 @@ TEST(ObjectActions, FrontsGetTheirKindAndEditorValues) {
     *values[tile - 1][1] = 200 + tile;
     OpenEditorAt(100, 100, tile);
     ChangeFrontAction("select");
-    ASSERT_EQ(ulNrFront, static_cast<uint32_t>(tile));
-    EXPECT_EQ(ulFrontTypeNr[ulFrontType[tile] + 1], static_cast<uint32_t>(0x30 + tile - 1));
-    EXPECT_EQ(ulFrontA[tile], static_cast<uint32_t>(10 + tile));
-    EXPECT_EQ(ulFrontB[tile], static_cast<uint32_t>(200 + tile));
+    ASSERT_EQ(ShownLevel().ulNrFront, static_cast<uint32_t>(tile));
+    EXPECT_EQ(ShownLevel().ulFrontTypeNr[ShownLevel().ulFrontType[tile] + 1], static_cast<uint32_t>(0x30 + tile - 1));
+    EXPECT_EQ(ShownLevel().ulFrontA[tile], static_cast<uint32_t>(10 + tile));
+    EXPECT_EQ(ShownLevel().ulFrontB[tile], static_cast<uint32_t>(200 + tile));
   }
-  EXPECT_EQ(iChanged, 7);
+  EXPECT_EQ(ShownOpen().iChanged, 7);
 }
 
 TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
   EmptyLevel();
-  ulNrGuards = 2;  // the new guard is entry 3
+  ShownLevel().ulNrGuards = 2;  // the new guard is entry 3
   iFront1701 = 1;
   int guard[] = {9, 11, 12, 13, 14, 15, 16};  // HP, then A to F
   int* slots[] = {&iFront1702, &iFront1703, &iFront1704, &iFront1705,
@@ -129,11 +130,11 @@ TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
   for (int i = 0; i < 7; i++) *slots[i] = guard[i];
   OpenEditorAt(100, 100, 17);
   ChangeFrontAction("select");
-  ASSERT_EQ(ulNrGuards, 3u);
-  const uint32_t stored[] = {ulGuardHP[3], ulGuardA[3], ulGuardB[3], ulGuardC[3],
-                             ulGuardD[3],  ulGuardE[3], ulGuardF[3]};
+  ASSERT_EQ(ShownLevel().ulNrGuards, 3u);
+  const uint32_t stored[] = {ShownLevel().ulGuardHP[3], ShownLevel().ulGuardA[3], ShownLevel().ulGuardB[3], ShownLevel().ulGuardC[3],
+                             ShownLevel().ulGuardD[3],  ShownLevel().ulGuardE[3], ShownLevel().ulGuardF[3]};
   for (int i = 0; i < 7; i++) EXPECT_EQ(stored[i], static_cast<uint32_t>(guard[i])) << i;
-  EXPECT_EQ(ulGuardDir[3], 1u);
+  EXPECT_EQ(ShownLevel().ulGuardDir[3], 1u);
 
   iFront1501 = 5;
   iFront1601 = 2;
@@ -143,11 +144,11 @@ TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
     OpenEditorAt(100, 100, tile);
     ChangeFrontAction("select");
   }
-  EXPECT_EQ(ulChomperA[1], 77u);
-  EXPECT_EQ(ulSpikeRight[1], 1u);
-  EXPECT_EQ(ulGateTimeOpen[1], 60u);
-  EXPECT_EQ(ulRaiseGate[1], 2u);
-  EXPECT_EQ(iChanged, 5);
+  EXPECT_EQ(ShownLevel().ulChomperA[1], 77u);
+  EXPECT_EQ(ShownLevel().ulSpikeRight[1], 1u);
+  EXPECT_EQ(ShownLevel().ulGateTimeOpen[1], 60u);
+  EXPECT_EQ(ShownLevel().ulRaiseGate[1], 2u);
+  EXPECT_EQ(ShownOpen().iChanged, 5);
 }
 
 // In the form of the level file, as a reload gives them.
@@ -156,32 +157,32 @@ TEST(ObjectActions, NegativePlacesAreStoredAsTheFileWord) {
   iFront1901 = 0;
   OpenEditorAt(2, 50, 19);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulLooseX[1], 0xFFFCu);
+  EXPECT_EQ(ShownLevel().ulLooseX[1], 0xFFFCu);
   OpenEditorAt(50, 0, 13);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulChomperY[1], 0xFFFEu);
+  EXPECT_EQ(ShownLevel().ulChomperY[1], 0xFFFEu);
 }
 
 TEST(ObjectActions, SinglePositionsMoveInsteadOfAdding) {
   EmptyLevel();
-  ulPrinceX = 5;
-  ulPrinceY = 7;
+  ShownLevel().ulPrinceX = 5;
+  ShownLevel().ulPrinceY = 7;
   OpenEditorAt(300, 200, 8);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulPrinceX, 300u);
-  EXPECT_EQ(ulPrinceY, 211u);  // the nearest y with y % 24 == 19: 211 lies 11 away, 187 13
+  EXPECT_EQ(ShownLevel().ulPrinceX, 300u);
+  EXPECT_EQ(ShownLevel().ulPrinceY, 211u);  // the nearest y with y % 24 == 19: 211 lies 11 away, 187 13
   OpenEditorAt(40, 40, 8);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulPrinceX, 40u);
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 40u);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
   // To the place it snaps to already (from another point of the same snap):
   // the level is as it was, so nothing is counted.
-  const uint32_t y = ulPrinceY;
+  const uint32_t y = ShownLevel().ulPrinceY;
   OpenEditorAt(40, 41, 8);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulPrinceX, 40u);
-  EXPECT_EQ(ulPrinceY, y);
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownLevel().ulPrinceX, 40u);
+  EXPECT_EQ(ShownLevel().ulPrinceY, y);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
   EXPECT_EQ(iChangeFront, 0);  // the editor still closes
 }
 
@@ -191,16 +192,16 @@ TEST(ObjectActions, FullListsRefuseAdditions) {
     uint32_t* count;
     const char* name;
   } cases[] = {
-      {13, &ulNrChompers, "chompers"},    {14, &ulNrSpikes, "spikes"},
-      {15, &ulNrGates, "gates"},          {16, &ulNrRaise, "raise buttons"},
-      {17, &ulNrGuards, "guards"},        {18, &ulNrPotions, "potions"},
-      {19, &ulNrLoose, "loose floors"},
+      {13, &ShownLevel().ulNrChompers, "chompers"},    {14, &ShownLevel().ulNrSpikes, "spikes"},
+      {15, &ShownLevel().ulNrGates, "gates"},          {16, &ShownLevel().ulNrRaise, "raise buttons"},
+      {17, &ShownLevel().ulNrGuards, "guards"},        {18, &ShownLevel().ulNrPotions, "potions"},
+      {19, &ShownLevel().ulNrLoose, "loose floors"},
   };
   for (const auto& c : cases) {
     EmptyLevel();
     *c.count = 1001;
-    ulChomperX[1001] = ulSpikeX[1001] = ulGateX[1001] = ulRaiseX[1001] = 0;
-    ulGuardX[1001] = ulPotionX[1001] = ulLooseX[1001] = 0;
+    ShownLevel().ulChomperX[1001] = ShownLevel().ulSpikeX[1001] = ShownLevel().ulGateX[1001] = ShownLevel().ulRaiseX[1001] = 0;
+    ShownLevel().ulGuardX[1001] = ShownLevel().ulPotionX[1001] = ShownLevel().ulLooseX[1001] = 0;
     OpenEditorAt(100, 100, c.tile);
     testing::internal::CaptureStdout();
     ChangeFrontAction("select");
@@ -208,29 +209,29 @@ TEST(ObjectActions, FullListsRefuseAdditions) {
     EXPECT_EQ(out, std::string("[ WARN ] Cannot add: the level holds 1001 ") + c.name +
                        " already!\n");
     EXPECT_EQ(*c.count, 1001u) << c.name;
-    EXPECT_EQ(iChanged, 0) << c.name;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.name;
     EXPECT_EQ(iChangeFront, 0) << "the editor still closes";
   }
   // One below the capacity still takes the entry at the last slot.
   EmptyLevel();
-  ulNrGuards = 1000;
+  ShownLevel().ulNrGuards = 1000;
   OpenEditorAt(100, 100, 17);
   ChangeFrontAction("select");
-  EXPECT_EQ(ulNrGuards, 1001u);
-  EXPECT_EQ(ulGuardX[1001], 100u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulNrGuards, 1001u);
+  EXPECT_EQ(ShownLevel().ulGuardX[1001], 100u);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST(ObjectActions, RefusedFrontDoesNotCount) {
   EmptyLevel();
-  ulNrFront = 1001;
+  ShownLevel().ulNrFront = 1001;
   OpenEditorAt(100, 100, 1);
   testing::internal::CaptureStdout();
   ChangeFrontAction("select");
   std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("[ WARN ] "), std::string::npos) << "a refusal is reported";
-  EXPECT_EQ(ulNrFront, 1001u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownLevel().ulNrFront, 1001u);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(iChangeFront, 0);
 }
 
@@ -251,7 +252,7 @@ TEST(ObjectActions, CursorMovesWrapWithinColumnsAndRows) {
     ChangeFrontAction(c.action);
     EXPECT_EQ(iOnTile, c.to) << c.from << " " << c.action;
     EXPECT_EQ(iChangeFront, 1) << "a move does not close";
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -260,7 +261,7 @@ TEST(ObjectActions, SelectOutsideTheTilesDoesNothing) {
     EmptyLevel();
     OpenEditorAt(100, 100, tile);
     ChangeFrontAction("select");
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iChangeFront, 1);
   }
 }

@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/closing.h"
 #include "support/events.h"
 #include "support/screenenv.h"
@@ -40,14 +41,14 @@ class ObjectEditor : public testing::Test {
     iNoAnim = 1;
     iScale = 1;
     ResetSounds();
-    ulWidth = ulHeight = 100;
-    ulPrinceX = ulPrinceY = 1000;
+    ShownLevel().ulWidth = ShownLevel().ulHeight = 100;
+    ShownLevel().ulPrinceX = ShownLevel().ulPrinceY = 1000;
     iXPosDragOffset = iYPosDragOffset = 0;
     iZoom = 4;
-    ulFrontTypes = 0;
-    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = 0;
-    ulNrGuards = ulNrPotions = ulNrLoose = 0;
-    iChanged = 0;
+    ShownLevel().ulFrontTypes = 0;
+    ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = 0;
+    ShownLevel().ulNrGuards = ShownLevel().ulNrPotions = ShownLevel().ulNrLoose = 0;
+    ShownOpen().iChanged = 0;
     iCloseOn = 0;
     iFrontValuesSet = 0;  // every test's visit is the session's first
     iXPos = iYPos = 300;
@@ -83,15 +84,15 @@ TEST_F(ObjectEditor, OpensFreshAtThePointerAndLeavesWithEscape) {
   int others = 0;
   for (int* value : kAllValues) others += *value;
   EXPECT_EQ(others, 3 + 5 + 6 + 8) << "every other value opens at 0";
-  EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(ulNrFront, 0u);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(ShownLevel().ulNrFront, 0u);
   EXPECT_EQ(SoundsPlayed(), 1);
 }
 
 TEST_F(ObjectEditor, MapPointTruncatesTowardZero) {
   // A level 10 cells wide lies against the map area's right edge: at zoom 4
   // its origin is 708 - 640 = 68, so a pointer at 61 is 7 screen pixels left.
-  ulWidth = 10;
+  ShownLevel().ulWidth = 10;
   iXPos = 61;
   PushKey(SDLK_c);
   ChangeFront();
@@ -158,9 +159,9 @@ TEST_F(ObjectEditor, ValueButtonsThroughTheLoop) {
     PushKey(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_EQ(*c.value, c.after) << c.x << "," << c.y;
-    EXPECT_EQ(ulNrFront + ulNrPotions + ulNrSpikes + ulNrGates + ulNrGuards, 0u)
+    EXPECT_EQ(ShownLevel().ulNrFront + ShownLevel().ulNrPotions + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrGuards, 0u)
         << "a button release chooses no tile";
-    EXPECT_EQ(iChanged, 0) << "changing a value is not a change of the level";
+    EXPECT_EQ(ShownOpen().iChanged, 0) << "changing a value is not a change of the level";
   }
 }
 
@@ -173,16 +174,16 @@ TEST_F(ObjectEditor, KeysMoveTheCursorAndTheClickChoosesIt) {
   Closer guard(SDLK_ESCAPE);
   ChangeFront();
   EXPECT_FALSE(guard.fired());
-  ASSERT_EQ(ulNrFront, 1u);
-  EXPECT_EQ(ulFrontTypeNr[ulFrontType[1] + 1], 0x35u);
+  ASSERT_EQ(ShownLevel().ulNrFront, 1u);
+  EXPECT_EQ(ShownLevel().ulFrontTypeNr[ShownLevel().ulFrontType[1] + 1], 0x35u);
   // The editor opened at map point (986, 987): the pointer (300, 300) less
   // the map's origin (-3644, -3651), over zoom 4. The front snaps to the
   // nearest x with x % 16 == 11 and y with y % 24 == 22.
   EXPECT_EQ(iCFX, 986);
   EXPECT_EQ(iCFY, 987);
-  EXPECT_EQ(ulFrontX[1], 987u);
-  EXPECT_EQ(ulFrontY[1], 982u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulFrontX[1], 987u);
+  EXPECT_EQ(ShownLevel().ulFrontY[1], 982u);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
 }
 
@@ -193,39 +194,39 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
     uint32_t* count;
     uint32_t after;  // the count afterwards; for the prince, his new x
   } cases[] = {
-      {[] { PushKey(SDLK_UP); PushKey(SDLK_RETURN); }, 7, &ulNrFront, 1},
-      {[] { PushKey(SDLK_LEFT); PushKey(SDLK_SPACE); }, 15, &ulNrGates, 1},
+      {[] { PushKey(SDLK_UP); PushKey(SDLK_RETURN); }, 7, &ShownLevel().ulNrFront, 1},
+      {[] { PushKey(SDLK_LEFT); PushKey(SDLK_SPACE); }, 15, &ShownLevel().ulNrGates, 1},
       // The prince at x 0 puts the map's origin at x 4, so the pointer's x
       // of -1 is map x -5 / 4 = -1, stored as the file holds it.
-      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_KP_ENTER); }, 8, &ulPrinceX, 0xFFFFu},
+      {[] { PushKey(SDLK_RIGHT); PushKey(SDLK_KP_ENTER); }, 8, &ShownLevel().ulPrinceX, 0xFFFFu},
       {[] {
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
          PushPadRelease(SDL_CONTROLLER_BUTTON_A);
        },
-       17, &ulNrGuards, 1},  // 15, 16, 17
+       17, &ShownLevel().ulNrGuards, 1},  // 15, 16, 17
       {[] {
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_UP);
          PushPadRelease(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
          PushPadRelease(SDL_CONTROLLER_BUTTON_A);
        },
-       14, &ulNrSpikes, 1},  // 7, 14
+       14, &ShownLevel().ulNrSpikes, 1},  // 7, 14
       {[] {
          PushMotion(BoxX(3) + 96, BoxY(7) + 96);  // bottom right corner of tile 19
          PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
-       19, &ulNrLoose, 1},
+       19, &ShownLevel().ulNrLoose, 1},
       {[] {
          PushMotion(BoxX(2) + 10, BoxY(6));  // tile 13
          PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
        },
-       13, &ulNrChompers, 1},
+       13, &ShownLevel().ulNrChompers, 1},
   };
   int row = 0;
   for (const auto& c : cases) {
     StartFresh();
-    ulPrinceX = 0;
+    ShownLevel().ulPrinceX = 0;
     iXPos = iYPos = -1;  // the first motion always counts
     c.push();
     Closer guard(SDLK_ESCAPE);
@@ -233,7 +234,7 @@ TEST_F(ObjectEditor, ChoosingByKeyPadAndPointer) {
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(iOnTile, c.tile) << "row " << row;
     EXPECT_EQ(*c.count, c.after) << "row " << row;
-    EXPECT_EQ(iChanged, 1) << "row " << row;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << "row " << row;
     row++;
   }
 }
@@ -258,9 +259,9 @@ TEST_F(ObjectEditor, LeavingWithoutAnObject) {
     Closer guard(SDLK_ESCAPE);
     ChangeFront();
     EXPECT_FALSE(guard.fired());
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(ulNrFront, 0u);
-    EXPECT_EQ(ulPrinceX, 1000u);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(ShownLevel().ulNrFront, 0u);
+    EXPECT_EQ(ShownLevel().ulPrinceX, 1000u);
     EXPECT_EQ(SoundsPlayed(), 1) << "the close sound plays without an object too";
   }
   // A press over the strip shows it pressed; a release elsewhere clears it.

@@ -15,6 +15,9 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -31,7 +34,7 @@ struct Point {
 // Kinds 1 to 8 are lists, 9 to 13 the single positions.
 Point At(int kind, uint32_t index) {
   const ObjectRef object = {kind, index};
-  return {ObjectX(object), ObjectY(object)};
+  return {ObjectX(ShownLevel(), object), ObjectY(ShownLevel(), object)};
 }
 
 // Every list holds entry 1 far away at (600, 500); every single position is
@@ -39,25 +42,25 @@ Point At(int kind, uint32_t index) {
 // corner (4, 29) at zoom 1. The fronts' types are the seven kind codes in
 // order.
 void FarLevel() {
-  ulWidth = ulHeight = 100;
-  ulFrontTypes = 7;
-  for (uint32_t i = 1; i <= 7; i++) ulFrontTypeNr[i] = 0x2F + i;
-  uint32_t* counts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates,
-                        &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 100;
+  ShownLevel().ulFrontTypes = 7;
+  for (uint32_t i = 1; i <= 7; i++) ShownLevel().ulFrontTypeNr[i] = 0x2F + i;
+  uint32_t* counts[] = {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrGates,
+                        &ShownLevel().ulNrRaise, &ShownLevel().ulNrGuards,   &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose};
   for (int kind = 1; kind <= kObjectKinds; kind++) {
     *counts[kind - 1] = 1;
-    ObjectX({kind, 1}) = 600;
-    ObjectY({kind, 1}) = 500;
+    ObjectX(ShownLevel(), {kind, 1}) = 600;
+    ObjectY(ShownLevel(), {kind, 1}) = 500;
   }
-  ulFrontType[1] = 0;
-  ulPotionType[1] = 0;
-  ulLooseRight[1] = 0;
+  ShownLevel().ulFrontType[1] = 0;
+  ShownLevel().ulPotionType[1] = 0;
+  ShownLevel().ulLooseRight[1] = 0;
   for (int kind = kKindPrince; kind <= kAllKinds; kind++) {
-    ObjectX({kind, 0}) = 600;
-    ObjectY({kind, 0}) = 520 + static_cast<uint32_t>(kind);
+    ObjectX(ShownLevel(), {kind, 0}) = 600;
+    ObjectY(ShownLevel(), {kind, 0}) = 520 + static_cast<uint32_t>(kind);
   }
-  ulPrinceX = 330;
-  ulPrinceY = 300;
+  ShownLevel().ulPrinceX = 330;
+  ShownLevel().ulPrinceY = 300;
 }
 
 // The object under test at map point (100, 100): entry 2 of its list, or
@@ -67,15 +70,15 @@ ObjectRef PlaceTarget(int kind, uint32_t value) {
   FarLevel();
   const ObjectRef object = {kind, kind >= kKindPrince ? 0u : 2u};
   if (kind < kKindPrince) {
-    uint32_t* counts[] = {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates,
-                          &ulNrRaise, &ulNrGuards,   &ulNrPotions, &ulNrLoose};
+    uint32_t* counts[] = {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrGates,
+                          &ShownLevel().ulNrRaise, &ShownLevel().ulNrGuards,   &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose};
     *counts[kind - 1] = 2;
   }
-  ObjectX(object) = 100;
-  ObjectY(object) = 100;
-  if (kind == kKindFront) ulFrontType[2] = value - 0x30;
-  if (kind == kKindPotion) ulPotionType[2] = value;
-  if (kind == kKindLoose) ulLooseRight[2] = value;
+  ObjectX(ShownLevel(), object) = 100;
+  ObjectY(ShownLevel(), object) = 100;
+  if (kind == kKindFront) ShownLevel().ulFrontType[2] = value - 0x30;
+  if (kind == kKindPotion) ShownLevel().ulPotionType[2] = value;
+  if (kind == kKindLoose) ShownLevel().ulLooseRight[2] = value;
   return object;
 }
 
@@ -87,7 +90,7 @@ class ObjectsOnTheMap : public SampleWorkTest {
     iNoAudio = 1;
     iCurLevel = 0;
     LevelLoad(0);  // a fresh history
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iZoom = 1;
     iXPosDragOffset = iYPosDragOffset = 0;
     DropDeleteMark();
@@ -151,18 +154,18 @@ TEST_F(ObjectsOnTheMap, MPicksUpTheNearestAndAClickPutsItDownSnapped) {
     EXPECT_EQ(HeldObjectRef().index, object.index) << c.what;
     PointAtMap(200, 150);
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": held, not yet moved";
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     Click(SDL_BUTTON_LEFT);
     EXPECT_FALSE(Holding()) << c.what;
     EXPECT_EQ(At(c.kind, object.index), c.to) << c.what;
     if (c.kind < kKindPrince) {
       EXPECT_EQ(At(c.kind, 1), far) << c.what << ": the other entry";
     }
-    EXPECT_EQ(iChanged, 1) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << c.what;
     EXPECT_STREQ(StatusText(), ("Moved " + std::string(ObjectName(c.kind))).c_str());
     EXPECT_STREQ(UndoLevelEdit(), ("move " + std::string(ObjectName(c.kind))).c_str());
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100})) << c.what << ": undone";
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     EXPECT_EQ(UndoLevelEdit(), nullptr) << c.what << ": one step";
   }
 }
@@ -183,7 +186,7 @@ TEST_F(ObjectsOnTheMap, MovingAnObjectDropsTheDeleteMark) {
   EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(deleteMark.y, -1);
   Key(SDLK_DELETE);
-  EXPECT_EQ(ulNrGuards, 2u) << "the second Delete only marks";
+  EXPECT_EQ(ShownLevel().ulNrGuards, 2u) << "the second Delete only marks";
   EXPECT_EQ(deleteMark.x, 200);
   EXPECT_EQ(deleteMark.y, 138);
 }
@@ -198,8 +201,8 @@ TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
     SCOPED_TRACE(c.what);
     StartFresh();
     const ObjectRef object = PlaceTarget(c.kind, c.value);
-    ulWidth = 10;
-    ulHeight = 5;
+    ShownLevel().ulWidth = 10;
+    ShownLevel().ulHeight = 5;
     PointAtMap(103, 98);
     Key(SDLK_m);
     ASSERT_TRUE(Holding());
@@ -207,7 +210,7 @@ TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
     Click(SDL_BUTTON_LEFT);
     EXPECT_TRUE(Holding());
     EXPECT_EQ(At(c.kind, object.index), (Point{100, 100}));
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_STREQ(StatusText(), ("Cannot put " + std::string(ObjectName(c.kind)) + " down outside the level").c_str());
   }
   const struct {
@@ -217,15 +220,15 @@ TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
   for (const auto& edge : edges) {
     StartFresh();
     const ObjectRef object = PlaceTarget(edge.kind, 0);
-    ulWidth = 10;
-    ulHeight = 5;
+    ShownLevel().ulWidth = 10;
+    ShownLevel().ulHeight = 5;
     PointAtMap(103, 98);
     Key(SDLK_m);
     PointAtMap(-3, 48);
     Click(SDL_BUTTON_LEFT);
     EXPECT_EQ(Holding(), !edge.down) << ObjectName(edge.kind);
     if (edge.down) {
-      EXPECT_EQ(MapValue(ObjectX(object)), -7);
+      EXPECT_EQ(MapValue(ObjectX(ShownLevel(), object)), -7);
     }
   }
 }
@@ -243,8 +246,8 @@ TEST_F(ObjectsOnTheMap, VAndMActOnlyOnAnObjectUnderThePointer) {
     SCOPED_TRACE(k.what);
     StartFresh();
     PlaceTarget(kKindGuard, 0);
-    ulWidth = 10;
-    ulHeight = 5;
+    ShownLevel().ulWidth = 10;
+    ShownLevel().ulHeight = 5;
     PointAtMap(-200, 50);
     ASSERT_TRUE(InMapArea());
     {
@@ -253,7 +256,7 @@ TEST_F(ObjectsOnTheMap, VAndMActOnlyOnAnObjectUnderThePointer) {
       EXPECT_FALSE(closer.fired()) << "no editor opened";
     }
     EXPECT_FALSE(Holding());
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     ASSERT_NE(StatusText(), nullptr);
     EXPECT_STREQ(StatusText(), "No object here");
   }
@@ -276,11 +279,11 @@ TEST_F(ObjectsOnTheMap, VAndMActOnlyOnAnObjectUnderThePointer) {
 TEST_F(ObjectsOnTheMap, DeleteBringsAFarMarkIntoView) {
   FarLevel();
   for (int kind = 1; kind <= kObjectKinds; kind++) {
-    ObjectX({kind, 1}) = 1500;
-    ObjectY({kind, 1}) = 2000;
+    ObjectX(ShownLevel(), {kind, 1}) = 1500;
+    ObjectY(ShownLevel(), {kind, 1}) = 2000;
   }
-  ulNrGuards = 2;
-  ulGuardX[2] = 1000, ulGuardY[2] = 900;
+  ShownLevel().ulNrGuards = 2;
+  ShownLevel().ulGuardX[2] = 1000, ShownLevel().ulGuardY[2] = 900;
   PointAtMap(600, 500);
   ASSERT_GT(MapStartX() + 1000, kMapAreaRight) << "the guard starts off the map area";
   Key(SDLK_DELETE);
@@ -294,8 +297,8 @@ TEST_F(ObjectsOnTheMap, DeleteBringsAFarMarkIntoView) {
   EXPECT_EQ(iXPos, x);
   EXPECT_EQ(iYPos, y);
   Key(SDLK_DELETE);
-  EXPECT_EQ(ulNrGuards, 1u);
-  EXPECT_EQ(ulGuardX[1], 1500u);
+  EXPECT_EQ(ShownLevel().ulNrGuards, 1u);
+  EXPECT_EQ(ShownLevel().ulGuardX[1], 1500u);
 }
 
 // Nearest as the delete mark's search: the sum of both distances, the first
@@ -303,11 +306,11 @@ TEST_F(ObjectsOnTheMap, DeleteBringsAFarMarkIntoView) {
 TEST_F(ObjectsOnTheMap, NearestIsMeasuredAsTheDeleteMarkIs) {
   FarLevel();
   // From (100, 110) the gate, the guard and the prince are all 10 away.
-  ulGateX[1] = 104, ulGateY[1] = 104;
-  ulGuardX[1] = 110, ulGuardY[1] = 110;
-  ulPrinceX = 100, ulPrinceY = 120;
-  ulSpikeX[1] = static_cast<uint32_t>(-7);      // stored negative: x -7
-  ulSpikeY[1] = 0x0001FFF0;                     // the low 16 bits: y -16
+  ShownLevel().ulGateX[1] = 104, ShownLevel().ulGateY[1] = 104;
+  ShownLevel().ulGuardX[1] = 110, ShownLevel().ulGuardY[1] = 110;
+  ShownLevel().ulPrinceX = 100, ShownLevel().ulPrinceY = 120;
+  ShownLevel().ulSpikeX[1] = static_cast<uint32_t>(-7);      // stored negative: x -7
+  ShownLevel().ulSpikeY[1] = 0x0001FFF0;                     // the low 16 bits: y -16
   const struct {
     int x, y;
     int kind;
@@ -318,7 +321,7 @@ TEST_F(ObjectsOnTheMap, NearestIsMeasuredAsTheDeleteMarkIs) {
       {600, 534, kKindExitImage, 0},
   };
   for (const auto& c : cases) {
-    const ObjectRef found = NearestObject(c.x, c.y);
+    const ObjectRef found = NearestObject(ShownLevel(), c.x, c.y);
     EXPECT_EQ(found.kind, c.kind) << c.x << ", " << c.y;
     EXPECT_EQ(found.index, c.index) << c.x << ", " << c.y;
   }
@@ -348,13 +351,13 @@ TEST_F(ObjectsOnTheMap, PutBackByMRightClickOrLevelSwitch) {
       EXPECT_FALSE(closer.fired()) << c.what << ": no screen opened";
     }
     EXPECT_EQ(HeldObjectRef().kind, 0) << c.what;
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     if (iCurLevel == 0) {
       EXPECT_EQ(At(kKindGuard, 2), (Point{100, 100})) << c.what;
     }
     // A later click is an ordinary one again: it puts nothing down.
     Click(SDL_BUTTON_MIDDLE);
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
   }
 }
 
@@ -362,7 +365,7 @@ TEST_F(ObjectsOnTheMap, PutBackByMRightClickOrLevelSwitch) {
 // its own, and the bottom bar says how to put it down or back.
 TEST_F(ObjectsOnTheMap, HeldObjectIsDrawnAtThePointer) {
   PlaceTarget(kKindGuard, 0);
-  ulGuardDir[2] = 0;
+  ShownLevel().ulGuardDir[2] = 0;
   PointAtMap(100, 100);
   Key(SDLK_m);
   PointAtMap(200, 150);
@@ -379,17 +382,17 @@ TEST_F(ObjectsOnTheMap, HeldObjectIsDrawnAtThePointer) {
 // other entry is renumbered.
 TEST_F(ObjectsOnTheMap, MovingAGateRenumbersNothing) {
   PlaceTarget(kKindGate, 0);
-  ulGateTimeOpen[1] = 24, ulGateTimeOpen[2] = 36;
-  ulRaiseGate[1] = 1;
+  ShownLevel().ulGateTimeOpen[1] = 24, ShownLevel().ulGateTimeOpen[2] = 36;
+  ShownLevel().ulRaiseGate[1] = 1;
   PointAtMap(100, 100);
   Key(SDLK_m);
   PointAtMap(200, 150);
   Click(SDL_BUTTON_LEFT);
-  ASSERT_EQ(ulNrGates, 2u);
+  ASSERT_EQ(ShownLevel().ulNrGates, 2u);
   EXPECT_EQ(At(kKindGate, 2), (Point{198, 142}));
-  EXPECT_EQ(ulGateTimeOpen[2], 36u);
+  EXPECT_EQ(ShownLevel().ulGateTimeOpen[2], 36u);
   EXPECT_EQ(At(kKindGate, 1), (Point{600, 500}));
-  EXPECT_EQ(ulRaiseGate[1], 1u);
+  EXPECT_EQ(ShownLevel().ulRaiseGate[1], 1u);
 }
 
 // V over an object, the first value of its tile stepped by +1 in the editor,
@@ -406,21 +409,21 @@ TEST_F(ObjectsOnTheMap, VEditsTheNearestObjectInPlace) {
     uint32_t before, after;
     uint32_t* kept;  // another column that must not change, or nullptr
   } cases[] = {
-      {"torch", kKindFront, 0x30, 1, 133, 30, ulFrontA, 7, 8, ulFrontB},
-      {"pillar", kKindFront, 0x31, 2, 133, 127, ulFrontA, 0, 1, ulFrontB},
-      {"skeleton", kKindFront, 0x32, 3, 133, 224, ulFrontA, 1, 2, ulFrontB},
-      {"wall slash", kKindFront, 0x33, 4, 133, 321, ulFrontA, 2, 3, ulFrontB},
-      {"wall dot", kKindFront, 0x34, 5, 133, 418, ulFrontA, 3, 4, ulFrontB},
-      {"wall bottom", kKindFront, 0x35, 6, 133, 515, ulFrontA, 4, 5, ulFrontB},
-      {"climbable", kKindFront, 0x36, 7, 133, 612, ulFrontA, 5, 6, ulFrontB},
-      {"chomper", kKindChomper, 0, 13, 357, 515, ulChomperA, 9, 10, nullptr},
-      {"spikes", kKindSpikes, 0, 14, 357, 612, ulSpikeRight, 0, 1, nullptr},
-      {"gate: 30 ticks is step 2, then 3", kKindGate, 0, 15, 581, 30, ulGateTimeOpen, 30, 36,
+      {"torch", kKindFront, 0x30, 1, 133, 30, ShownLevel().ulFrontA, 7, 8, ShownLevel().ulFrontB},
+      {"pillar", kKindFront, 0x31, 2, 133, 127, ShownLevel().ulFrontA, 0, 1, ShownLevel().ulFrontB},
+      {"skeleton", kKindFront, 0x32, 3, 133, 224, ShownLevel().ulFrontA, 1, 2, ShownLevel().ulFrontB},
+      {"wall slash", kKindFront, 0x33, 4, 133, 321, ShownLevel().ulFrontA, 2, 3, ShownLevel().ulFrontB},
+      {"wall dot", kKindFront, 0x34, 5, 133, 418, ShownLevel().ulFrontA, 3, 4, ShownLevel().ulFrontB},
+      {"wall bottom", kKindFront, 0x35, 6, 133, 515, ShownLevel().ulFrontA, 4, 5, ShownLevel().ulFrontB},
+      {"climbable", kKindFront, 0x36, 7, 133, 612, ShownLevel().ulFrontA, 5, 6, ShownLevel().ulFrontB},
+      {"chomper", kKindChomper, 0, 13, 357, 515, ShownLevel().ulChomperA, 9, 10, nullptr},
+      {"spikes", kKindSpikes, 0, 14, 357, 612, ShownLevel().ulSpikeRight, 0, 1, nullptr},
+      {"gate: 30 ticks is step 2, then 3", kKindGate, 0, 15, 581, 30, ShownLevel().ulGateTimeOpen, 30, 36,
        nullptr},
-      {"raise button", kKindRaise, 0, 16, 581, 127, ulRaiseGate, 2, 3, nullptr},
-      {"guard direction, HP kept", kKindGuard, 0, 17, 581, 224, ulGuardDir, 0, 1, ulGuardHP},
-      {"potion", kKindPotion, 1, 18, 581, 515, ulPotionType, 1, 2, nullptr},
-      {"loose floor", kKindLoose, 0, 19, 581, 612, ulLooseRight, 0, 1, nullptr},
+      {"raise button", kKindRaise, 0, 16, 581, 127, ShownLevel().ulRaiseGate, 2, 3, nullptr},
+      {"guard direction, HP kept", kKindGuard, 0, 17, 581, 224, ShownLevel().ulGuardDir, 0, 1, ShownLevel().ulGuardHP},
+      {"potion", kKindPotion, 1, 18, 581, 515, ShownLevel().ulPotionType, 1, 2, nullptr},
+      {"loose floor", kKindLoose, 0, 19, 581, 612, ShownLevel().ulLooseRight, 0, 1, nullptr},
   };
   for (const auto& c : cases) {
     StartFresh();
@@ -445,7 +448,7 @@ TEST_F(ObjectsOnTheMap, VEditsTheNearestObjectInPlace) {
       EXPECT_EQ(c.kept[2], 300u) << c.what;
     }
     EXPECT_EQ(At(c.kind, 2), (Point{100, 100})) << c.what << ": not moved";
-    EXPECT_EQ(iChanged, 1) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 1) << c.what;
     EXPECT_STREQ(UndoLevelEdit(), ("edit " + std::string(ObjectName(c.kind))).c_str());
     EXPECT_EQ(c.column[object.index], c.before) << c.what << ": undone";
     EXPECT_EQ(UndoLevelEdit(), nullptr) << c.what << ": one step";
@@ -467,7 +470,7 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
   for (const auto& c : cases) {
     StartFresh();
     PlaceTarget(kKindGate, 0);
-    ulGateTimeOpen[2] = 30;
+    ShownLevel().ulGateTimeOpen[2] = 30;
     PointAtMap(100, 100);
     if (c.step) {
       Push(MotionEvent(581 + 72 + 5, 30 + 5));
@@ -475,8 +478,8 @@ TEST_F(ObjectsOnTheMap, VLeavesOrAddsWithoutTouchingTheObject) {
     }
     PushKey(c.key);
     Key(SDLK_v);
-    EXPECT_EQ(ulGateTimeOpen[2], 30u) << c.what;
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownLevel().ulGateTimeOpen[2], 30u) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
   }
 }
 
@@ -523,8 +526,8 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
   for (const auto& c : kOthers) {
     StartFresh();
     PlaceTarget(kKindGate, 0);
-    ulGateTimeOpen[2] = 30;
-    const uint32_t guards = ulNrGuards, raises = ulNrRaise;
+    ShownLevel().ulGateTimeOpen[2] = 30;
+    const uint32_t guards = ShownLevel().ulNrGuards, raises = ShownLevel().ulNrRaise;
     PointAtMap(101, 99);
     Push(c.choose);
     std::string said;
@@ -543,11 +546,11 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
     EXPECT_TRUE(stayedOpen) << c.what;
     clock_.onPass = nullptr;
     EXPECT_EQ(said, "Editing gate 1: only its own tile chooses here (Escape leaves)") << c.what;
-    EXPECT_EQ(ulNrGuards, guards) << c.what;
-    EXPECT_EQ(ulNrRaise, raises) << c.what;
-    EXPECT_EQ(ulGateTimeOpen[2], 30u) << c.what;
+    EXPECT_EQ(ShownLevel().ulNrGuards, guards) << c.what;
+    EXPECT_EQ(ShownLevel().ulNrRaise, raises) << c.what;
+    EXPECT_EQ(ShownLevel().ulGateTimeOpen[2], 30u) << c.what;
     EXPECT_EQ(At(kKindGate, 2), (Point{100, 100})) << c.what;
-    EXPECT_EQ(iChanged, 0) << c.what;
+    EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
     // The plain editor picture is one colour: the gate's tile (15, top of
     // column 3) shows it, a dimmed tile (1) is darker.
     ASSERT_GT(frame.width, 0);
@@ -613,7 +616,7 @@ TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
     Key(SDLK_v);
     EXPECT_EQ(iOnTile, kind - 1) << ObjectName(kind);
     EXPECT_EQ(At(kind, 0), (Point{100, 100})) << ObjectName(kind);
-    EXPECT_EQ(iChanged, 0) << ObjectName(kind);
+    EXPECT_EQ(ShownOpen().iChanged, 0) << ObjectName(kind);
   }
 }
 
@@ -638,7 +641,7 @@ TEST_F(ObjectsOnTheMap, EditorRemembersValuesAcrossVisits) {
   ChangeFront();
   EXPECT_EQ(iFront1501, 1) << "kept at the next visit";
   PlaceTarget(kKindGuard, 0);
-  ulGuardHP[2] = 9;
+  ShownLevel().ulGuardHP[2] = 9;
   PointAtMap(100, 100);
   PushKey(SDLK_ESCAPE);
   Key(SDLK_v);
@@ -696,21 +699,21 @@ TEST_F(ObjectsOnTheMap, PuttingAnObjectDownWhereItIsCountsNothingAtTheEdges) {
     Click(SDL_BUTTON_LEFT);
     const Point placed = At(c.kind, object.index);
     ASSERT_TRUE(MapValue(placed.x) < 0 || MapValue(placed.y) < 0);
-    ASSERT_EQ(iChanged, 1);
+    ASSERT_EQ(ShownOpen().iChanged, 1);
     for (const char* when : {"as placed", "after a reload"}) {
       SCOPED_TRACE(when);
       if (std::string(when) == "after a reload") {
-        ASSERT_EQ(LevelWriteFile("uncomp/0.lvl"), 0);
+        ASSERT_EQ(LevelWriteFile(ShownLevel(), "uncomp/0.lvl"), 0);
         LevelLoad(0);
-        iChanged = 0;
+        ShownOpen().iChanged = 0;
         PointAtMap(c.x, c.y);
       }
-      const int changes = iChanged;
+      const int changes = ShownOpen().iChanged;
       Key(SDLK_m);
       ASSERT_TRUE(Holding());
       Click(SDL_BUTTON_LEFT);
       EXPECT_EQ(At(c.kind, object.index), placed);
-      EXPECT_EQ(iChanged, changes);
+      EXPECT_EQ(ShownOpen().iChanged, changes);
     }
   }
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", level));

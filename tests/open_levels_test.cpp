@@ -9,6 +9,8 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/sample_work.h"
 #include "support/testenv.h"
 
@@ -25,11 +27,10 @@ std::string Bytes(const std::vector<unsigned char>& image) { return {image.begin
 std::string EditedLevel5() {
   const int shown = iCurLevel;
   std::string bytes;
-  InLevelTables(5, [&] {
-    ulPrinceX += 16;
-    bytes = Bytes(LevelFileImage());
-    ulPrinceX -= 16;
-  });
+  Level& level = *LevelOf(5);
+  level.ulPrinceX += 16;
+  bytes = Bytes(LevelFileImage(level));
+  level.ulPrinceX -= 16;
   EXPECT_EQ(iCurLevel, shown);
   EXPECT_TRUE(WriteFile("edits.lvl", bytes));
   return bytes;
@@ -47,19 +48,19 @@ TEST_F(OpenLevels, RestoredEditsAreOneUndoStepOfTheirLevel) {
     SCOPED_TRACE(shown == 5 ? "into the level shown" : "into a level not shown");
     StartFresh();
     ShowLevel(shown);
-    const std::string level2 = Bytes(LevelFileImage());
+    const std::string level2 = Bytes(LevelFileImage(ShownLevel()));
     const std::string edited = EditedLevel5();
     ASSERT_EQ(RestoreUnsavedEdits(5, "edits.lvl"), 0);
     EXPECT_EQ(Unsaved(), std::vector<int>{5});
     EXPECT_EQ(Bytes(LevelImageOf(5)), edited);
     EXPECT_EQ(iCurLevel, shown);
     if (shown == 2) {
-      EXPECT_EQ(Bytes(LevelFileImage()), level2);
+      EXPECT_EQ(Bytes(LevelFileImage(ShownLevel())), level2);
     }
     ShowLevel(5);
     EXPECT_STREQ(UndoLevelEdit(), "restore unsaved edits");
-    EXPECT_EQ(Bytes(LevelFileImage()), SampleLevelBytes(5));
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(Bytes(LevelFileImage(ShownLevel())), SampleLevelBytes(5));
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -83,7 +84,7 @@ TEST_F(OpenLevels, DroppedEditsComeBackFromTheLevelFile) {
     EXPECT_EQ(Unsaved(), std::vector<int>{});
     EXPECT_EQ(iCurLevel, shown);
     ShowLevel(5);
-    EXPECT_EQ(Bytes(LevelFileImage()), SampleLevelBytes(5));
+    EXPECT_EQ(Bytes(LevelFileImage(ShownLevel())), SampleLevelBytes(5));
     EXPECT_EQ(UndoLevelEdit(), nullptr);
   }
 }

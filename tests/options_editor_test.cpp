@@ -20,10 +20,13 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
-#include "support/mounts.h"
-#include "support/package_jar.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/closing.h"
 #include "support/events.h"
+#include "support/mounts.h"
+#include "support/package_jar.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -338,7 +341,7 @@ TEST_F(OptionsEditor, SaveNeverPacksAnUnsavedLevel) {
     for (int level : c.levels) {
       ShowLevel(level);
       BeginLevelEdit("move the prince");
-      ulPrinceX += 16;
+      ShownLevel().ulPrinceX += 16;
       ASSERT_TRUE(EndLevelEdit());
     }
     Push({MotionEvent(655, kMenuY + 10), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
@@ -568,11 +571,11 @@ TEST_F(OptionsEditor, AFailedOptionsSaveStaysOutOfTheNextLevelSave) {
   EXPECT_FALSE(fs::exists("uncomp/F.class.kelvora-part"));
   ShowLevel(3);
   BeginLevelEdit("move the prince");
-  ulPrinceX += 16;
+  ShownLevel().ulPrinceX += 16;
   ASSERT_TRUE(EndLevelEdit());
   LevelSave();
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarContent(sPathFile, "F.class"), original);
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
 }
@@ -581,7 +584,7 @@ TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn)
   ReadOnlyFolder locked("jar");  // the rebuilt JAR cannot be written
   ASSERT_TRUE(locked.ok());
   SetValues(7, 2, 4);
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   ExpectFailedSaveKeepsScreenOpen(EXE, 655, kMenuY + 10);
 }
 

@@ -11,8 +11,9 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
-#include "support/dialog_screen.h"
+#include "session/open_levels.h"
 #include "support/closing.h"
+#include "support/dialog_screen.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/picker_moves.h"
@@ -27,9 +28,9 @@ constexpr uint32_t kStartBack = 0x04;  // tile 20
 // A level of 3 by 3 cells of tile 20 (and its border of the same), the
 // picker opened for cell (2, 3).
 void SmallLevel() {
-  ulWidth = ulHeight = 3;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 3;
   for (uint32_t r = 0; r <= 4; r++)
-    for (uint32_t c = 0; c <= 4; c++) ulBack[r][c] = kStartBack;
+    for (uint32_t c = 0; c <= 4; c++) ShownLevel().ulBack[r][c] = kStartBack;
   iHoverRow = 2;
   iHoverColumn = 3;
 }
@@ -47,14 +48,14 @@ class Picker : public testing::Test {
     iNoAnim = 1;
     ResetSounds();
     SmallLevel();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iLastBack = 4;
     iCloseOn = 0;
     iXPos = iYPos = -1;
   }
   void TearDown() override { ResetSounds(); }
 
-  uint32_t Cell() const { return ulBack[2][3]; }
+  uint32_t Cell() const { return ShownLevel().ulBack[2][3]; }
 
   TempWorkDir dir_;
 };
@@ -69,11 +70,11 @@ TEST(PickerCursor, MovesWrapAndSkipEmptyPlaces) {
   const auto expectMove = [](int from, const char* action, int to) {
     iOnTile = from;
     iChangeBack = 1;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     ChangeBackAction(action);
     EXPECT_EQ(iOnTile, to) << from << " " << action;
     EXPECT_EQ(iChangeBack, 1);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   };
   for (const PickerMove& m : kPickerMoves) {
     expectMove(m.from, kCursorMoveActions[static_cast<int>(m.move)], m.to);
@@ -119,7 +120,7 @@ TEST_F(Picker, KeysAndButtonsChooseTheCursorTile) {
     EXPECT_EQ(Cell(), c.back) << "row " << row;
     EXPECT_EQ(iLastBack, static_cast<int>(c.back)) << "row " << row;
     // Choosing the tile the cell holds already changes nothing.
-    EXPECT_EQ(iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
+    EXPECT_EQ(ShownOpen().iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
     EXPECT_EQ(SoundsPlayed(), 1) << "row " << row;
     row++;
   }
@@ -149,7 +150,7 @@ TEST_F(Picker, PointerHoverMovesTheCursorOnlyOverTiles) {
     EXPECT_FALSE(guard.fired()) << "row " << row;
     EXPECT_EQ(Cell(), c.back) << "row " << row;
     // Choosing the tile the cell holds already changes nothing.
-    EXPECT_EQ(iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
+    EXPECT_EQ(ShownOpen().iChanged, c.back != kStartBack ? 1 : 0) << "row " << row;
     row++;
   }
 }
@@ -166,7 +167,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
     ChangeBack();
     EXPECT_FALSE(guard.fired()) << pressX;
     EXPECT_EQ(Cell(), kStartBack);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iCloseOn, 0);
     EXPECT_EQ(SoundsPlayed(), 1);
   }
@@ -191,7 +192,7 @@ TEST_F(Picker, CloseStripPressAndRelease) {
     EXPECT_TRUE(guard.fired()) << "the release must not close the picker";
     EXPECT_EQ(iCloseOn, 0);
     EXPECT_EQ(Cell(), kStartBack);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
 }
 
@@ -204,7 +205,7 @@ TEST_F(Picker, LeavingWithoutAChoiceKeepsTheCell) {
     ChangeBack();
     EXPECT_FALSE(guard.fired());
     EXPECT_EQ(Cell(), kStartBack);
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(iLastBack, 4);
     EXPECT_EQ(SoundsPlayed(), 1) << "the close sound plays without a choice too";
   }
@@ -229,14 +230,14 @@ TEST_F(Picker, ControllerBLeavesWithoutAChoice) {
   EXPECT_FALSE(guard.fired());
   EXPECT_EQ(iOnTile, 11);
   EXPECT_EQ(Cell(), kStartBack);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundsPlayed(), 1);
   SDL_GameControllerClose(pad);
   SDL_JoystickDetachVirtual(index);
 }
 
 TEST_F(Picker, InvalidBackValueOpensOnTileTwenty) {
-  ulBack[2][3] = 0x40;
+  ShownLevel().ulBack[2][3] = 0x40;
   PushKey(SDLK_ESCAPE);
   testing::internal::CaptureStdout();
   ChangeBack();
@@ -311,7 +312,7 @@ TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpened
   ASSERT_TRUE(locked.ok());
   WriteTestWav("wav/ok_close.wav");
   SmallLevel();
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   iXPos = TileX(1);  // the pointer over the sheet's first tile
   iYPos = TileY(1);
   PushKey(SDLK_RIGHT);  // the cursor from tile 20 to tile 11, back value 0x2F
@@ -323,10 +324,10 @@ TEST_F(PickerOverSaveableLevel, ChoiceAfterAFailedSaveGoesIntoTheCellItWasOpened
   ASSERT_FALSE(iHoverRow == 2 && iHoverColumn == 3);  // the redraw moved the hovered cell
   for (uint32_t r = 0; r <= 4; r++) {
     for (uint32_t c = 0; c <= 4; c++) {
-      EXPECT_EQ(ulBack[r][c], r == 2 && c == 3 ? 0x2Fu : kStartBack) << r << "," << c;
+      EXPECT_EQ(ShownLevel().ulBack[r][c], r == 2 && c == 3 ? 0x2Fu : kStartBack) << r << "," << c;
     }
   }
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
 }
 
 }  // namespace

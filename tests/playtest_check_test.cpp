@@ -14,6 +14,9 @@
 #include "main_screen/main_screen.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/sounds.h"
@@ -37,7 +40,7 @@ class PlaytestCheck : public SampleWorkTest {
   // Writes level n's file with a raise button that opens no gate.
   static void SpoilLevelFile(int n) {
     FillSampleLevel(n);
-    ulRaiseGate[1] = 40;
+    ShownLevel().ulRaiseGate[1] = 40;
     ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(n) + ".lvl", LevelFileBytes()));
   }
 
@@ -73,8 +76,8 @@ TEST_F(PlaytestCheck, ProblemsAskFirstAndOnlyPlayAnywayGoesOn) {
       {"another level, Return", [] { SpoilLevelFile(5); }, KeyEvent(SDLK_RETURN), true},
       {"another level, keypad Enter", [] { SpoilLevelFile(5); }, KeyEvent(SDLK_KP_ENTER), true},
       {"another level, pad A", [] { SpoilLevelFile(5); }, PadUpEvent(SDL_CONTROLLER_BUTTON_A), true},
-      {"the level shown, unsaved, Escape", [] { ulGuardDir[1] = 9; }, KeyEvent(SDLK_ESCAPE), false},
-      {"the level shown, unsaved, P", [] { ulGuardDir[1] = 9; }, KeyEvent(SDLK_p), true},
+      {"the level shown, unsaved, Escape", [] { ShownLevel().ulGuardDir[1] = 9; }, KeyEvent(SDLK_ESCAPE), false},
+      {"the level shown, unsaved, P", [] { ShownLevel().ulGuardDir[1] = 9; }, KeyEvent(SDLK_p), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,7 +106,7 @@ TEST_F(PlaytestCheck, ShowOpensTheCheckScreenOfTheFirstSuchLevel) {
   clock_.onPass = nullptr;
   EXPECT_EQ(console.find(kPlaytestWent), std::string::npos) << console;
   EXPECT_EQ(iCurLevel, 5);
-  EXPECT_EQ(ulRaiseGate[1], 40u);
+  EXPECT_EQ(ShownLevel().ulRaiseGate[1], 40u);
   EXPECT_EQ(deleteMark.what, kKindRaise);
   // The sample's level 5 has its first raise button at (15, 0).
   EXPECT_EQ(deleteMark.x, 15);
@@ -116,16 +119,16 @@ TEST_F(PlaytestCheck, CheckOfOtherLevelsLeavesTheShownOneAsItWas) {
   SpoilLevelFile(5);
   ResetMainScreen(3);
   BeginLevelEdit("edit a guard");
-  ulGuardHP[1] = 77;
+  ShownLevel().ulGuardHP[1] = 77;
   ASSERT_TRUE(EndLevelEdit());
-  const uint32_t width = ulWidth, guards = ulNrGuards;
+  const uint32_t width = ShownLevel().ulWidth, guards = ShownLevel().ulNrGuards;
   PressD({KeyEvent(SDLK_ESCAPE)});
-  EXPECT_EQ(ulWidth, width);
-  EXPECT_EQ(ulNrGuards, guards);
-  EXPECT_EQ(ulGuardHP[1], 77u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulWidth, width);
+  EXPECT_EQ(ShownLevel().ulNrGuards, guards);
+  EXPECT_EQ(ShownLevel().ulGuardHP[1], 77u);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_STREQ(UndoLevelEdit(), "edit a guard");
-  EXPECT_NE(ulGuardHP[1], 77u);
+  EXPECT_NE(ShownLevel().ulGuardHP[1], 77u);
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
@@ -223,7 +225,7 @@ TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
     BeginLevelEdit("move the prince");
-    ulPrinceX += 16;
+    ShownLevel().ulPrinceX += 16;
     ASSERT_TRUE(EndLevelEdit());
     const std::string jar = ReadFile(sPathFile);
     const size_t threads = Threads();
@@ -231,7 +233,7 @@ TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
     Playtest();
     EXPECT_EQ(Threads() - threads, c.plays ? 1u : 0u);
     EXPECT_EQ(ReadFile(sPathFile) != jar, c.saved);
-    EXPECT_EQ(iChanged == 0, c.saved);
+    EXPECT_EQ(ShownOpen().iChanged == 0, c.saved);
     if (c.plays) played++;
   }
   EXPECT_TRUE(WaitForFiles(".cmdline", played));

@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/dialog_screen.h"
 #include "support/events.h"
 #include "support/mounts.h"
@@ -44,7 +45,7 @@ TEST_F(Prompt, WordingNamesTheUnsavedLevels) {
     SCOPED_TRACE(c.lines[0]);
     StartFresh();
     ForgetLevelsInMemory();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     MakeUnsaved(c.levels);
     // The lines as the open prompt drew them, read at its first pass.
     std::vector<std::string> lines;
@@ -106,7 +107,7 @@ TEST_F(Prompt, SaveAnywayGoesOnOnlyForYes) {
     c.events();
     EXPECT_EQ(AskSaveAnyway(ErrorText(EPERM).c_str()), c.yes);
     EXPECT_FALSE(Saved());
-    EXPECT_EQ(iChanged, 2);
+    EXPECT_EQ(ShownOpen().iChanged, 2);
     EXPECT_EQ(arText[1], ErrorText(EPERM) + ". Save anyway?");
   }
   // The system's longer reasons fit the white field.
@@ -201,7 +202,7 @@ TEST_F(Prompt, Answers) {
     }
     EXPECT_EQ(Saved(), c.saved);
     // Cancel leaves the counter as it was; the prompt itself never drops.
-    EXPECT_EQ(iChanged, c.saved ? 0 : 2);
+    EXPECT_EQ(ShownOpen().iChanged, c.saved ? 0 : 2);
     EXPECT_EQ(iAnsweredYes, c.saved ? 1 : 0);
     EXPECT_EQ(iAnsweredCancel, c.cancelled ? 1 : 0);
     EXPECT_EQ(iYesOn + iNoOn + iCancelOn, 0);
@@ -224,7 +225,7 @@ TEST_F(Prompt, HeldKeysAnswerNothingAFreshPressDoes) {
   EXPECT_TRUE(closer.fired());
   EXPECT_FALSE(Saved());
   EXPECT_EQ(iAnsweredYes, 0);
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
 }
 
 TEST_F(Prompt, AtScaleTwoEverythingDoubles) {
@@ -265,13 +266,13 @@ TEST_F(Prompt, HeldButtonShowsPressedUntilThePromptOpensAgain) {
 TEST_F(Prompt, FailedSaveInTheNestedPromptKeepsTheFirstOpen) {
   ReadOnlyFolder locked("jar");
   ASSERT_TRUE(locked.ok());
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   PushType(SDL_QUIT);
   PushKey(SDLK_y);  // answers the second prompt; its save fails
   Closer closer(SDLK_n);  // then answers the first one
   PopUpSave();
   EXPECT_TRUE(closer.fired());
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(iAnsweredYes, 0);
   EXPECT_EQ(SoundNamesPlayed(), "popup_yn popup_yn popup_close popup_close");
 }

@@ -18,14 +18,16 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 #include "support/dialog_screen.h"
-#include "support/package_child.h"
 #include "support/mounts.h"
+#include "support/package_child.h"
 #include "support/package_jar.h"
 #include "support/testenv.h"
-#include "sample.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void ReportSoundsAtExit() {
 }
 
 TEST_F(Quitting, WithoutChangesEndsAtOnce) {
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   EXPECT_EXIT(
       {
         ReportSoundsAtExit();
@@ -61,7 +63,7 @@ TEST_F(Quitting, AfterEachAnswer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     ASSERT_EQ(system("rm -f uncomp/0.lvl"), 0);
     PushKey(c.key);
     EXPECT_EXIT(
@@ -85,11 +87,11 @@ TEST_F(Quitting, CancelGoesBackToTheEditor) {
       [] { PushMotion(kCancelX, kButtonY); PushClick(SDL_BUTTON_LEFT); },
   };
   for (const auto& answer : answers) {
-    iChanged = 3;
+    ShownOpen().iChanged = 3;
     ResetSounds();
     answer();
     Quit();  // returns: the program goes on
-    EXPECT_EQ(iChanged, 3);
+    EXPECT_EQ(ShownOpen().iChanged, 3);
     EXPECT_EQ(iAnsweredCancel, 1);
     EXPECT_NE(access("uncomp/0.lvl", F_OK), 0);
     EXPECT_EQ(SoundNamesPlayed(), "popup_yn popup_close");
@@ -147,7 +149,7 @@ TEST_F(Quitting, ThePromptCountsEveryLevel) {
 }
 
 TEST_F(Quitting, WindowCloseDuringThePromptAsksAgain) {
-  iChanged = 3;
+  ShownOpen().iChanged = 3;
   PushType(SDL_QUIT);
   PushKey(SDLK_n);
   EXPECT_EXIT(
@@ -162,13 +164,13 @@ TEST_F(Quitting, FailedSaveOnYesDoesNotEndTheProgram) {
   // The JAR cannot be rebuilt in a folder that refuses writes.
   ReadOnlyFolder locked("jar");
   ASSERT_TRUE(locked.ok());
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   PushKey(SDLK_y);
   EXPECT_EXIT(
       {
         ReportSoundsAtExit();
         Quit();
-        fprintf(stderr, "back with %d unsaved\n", iChanged);
+        fprintf(stderr, "back with %d unsaved\n", ShownOpen().iChanged);
         exit(7);
       },
       testing::ExitedWithCode(7), "back with 1 unsaved");
@@ -210,10 +212,10 @@ TEST_F(Quitting, FatalErrorsEndTheRecoveryWriterFirst) {
       TestClock clock;
       iScale = 1;
       LevelLoad(0);
-      iChanged = 0;
+      ShownOpen().iChanged = 0;
       RecoveryStart();
       BeginLevelEdit("move the prince");
-      ulPrinceX += 16;
+      ShownLevel().ulPrinceX += 16;
       EndLevelEdit();
       RecoveryPass();
       const std::vector<unsigned char> edited = LevelImageOf(0);

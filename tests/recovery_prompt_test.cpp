@@ -16,13 +16,15 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
-#include "screen/screen.h"
 #include "sample.h"
+#include "screen/screen.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 #include "support/dialog_screen.h"
 #include "support/events.h"
 #include "support/package_child.h"
@@ -52,7 +54,7 @@ std::string JarEntry(const char* name) {
 }
 
 std::string Image() {
-  std::vector<unsigned char> bytes = LevelFileImage();
+  std::vector<unsigned char> bytes = LevelFileImage(ShownLevel());
   return std::string(bytes.begin(), bytes.end());
 }
 
@@ -86,7 +88,7 @@ class RecoveryPrompt : public DialogScreen {
   }
   void TearDown() override {
     RecoveryQuit();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
     iDebug = 0;
     DialogScreen::TearDown();
@@ -96,7 +98,7 @@ class RecoveryPrompt : public DialogScreen {
     ForgetLevelsInMemory();
     iCurLevel = level;
     LevelLoad(level);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
   }
   // A session in a child process on level n: it starts (answering a prompt
   // with Later), edits the level (a cell, the prince and a text line), waits
@@ -108,9 +110,9 @@ class RecoveryPrompt : public DialogScreen {
       Start(level);
       RecoveryStart();
       BeginLevelEdit("edit");
-      ulBack[1][2] = 0x2B;
-      ulPrinceX += 16;
-      snprintf(arTextLine[3], kTextLineSize, "Mind the guard");
+      ShownLevel().ulBack[1][2] = 0x2B;
+      ShownLevel().ulPrinceX += 16;
+      snprintf(ShownLevel().arTextLine[3], kTextLineSize, "Mind the guard");
       EndLevelEdit();
       RecoveryPass();
       clock.now += kCopyDelayMs;
@@ -170,24 +172,24 @@ TEST_F(RecoveryPrompt, RestoreBringsTheEditsBackUnsavedAndSSavesThemIntoTheJar) 
 
   EXPECT_EQ(iCurLevel, 2);
   EXPECT_EQ(Image(), expected);
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
   char title[kMessageSize + 1];
   WindowTitle(title, sizeof title);
   EXPECT_NE(std::string(title).find("level 2 *"), std::string::npos) << title;
   EXPECT_EQ(ReadFile("uncomp/2.lvl"), saved) << "nothing reaches the game before a save";
 
   // One step from the saved level: undo shows it, redo brings the edits back.
-  EXPECT_STREQ(UndoName(), "restore unsaved edits");
+  EXPECT_STREQ(UndoName(ShownOpen()), "restore unsaved edits");
   MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), saved);
-  EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
   MainKey(KeyEvent(SDLK_y, KMOD_CTRL).key);
   EXPECT_EQ(Image(), expected);
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
 
   MainKey(KeyEvent(SDLK_s, KMOD_NONE).key);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(JarEntry("2.lvl"), expected);
   RecoveryPass();
   RecoveryWait();
@@ -240,7 +242,7 @@ TEST_F(RecoveryPrompt, Answers) {
     KilledSession(2, "expected.lvl");
     const std::string copy = ReadFile("recovery/2.lvl");
     Offer(c.events);
-    EXPECT_EQ(iChanged != 0, c.outcome == kRestored);
+    EXPECT_EQ(ShownOpen().iChanged != 0, c.outcome == kRestored);
     EXPECT_EQ(iCurLevel, c.outcome == kRestored ? 2 : 0);
     // This session holds what was restored; the set went aside once it did.
     EXPECT_EQ(HoldsLevelFiles("recovery"), c.outcome == kRestored);
@@ -281,10 +283,10 @@ TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   for (int level = 3; level <= 5; level++) NextLevel();
   EXPECT_EQ(iCurLevel, 5);
   EXPECT_EQ(Image(), ReadFile("expected5.lvl"));
-  EXPECT_NE(iChanged, 0);
+  EXPECT_NE(ShownOpen().iChanged, 0);
   MainKey(KeyEvent(SDLK_z, KMOD_CTRL).key);
   EXPECT_EQ(Image(), ReadFile("uncomp/5.lvl"));
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_NE(LevelChanges(2), 0);
 }
 
@@ -293,7 +295,7 @@ TEST_F(RecoveryPrompt, ALevelLeftIsCopiedAtOnce) {
   Start(2);
   ASSERT_EQ(RecoveryStart(), 0);
   BeginLevelEdit("edit");
-  ulBack[1][2] = 0x2B;
+  ShownLevel().ulBack[1][2] = 0x2B;
   EndLevelEdit();
   const std::string edited = Image();
   NextLevel();
@@ -319,7 +321,7 @@ TEST_F(RecoveryPrompt, KeystrokesInTheTextEditorAreCopiedWhileItIsOpen) {
     PushKey(SDLK_ESCAPE);
   };
   Text();
-  EXPECT_NE(std::string(arTextLine[3]).find('H'), std::string::npos);
+  EXPECT_NE(std::string(ShownLevel().arTextLine[3]).find('H'), std::string::npos);
   EXPECT_FALSE(copy.empty());
   EXPECT_EQ(copy, tables);
 }
@@ -336,7 +338,7 @@ TEST_F(RecoveryPrompt, ACleanQuitLeavesNoCopies) {
       for (int level = 0; level < 2; level++) {
         if (level == 1) NextLevel();
         BeginLevelEdit("edit");
-        ulBack[1][2] ^= 1;
+        ShownLevel().ulBack[1][2] ^= 1;
         EndLevelEdit();
         RecoveryPass();
         clock.now += kCopyDelayMs;

@@ -18,9 +18,12 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
+#include "session/save.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_child.h"
@@ -68,7 +71,7 @@ ino_t Inode(const std::string& path) {
 // then the pass of the loop that handled it.
 void Edit(uint32_t tile) {
   BeginLevelEdit("paint a cell");
-  ulBack[1][1] = tile;
+  ShownLevel().ulBack[1][1] = tile;
   EndLevelEdit();
   RecoveryPass();
 }
@@ -81,9 +84,9 @@ void Undo() {
 // The largest level: 255 by 255 cells, every list full; tile is every cell's.
 void FillLargest(uint32_t tile) {
   FillLevelToCapacity();
-  ulWidth = ulHeight = 255;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   for (uint32_t row = 1; row <= 255; row++) {
-    for (uint32_t column = 1; column <= 255; column++) ulBack[row][column] = tile;
+    for (uint32_t column = 1; column <= 255; column++) ShownLevel().ulBack[row][column] = tile;
   }
 }
 
@@ -91,7 +94,7 @@ void FillLargest(uint32_t tile) {
 void ShowLevel2() {
   iCurLevel = 2;
   LevelLoad(2);
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }
 
 class RecoverySetTest : public testing::Test {
@@ -104,7 +107,7 @@ class RecoverySetTest : public testing::Test {
   }
   void TearDown() override {
     RecoveryQuit();
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
     iDebug = 0;
   }
@@ -145,7 +148,7 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   Edit(0x31);
   After(1);
   EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
-  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage()));
+  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage(ShownLevel())));
   RecoveryDescription description;
   ASSERT_EQ(ReadRecoveryDescription("recovery", &description), 0);
   EXPECT_STREQ(description.jar, "game.jar");
@@ -155,8 +158,8 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
     EXPECT_TRUE(SameLevelEntry(description, level, stamps[level])) << level;
     EXPECT_EQ(description.held[level], level == 2) << level;
   }
-  EXPECT_EQ(description.copy[2].size, LevelFileImage().size());
-  EXPECT_EQ(description.copy[2].crc, Crc32(LevelFileImage().data(), LevelFileImage().size()));
+  EXPECT_EQ(description.copy[2].size, LevelFileImage(ShownLevel()).size());
+  EXPECT_EQ(description.copy[2].crc, Crc32(LevelFileImage(ShownLevel()).data(), LevelFileImage(ShownLevel()).size()));
   EXPECT_NEAR(static_cast<double>(description.time[2]), static_cast<double>(time(nullptr)), 5);
 
   // An edit that changes nothing, or an undo and a redo back to the copy,
@@ -172,7 +175,7 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   // A later edit replaces the copy.
   Edit(0x32);
   After(kCopyDelayMs);
-  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage()));
+  EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage(ShownLevel())));
 }
 
 TEST_F(RecoverySetTest, DebugSaysWhenACopyIsWrittenAndRemoved) {
@@ -210,7 +213,7 @@ TEST_F(RecoverySetTest, CopyGoesOnceTheLevelIsNoLongerUnsaved) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LevelLoad(2);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     RecoveryStart();
     Edit(0x30);
     Edit(0x31);
@@ -257,7 +260,7 @@ TEST_F(RecoverySetTest, AKilledSessionLeavesASetThatTheNextStartOffers) {
 // own set, and the next start offers both, oldest first; restoring both puts
 // the second's edits on top of the first's.
 TEST_F(RecoverySetTest, TwoKilledSessionsWithLaterBetweenKeepEveryCopy) {
-  const uint32_t saved = ulBack[1][1];
+  const uint32_t saved = ShownLevel().ulBack[1][1];
   KilledAfterCopy(0x30);
   // Later: the next session starts, edits level 2 again and is killed.
   KilledAfterCopy(0x31);
@@ -265,17 +268,17 @@ TEST_F(RecoverySetTest, TwoKilledSessionsWithLaterBetweenKeepEveryCopy) {
   ASSERT_EQ(RecoveryOfferCount(), 2);
   EXPECT_LE(RecoveryOffered(0).time, RecoveryOffered(1).time);
   for (int set = 0; set < 2; set++) {
-    ASSERT_EQ(LevelReadFile((std::string(RecoveryOffered(set).folder) + "/2.lvl").c_str()), 0);
-    EXPECT_EQ(ulBack[1][1], 0x30u + set) << set;
+    ASSERT_EQ(LevelReadFile(ShownLevel(), (std::string(RecoveryOffered(set).folder) + "/2.lvl").c_str()), 0);
+    EXPECT_EQ(ShownLevel().ulBack[1][1], 0x30u + set) << set;
   }
   LevelLoad(2);
   EXPECT_EQ(RecoveryRestore(0), 1 << 2);
   EXPECT_EQ(RecoveryRestore(1), 1 << 2);
-  EXPECT_EQ(ulBack[1][1], 0x31u);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 0x31u);
   Undo();
-  EXPECT_EQ(ulBack[1][1], 0x30u);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 0x30u);
   Undo();
-  EXPECT_EQ(ulBack[1][1], saved);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], saved);
   // Both are held by this session's copy now, and went aside once it was
   // on disk.
   EXPECT_TRUE(WaitingSets().empty());
@@ -397,14 +400,14 @@ TEST_F(RecoverySetTest, AFolderThatRefusesTheCopiesWarnsOnce) {
       for (uint32_t tile = 0x30; tile < 0x34; tile++) {
         FillLargest(tile);
         BeginLevelEdit("fill");
-        ulBack[1][1] = tile + 1;
+        ShownLevel().ulBack[1][1] = tile + 1;
         EndLevelEdit();
         clock.now += kCopyDelayMs;
         RecoveryPass();
         RecoveryWait();
         RecoveryPass();
       }
-      printf("changed %i\n", iChanged);
+      printf("changed %i\n", ShownOpen().iChanged);
     });
     EXPECT_EQ(run.status, kChildReturned) << run.output;
     EXPECT_NE(run.output.find("changed 4\n"), std::string::npos) << run.output;
@@ -428,12 +431,12 @@ TEST_F(RecoverySetTest, AFailureAfterASuccessIsSaidAgain) {
     TestClock clock;
     iCurLevel = 2;
     LevelLoad(2);
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     RecoveryStart();
     uint32_t tile = 0x30;
     const auto editAndCopy = [&] {
       BeginLevelEdit("paint");
-      ulBack[1][1] = tile++;
+      ShownLevel().ulBack[1][1] = tile++;
       EndLevelEdit();
       RecoveryPass();
       clock.now += kCopyDelayMs;
@@ -512,18 +515,18 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     ASSERT_EQ(RecoveryOfferCount(), 1);
     const std::string folder = RecoveryOffered(0).folder;
     RecoveryQuit();
-    ASSERT_EQ(LevelReadFile((folder + "/2.lvl").c_str()), 0) << sError;
-    ASSERT_EQ(ulWidth, 255u);
-    ASSERT_EQ(ulHeight, 255u);
-    const uint32_t first = ulBack[1][1];
+    ASSERT_EQ(LevelReadFile(ShownLevel(), (folder + "/2.lvl").c_str()), 0) << sError;
+    ASSERT_EQ(ShownLevel().ulWidth, 255u);
+    ASSERT_EQ(ShownLevel().ulHeight, 255u);
+    const uint32_t first = ShownLevel().ulBack[1][1];
     EXPECT_GE(first, 2u);
     int mixed = 0;
     for (uint32_t row = 1; row <= 255; row++) {
       for (uint32_t column = 1; column <= 255; column++)
-        mixed += ulBack[row][column] != first ? 1 : 0;
+        mixed += ShownLevel().ulBack[row][column] != first ? 1 : 0;
     }
     EXPECT_EQ(mixed, 0);
-    EXPECT_EQ(ulNrGuards, 1001u);
+    EXPECT_EQ(ShownLevel().ulNrGuards, 1001u);
     fs::remove_all(folder);
   }
 }
@@ -708,7 +711,7 @@ TEST_F(RecoverySetTest, TheDescriptionFitsTheJarThroughASave) {
   ShowLevel(5);
   Edit(0x31);
   const int five = 5;
-  const LevelEntryStamp next = StampOf(LevelFileImage());
+  const LevelEntryStamp next = StampOf(LevelFileImage(ShownLevel()));
   RecoverySaving(&five, &next, 1);
   EXPECT_TRUE(accepts(5, before[5]));
   EXPECT_TRUE(accepts(5, next));

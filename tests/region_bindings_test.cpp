@@ -8,13 +8,14 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -68,10 +69,10 @@ std::vector<std::pair<int, int>> ObjectPositions() {
     const uint32_t* x;
     const uint32_t* y;
   };
-  const List lists[] = {{&ulNrFront, ulFrontX, ulFrontY},     {&ulNrChompers, ulChomperX, ulChomperY},
-                        {&ulNrSpikes, ulSpikeX, ulSpikeY},    {&ulNrGates, ulGateX, ulGateY},
-                        {&ulNrRaise, ulRaiseX, ulRaiseY},     {&ulNrGuards, ulGuardX, ulGuardY},
-                        {&ulNrPotions, ulPotionX, ulPotionY}, {&ulNrLoose, ulLooseX, ulLooseY}};
+  const List lists[] = {{&ShownLevel().ulNrFront, ShownLevel().ulFrontX, ShownLevel().ulFrontY},     {&ShownLevel().ulNrChompers, ShownLevel().ulChomperX, ShownLevel().ulChomperY},
+                        {&ShownLevel().ulNrSpikes, ShownLevel().ulSpikeX, ShownLevel().ulSpikeY},    {&ShownLevel().ulNrGates, ShownLevel().ulGateX, ShownLevel().ulGateY},
+                        {&ShownLevel().ulNrRaise, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY},     {&ShownLevel().ulNrGuards, ShownLevel().ulGuardX, ShownLevel().ulGuardY},
+                        {&ShownLevel().ulNrPotions, ShownLevel().ulPotionX, ShownLevel().ulPotionY}, {&ShownLevel().ulNrLoose, ShownLevel().ulLooseX, ShownLevel().ulLooseY}};
   std::vector<std::pair<int, int>> all;
   for (const List& list : lists) {
     for (uint32_t i = 1; i <= *list.count; i++) {
@@ -88,8 +89,8 @@ std::vector<std::pair<int, int>> ObjectPositions() {
 // click clears it. Neither drags the map nor opens the object editor (whose
 // closing sound the c pushed after would play).
 TEST_F(RegionBindings, CtrlRightDragSelectsAndCtrlRightClickClears) {
-  ulWidth = 5;
-  ulHeight = 4;
+  ShownLevel().ulWidth = 5;
+  ShownLevel().ulHeight = 4;
   PointAt(CellX(2), CellY(1));
   const int dragX = iXPosDragOffset, dragY = iYPosDragOffset;
   CtrlRightDrag({{CellX(3), CellY(2)}, {CellX(4), CellY(3)}});
@@ -115,7 +116,7 @@ TEST_F(RegionBindings, CtrlRightDragSelectsAndCtrlRightClickClears) {
   PushKey(SDLK_c);
   MainPass();
   EXPECT_EQ(SoundsPlayed(), 0) << "no object editor opened";
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 
   // Ctrl pressed only before the release still never opens the editor.
   Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT));
@@ -133,13 +134,13 @@ TEST_F(RegionBindings, CopyInOneLevelSwitchAndPasteInAnother) {
   // The first guard is moved into the region's first cell.
   PointAt(300, 300);
   const int row = iHoverRow, column = iHoverColumn;
-  ulGuardX[1] = static_cast<uint32_t>((column - 1) * 16 + 3);
-  ulGuardY[1] = static_cast<uint32_t>((row - 1) * 24 + 20);
+  ShownLevel().ulGuardX[1] = static_cast<uint32_t>((column - 1) * 16 + 3);
+  ShownLevel().ulGuardY[1] = static_cast<uint32_t>((row - 1) * 24 + 20);
   CtrlRightDrag({{300 + 2 * 64, 300 + 96}});
   ExpectRect(Selection(), row, column, row + 1, column + 2);
   std::vector<uint32_t> cells;
   for (int r = row; r <= row + 1; r++)
-    for (int c = column; c <= column + 2; c++) cells.push_back(ulBack[r][c]);
+    for (int c = column; c <= column + 2; c++) cells.push_back(ShownLevel().ulBack[r][c]);
   std::vector<std::pair<int, int>> held;  // relative to the region's top-left pixel
   const int x0 = (column - 1) * 16, y0 = (row - 1) * 24;
   for (auto [x, y] : ObjectPositions()) {
@@ -149,25 +150,25 @@ TEST_F(RegionBindings, CopyInOneLevelSwitchAndPasteInAnother) {
   Push({KeyEvent(SDLK_c, KMOD_LCTRL), KeyEvent(SDLK_EQUALS)});
   MainPass();
   ASSERT_EQ(iCurLevel, 4);
-  EXPECT_EQ(iChanged, 0) << "a copy changes nothing";
+  EXPECT_EQ(ShownOpen().iChanged, 0) << "a copy changes nothing";
 
   const std::vector<std::pair<int, int>> before = ObjectPositions();
   PointAt(200, 100);
   const int at = iHoverRow, atColumn = iHoverColumn;
   ASSERT_NE(at, 0);
-  ASSERT_LE(atColumn + 2, static_cast<int>(ulWidth)) << "the region fits";
-  ASSERT_LE(at + 1, static_cast<int>(ulHeight)) << "the region fits";
+  ASSERT_LE(atColumn + 2, static_cast<int>(ShownLevel().ulWidth)) << "the region fits";
+  ASSERT_LE(at + 1, static_cast<int>(ShownLevel().ulHeight)) << "the region fits";
   PushKey(SDLK_v, KMOD_RCTRL);
   MainPass();
-  EXPECT_EQ(iChanged, 0) << "the copy floats until it is put down";
+  EXPECT_EQ(ShownOpen().iChanged, 0) << "the copy floats until it is put down";
   PushKey(SDLK_RETURN);
   MainPass();
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_STREQ(UndoName(), "paste a region");
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  EXPECT_STREQ(UndoName(ShownOpen()), "paste a region");
   ExpectRect(Selection(), at, atColumn, at + 1, atColumn + 2);
   std::vector<uint32_t> pasted;
   for (int r = at; r <= at + 1; r++)
-    for (int c = atColumn; c <= atColumn + 2; c++) pasted.push_back(ulBack[r][c]);
+    for (int c = atColumn; c <= atColumn + 2; c++) pasted.push_back(ShownLevel().ulBack[r][c]);
   EXPECT_EQ(pasted, cells);
   const std::vector<std::pair<int, int>> after = ObjectPositions();
   EXPECT_EQ(after.size(), before.size() + held.size());
@@ -184,7 +185,7 @@ TEST_F(RegionBindings, CopyInOneLevelSwitchAndPasteInAnother) {
 // Copy and cut without a selection, and paste with an empty clipboard or
 // over no cell, change nothing and say why.
 TEST_F(RegionBindings, NothingSelectedOrHeld) {
-  const std::vector<unsigned char> level = LevelFileImage();
+  const std::vector<unsigned char> level = LevelFileImage(ShownLevel());
   PointAt(300, 300);
   const struct {
     SDL_Keycode key;
@@ -203,21 +204,21 @@ TEST_F(RegionBindings, NothingSelectedOrHeld) {
     MainPass();
     EXPECT_STREQ(StatusText(), "Nothing to paste: copy cells with Ctrl+C first");
   }
-  EXPECT_EQ(LevelFileImage(), level);
+  EXPECT_EQ(LevelFileImage(ShownLevel()), level);
   CtrlRightDrag({{364, 300}});
   PushKey(SDLK_c, KMOD_LCTRL);
   MainPass();
   // Over no cell: a level of one cell, the pointer far from it.
-  ulWidth = ulHeight = 1;
-  const std::vector<unsigned char> small = LevelFileImage();
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 1;
+  const std::vector<unsigned char> small = LevelFileImage(ShownLevel());
   PointAt(10, 400);
   ASSERT_EQ(iHoverRow, 0);
   PushKey(SDLK_v, KMOD_LCTRL);  // the copy floats
   PushKey(SDLK_v, KMOD_LCTRL);  // and would go down at once
   MainPass();
   EXPECT_STREQ(StatusText(), "Point at the cell to paste at");
-  EXPECT_EQ(LevelFileImage(), small);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(LevelFileImage(ShownLevel()), small);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }
 
 // ---- The level size screen -------------------------------------------------
@@ -266,9 +267,9 @@ TEST_F(RegionBindings, LevelSizeKeysButtonsAndCancel) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    const int width = static_cast<int>(ulWidth), height = static_cast<int>(ulHeight);
-    const uint32_t princeX = ulPrinceX, princeY = ulPrinceY;
-    const std::vector<unsigned char> before = LevelFileImage();
+    const int width = static_cast<int>(ShownLevel().ulWidth), height = static_cast<int>(ShownLevel().ulHeight);
+    const uint32_t princeX = ShownLevel().ulPrinceX, princeY = ShownLevel().ulPrinceY;
+    const std::vector<unsigned char> before = LevelFileImage(ShownLevel());
     PushKey(SDLK_r);
     Push(c.events);
     {
@@ -277,18 +278,18 @@ TEST_F(RegionBindings, LevelSizeKeysButtonsAndCancel) {
       EXPECT_FALSE(closer.fired()) << "the screen closed by itself";
     }
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    EXPECT_EQ(static_cast<int>(ulWidth), width + c.width);
-    EXPECT_EQ(static_cast<int>(ulHeight), height + c.height);
-    EXPECT_EQ(static_cast<int>(ulPrinceX), static_cast<int>(princeX) + c.princeX);
-    EXPECT_EQ(static_cast<int>(ulPrinceY), static_cast<int>(princeY) + c.princeY);
+    EXPECT_EQ(static_cast<int>(ShownLevel().ulWidth), width + c.width);
+    EXPECT_EQ(static_cast<int>(ShownLevel().ulHeight), height + c.height);
+    EXPECT_EQ(static_cast<int>(ShownLevel().ulPrinceX), static_cast<int>(princeX) + c.princeX);
+    EXPECT_EQ(static_cast<int>(ShownLevel().ulPrinceY), static_cast<int>(princeY) + c.princeY);
     const bool changed = c.width != 0 || c.height != 0;
-    EXPECT_EQ(iChanged, changed ? 1 : 0);
+    EXPECT_EQ(ShownOpen().iChanged, changed ? 1 : 0);
     if (!changed) {
-      EXPECT_EQ(LevelFileImage(), before);
+      EXPECT_EQ(LevelFileImage(ShownLevel()), before);
       continue;
     }
-    EXPECT_STREQ(UndoName(), "resize the level");
-    const std::string told = "Level is now " + std::to_string(ulWidth) + " \xD7 " + std::to_string(ulHeight);
+    EXPECT_STREQ(UndoName(ShownOpen()), "resize the level");
+    const std::string told = "Level is now " + std::to_string(ShownLevel().ulWidth) + " \xD7 " + std::to_string(ShownLevel().ulHeight);
     // A change that only adds cells removes nothing; one that removes cells
     // may go on to name the objects that went with them.
     const std::string said = StatusText();
@@ -319,28 +320,28 @@ TEST_F(RegionBindings, LevelSizeLimits) {
   };
   for (const auto& c : kCases) {
     StartFresh();
-    ulWidth = c.width;
-    ulHeight = c.height;
+    ShownLevel().ulWidth = c.width;
+    ShownLevel().ulHeight = c.height;
     Push(c.events);
     LevelSize();
-    EXPECT_EQ(ulWidth, c.widthAfter) << c.width << " by " << c.height;
-    EXPECT_EQ(ulHeight, c.heightAfter) << c.width << " by " << c.height;
+    EXPECT_EQ(ShownLevel().ulWidth, c.widthAfter) << c.width << " by " << c.height;
+    EXPECT_EQ(ShownLevel().ulHeight, c.heightAfter) << c.width << " by " << c.height;
   }
 }
 
 // While the size differs, the screen tells how many objects would fall
 // outside: removed, or (the last of a kind the level keeps) moved inside.
 TEST_F(RegionBindings, LevelSizeTellsWhatWouldFallOutside) {
-  ulWidth = 3;
-  ulHeight = 2;
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrLoose = 0;
-  ulNrGuards = 2;
-  ulGuardX[1] = 40;  // column 3
-  ulGuardX[2] = 5;   // column 1
-  ulGuardY[1] = ulGuardY[2] = 10;
-  ulNrPotions = 1;
-  ulPotionX[1] = 36;  // column 3, the only potion
-  ulPotionY[1] = 30;
+  ShownLevel().ulWidth = 3;
+  ShownLevel().ulHeight = 2;
+  ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrLoose = 0;
+  ShownLevel().ulNrGuards = 2;
+  ShownLevel().ulGuardX[1] = 40;  // column 3
+  ShownLevel().ulGuardX[2] = 5;   // column 1
+  ShownLevel().ulGuardY[1] = ShownLevel().ulGuardY[2] = 10;
+  ShownLevel().ulNrPotions = 1;
+  ShownLevel().ulPotionX[1] = 36;  // column 3, the only potion
+  ShownLevel().ulPotionY[1] = 30;
   std::vector<std::string> shown;
   clock_.onPass = [&shown](int) { shown.push_back(arText[1]); };
   Push({KeyEvent(SDLK_LEFT)});
@@ -357,7 +358,7 @@ TEST_F(RegionBindings, LevelSizeTellsWhatWouldFallOutside) {
   LevelSize();
   clock_.onPass = nullptr;
   EXPECT_EQ(shown.back(), "Objects that would fall outside: 1 removed, 1 moved inside.");
-  EXPECT_EQ(ulWidth, 3u);
-  EXPECT_EQ(ulNrGuards, 2u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownLevel().ulWidth, 3u);
+  EXPECT_EQ(ShownLevel().ulNrGuards, 2u);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }

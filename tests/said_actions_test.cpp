@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -26,17 +27,17 @@ class SaidActions : public SampleWorkTest {
   // empty but for one chomper at map point (40, 100).
   void StartFresh() override {
     ResetMainScreen(3);
-    ulWidth = ulHeight = 10;
-    for (uint32_t* count : {&ulNrFront, &ulNrSpikes, &ulNrGates, &ulNrRaise, &ulNrGuards,
-                            &ulNrPotions, &ulNrLoose}) {
+    ShownLevel().ulWidth = ShownLevel().ulHeight = 10;
+    for (uint32_t* count : {&ShownLevel().ulNrFront, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrGates, &ShownLevel().ulNrRaise, &ShownLevel().ulNrGuards,
+                            &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose}) {
       *count = 0;
     }
-    ulNrChompers = 1;
-    ulChomperX[1] = 40;
-    ulChomperY[1] = 100;
+    ShownLevel().ulNrChompers = 1;
+    ShownLevel().ulChomperX[1] = 40;
+    ShownLevel().ulChomperY[1] = 100;
     iZoom = 2;
     iFitView = 0;
-    HistoryReset();
+    HistoryReset(ShownOpen());
   }
   void TearDown() override {
     iFitView = 0;
@@ -85,17 +86,17 @@ TEST_F(SaidActions, NothingHappenedIsSaid) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    const std::vector<unsigned char> before = LevelFileImage();
+    const std::vector<unsigned char> before = LevelFileImage(ShownLevel());
     c.act();
     MainPass();
     EXPECT_EQ(StatusNow(), c.said);
-    EXPECT_EQ(LevelFileImage(), before) << "nothing changed";
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(LevelFileImage(ShownLevel()), before) << "nothing changed";
+    EXPECT_EQ(ShownOpen().iChanged, 0);
   }
   // A drag of a level larger than the view says nothing.
   StartFresh();
   clock_.now += kStatusMs;  // the last message is gone
-  ulWidth = ulHeight = 200;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 200;
   PushMotion(300, 300);
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
   PushMotion(320, 330);
@@ -121,8 +122,8 @@ TEST_F(SaidActions, HomeShowsTheWholeLevel) {
                    std::to_string(scale));
       StartFresh();
       iScale = scale;
-      ulWidth = c.width;
-      ulHeight = c.height;
+      ShownLevel().ulWidth = c.width;
+      ShownLevel().ulHeight = c.height;
       iXPosDragOffset = 123;
       PushKey(SDLK_HOME);
       MainPass();
@@ -141,7 +142,7 @@ TEST_F(SaidActions, HomeShowsTheWholeLevel) {
   iScale = 1;
   // Too large even at zoom 1: zoom 1, said.
   StartFresh();
-  ulWidth = 45;
+  ShownLevel().ulWidth = 45;
   PushKey(SDLK_HOME);
   MainPass();
   EXPECT_EQ(iZoom, 1);

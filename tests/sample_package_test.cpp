@@ -13,6 +13,7 @@
 
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/package_jar.h"
 #include "support/testenv.h"
 
@@ -109,31 +110,31 @@ TEST(SampleLevels, EveryLevelHoldsEveryKind) {
   for (int level = 0; level < kSampleLevels; level++) {
     SCOPED_TRACE(level);
     FillSampleLevel(level);
-    sizes.insert({ulWidth, ulHeight});
+    sizes.insert({ShownLevel().ulWidth, ShownLevel().ulHeight});
     std::set<uint32_t> kinds;
-    for (uint32_t i = 1; i <= ulNrFront; i++) {
-      ASSERT_LT(ulFrontType[i], ulFrontTypes);
-      kinds.insert(ulFrontTypeNr[ulFrontType[i] + 1]);
+    for (uint32_t i = 1; i <= ShownLevel().ulNrFront; i++) {
+      ASSERT_LT(ShownLevel().ulFrontType[i], ShownLevel().ulFrontTypes);
+      kinds.insert(ShownLevel().ulFrontTypeNr[ShownLevel().ulFrontType[i] + 1]);
     }
     EXPECT_EQ(kinds, (std::set<uint32_t>{48, 49, 50, 51, 52, 53, 54}));
-    for (uint32_t count : {ulNrUnknown, ulNrChompers, ulNrSpikes, ulNrGates, ulNrRaise, ulNrGuards, ulNrPotions,
-                           ulNrLoose}) {
+    for (uint32_t count : {ShownLevel().ulNrUnknown, ShownLevel().ulNrChompers, ShownLevel().ulNrSpikes, ShownLevel().ulNrGates, ShownLevel().ulNrRaise, ShownLevel().ulNrGuards, ShownLevel().ulNrPotions,
+                           ShownLevel().ulNrLoose}) {
       EXPECT_GT(count, 0u);
     }
-    for (uint32_t i = 1; i <= ulNrRaise; i++) EXPECT_LT(ulRaiseGate[i], ulNrGates);
-    const uint32_t right = ulWidth * 16, bottom = ulHeight * 24;
+    for (uint32_t i = 1; i <= ShownLevel().ulNrRaise; i++) EXPECT_LT(ShownLevel().ulRaiseGate[i], ShownLevel().ulNrGates);
+    const uint32_t right = ShownLevel().ulWidth * 16, bottom = ShownLevel().ulHeight * 24;
     auto inside = [&](uint32_t x, uint32_t y) { return x < right && y < bottom; };
-    EXPECT_TRUE(inside(ulPrinceX, ulPrinceY));
-    for (uint32_t i = 1; i <= ulNrFront; i++) EXPECT_TRUE(inside(ulFrontX[i], ulFrontY[i]));
-    for (uint32_t i = 1; i <= ulNrGuards; i++) EXPECT_TRUE(inside(ulGuardX[i], ulGuardY[i]));
-    for (uint32_t row = 1; row <= ulHeight; row++) {
-      for (uint32_t column = 1; column <= ulWidth; column++) ASSERT_LE(ulBack[row][column], 0x37u);
+    EXPECT_TRUE(inside(ShownLevel().ulPrinceX, ShownLevel().ulPrinceY));
+    for (uint32_t i = 1; i <= ShownLevel().ulNrFront; i++) EXPECT_TRUE(inside(ShownLevel().ulFrontX[i], ShownLevel().ulFrontY[i]));
+    for (uint32_t i = 1; i <= ShownLevel().ulNrGuards; i++) EXPECT_TRUE(inside(ShownLevel().ulGuardX[i], ShownLevel().ulGuardY[i]));
+    for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) {
+      for (uint32_t column = 1; column <= ShownLevel().ulWidth; column++) ASSERT_LE(ShownLevel().ulBack[row][column], 0x37u);
     }
     // A few text lines, then empty rows.
     int lines = 0;
-    while (lines < 12 && arTextLine[lines + 1][0] != '\0') lines++;
+    while (lines < 12 && ShownLevel().arTextLine[lines + 1][0] != '\0') lines++;
     EXPECT_GE(lines, 1);
-    for (int row = lines + 1; row <= 12; row++) EXPECT_STREQ(arTextLine[row], "");
+    for (int row = lines + 1; row <= 12; row++) EXPECT_STREQ(ShownLevel().arTextLine[row], "");
   }
   EXPECT_EQ(sizes.size(), static_cast<size_t>(kSampleLevels));
   EXPECT_EQ(sizes.count({255, 60}), 1u);
@@ -142,27 +143,27 @@ TEST(SampleLevels, EveryLevelHoldsEveryKind) {
 
 TEST(SampleLevels, StartLevelContent) {
   FillSampleLevel(0);
-  EXPECT_EQ(ulNrPotions, 1u);
-  EXPECT_EQ(ulNrSpikes, 1u);
-  EXPECT_EQ(ulNrGates, 1u);
-  EXPECT_GE(ulNrFront, 2u);
-  EXPECT_GE(ulNrGuards, 2u);
-  EXPECT_GE(ulNrChompers, 2u);
+  EXPECT_EQ(ShownLevel().ulNrPotions, 1u);
+  EXPECT_EQ(ShownLevel().ulNrSpikes, 1u);
+  EXPECT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_GE(ShownLevel().ulNrFront, 2u);
+  EXPECT_GE(ShownLevel().ulNrGuards, 2u);
+  EXPECT_GE(ShownLevel().ulNrChompers, 2u);
   // The prince stands in the middle third of the map both ways.
-  EXPECT_GT(ulPrinceX, ulWidth * 16 / 3);
-  EXPECT_LT(ulPrinceX, ulWidth * 16 * 2 / 3);
-  EXPECT_GT(ulPrinceY, ulHeight * 24 / 3);
-  EXPECT_LT(ulPrinceY, ulHeight * 24 * 2 / 3);
+  EXPECT_GT(ShownLevel().ulPrinceX, ShownLevel().ulWidth * 16 / 3);
+  EXPECT_LT(ShownLevel().ulPrinceX, ShownLevel().ulWidth * 16 * 2 / 3);
+  EXPECT_GT(ShownLevel().ulPrinceY, ShownLevel().ulHeight * 24 / 3);
+  EXPECT_LT(ShownLevel().ulPrinceY, ShownLevel().ulHeight * 24 * 2 / 3);
 }
 
 TEST(SampleLevels, CapacityFillsEveryList) {
   FillLevelToCapacity();
-  for (uint32_t count : {ulNrFront, ulNrChompers, ulNrSpikes, ulNrGates, ulNrRaise, ulNrGuards, ulNrPotions,
-                         ulNrLoose}) {
+  for (uint32_t count : {ShownLevel().ulNrFront, ShownLevel().ulNrChompers, ShownLevel().ulNrSpikes, ShownLevel().ulNrGates, ShownLevel().ulNrRaise, ShownLevel().ulNrGuards, ShownLevel().ulNrPotions,
+                         ShownLevel().ulNrLoose}) {
     EXPECT_EQ(count, 1001u);
   }
-  EXPECT_EQ(ulNrUnknown, 101u);
-  EXPECT_EQ(ulFrontTypes, 101u);
+  EXPECT_EQ(ShownLevel().ulNrUnknown, 101u);
+  EXPECT_EQ(ShownLevel().ulFrontTypes, 101u);
 }
 
 }  // namespace

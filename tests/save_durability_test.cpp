@@ -21,6 +21,8 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/mounts.h"
 #include "support/testenv.h"
 
@@ -85,15 +87,15 @@ class SaveDurability : public testing::Test {
     LevelLoad(2);
     level_ = ReadFile("uncomp/2.lvl");
     jar_ = ReadFile("jar/game.jar");
-    ulPrinceX = 100;
-    iChanged = 1;
+    ShownLevel().ulPrinceX = 100;
+    ShownOpen().iChanged = 1;
     gCalls.clear();
   }
   void TearDown() override {
     gRefuseLinks = false;
     AskChangeWithoutOriginal = nullptr;
     iWithoutOriginal = 0;
-    iChanged = 0;
+    ShownOpen().iChanged = 0;
     iCurLevel = 0;
   }
   TempWorkDir dir_;
@@ -144,25 +146,25 @@ TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
     unlink("jar/game.jar.original.bak");
     ASSERT_TRUE(WriteFile("jar/game.jar", jar_));
     gRefuseLinks = c.refuse;
-    iChanged = 1;
+    ShownOpen().iChanged = 1;
     gCalls.clear();
     LevelSave();
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(gCalls, c.calls);
     EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
 
     const std::string saved = ReadFile("jar/game.jar");
-    ulPrinceX = 120;
-    iChanged = 1;
+    ShownLevel().ulPrinceX = 120;
+    ShownOpen().iChanged = 1;
     gCalls.clear();
     LevelSave();
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(gCalls, kBackupLevelAndJar);
     EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/backup.bak") == saved);
-    ulPrinceX = 100;
+    ShownLevel().ulPrinceX = 100;
   }
 }
 
@@ -187,7 +189,7 @@ TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[FAILED] Could not keep the original of jar/game.jar: " + ErrorText(EISDIR) + "!\n");
   EXPECT_EQ(asked, std::vector<std::string>{ErrorText(EISDIR)});
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar_);
   EXPECT_TRUE(ReadFile("uncomp/2.lvl") == level_);
   EXPECT_FALSE(std::filesystem::exists("jar/backup.bak"));
@@ -198,16 +200,16 @@ TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
   LevelSave();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
   EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
 
   ASSERT_EQ(rmdir("jar/game.jar.original.bak.kelvora-part"), 0);
   gRefuseLinks = false;
-  ulPrinceX = 120;
-  iChanged = 1;
+  ShownLevel().ulPrinceX = 120;
+  ShownOpen().iChanged = 1;
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
   // The next run's first save finds the mark beside the JAR.
@@ -234,12 +236,12 @@ TEST_F(SaveDurability, ASaveAnywayIntoAReadOnlyJarFolderLeavesTheOriginalToBeKep
     LevelSave();
   }
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_TRUE(ReadFile("jar/game.jar") == jar_);
   LevelSave();
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
   EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
   EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);

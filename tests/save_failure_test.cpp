@@ -17,6 +17,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
 #include "support/screenenv.h"
@@ -47,7 +49,7 @@ void ExpectUncompMatchesTheJar() {
 
 void FlipFirstCell() {
   BeginLevelEdit("paste a tile");
-  ulBack[1][1] ^= 1;
+  ShownLevel().ulBack[1][1] ^= 1;
   ASSERT_TRUE(EndLevelEdit());
 }
 
@@ -115,7 +117,7 @@ TEST_F(FailedSave, ThenDroppingTheEditsLeavesUncompAndTheJarAlike) {
     FlipFirstCell();
     SaveLevelSaying();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(iChanged, 0);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_TRUE(JarContent("jar/game.jar", "2.lvl") == level2);
     EXPECT_TRUE(ReadFile("uncomp/3.lvl") != level3);
     ExpectUncompMatchesTheJar();

@@ -12,6 +12,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/screenenv.h"
 
 namespace {
@@ -57,25 +59,25 @@ class MainScreen : public ::testing::Test {
   // A level of back value 0 with no objects; the prince at (100, 80) gives the
   // map origin (4, 29) at zoom 2; the pointer is nowhere.
   static void EmptyLevel(uint32_t width, uint32_t height) {
-    ulWidth = width;
-    ulHeight = height;
+    iCurLevel = 3;
+    ShownLevel().ulWidth = width;
+    ShownLevel().ulHeight = height;
     for (uint32_t r = 0; r <= height; r++)
-      for (uint32_t c = 0; c <= width; c++) ulBack[r][c] = 0;
-    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-        ulNrLoose = 0;
-    ulFrontTypes = 0;
-    ulPrinceX = 100;
-    ulPrinceY = 80;
+      for (uint32_t c = 0; c <= width; c++) ShownLevel().ulBack[r][c] = 0;
+    ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions =
+        ShownLevel().ulNrLoose = 0;
+    ShownLevel().ulFrontTypes = 0;
+    ShownLevel().ulPrinceX = 100;
+    ShownLevel().ulPrinceY = 80;
     // Entrance, exit and triggers far off the screen, out of the way.
-    ulEntranceImageX = ulExitImageX = ulExitTriggerX = ulSaveTriggerX = 3000;
-    ulEntranceImageY = ulExitImageY = ulExitTriggerY = ulSaveTriggerY = 3000;
+    ShownLevel().ulEntranceImageX = ShownLevel().ulExitImageX = ShownLevel().ulExitTriggerX = ShownLevel().ulSaveTriggerX = 3000;
+    ShownLevel().ulEntranceImageY = ShownLevel().ulExitImageY = ShownLevel().ulExitTriggerY = ShownLevel().ulSaveTriggerY = 3000;
     iZoom = 2;
     iXPosDragOffset = iYPosDragOffset = 0;
     iXPos = iYPos = -100000;
     DropDeleteMark();
     iDownAt = 0;
-    iChanged = 0;
-    iCurLevel = 3;
+    ShownOpen().iChanged = 0;
     iEmulator = 0;
     iDrawAll = 0;
   }
@@ -107,8 +109,8 @@ class MainScreen : public ::testing::Test {
 };
 
 TEST_F(MainScreen, BackTilesLandOnTheirCells) {
-  ulBack[2][3] = 5;
-  ulBack[20][40] = 0x37;
+  ShownLevel().ulBack[2][3] = 5;
+  ShownLevel().ulBack[20][40] = 0x37;
   ShowScreen();
   // Cell (2, 3) covers 32 by 48 pixels from (4 + 2 * 32, 29 + 48).
   EXPECT_EQ(PixelAt(68, 77), PlainColour(imgback[5]));
@@ -117,7 +119,7 @@ TEST_F(MainScreen, BackTilesLandOnTheirCells) {
   EXPECT_EQ(PixelAt(67, 77), PlainColour(imgback[0]));
   EXPECT_EQ(PixelAt(68, 77 + 48), PlainColour(imgback[0]));
   // The last cell of a level taller than the map area lies under the frame.
-  ulHeight = 10;
+  ShownLevel().ulHeight = 10;
   ShowScreen();
   EXPECT_EQ(MapStartY(), 653 - 480);
   EXPECT_EQ(PixelAt(4, 653 - 480), PlainColour(imgback[0]));
@@ -132,30 +134,30 @@ TEST_F(MainScreen, EveryObjectAtItsAnchor) {
     int dx, dy;
   };
   static const Case kCases[] = {
-      {"entrance", [] { ulEntranceImageX = 300, ulEntranceImageY = 200; }, &imgentrance, -19, -33},
-      {"exit", [] { ulExitImageX = 300, ulExitImageY = 200; }, &imgexit, -19, -33},
-      {"exit trigger", [] { ulExitTriggerX = 300, ulExitTriggerY = 200; }, &imgexittrigger, -9, -9},
-      {"save trigger", [] { ulSaveTriggerX = 300, ulSaveTriggerY = 200; }, &imgsavetrigger, -9, -9},
-      {"chomper", [] { ulNrChompers = 1, ulChomperX[1] = 300, ulChomperY[1] = 200; }, &imgchomper, -8, -46},
-      {"spikes 0", [] { ulNrSpikes = 1, ulSpikeX[1] = 300, ulSpikeY[1] = 200, ulSpikeRight[1] = 0; }, &imgspikes0, -10, -24},
-      {"spikes 1", [] { ulNrSpikes = 1, ulSpikeX[1] = 300, ulSpikeY[1] = 200, ulSpikeRight[1] = 1; }, &imgspikes1, -10, -24},
-      {"gate", [] { ulNrGates = 1, ulGateX[1] = 300, ulGateY[1] = 200; }, &imggate, -6, -46},
-      {"raise", [] { ulNrRaise = 1, ulRaiseX[1] = 300, ulRaiseY[1] = 200, ulRaiseGate[1] = 0; }, &imgraise, -14, -15},
-      {"guard left", [] { ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 0; }, &imgguardl, -13, -27},
-      {"guard right", [] { ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 1; }, &imgguardr, -13, -27},
-      {"potion 0", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 0; }, &imgpotion0, -4, -7},
-      {"potion 1", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 1; }, &imgpotion1, -3, -7},
-      {"potion 2", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 2; }, &imgpotion2, -3, -6},
-      {"potion 3", [] { ulNrPotions = 1, ulPotionX[1] = 300, ulPotionY[1] = 200, ulPotionType[1] = 3; }, &imgpotion3, -11, -12},
-      {"loose 0", [] { ulNrLoose = 1, ulLooseX[1] = 300, ulLooseY[1] = 200, ulLooseRight[1] = 0; }, &imgloose0, -13, -20},
-      {"loose 1", [] { ulNrLoose = 1, ulLooseX[1] = 300, ulLooseY[1] = 200, ulLooseRight[1] = 1; }, &imgloose1, -15, -20},
-      {"torch", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '0'; }, &imgtorchsprite, -17, -28},
-      {"pillar", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 1, ulFrontTypeNr[2] = '1'; }, &imgpillarfront, -1, -45},
-      {"skeleton", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '2'; }, &imgskeleton, -9, -8},
-      {"wall slash", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '3'; }, &imgwalltopleftslash, -9, -24},
-      {"wall dot", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '4'; }, &imgwalltopleftdot, -9, -24},
-      {"wall bottom", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '5'; }, &imgwallbottomleft, -9, -24},
-      {"climbable", [] { ulNrFront = 1, ulFrontX[1] = 300, ulFrontY[1] = 200, ulFrontType[1] = 0, ulFrontTypeNr[1] = '6'; }, &imgfloorclimbable, -3, -12},
+      {"entrance", [] { ShownLevel().ulEntranceImageX = 300, ShownLevel().ulEntranceImageY = 200; }, &imgentrance, -19, -33},
+      {"exit", [] { ShownLevel().ulExitImageX = 300, ShownLevel().ulExitImageY = 200; }, &imgexit, -19, -33},
+      {"exit trigger", [] { ShownLevel().ulExitTriggerX = 300, ShownLevel().ulExitTriggerY = 200; }, &imgexittrigger, -9, -9},
+      {"save trigger", [] { ShownLevel().ulSaveTriggerX = 300, ShownLevel().ulSaveTriggerY = 200; }, &imgsavetrigger, -9, -9},
+      {"chomper", [] { ShownLevel().ulNrChompers = 1, ShownLevel().ulChomperX[1] = 300, ShownLevel().ulChomperY[1] = 200; }, &imgchomper, -8, -46},
+      {"spikes 0", [] { ShownLevel().ulNrSpikes = 1, ShownLevel().ulSpikeX[1] = 300, ShownLevel().ulSpikeY[1] = 200, ShownLevel().ulSpikeRight[1] = 0; }, &imgspikes0, -10, -24},
+      {"spikes 1", [] { ShownLevel().ulNrSpikes = 1, ShownLevel().ulSpikeX[1] = 300, ShownLevel().ulSpikeY[1] = 200, ShownLevel().ulSpikeRight[1] = 1; }, &imgspikes1, -10, -24},
+      {"gate", [] { ShownLevel().ulNrGates = 1, ShownLevel().ulGateX[1] = 300, ShownLevel().ulGateY[1] = 200; }, &imggate, -6, -46},
+      {"raise", [] { ShownLevel().ulNrRaise = 1, ShownLevel().ulRaiseX[1] = 300, ShownLevel().ulRaiseY[1] = 200, ShownLevel().ulRaiseGate[1] = 0; }, &imgraise, -14, -15},
+      {"guard left", [] { ShownLevel().ulNrGuards = 1, ShownLevel().ulGuardX[1] = 300, ShownLevel().ulGuardY[1] = 200, ShownLevel().ulGuardDir[1] = 0; }, &imgguardl, -13, -27},
+      {"guard right", [] { ShownLevel().ulNrGuards = 1, ShownLevel().ulGuardX[1] = 300, ShownLevel().ulGuardY[1] = 200, ShownLevel().ulGuardDir[1] = 1; }, &imgguardr, -13, -27},
+      {"potion 0", [] { ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 300, ShownLevel().ulPotionY[1] = 200, ShownLevel().ulPotionType[1] = 0; }, &imgpotion0, -4, -7},
+      {"potion 1", [] { ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 300, ShownLevel().ulPotionY[1] = 200, ShownLevel().ulPotionType[1] = 1; }, &imgpotion1, -3, -7},
+      {"potion 2", [] { ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 300, ShownLevel().ulPotionY[1] = 200, ShownLevel().ulPotionType[1] = 2; }, &imgpotion2, -3, -6},
+      {"potion 3", [] { ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 300, ShownLevel().ulPotionY[1] = 200, ShownLevel().ulPotionType[1] = 3; }, &imgpotion3, -11, -12},
+      {"loose 0", [] { ShownLevel().ulNrLoose = 1, ShownLevel().ulLooseX[1] = 300, ShownLevel().ulLooseY[1] = 200, ShownLevel().ulLooseRight[1] = 0; }, &imgloose0, -13, -20},
+      {"loose 1", [] { ShownLevel().ulNrLoose = 1, ShownLevel().ulLooseX[1] = 300, ShownLevel().ulLooseY[1] = 200, ShownLevel().ulLooseRight[1] = 1; }, &imgloose1, -15, -20},
+      {"torch", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '0'; }, &imgtorchsprite, -17, -28},
+      {"pillar", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 2, ShownLevel().ulFrontType[1] = 1, ShownLevel().ulFrontTypeNr[2] = '1'; }, &imgpillarfront, -1, -45},
+      {"skeleton", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '2'; }, &imgskeleton, -9, -8},
+      {"wall slash", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '3'; }, &imgwalltopleftslash, -9, -24},
+      {"wall dot", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '4'; }, &imgwalltopleftdot, -9, -24},
+      {"wall bottom", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '5'; }, &imgwallbottomleft, -9, -24},
+      {"climbable", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '6'; }, &imgfloorclimbable, -3, -12},
       {"delete mark", [] { deleteMark.x = 300, deleteMark.y = 200; }, &imgdelete, -3, -3},
   };
   for (const Case& c : kCases) {
@@ -177,8 +179,8 @@ TEST_F(MainScreen, EveryObjectAtItsAnchor) {
 }
 
 TEST_F(MainScreen, LaterObjectsLieOverEarlierOnes) {
-  ulNrChompers = 1, ulChomperX[1] = 300, ulChomperY[1] = 200;
-  ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 1;
+  ShownLevel().ulNrChompers = 1, ShownLevel().ulChomperX[1] = 300, ShownLevel().ulChomperY[1] = 200;
+  ShownLevel().ulNrGuards = 1, ShownLevel().ulGuardX[1] = 300, ShownLevel().ulGuardY[1] = 200, ShownLevel().ulGuardDir[1] = 1;
   ShowScreen();
   // Chomper corner (292, 154), guard corner (287, 173): the guard covers the chomper there.
   EXPECT_EQ(PixelAt(ScreenX(292), ScreenY(180)), PlainColour(imgguardr));
@@ -202,7 +204,7 @@ TEST_F(MainScreen, HoveredCellIsHighlightedAlsoUnderTheFrame) {
   EXPECT_EQ(iHoverColumn, 4);
 
   // A map scrolled up: row 6 lies under the top frame at y = 10.
-  ulPrinceY = 300;
+  ShownLevel().ulPrinceY = 300;
   iXPos = 200;
   iYPos = 10;
   ShowScreen();
@@ -221,8 +223,8 @@ TEST_F(MainScreen, HoveredCellIsHighlightedAlsoUnderTheFrame) {
 }
 
 TEST_F(MainScreen, UnknownBackValueIsAMarkedCell) {
-  ulBack[1][1] = 0x38;
-  ulBack[1][2] = 0xFFFFFFFF;
+  ShownLevel().ulBack[1][1] = 0x38;
+  ShownLevel().ulBack[1][2] = 0xFFFFFFFF;
   ShowScreen();
   for (int x : {4 + 10, 4 + 32 + 10}) {
     EXPECT_EQ(PixelAt(x, 29 + 2), 0xFF00FFu) << x;
@@ -232,9 +234,9 @@ TEST_F(MainScreen, UnknownBackValueIsAMarkedCell) {
 }
 
 TEST_F(MainScreen, GateAndRaiseLabels) {
-  ulNrGates = 3;
-  for (int i = 1; i <= 3; i++) ulGateX[i] = 100 * i, ulGateY[i] = 200;
-  ulNrRaise = 1, ulRaiseX[1] = 50, ulRaiseY[1] = 120, ulRaiseGate[1] = 2;
+  ShownLevel().ulNrGates = 3;
+  for (int i = 1; i <= 3; i++) ShownLevel().ulGateX[i] = 100 * i, ShownLevel().ulGateY[i] = 200;
+  ShownLevel().ulNrRaise = 1, ShownLevel().ulRaiseX[1] = 50, ShownLevel().ulRaiseY[1] = 120, ShownLevel().ulRaiseGate[1] = 2;
   ShowScreen();
   // Font size 10 * z / s = 20; gate label at (-1, -42), raise label at (-4, -15).
   EXPECT_TRUE(ShowsText(ScreenX(99), ScreenY(158), 20, "0"));
@@ -245,7 +247,7 @@ TEST_F(MainScreen, GateAndRaiseLabels) {
 
   // At zoom 7 the labels use the largest font.
   iZoom = 7;
-  ulPrinceY = 166;  // brings the first gate's label onto the screen
+  ShownLevel().ulPrinceY = 166;  // brings the first gate's label onto the screen
   ShowScreen();
   const int x = MapStartX() + 99 * 7, y = MapStartY() + 158 * 7;
   EXPECT_TRUE(ShowsText(x, y, 70, "0"));
@@ -272,7 +274,7 @@ TEST_F(MainScreen, ButtonsFollowLevelChangesAndPress) {
   };
   for (const Case& c : kCases) {
     iCurLevel = c.level;
-    iChanged = c.changed;
+    ShownOpen().iChanged = c.changed;
     iDownAt = c.downAt;
     ShowScreen();
     EXPECT_EQ(PixelAt(c.x + 20, c.y + 20), PlainColour(*c.picture))
@@ -313,17 +315,21 @@ TEST_F(MainScreen, PointerCoordinatesInsideTheMapAreaOnly) {
 
 TEST_F(MainScreen, WarningsOnEveryRedrawAlsoOffScreen) {
   EmptyLevel(255, 255);
-  ulNrSpikes = 1, ulSpikeX[1] = 4000, ulSpikeY[1] = 6000, ulSpikeRight[1] = 2;
-  ulNrPotions = 1, ulPotionX[1] = 4000, ulPotionY[1] = 6000, ulPotionType[1] = 4;
-  ulNrLoose = 1, ulLooseX[1] = 4000, ulLooseY[1] = 6000, ulLooseRight[1] = 7;
-  ulNrFront = 1, ulFrontX[1] = 4000, ulFrontY[1] = 6000, ulFrontType[1] = 0;
-  ulFrontTypeNr[1] = '7';
-  ulNrGuards = 1, ulGuardX[1] = 300, ulGuardY[1] = 200, ulGuardDir[1] = 2;
+  ShownLevel().ulNrSpikes = 1, ShownLevel().ulSpikeX[1] = 4000, ShownLevel().ulSpikeY[1] = 6000, ShownLevel().ulSpikeRight[1] = 2;
+  ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 4000, ShownLevel().ulPotionY[1] = 6000, ShownLevel().ulPotionType[1] = 4;
+  ShownLevel().ulNrLoose = 1, ShownLevel().ulLooseX[1] = 4000, ShownLevel().ulLooseY[1] = 6000, ShownLevel().ulLooseRight[1] = 7;
+  // The second front's type lies past the level's type table: unknown, as
+  // the level check calls it, whatever the slot after the table holds.
+  ShownLevel().ulNrFront = 2, ShownLevel().ulFrontX[1] = 4000, ShownLevel().ulFrontY[1] = 6000, ShownLevel().ulFrontType[1] = 0;
+  ShownLevel().ulFrontX[2] = 4000, ShownLevel().ulFrontY[2] = 6000, ShownLevel().ulFrontType[2] = 1;
+  ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontTypeNr[1] = '7', ShownLevel().ulFrontTypeNr[2] = '0';
+  ShownLevel().ulNrGuards = 1, ShownLevel().ulGuardX[1] = 300, ShownLevel().ulGuardY[1] = 200, ShownLevel().ulGuardDir[1] = 2;
   const std::string expected =
       "[ WARN ] Unknown spikes right: 2!\n"
       "[ WARN ] Unknown potion: 4\n"
       "[ WARN ] Unknown loose: 7\n"
-      "[ WARN ] Unknown front: 55 (0x37)\n";
+      "[ WARN ] Unknown front: 55 (0x37)\n"
+      "[ WARN ] Unknown front: its type lies past the level's type table\n";
   for (int redraw = 0; redraw < 2; redraw++) {
     testing::internal::CaptureStdout();
     ShowScreen();
@@ -337,9 +343,9 @@ TEST_F(MainScreen, WarningsOnEveryRedrawAlsoOffScreen) {
 // Fills every cell of a 255 by 255 level (a few with unknown back values) and
 // 300 objects of every list at random places, the prince in the middle.
 void CrowdedLevel(std::mt19937& random) {
-  ulWidth = ulHeight = 255;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   for (uint32_t r = 1; r <= 255; r++)
-    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = random() % 0x3A;
+    for (uint32_t c = 1; c <= 255; c++) ShownLevel().ulBack[r][c] = random() % 0x3A;
   auto fill = [&](uint32_t& count, uint32_t* xs, uint32_t* ys, uint32_t* kind, uint32_t kinds) {
     count = 300;
     for (int i = 1; i <= 300; i++) {
@@ -348,18 +354,18 @@ void CrowdedLevel(std::mt19937& random) {
       if (kind != nullptr) kind[i] = random() % kinds;
     }
   };
-  fill(ulNrChompers, ulChomperX, ulChomperY, nullptr, 0);
-  fill(ulNrSpikes, ulSpikeX, ulSpikeY, ulSpikeRight, 2);
-  fill(ulNrGates, ulGateX, ulGateY, nullptr, 0);
-  fill(ulNrRaise, ulRaiseX, ulRaiseY, ulRaiseGate, 300);
-  fill(ulNrGuards, ulGuardX, ulGuardY, ulGuardDir, 2);
-  fill(ulNrPotions, ulPotionX, ulPotionY, ulPotionType, 4);
-  fill(ulNrLoose, ulLooseX, ulLooseY, ulLooseRight, 2);
-  fill(ulNrFront, ulFrontX, ulFrontY, ulFrontType, 7);
-  for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = '0' + t - 1;
+  fill(ShownLevel().ulNrChompers, ShownLevel().ulChomperX, ShownLevel().ulChomperY, nullptr, 0);
+  fill(ShownLevel().ulNrSpikes, ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, ShownLevel().ulSpikeRight, 2);
+  fill(ShownLevel().ulNrGates, ShownLevel().ulGateX, ShownLevel().ulGateY, nullptr, 0);
+  fill(ShownLevel().ulNrRaise, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY, ShownLevel().ulRaiseGate, 300);
+  fill(ShownLevel().ulNrGuards, ShownLevel().ulGuardX, ShownLevel().ulGuardY, ShownLevel().ulGuardDir, 2);
+  fill(ShownLevel().ulNrPotions, ShownLevel().ulPotionX, ShownLevel().ulPotionY, ShownLevel().ulPotionType, 4);
+  fill(ShownLevel().ulNrLoose, ShownLevel().ulLooseX, ShownLevel().ulLooseY, ShownLevel().ulLooseRight, 2);
+  fill(ShownLevel().ulNrFront, ShownLevel().ulFrontX, ShownLevel().ulFrontY, ShownLevel().ulFrontType, 7);
+  for (int t = 1; t <= 7; t++) ShownLevel().ulFrontTypeNr[t] = '0' + t - 1;
   deleteMark.x = 2000, deleteMark.y = 3000;
-  ulPrinceX = 2000;
-  ulPrinceY = 3000;
+  ShownLevel().ulPrinceX = 2000;
+  ShownLevel().ulPrinceY = 3000;
 }
 
 // Covers the whole screen with a colour no picture has, so that a copy left
@@ -422,9 +428,9 @@ void ExpectEveryViewTheSame(int scale) {
     ExpectSameAsDrawingEverything("scale " + std::to_string(scale) + " zoom " +
                                   std::to_string(v.zoom) + " drag " + std::to_string(v.dragX));
   }
-  const uint32_t keepWidth = ulWidth, keepHeight = ulHeight;
+  const uint32_t keepWidth = ShownLevel().ulWidth, keepHeight = ShownLevel().ulHeight;
   for (uint32_t size : {0u, 1u, 10u}) {
-    ulWidth = ulHeight = size;
+    ShownLevel().ulWidth = ShownLevel().ulHeight = size;
     for (int zoom : {1, 3}) {
       iZoom = zoom;
       ExpectSameAsDrawingEverything("scale " + std::to_string(scale) + " level of " +
@@ -432,8 +438,8 @@ void ExpectEveryViewTheSame(int scale) {
                                     std::to_string(zoom));
     }
   }
-  ulWidth = keepWidth;
-  ulHeight = keepHeight;
+  ShownLevel().ulWidth = keepWidth;
+  ShownLevel().ulHeight = keepHeight;
 }
 
 void Replace(SDL_Texture** slot, SDL_Texture* texture) {
@@ -557,10 +563,10 @@ TEST_F(MainScreen, PicturesThatDoNotQualifyAreDrawnWhole) {
       iYPosDragOffset = v.dragY;
       ExpectSameAsDrawingEverything(c.what);
     }
-    ulWidth = ulHeight = 10;
+    ShownLevel().ulWidth = ShownLevel().ulHeight = 10;
     iZoom = 1;
     ExpectSameAsDrawingEverything(std::string(c.what) + ", small level");
-    ulWidth = ulHeight = 255;
+    ShownLevel().ulWidth = ShownLevel().ulHeight = 255;
   }
 }
 
@@ -574,12 +580,12 @@ TEST_F(MainScreen, KeptGridFollowsEveryChange) {
   static const Case kCases[] = {
       {"nothing", [] {}},
       {"a back value on the screen",
-       [] { ulBack[iHoverRow + 1][iHoverColumn] = (ulBack[iHoverRow + 1][iHoverColumn] + 1) % 0x38; }},
-      {"a back value made unknown", [] { ulBack[iHoverRow][iHoverColumn + 1] = 0x40; }},
+       [] { ShownLevel().ulBack[iHoverRow + 1][iHoverColumn] = (ShownLevel().ulBack[iHoverRow + 1][iHoverColumn] + 1) % 0x38; }},
+      {"a back value made unknown", [] { ShownLevel().ulBack[iHoverRow][iHoverColumn + 1] = 0x40; }},
       {"the pointer", [] { iXPos += 16, iYPos += 24; }},
       {"the drag", [] { iXPosDragOffset += 1; }},
       {"the zoom", [] { iZoom = 2; }},
-      {"the level's size", [] { ulWidth = 30; }},
+      {"the level's size", [] { ShownLevel().ulWidth = 30; }},
       {"other back pictures", [] {
          for (SDL_Texture*& back : imgback) {
            Replace(&back, PaintedTexture(16, 24, [](int x, int y) {

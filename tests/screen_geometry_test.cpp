@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -44,10 +45,10 @@ TEST(MapOrigin, FollowsSizePrinceDragZoomAndScale) {
   for (const OriginCase& c : kOrigins) {
     iScale = c.scale;
     iZoom = c.zoom;
-    ulWidth = c.width;
-    ulHeight = c.height;
-    ulPrinceX = c.princeX;
-    ulPrinceY = c.princeY;
+    ShownLevel().ulWidth = c.width;
+    ShownLevel().ulHeight = c.height;
+    ShownLevel().ulPrinceX = c.princeX;
+    ShownLevel().ulPrinceY = c.princeY;
     iXPosDragOffset = c.dragX;
     iYPosDragOffset = c.dragY;
     EXPECT_EQ(MapStartX(), c.startX) << c.what;

@@ -15,13 +15,15 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/sample_work.h"
@@ -155,15 +157,16 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
       {"between the buttons", 3, [] { PushMotion(40, 10); PushClick(SDL_BUTTON_LEFT); }, 3},
   };
   auto fingerprint = [] {
-    return std::to_string(ulWidth) + " " + std::to_string(ulHeight) + " " +
-           std::to_string(ulPrinceX) + " " + std::to_string(ulPrinceY) + " " +
-           std::to_string(ulNrFront) + " " + std::to_string(ulNrGuards);
+    return std::to_string(ShownLevel().ulWidth) + " " + std::to_string(ShownLevel().ulHeight) + " " +
+           std::to_string(ShownLevel().ulPrinceX) + " " + std::to_string(ShownLevel().ulPrinceY) + " " +
+           std::to_string(ShownLevel().ulNrFront) + " " + std::to_string(ShownLevel().ulNrGuards);
   };
   for (const Case& c : kCases) {
     FillSampleLevel(c.after);
     const std::string expected = fingerprint();
     iCurLevel = c.before;
     LevelLoad(c.before);
+    ForgetLevelsInMemory();  // the level switched to is read from uncomp/
     deleteMark.x = deleteMark.y = 5;
     ResetSounds();
     c.events();
@@ -172,7 +175,7 @@ TEST_F(MainLoopDispatch, LevelSwitchByKeyButtonAndLimits) {
     EXPECT_EQ(SoundNamesPlayed(), Times("level_change", std::abs(c.after - c.before))) << c.what;
     if (c.after != c.before) {
       EXPECT_EQ(deleteMark.x, -1) << c.what;
-      EXPECT_EQ(iChanged, 0) << c.what;
+      EXPECT_EQ(ShownOpen().iChanged, 0) << c.what;
       EXPECT_EQ(fingerprint(), expected) << c.what;
     }
   }
@@ -201,38 +204,38 @@ TEST_F(MainLoopDispatch, PasteWithShiftClickOrApostrophe) {
   PointAt(300, 300);
   ASSERT_NE(iHoverRow, 0);
   const int row = iHoverRow, column = iHoverColumn;
-  ulBack[row][column] = 0x10;
+  ShownLevel().ulBack[row][column] = 0x10;
   iLastBack = 0x21;
 
   PushMods(KMOD_LSHIFT);
   PushClick(SDL_BUTTON_LEFT);
   PushMods(KMOD_NONE);
   Pass();
-  EXPECT_EQ(ulBack[row][column], 0x21u);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulBack[row][column], 0x21u);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(SoundsPlayed(), 1);
   EXPECT_EQ(SoundNamesPlayed(), "ok_close");
 
-  ulBack[row][column] = 0x10;
+  ShownLevel().ulBack[row][column] = 0x10;
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(ulBack[row][column], 0x21u);
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownLevel().ulBack[row][column], 0x21u);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
 
   // The tile the cell holds already: no change, no sound.
   ResetSounds();
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
   EXPECT_EQ(SoundsPlayed(), 0);
 
   // Over no cell the apostrophe does nothing: a level of one cell, pointer far away.
-  ulWidth = ulHeight = 1;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 1;
   PointAt(10, 400);
   EXPECT_EQ(iHoverRow, 0);
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(iChanged, 2);
+  EXPECT_EQ(ShownOpen().iChanged, 2);
 }
 
 // A press and release without moving opens the screen for the cell; the
@@ -286,10 +289,10 @@ TEST_F(MainLoopDispatch, DragPansTheMapAndEndsOutsideIt) {
   // A level of 24 by 10 cells with the prince at (192, 115): at zoom 4 the
   // map starts at (356 - 4 * 192, 341 - 4 * 113) = (-412, -111), inside the
   // bounds (708 - 24 * 64, 653 - 10 * 96) = (-828, -307) and (4, 29).
-  ulWidth = 24;
-  ulHeight = 10;
-  ulPrinceX = 192;
-  ulPrinceY = 115;
+  ShownLevel().ulWidth = 24;
+  ShownLevel().ulHeight = 10;
+  ShownLevel().ulPrinceX = 192;
+  ShownLevel().ulPrinceY = 115;
   PointAt(300, 300);
   EXPECT_EQ(MapStartX(), -412);
   EXPECT_EQ(MapStartY(), -111);
@@ -318,17 +321,17 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   iZoom = 1;
   // The first chomper and the first gate moved under two points of the map area.
   const int x = 300, y = 300;
-  ulChomperX[1] = static_cast<uint32_t>(x - MapStartX());
-  ulChomperY[1] = static_cast<uint32_t>(y - MapStartY());
-  ulGateX[1] = static_cast<uint32_t>(400 - MapStartX());
-  ulGateY[1] = static_cast<uint32_t>(400 - MapStartY());
+  ShownLevel().ulChomperX[1] = static_cast<uint32_t>(x - MapStartX());
+  ShownLevel().ulChomperY[1] = static_cast<uint32_t>(y - MapStartY());
+  ShownLevel().ulGateX[1] = static_cast<uint32_t>(400 - MapStartX());
+  ShownLevel().ulGateY[1] = static_cast<uint32_t>(400 - MapStartY());
   PointAt(x, y);
   PushKey(SDLK_DELETE);
   Pass();
-  ASSERT_EQ(deleteMark.x, static_cast<int>(ulChomperX[1]));
-  ASSERT_EQ(deleteMark.y, static_cast<int>(ulChomperY[1]));
+  ASSERT_EQ(deleteMark.x, static_cast<int>(ShownLevel().ulChomperX[1]));
+  ASSERT_EQ(deleteMark.y, static_cast<int>(ShownLevel().ulChomperY[1]));
   ASSERT_EQ(deleteMark.what, 2);
-  const uint32_t chompers = ulNrChompers;
+  const uint32_t chompers = ShownLevel().ulNrChompers;
   // Moving one pixel marks again instead of deleting.
   PointAt(x + 1, y);
   PushKey(SDLK_DELETE);
@@ -337,8 +340,8 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
   PushClick(SDL_BUTTON_MIDDLE);  // the middle button deletes from the same place
   Pass();
   EXPECT_EQ(deleteMark.x, -1);
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ulNrChompers, chompers - 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulNrChompers, chompers - 1);
 
   // The only decoration, spikes, gate or potion of a level cannot go: each
   // is moved under the pointer in turn, with a count of one.
@@ -347,15 +350,15 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
     uint32_t *count, *x, *y;
     const char* refusal;
   } kLastOnes[] = {
-      {1, &ulNrFront, ulFrontX, ulFrontY, "Cannot remove: each level must have 1+ front."},
-      {3, &ulNrSpikes, ulSpikeX, ulSpikeY, "Cannot remove: each level must have 1+ spikes."},
-      {4, &ulNrGates, ulGateX, ulGateY, "Cannot remove: each level must have 1+ gates."},
-      {7, &ulNrPotions, ulPotionX, ulPotionY, "Cannot remove: each level must have 1+ potions."},
+      {1, &ShownLevel().ulNrFront, ShownLevel().ulFrontX, ShownLevel().ulFrontY, "Cannot remove: each level must have 1+ front."},
+      {3, &ShownLevel().ulNrSpikes, ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, "Cannot remove: each level must have 1+ spikes."},
+      {4, &ShownLevel().ulNrGates, ShownLevel().ulGateX, ShownLevel().ulGateY, "Cannot remove: each level must have 1+ gates."},
+      {7, &ShownLevel().ulNrPotions, ShownLevel().ulPotionX, ShownLevel().ulPotionY, "Cannot remove: each level must have 1+ potions."},
   };
   for (const auto& c : kLastOnes) {
     SCOPED_TRACE(c.refusal);
-    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-        ulNrLoose = 0;
+    ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions =
+        ShownLevel().ulNrLoose = 0;
     *c.count = 1;
     c.x[1] = static_cast<uint32_t>(400 - MapStartX());
     c.y[1] = static_cast<uint32_t>(400 - MapStartY());
@@ -370,16 +373,16 @@ TEST_F(MainLoopDispatch, TwoStepDeleteAndTheRefusals) {
     EXPECT_NE(out.find(std::string("[ WARN ] ") + c.refusal), std::string::npos) << out;
     EXPECT_EQ(*c.count, 1u);
     EXPECT_EQ(deleteMark.x, -1);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
   }
 
   // With nothing marked, a search that finds nothing new deletes nothing.
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-      ulNrLoose = 0;
+  ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions =
+      ShownLevel().ulNrLoose = 0;
   PushKey(SDLK_DELETE);
   Pass();
   EXPECT_EQ(deleteMark.x, -1);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // Snapping stores small negative positions, as 32-bit two's complement
@@ -394,10 +397,10 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
     uint32_t storedX, storedY;
     int mapX, mapY;
   } cases[] = {
-      {"loose floor at x -4, held", &ulNrLoose, ulLooseX, ulLooseY, 0xFFFFFFFC, 100, -4, 100},
-      {"loose floor at x -4, reloaded", &ulNrLoose, ulLooseX, ulLooseY, 0xFFFC, 100, -4, 100},
-      {"raise button at y -2, held", &ulNrRaise, ulRaiseX, ulRaiseY, 100, 0xFFFFFFFE, 100, -2},
-      {"raise button at y -2, reloaded", &ulNrRaise, ulRaiseX, ulRaiseY, 100, 0xFFFE, 100, -2},
+      {"loose floor at x -4, held", &ShownLevel().ulNrLoose, ShownLevel().ulLooseX, ShownLevel().ulLooseY, 0xFFFFFFFC, 100, -4, 100},
+      {"loose floor at x -4, reloaded", &ShownLevel().ulNrLoose, ShownLevel().ulLooseX, ShownLevel().ulLooseY, 0xFFFC, 100, -4, 100},
+      {"raise button at y -2, held", &ShownLevel().ulNrRaise, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY, 100, 0xFFFFFFFE, 100, -2},
+      {"raise button at y -2, reloaded", &ShownLevel().ulNrRaise, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY, 100, 0xFFFE, 100, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -406,8 +409,8 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
     iXPosDragOffset = iYPosDragOffset = 100000;
     ASSERT_EQ(MapStartX(), 4);
     ASSERT_EQ(MapStartY(), 29);
-    ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-        ulNrLoose = 0;
+    ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions =
+        ShownLevel().ulNrLoose = 0;
     ShowScreen();
     const std::vector<uint32_t> without = ReadScreen();
     *c.count = 1;
@@ -426,7 +429,7 @@ TEST_F(MainLoopDispatch, ObjectsJustOutsideTheEdgesAreDrawnAndDeleted) {
     PushKey(SDLK_DELETE);
     Pass();
     EXPECT_EQ(*c.count, 0u);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
   }
   iXPosDragOffset = iYPosDragOffset = 0;
 }
@@ -451,7 +454,7 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
       {"E: options", SDLK_e, KMOD_NONE, &iEXESave},
       {"F2: options", SDLK_F2, KMOD_NONE, &iEXESave},
   };
-  const uint32_t guards = ulNrGuards;
+  const uint32_t guards = ShownLevel().ulNrGuards;
   for (const Case& c : kCases) {
     iTextOK = iHelpOK = iEXESave = 0;
     {
@@ -465,7 +468,7 @@ TEST_F(MainLoopDispatch, KeysOpenTheirScreens) {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     EXPECT_EQ(*c.pressed, 1) << c.what;
     EXPECT_EQ(iTextOK + iHelpOK + iEXESave, 1) << c.what;
-    EXPECT_EQ(ulNrGuards, guards) << c.what << ": the level is not cleared";
+    EXPECT_EQ(ShownLevel().ulNrGuards, guards) << c.what << ": the level is not cleared";
   }
 }
 
@@ -540,7 +543,7 @@ void SelectByCtrlDrag(int x, int y) {
 
 // A paste of a tile the hovered cell does not hold.
 void PasteOther() {
-  iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
+  iLastBack = ShownLevel().ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
   PushKey(SDLK_QUOTE);
   MainPass();
 }
@@ -562,7 +565,7 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
        }},
       {"paste a tile",
        [] {
-         iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
+         iLastBack = ShownLevel().ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
          PushKey(SDLK_QUOTE);
        }},
       {"add a guard",
@@ -579,8 +582,8 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
       {"delete a guard",
        [] {
          // The first guard right under the pointer is the nearest object.
-         ulGuardX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
-         ulGuardY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
+         ShownLevel().ulGuardX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
+         ShownLevel().ulGuardY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
          PushKey(SDLK_DELETE);
          PushKey(SDLK_DELETE);
        }},
@@ -611,31 +614,31 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
     PointAt(300, 300);
     ASSERT_NE(iHoverRow, 0);
     c.events();
-    const std::vector<unsigned char> before = LevelFileImage();
-    ASSERT_EQ(iChanged, 0);
+    const std::vector<unsigned char> before = LevelFileImage(ShownLevel());
+    ASSERT_EQ(ShownOpen().iChanged, 0);
     Pass();
-    const std::vector<unsigned char> after = LevelFileImage();
+    const std::vector<unsigned char> after = LevelFileImage(ShownLevel());
     ASSERT_NE(after, before);
-    EXPECT_EQ(iChanged, 1);
-    ASSERT_NE(UndoName(), nullptr);
-    EXPECT_STREQ(UndoName(), c.name);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
+    ASSERT_NE(UndoName(ShownOpen()), nullptr);
+    EXPECT_STREQ(UndoName(ShownOpen()), c.name);
 
     ResetSounds();
     PointAt(300, 300);
     PushCtrl(SDLK_z);
-    EXPECT_EQ(LevelFileImage(), before);
-    EXPECT_EQ(iChanged, 0);
-    EXPECT_EQ(UndoName(), nullptr) << "one step";
+    EXPECT_EQ(LevelFileImage(ShownLevel()), before);
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(UndoName(ShownOpen()), nullptr) << "one step";
     EXPECT_STREQ(StatusText(), ("Undone: " + std::string(c.name)).c_str());
     EXPECT_EQ(SoundNamesPlayed(), "plus_minus");
 
     PushCtrl(SDLK_y, KMOD_RCTRL);
-    EXPECT_EQ(LevelFileImage(), after);
-    EXPECT_EQ(iChanged, 1);
+    EXPECT_EQ(LevelFileImage(ShownLevel()), after);
+    EXPECT_EQ(ShownOpen().iChanged, 1);
     EXPECT_STREQ(StatusText(), ("Redone: " + std::string(c.name)).c_str());
     PushCtrl(SDLK_z);
     PushCtrl(SDLK_z, static_cast<SDL_Keymod>(KMOD_LCTRL | KMOD_RSHIFT));
-    EXPECT_EQ(LevelFileImage(), after);
+    EXPECT_EQ(LevelFileImage(ShownLevel()), after);
     EXPECT_EQ(SoundNamesPlayed(), "plus_minus plus_minus plus_minus plus_minus");
   }
 }
@@ -643,22 +646,22 @@ TEST_F(MainLoopDispatch, EveryKindOfEditIsOneStepUndoneAndRedoneByTheKeys) {
 // With nothing to undo or redo, the keys change nothing and play nothing.
 TEST_F(MainLoopDispatch, NothingToUndoOrRedoDoesNothing) {
   PointAt(300, 300);
-  const std::vector<unsigned char> before = LevelFileImage();
+  const std::vector<unsigned char> before = LevelFileImage(ShownLevel());
   ResetSounds();
   PushCtrl(SDLK_z);
   PushCtrl(SDLK_y);
-  EXPECT_EQ(LevelFileImage(), before);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(LevelFileImage(ShownLevel()), before);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(SoundsPlayed(), 0);
 }
 
 TEST_F(MainLoopDispatch, PasteOfTheTileTheCellHoldsCountsNothing) {
   PointAt(300, 300);
-  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+  iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]);
   PushKey(SDLK_QUOTE);
   Pass();
-  EXPECT_EQ(iChanged, 0);
-  EXPECT_EQ(UndoName(), nullptr);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(UndoName(ShownOpen()), nullptr);
 }
 
 // Whether the level counts as changed after edits, saves (S), undos and
@@ -691,7 +694,7 @@ TEST_F(MainLoopDispatch, SavedStateFollowsTheHistory) {
         case 's':
           PushKey(SDLK_s);
           Pass();
-          ASSERT_EQ(iChanged, 0) << "saved";
+          ASSERT_EQ(ShownOpen().iChanged, 0) << "saved";
           break;
         case 'u':
           PushCtrl(SDLK_z);
@@ -701,7 +704,7 @@ TEST_F(MainLoopDispatch, SavedStateFollowsTheHistory) {
           break;
       }
     }
-    EXPECT_EQ(iChanged != 0, c.changed);
+    EXPECT_EQ(ShownOpen().iChanged != 0, c.changed);
   }
   ASSERT_TRUE(WriteFile("uncomp/3.lvl", SampleLevelBytes(3)));
 }
@@ -748,7 +751,7 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
       {"paste a tile", nullptr, nullptr, PasteOther, "Pasted a tile"},
       {"paste a tile by Shift+click", nullptr, nullptr,
        [] {
-         iLastBack = ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
+         iLastBack = ShownLevel().ulBack[iHoverRow][iHoverColumn] == 0x21 ? 0x22 : 0x21;
          Push({ModsEvent(KMOD_LSHIFT), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
                ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT), ModsEvent(KMOD_NONE)});
        },
@@ -756,13 +759,13 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
       {"paste of the tile the cell holds",
        nullptr, nullptr,
        [] {
-         iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+         iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]);
          PushKey(SDLK_QUOTE);
        },
        nullptr},
       {"choose a tile", nullptr, nullptr,
        [] {
-         ulBack[iHoverRow][iHoverColumn] = 0x21;
+         ShownLevel().ulBack[iHoverRow][iHoverColumn] = 0x21;
          PushClick(SDL_BUTTON_LEFT);
          Push({KeyEvent(SDLK_RIGHT), KeyEvent(SDLK_RETURN)});
        },
@@ -775,7 +778,7 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
        "Added a guard"},
       {"add a guard to a full list", nullptr, nullptr,
        [] {
-         ulNrGuards = kListSlots - 1;
+         ShownLevel().ulNrGuards = kListSlots - 1;
          PushClick(SDL_BUTTON_RIGHT);
          Push({KeyEvent(SDLK_LEFT), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)});
        },
@@ -788,18 +791,18 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
        "Moved the prince"},
       {"delete a chomper", nullptr, nullptr,
        [] {
-         ulNrChompers = 1;
-         ulChomperX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
-         ulChomperY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
+         ShownLevel().ulNrChompers = 1;
+         ShownLevel().ulChomperX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
+         ShownLevel().ulChomperY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
          PushKey(SDLK_DELETE);
          PushKey(SDLK_DELETE);
        },
        "Deleted a chomper"},
       {"delete of the last potion", nullptr, nullptr,
        [] {
-         ulNrPotions = 1;
-         ulPotionX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
-         ulPotionY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
+         ShownLevel().ulNrPotions = 1;
+         ShownLevel().ulPotionX[1] = static_cast<uint32_t>((iXPos - MapStartX()) / iZoom);
+         ShownLevel().ulPotionY[1] = static_cast<uint32_t>((iYPos - MapStartY()) / iZoom);
          PushKey(SDLK_DELETE);
          PushKey(SDLK_DELETE);
        },
@@ -822,14 +825,14 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
       {"save of a level with problems",
        [] {
          PasteOther();
-         ulRaiseGate[1] = 9;
-         ulGuardDir[1] = 5;
+         ShownLevel().ulRaiseGate[1] = 9;
+         ShownLevel().ulGuardDir[1] = 5;
        },
        nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar - 2 problems (K shows them)"},
       {"save of a level with one problem",
        [] {
          PasteOther();
-         ulGuardDir[1] = 5;
+         ShownLevel().ulGuardDir[1] = 5;
        },
        nullptr, [] { PushKey(SDLK_s); }, "Saved level 3 into game.jar - 1 problem (K shows it)"},
       {"save that fails", PasteOther, "uncomp", [] { PushKey(SDLK_s); }, nullptr},
@@ -870,7 +873,7 @@ TEST_F(MainLoopDispatch, StatusLineSaysWhatEachActionDid) {
 TEST_F(MainLoopDispatch, NoOpPasteThenQQuitsAtOnce) {
   PointAt(300, 300);
   ASSERT_NE(iHoverRow, 0);
-  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+  iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]);
   EXPECT_EXIT(
       {
         alarm(10);
@@ -895,7 +898,7 @@ TEST_F(MainLoopDispatch, QuestionMarkOpensHelpOnAnyLayout) {
       {"typed /", TextInputEvent("/"), false},
       {"typed ??", TextInputEvent("??"), false},
   };
-  const uint32_t guards = ulNrGuards;
+  const uint32_t guards = ShownLevel().ulNrGuards;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     iHelpOK = 0;
@@ -907,16 +910,16 @@ TEST_F(MainLoopDispatch, QuestionMarkOpensHelpOnAnyLayout) {
     EXPECT_EQ(closer.fired(), c.opens);
     EXPECT_EQ(iHelpOK, c.opens ? 1 : 0);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    EXPECT_EQ(ulNrGuards, guards);
+    EXPECT_EQ(ShownLevel().ulNrGuards, guards);
   }
 }
 
 // The wheel zooms around the map point under the pointer: it stays there
 // (within a map pixel) while the level's edges are far enough away.
 TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
-  ulWidth = ulHeight = 200;
-  ulPrinceX = 1600;
-  ulPrinceY = 2400;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 200;
+  ShownLevel().ulPrinceX = 1600;
+  ShownLevel().ulPrinceY = 2400;
   const struct {
     int x, y, zoom, wheel;
   } cases[] = {
@@ -981,19 +984,19 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   EXPECT_STREQ(text, "Save (S), all levels (Shift+S)");
   // Over the map: a level of 3 by 2 cells at zoom 1, one guard in it.
   FillSampleLevel(3);
-  ulWidth = 3;
-  ulHeight = 2;
-  for (uint32_t* count : {&ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates, &ulNrRaise,
-                          &ulNrPotions, &ulNrLoose}) {
+  ShownLevel().ulWidth = 3;
+  ShownLevel().ulHeight = 2;
+  for (uint32_t* count : {&ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrGates, &ShownLevel().ulNrRaise,
+                          &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose}) {
     *count = 0;
   }
-  ulNrGuards = 1;
-  ulGuardX[1] = 40;
-  ulGuardY[1] = 30;
-  ulGuardDir[1] = 1;
-  ulGuardHP[1] = 3;
-  for (uint32_t* column : {ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE, ulGuardF}) column[1] = 0;
-  ulBack[2][3] = 0x2B;
+  ShownLevel().ulNrGuards = 1;
+  ShownLevel().ulGuardX[1] = 40;
+  ShownLevel().ulGuardY[1] = 30;
+  ShownLevel().ulGuardDir[1] = 1;
+  ShownLevel().ulGuardHP[1] = 3;
+  for (uint32_t* column : {ShownLevel().ulGuardA, ShownLevel().ulGuardB, ShownLevel().ulGuardC, ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF}) column[1] = 0;
+  ShownLevel().ulBack[2][3] = 0x2B;
   iZoom = 1;
   iXPosDragOffset = iYPosDragOffset = 0;
   const int x = MapStartX() + 40, y = MapStartY() + 30;  // cell (column 3, row 2)
@@ -1003,7 +1006,7 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   EXPECT_EQ(deleteMark.x, -1);
   EXPECT_EQ(deleteMark.y, -1);
   // Without objects the cell alone.
-  ulNrGuards = 0;
+  ShownLevel().ulNrGuards = 0;
   EXPECT_EQ(BottomBarNow(), "cell 3, 2  tile 0x2B");
   LevelLoad(3);
 }
@@ -1020,16 +1023,17 @@ TEST_F(MainLoopDispatch, TitleFollowsTheLevelAndTheCounter) {
       {6, 0, "kelvora v0.9b (June 2018) - level 6"},
   };
   for (const auto& c : cases) {
+    for (int level = 0; level < kLevels; level++) OpenLevelOf(level).iChanged = 0;
     iCurLevel = c.level;
-    iChanged = c.changed;
+    ShownOpen().iChanged = c.changed;
     ShowScreen();
     EXPECT_STREQ(SDL_GetWindowTitle(window), c.title);
   }
   // A paste counts, and the title says so at the redraw after it.
   iCurLevel = 3;
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   PointAt(300, 300);
-  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]) ^ 1;
+  iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]) ^ 1;
   PushKey(SDLK_QUOTE);
   Pass();
   EXPECT_STREQ(SDL_GetWindowTitle(window), "kelvora v0.9b (June 2018) - level 3 * (unsaved: 3)");
@@ -1058,11 +1062,11 @@ TEST_F(MainLoopDispatch, DeleteMarkFramesTheObject) {
 }
 
 TEST_F(MainLoopDispatch, SlashClearsTheLevelAtOnce) {
-  ASSERT_GT(ulNrGuards, 0u);
+  ASSERT_GT(ShownLevel().ulNrGuards, 0u);
   PushKey(SDLK_SLASH);
   Pass();
-  EXPECT_EQ(ulNrGuards, 0u);
-  EXPECT_GT(iChanged, 0);
+  EXPECT_EQ(ShownLevel().ulNrGuards, 0u);
+  EXPECT_GT(ShownOpen().iChanged, 0);
 }
 
 TEST_F(MainLoopDispatch, WindowEventsAndUnchangedMotionNeedNoRedraw) {

@@ -18,6 +18,8 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -46,7 +48,7 @@ class LevelsOpen : public SampleWorkTest {
   // An apostrophe paste of a tile unlike the hovered cell's: one edit.
   static void PasteATile() {
     PointAt(300, 300);
-    iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn] ^ 1);
+    iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn] ^ 1);
     Key(SDLK_QUOTE);
   }
   static int CellX(int column) { return MapStartX() + (2 * column - 1) * 8 * iZoom; }
@@ -65,7 +67,7 @@ class LevelsOpen : public SampleWorkTest {
 
 std::string Title() { return SDL_GetWindowTitle(window); }
 std::string Tables() {
-  const std::vector<unsigned char> image = LevelFileImage();
+  const std::vector<unsigned char> image = LevelFileImage(ShownLevel());
   return std::string(image.begin(), image.end());
 }
 
@@ -82,8 +84,8 @@ void ExpectSelection(int row1, int column1, int row2, int column2) {
 TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   PasteATile();
   const int row = iHoverRow, column = iHoverColumn;
-  const uint32_t pasted = ulBack[row][column];
-  ASSERT_EQ(iChanged, 1);
+  const uint32_t pasted = ShownLevel().ulBack[row][column];
+  ASSERT_EQ(ShownOpen().iChanged, 1);
   iXPosDragOffset = -40;
   Key(SDLK_5);
   Key(SDLK_DELETE);
@@ -94,7 +96,7 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   PushKey(SDLK_c);
   MainPass();
   ASSERT_EQ(iCurLevel, 3);
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
   EXPECT_FALSE(DeleteMarked());
   // Shown the first time: at its origin, with the zoom of the level left.
@@ -112,20 +114,20 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   Key(SDLK_MINUS);
   ASSERT_EQ(iCurLevel, 2);
   EXPECT_FALSE(DeleteMarked());
-  EXPECT_EQ(iChanged, 1);
-  EXPECT_EQ(ulBack[row][column], pasted);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulBack[row][column], pasted);
   EXPECT_EQ(iXPosDragOffset, -40);
   EXPECT_EQ(iZoom, 5);
   EXPECT_EQ(Title(), std::string(kTitle) + "2 * (unsaved: 2, 3)");
   // Undone back to its saved step, level 2 alone loses its mark.
   Key(SDLK_z, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(2));
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(Title(), std::string(kTitle) + "2 (unsaved: 3)");
 
   Key(SDLK_EQUALS);
   EXPECT_EQ(Tables(), edited3);
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
   EXPECT_EQ(iZoom, 2);
   Key(SDLK_z, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
@@ -199,7 +201,7 @@ TEST_F(LevelsOpen, ASelectionBelongsToItsLevel) {
   // Cut on level 3 cuts nothing: there is no selection there.
   Key(SDLK_x, KMOD_LCTRL);
   EXPECT_EQ(Tables(), SampleLevelBytes(3));
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   ASSERT_NE(StatusText(), nullptr);
   EXPECT_STREQ(StatusText(), "Select cells first: Ctrl + right drag");
   Key(SDLK_MINUS);
@@ -225,7 +227,7 @@ TEST_F(LevelsOpen, ASelectionFollowsItsCellsThroughAResize) {
     SCOPED_TRACE(c.what);
     StartFresh();
     Select(2, 3, 4, 5);
-    ASSERT_EQ(ResizeLevel(c.change), 0);
+    ASSERT_EQ(ResizeLevel(ShownLevel(), c.change), 0);
     EXPECT_EQ(SelectionFollowResize(c.change), c.kept);
     if (c.kept) {
       ExpectSelection(c.row1, c.column1, c.row2, c.column2);
@@ -240,7 +242,7 @@ TEST_F(LevelsOpen, ASelectionFollowsItsCellsThroughAResize) {
   for (int n = 0; n < 5; n++) PushKey(SDLK_LEFT, KMOD_LSHIFT);
   PushKey(SDLK_RETURN);
   MainPass();
-  EXPECT_EQ(ulWidth, 35u);
+  EXPECT_EQ(ShownLevel().ulWidth, 35u);
   EXPECT_TRUE(RectEmpty(Selection()));
   ASSERT_NE(StatusText(), nullptr);
   EXPECT_STREQ(StatusText(),

@@ -9,11 +9,14 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/closing.h"
 #include "support/editor_state.h"
 #include "support/events.h"
@@ -44,10 +47,10 @@ class TextEditor : public testing::Test {
     OpenPlainTestScreen();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_StartTextInput();
-    for (auto& line : arTextLine) line[0] = '\0';
+    for (auto& line : ShownLevel().arTextLine) line[0] = '\0';
     // The tables as a level load leaves them: an empty history, nothing changed.
-    HistoryReset();
-    iChanged = 0;
+    HistoryReset(ShownOpen());
+    ShownOpen().iChanged = 0;
     iLine = 0;
     iTextOK = 0;
     iXPos = iYPos = 0;
@@ -55,17 +58,17 @@ class TextEditor : public testing::Test {
 };
 
 TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
-  snprintf(arTextLine[3], kTextLineSize, "Go");
+  snprintf(ShownLevel().arTextLine[3], kTextLineSize, "Go");
   RunText({MotionEvent(kLineX, LineY(3)), TextInputEvent("H"), TextInputEvent("i"), TextInputEvent("!"), TextInputEvent("'"), TextInputEvent("."),
            TextInputEvent(" "), TextInputEvent("z"), TextInputEvent("Q"),
            // refused: digits, comma, other marks, non-ASCII letters
            TextInputEvent("7"), TextInputEvent(","), TextInputEvent("?"), TextInputEvent("-"), TextInputEvent("\xC3\xA9"), TextInputEvent("\xE2\x82\xAC")});
-  EXPECT_STREQ(arTextLine[3], "GoHi!'. zQ");
-  EXPECT_EQ(iChanged, 1) << "the whole visit is one change";
+  EXPECT_STREQ(ShownLevel().arTextLine[3], "GoHi!'. zQ");
+  EXPECT_EQ(ShownOpen().iChanged, 1) << "the whole visit is one change";
   EXPECT_EQ(iLine, 3);
   for (int line = 1; line <= 12; line++) {
     if (line != 3) {
-      EXPECT_STREQ(arTextLine[line], "") << line;
+      EXPECT_STREQ(ShownLevel().arTextLine[line], "") << line;
     }
   }
 }
@@ -74,10 +77,10 @@ TEST_F(TextEditor, AcceptedCharactersAreAppendedToTheLineUnderThePointer) {
 // which is said.
 TEST_F(TextEditor, TypedTextGoesInUpToTheFirstRefusedCharacter) {
   RunText({MotionEvent(kLineX, LineY(1)), TextInputEvent("ab"), TextInputEvent("c1d")});
-  EXPECT_STREQ(arTextLine[1], "abc");
+  EXPECT_STREQ(ShownLevel().arTextLine[1], "abc");
   ASSERT_NE(TextMessage(), nullptr);
   EXPECT_STREQ(TextMessage(), "The game's font has no '1'.");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 // Typed key by key, the refused digits leave their word on the screen while
@@ -86,63 +89,63 @@ TEST_F(TextEditor, RefusalStaysUntilTheEditorCloses) {
   std::vector<SDL_Event> events = {MotionEvent(kLineX, LineY(4))};
   for (const char* c = "Level 12 is hard"; *c != '\0'; c++) events.push_back(TextInputEvent(std::string(1, *c).c_str()));
   RunText(events);
-  EXPECT_STREQ(arTextLine[4], "Level  is hard");
+  EXPECT_STREQ(ShownLevel().arTextLine[4], "Level  is hard");
   ASSERT_NE(TextMessage(), nullptr);
   EXPECT_STREQ(TextMessage(), "The game's font has no '2'.");
   RunText({MotionEvent(kLineX, LineY(4)), TextInputEvent("!")});
-  EXPECT_STREQ(arTextLine[4], "Level  is hard!");
+  EXPECT_STREQ(ShownLevel().arTextLine[4], "Level  is hard!");
   EXPECT_EQ(TextMessage(), nullptr);
 }
 
 // Typing counts at once (a quit from the editor asks), but a visit that
 // leaves the text as it was counts nothing and leaves no undo step.
 TEST_F(TextEditor, VisitThatLeavesTheTextAsItWasCountsNothing) {
-  snprintf(arTextLine[2], kTextLineSize, "ab");
+  snprintf(ShownLevel().arTextLine[2], kTextLineSize, "ab");
   Push({MotionEvent(kLineX, LineY(2)), TextInputEvent("c")});
   int changedInside = -1;
   TestClock clock;
   clock.onPass = [&](int pass) {
     if (pass != 1) return;
-    changedInside = iChanged;
+    changedInside = ShownOpen().iChanged;
     Push({KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_ESCAPE)});
   };
   Text();
   EXPECT_GT(changedInside, 0);
-  EXPECT_STREQ(arTextLine[2], "ab");
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_STREQ(ShownLevel().arTextLine[2], "ab");
+  EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(UndoLevelEdit(), nullptr);
 }
 
 TEST_F(TextEditor, LineTakesAtMostTwentyTwoTypedCharacters) {
-  snprintf(arTextLine[5], kTextLineSize, "%s", std::string(21, 'a').c_str());
+  snprintf(ShownLevel().arTextLine[5], kTextLineSize, "%s", std::string(21, 'a').c_str());
   // A longer line, as a level file may hold, takes nothing until shortened.
-  snprintf(arTextLine[6], kTextLineSize, "%s", std::string(24, 'b').c_str());
+  snprintf(ShownLevel().arTextLine[6], kTextLineSize, "%s", std::string(24, 'b').c_str());
   RunText({MotionEvent(kLineX, LineY(5)), TextInputEvent("c"), TextInputEvent("d"), MotionEvent(kLineX, LineY(6)),
            TextInputEvent("e"), KeyEvent(SDLK_BACKSPACE), TextInputEvent("f"), KeyEvent(SDLK_BACKSPACE), TextInputEvent("g"),
            KeyEvent(SDLK_BACKSPACE), TextInputEvent("h")});
-  EXPECT_EQ(std::string(arTextLine[5]), std::string(21, 'a') + "c");
-  EXPECT_EQ(std::string(arTextLine[6]), std::string(21, 'b') + "h");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(std::string(ShownLevel().arTextLine[5]), std::string(21, 'a') + "c");
+  EXPECT_EQ(std::string(ShownLevel().arTextLine[6]), std::string(21, 'b') + "h");
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(TextEditor, BackspaceRemovesTheLastCharacterOfTheLineUnderThePointer) {
-  snprintf(arTextLine[2], kTextLineSize, "ab");
-  snprintf(arTextLine[4], kTextLineSize, "keep");
+  snprintf(ShownLevel().arTextLine[2], kTextLineSize, "ab");
+  snprintf(ShownLevel().arTextLine[4], kTextLineSize, "keep");
   RunText({MotionEvent(kLineX, LineY(2)), KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_BACKSPACE),
            KeyEvent(SDLK_BACKSPACE),  // empty now: nothing more
            MotionEvent(kOutsideX, kOutsideY), KeyEvent(SDLK_BACKSPACE)});
-  EXPECT_STREQ(arTextLine[2], "");
-  EXPECT_STREQ(arTextLine[4], "keep");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_STREQ(ShownLevel().arTextLine[2], "");
+  EXPECT_STREQ(ShownLevel().arTextLine[4], "keep");
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(TextEditor, TypingFollowsThePointerFromLineToLine) {
   RunText({MotionEvent(kLineX, LineY(1)), TextInputEvent("A"), MotionEvent(kLineX, LineY(12)), TextInputEvent("B"),
            MotionEvent(kLineX, LineY(7)), TextInputEvent("D")});
-  EXPECT_STREQ(arTextLine[1], "A");
-  EXPECT_STREQ(arTextLine[12], "B");
-  EXPECT_STREQ(arTextLine[7], "D");
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_STREQ(ShownLevel().arTextLine[1], "A");
+  EXPECT_STREQ(ShownLevel().arTextLine[12], "B");
+  EXPECT_STREQ(ShownLevel().arTextLine[7], "D");
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 }
 
 TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
@@ -168,8 +171,8 @@ TEST_F(TextEditor, LineUnderThePointerSwitchesTextInput) {
   // With no line under the pointer, typed text is ignored.
   steps.push_back({TextInputEvent("a")});
   EXPECT_EQ(RunScreen(Text, steps), steps.size()) << "no motion closes";
-  for (int line = 1; line <= 12; line++) EXPECT_STREQ(arTextLine[line], "");
-  EXPECT_EQ(iChanged, 0);
+  for (int line = 1; line <= 12; line++) EXPECT_STREQ(ShownLevel().arTextLine[line], "");
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 }
 
 TEST_F(TextEditor, ClosingKeysAndButtons) {
@@ -229,7 +232,7 @@ TEST_F(TextEditor, ClosingLeavesTextInputOnAndShowsTheMainScreen) {
 }
 
 TEST_F(TextEditor, LinesAreDrawnWithTheHighlightOfTheLineUnderThePointer) {
-  snprintf(arTextLine[2], kTextLineSize, "Wall");
+  snprintf(ShownLevel().arTextLine[2], kTextLineSize, "Wall");
   bool checked = false;
   RunScreen(Text, {{MotionEvent(kLineX, LineY(5)), [&] {
                       // Black text on white at line 2's text position; the
@@ -259,7 +262,7 @@ TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    snprintf(arTextLine[4], kTextLineSize, "%s", c.line.c_str());
+    snprintf(ShownLevel().arTextLine[4], kTextLineSize, "%s", c.line.c_str());
     bool checked = false;
     RunScreen(Text, {{MotionEvent(kOutsideX, kOutsideY)}, {MotionEvent(kLineX, LineY(4)), [&] {
                         // The counter is the last text drawn.
@@ -275,7 +278,7 @@ TEST_F(TextEditor, CaretAndCounterOfTheLineUnderThePointer) {
     EXPECT_TRUE(checked);
   }
   // No line under the pointer: no caret, no counter.
-  snprintf(arTextLine[4], kTextLineSize, "%s", "");
+  snprintf(ShownLevel().arTextLine[4], kTextLineSize, "%s", "");
   bool checked = false;
   RunScreen(Text, {{MotionEvent(kOutsideX, kOutsideY), [&] {
                       EXPECT_NE(PixelAt(56, 51 + 42 * 4 + 14), 0x000000u);
@@ -289,7 +292,7 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
   LinkAssets();
   iNoAudio = 0;
   ResetSounds();
-  snprintf(arTextLine[9], kTextLineSize, "%s", std::string(22, 'x').c_str());
+  snprintf(ShownLevel().arTextLine[9], kTextLineSize, "%s", std::string(22, 'x').c_str());
   struct Step {
     SDL_Event event;
     int sounds;  // played so far
@@ -315,13 +318,13 @@ TEST_F(TextEditor, OnlyEditsPlayTheirSound) {
   }
   screenSteps.back().after = [] {
     EXPECT_EQ(SoundsPlayed(), 9);
-    EXPECT_EQ(iChanged, 6) << "each edit counts at once";
+    EXPECT_EQ(ShownOpen().iChanged, 6) << "each edit counts at once";
   };
   int refused = 0;
   RunScreen(Text, screenSteps);
   for (const sound& slot : sounds) refused += slot.length == refusal ? 1 : 0;
   EXPECT_EQ(refused, 2);
-  EXPECT_EQ(iChanged, 0) << "the visit left the text as it was";
+  EXPECT_EQ(ShownOpen().iChanged, 0) << "the visit left the text as it was";
   // Opening and closing play one sound each.
   ResetSounds();
   RunText({});
@@ -335,32 +338,32 @@ TEST_F(TextEditor, EmptiedLineIsGoneAfterSavingAndLoading) {
   ASSERT_NO_FATAL_FAILURE(UnpackSampleJar());
   LevelLoad(0);
   iCurLevel = 0;
-  for (auto& line : arTextLine) line[0] = '\0';
-  snprintf(arTextLine[1], kTextLineSize, "First");
-  snprintf(arTextLine[2], kTextLineSize, "Mid");
-  snprintf(arTextLine[3], kTextLineSize, "Third");
-  snprintf(arTextLine[4], kTextLineSize, "Last");
-  iChanged = 0;
+  for (auto& line : ShownLevel().arTextLine) line[0] = '\0';
+  snprintf(ShownLevel().arTextLine[1], kTextLineSize, "First");
+  snprintf(ShownLevel().arTextLine[2], kTextLineSize, "Mid");
+  snprintf(ShownLevel().arTextLine[3], kTextLineSize, "Third");
+  snprintf(ShownLevel().arTextLine[4], kTextLineSize, "Last");
+  ShownOpen().iChanged = 0;
 
   RunText({MotionEvent(kLineX, LineY(2)), KeyEvent(SDLK_BACKSPACE), KeyEvent(SDLK_BACKSPACE),
            KeyEvent(SDLK_BACKSPACE)});
-  ASSERT_STREQ(arTextLine[2], "");
-  EXPECT_EQ(iChanged, 1);  // so the level can be saved
+  ASSERT_STREQ(ShownLevel().arTextLine[2], "");
+  EXPECT_EQ(ShownOpen().iChanged, 1);  // so the level can be saved
   LevelSave();
-  EXPECT_EQ(iChanged, 0);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
 
-  for (auto& line : arTextLine) line[0] = '\0';
+  for (auto& line : ShownLevel().arTextLine) line[0] = '\0';
   LevelLoad(0);
-  EXPECT_STREQ(arTextLine[1], "First");
-  EXPECT_STREQ(arTextLine[2], "Third");
-  EXPECT_STREQ(arTextLine[3], "Last");
-  EXPECT_STREQ(arTextLine[4], "");
+  EXPECT_STREQ(ShownLevel().arTextLine[1], "First");
+  EXPECT_STREQ(ShownLevel().arTextLine[2], "Third");
+  EXPECT_STREQ(ShownLevel().arTextLine[3], "Last");
+  EXPECT_STREQ(ShownLevel().arTextLine[4], "");
 }
 
 TEST_F(TextEditor, WindowCloseWhoseSaveFailsLeavesTheEditorOpenAndDrawn) {
   TempWorkDir work;  // no uncomp/ folder: the level file cannot be written
-  snprintf(arTextLine[2], kTextLineSize, "Wall");
-  iChanged = 1;
+  snprintf(ShownLevel().arTextLine[2], kTextLineSize, "Wall");
+  ShownOpen().iChanged = 1;
   ExpectFailedSaveKeepsScreenOpen(Text, kLineX, LineY(2));
 }
 
@@ -404,12 +407,12 @@ TEST_F(TextEditor, EditsAtTheCaret) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    snprintf(arTextLine[2], kTextLineSize, "%s", c.line);
+    snprintf(ShownLevel().arTextLine[2], kTextLineSize, "%s", c.line);
     std::vector<ScreenStep> steps = {{MotionEvent(kOutsideX, kOutsideY)}, {MotionEvent(kLineX, LineY(2))}};
     for (const SDL_Event& event : c.events) steps.push_back({event});
     bool checked = false;
     steps.back().after = [&] {
-      EXPECT_STREQ(arTextLine[2], c.after);
+      EXPECT_STREQ(ShownLevel().arTextLine[2], c.after);
       if (c.message == nullptr) {
         EXPECT_EQ(TextMessage(), nullptr);
       } else {
@@ -426,7 +429,7 @@ TEST_F(TextEditor, EditsAtTheCaret) {
 
 // The caret is drawn where the click put it: after the first character.
 TEST_F(TextEditor, ClickPutsTheCaretBetweenCharacters) {
-  snprintf(arTextLine[5], kTextLineSize, "%s", "WWWW");
+  snprintf(ShownLevel().arTextLine[5], kTextLineSize, "%s", "WWWW");
   int w = 0, h = 0;
   TTF_SizeUTF8(font[20], "W", &w, &h);
   const int caretY = 51 + 42 * 5 + 4 + 10;
@@ -434,5 +437,5 @@ TEST_F(TextEditor, ClickPutsTheCaretBetweenCharacters) {
                    {ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
                     [&] { EXPECT_EQ(PixelAt(56 + w, caretY), 0x000000u); }},
                    {TextInputEvent("a")}});
-  EXPECT_STREQ(arTextLine[5], "WaWWW");
+  EXPECT_STREQ(ShownLevel().arTextLine[5], "WaWWW");
 }

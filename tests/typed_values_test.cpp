@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -72,7 +73,7 @@ int RunScreen(Screen screen, const std::vector<SDL_Event>& events) {
       Push(events);
       Push(KeyEvent(SDLK_RETURN));
       LevelSize();
-      return static_cast<int>(ulWidth);
+      return static_cast<int>(ShownLevel().ulWidth);
     case kOptions: {
       // The editor opens on a class file that holds the values set now (the
       // menu item at byte 20182, the emphasis at 23290, the lines at 23270);
@@ -101,7 +102,7 @@ int FirstValue(Screen screen) {
     case kObjectEditor:
       return 0;  // a gate's time opens at 0
     case kLevelSize:
-      return static_cast<int>(ulWidth);
+      return static_cast<int>(ShownLevel().ulWidth);
     case kOptions:
       return iEXEMenuInitialSelection;
   }
@@ -147,7 +148,7 @@ TEST_F(TypedValues, TypedNumberOnEachScreen) {
     SCOPED_TRACE(std::string(kScreenNames[c.screen]) + ": " + c.what);
     StartFresh();
     const int before = FirstValue(c.screen);
-    const uint32_t gates = ulNrGates;
+    const uint32_t gates = ShownLevel().ulNrGates;
     const int after = RunScreen(c.screen, Join(ClickAt(kFirstField[c.screen]), c.events));
     EXPECT_EQ(after, c.after == -1 ? before : c.after);
     if (c.message == nullptr) {
@@ -158,7 +159,7 @@ TEST_F(TypedValues, TypedNumberOnEachScreen) {
     }
     EXPECT_EQ(TypedFocus(), -1);
     if (c.screen == kObjectEditor) {
-      EXPECT_EQ(ulNrGates, gates) << "typing a value adds no object";
+      EXPECT_EQ(ShownLevel().ulNrGates, gates) << "typing a value adds no object";
     }
   }
 }
@@ -166,16 +167,16 @@ TEST_F(TypedValues, TypedNumberOnEachScreen) {
 // Return that applied a number leaves the screen open; the next one applies
 // the screen as before. Tab goes from value to value.
 TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
-  const uint32_t width = ulWidth, height = ulHeight;
+  const uint32_t width = ShownLevel().ulWidth, height = ShownLevel().ulHeight;
   Push(Join(Join(ClickAt(kFirstField[kLevelSize]), Keys("20")), {KeyEvent(SDLK_RETURN)}));
   Push({KeyEvent(SDLK_TAB), KeyEvent(SDLK_TAB)});  // the width, then the height
   Push(Join(Keys("30"), {KeyEvent(SDLK_TAB)}));    // Tab applies and goes round to the width
   Push(KeyEvent(SDLK_ESCAPE));                     // leaves the width as it is
   Push(KeyEvent(SDLK_RETURN));                     // applies the screen
   LevelSize();
-  EXPECT_EQ(ulWidth, 20u) << "was " << width;
-  EXPECT_EQ(ulHeight, 30u) << "was " << height;
-  EXPECT_EQ(iChanged, 1);
+  EXPECT_EQ(ShownLevel().ulWidth, 20u) << "was " << width;
+  EXPECT_EQ(ShownLevel().ulHeight, 30u) << "was " << height;
+  EXPECT_EQ(ShownOpen().iChanged, 1);
 
   // In the object editor Shift+Tab from nothing focuses the last value, the
   // loose floor's side.
@@ -205,7 +206,7 @@ TEST_F(TypedValues, KeysAndButtonsThatActTakeTheNumberBeingTyped) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(std::string(kScreenNames[c.screen]) + ": " + c.what);
     StartFresh();
-    const uint32_t gates = ulNrGates;
+    const uint32_t gates = ShownLevel().ulNrGates;
     // In the object editor the cursor goes to the gate's tile first.
     std::vector<SDL_Event> events;
     if (c.screen == kObjectEditor) events.push_back(KeyEvent(SDLK_LEFT));
@@ -216,9 +217,9 @@ TEST_F(TypedValues, KeysAndButtonsThatActTakeTheNumberBeingTyped) {
     if (c.screen == kObjectEditor) events.push_back(KeyEvent(SDLK_ESCAPE));
     EXPECT_EQ(RunScreen(c.screen, events), 9);
     EXPECT_EQ(TypedFocus(), -1);
-    EXPECT_EQ(ulNrGates, gates + c.gatesAdded);
+    EXPECT_EQ(ShownLevel().ulNrGates, gates + c.gatesAdded);
     if (c.gatesAdded != 0) {
-      EXPECT_EQ(ulGateTimeOpen[ulNrGates], 9u * 12u);
+      EXPECT_EQ(ShownLevel().ulGateTimeOpen[ShownLevel().ulNrGates], 9u * 12u);
     }
   }
 }
@@ -241,16 +242,16 @@ TEST_F(TypedValues, LevelSizePageKeysStepByTen) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);
     StartFresh();
-    ulWidth = c.width;
-    ulHeight = c.height;
-    ulPrinceX = 8;
-    ulPrinceY = 30;
+    ShownLevel().ulWidth = c.width;
+    ShownLevel().ulHeight = c.height;
+    ShownLevel().ulPrinceX = 8;
+    ShownLevel().ulPrinceY = 30;
     Push(c.events);
     Push({KeyEvent(SDLK_ESCAPE), KeyEvent(SDLK_RETURN)});  // leave the focus, apply
     LevelSize();
-    EXPECT_EQ(ulWidth, c.widthAfter);
-    EXPECT_EQ(ulHeight, c.heightAfter);
-    EXPECT_EQ(static_cast<int>(ulPrinceX), 8 + 16 * c.princeMoved);
+    EXPECT_EQ(ShownLevel().ulWidth, c.widthAfter);
+    EXPECT_EQ(ShownLevel().ulHeight, c.heightAfter);
+    EXPECT_EQ(static_cast<int>(ShownLevel().ulPrinceX), 8 + 16 * c.princeMoved);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 // 1 while the left button is held on the save prompt's button.
 int iYesOn = 0, iNoOn = 0, iCancelOn = 0;

@@ -10,7 +10,7 @@
 #include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
-#include "level/recovery.h"
+#include "session/recovery.h"
 #include "media/media.h"
 #include "screen/screen.h"
 

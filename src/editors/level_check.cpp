@@ -16,6 +16,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -155,7 +157,7 @@ void ShowOnMap(const LevelProblem& problem) {
 }  // namespace
 
 void LevelCheck() {
-  screen = {1, CheckLevel(), 0, 0, -1};
+  screen = {1, CheckLevel(ShownLevel()), 0, 0, -1};
   iCloseOn = 0;
   PlaySound("wav/popup.wav");
   RunModalLoop(kScreen);

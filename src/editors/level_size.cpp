@@ -13,6 +13,8 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ LevelResize pending = {0, 0, 0, 0};
 struct EdgeStep {
   int LevelResize::*edge;
   int by;
-  int (*side)(const LevelResize&);
+  int (*side)(Level& level, const LevelResize& change);
 };
 
 // A step past 1 or kMaxLevelSide stops there; one that cannot move at all
@@ -44,7 +46,7 @@ struct EdgeStep {
 void Step(const EdgeStep& step) {
   LevelResize next = pending;
   next.*step.edge += step.by;
-  const int side = step.side(next);
+  const int side = step.side(ShownLevel(), next);
   if (side < 1) next.*step.edge += 1 - side;
   if (side > kMaxLevelSide) next.*step.edge -= side - kMaxLevelSide;
   if (next.*step.edge == pending.*step.edge) return;
@@ -76,12 +78,12 @@ constexpr int kWidthField = 0, kHeightField = 1;
 constexpr TypedField kFields[] = {{kNumberX, kWidthY, 1, kMaxLevelSide},
                                   {kNumberX, kHeightY, 1, kMaxLevelSide}};
 constexpr TypedFields kTyped = {
-    kFields, 2, [](int n) { return n == kWidthField ? ResizedWidth(pending) : ResizedHeight(pending); },
+    kFields, 2, [](int n) { return n == kWidthField ? ResizedWidth(ShownLevel(), pending) : ResizedHeight(ShownLevel(), pending); },
     [](int n, int value) {
       if (n == kWidthField) {
-        pending.right = value - static_cast<int>(ulWidth) - pending.left;
+        pending.right = value - static_cast<int>(ShownLevel().ulWidth) - pending.left;
       } else {
-        pending.bottom = value - static_cast<int>(ulHeight) - pending.top;
+        pending.bottom = value - static_cast<int>(ShownLevel().ulHeight) - pending.top;
       }
     }};
 
@@ -164,13 +166,13 @@ void Apply() {
   TypedApply(kTyped);
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
-  const std::vector<int> losing = RaiseButtonsLosingGate(pending);
-  const ResizeEffect effect = ResizeOutcome(pending);
+  const std::vector<int> losing = RaiseButtonsLosingGate(ShownLevel(), pending);
+  const ResizeEffect effect = ResizeOutcome(ShownLevel(), pending);
   BeginLevelEdit("resize the level");
-  const bool resized = ResizeLevel(pending) == 0;
+  const bool resized = ResizeLevel(ShownLevel(), pending) == 0;
   EndLevelEdit();
   char done[kStatusLineSize];
-  int used = snprintf(done, sizeof done, "Level is now %u %s %u", ulWidth, kTimes, ulHeight);
+  int used = snprintf(done, sizeof done, "Level is now %u %s %u", ShownLevel().ulWidth, kTimes, ShownLevel().ulHeight);
   if (!losing.empty() && used >= 0 && static_cast<size_t>(used) < sizeof done) {
     char buttons[kStatusLineSize];
     CountedList("raise button", losing, buttons, sizeof buttons);
@@ -235,12 +237,12 @@ void LeftReleased() {
 }
 
 void ShowOutcome() {
-  snprintf(arText[0], kScratchTextBound, "Now %u %s %u.", ulWidth, kTimes, ulHeight);
+  snprintf(arText[0], kScratchTextBound, "Now %u %s %u.", ShownLevel().ulWidth, kTimes, ShownLevel().ulHeight);
   arText[1][0] = '\0';
   arText[2][0] = '\0';
   if (TypedMessage() != nullptr) snprintf(arText[2], kScratchTextBound, "%s", TypedMessage());
   if (!Unchanged()) {
-    const ResizeEffect effect = ResizeOutcome(pending);
+    const ResizeEffect effect = ResizeOutcome(ShownLevel(), pending);
     snprintf(arText[1], kScratchTextBound, "Objects that would fall outside: %d removed, %d moved inside.",
              effect.removed, effect.moved);
   }
@@ -252,8 +254,8 @@ void Show() {
   ShowImage(imglevelsize, 0, 0, "imglevelsize", ascreen, iScale, 1);
   ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
   const bool changed = !Unchanged();
-  CenterNumber(ResizedWidth(pending), kNumberX, kWidthY, changed ? color_blue : color_bl);
-  CenterNumber(ResizedHeight(pending), kNumberX, kHeightY, changed ? color_blue : color_bl);
+  CenterNumber(ResizedWidth(ShownLevel(), pending), kNumberX, kWidthY, changed ? color_blue : color_bl);
+  CenterNumber(ResizedHeight(ShownLevel(), pending), kNumberX, kHeightY, changed ? color_blue : color_bl);
   DrawTyped(kTyped);
   ShowOutcome();
   ShowImage(imgok[iLevelSizeOK == 1 ? 2 : 1], kOKLeft, kOKTop, "imgok", ascreen, iScale, 1);

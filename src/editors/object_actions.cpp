@@ -12,6 +12,8 @@
 #include "editors/object_tiles.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ constexpr int kEditNameSize = 40;
 // scale times the value.
 struct Field {
   int* value;
-  uint32_t* column;
+  Column column;
   int scale;
 };
 constexpr int kMaxFields = 8;
@@ -37,27 +39,27 @@ struct TileObject {
 
 constexpr TileObject kTiles[kObjectTiles + 1] = {
     {},
-    {kKindFront, {{&iFront0101, ulFrontA, 1}, {&iFront0102, ulFrontB, 1}}},
-    {kKindFront, {{&iFront0201, ulFrontA, 1}, {&iFront0202, ulFrontB, 1}}},
-    {kKindFront, {{&iFront0301, ulFrontA, 1}, {&iFront0302, ulFrontB, 1}}},
-    {kKindFront, {{&iFront0401, ulFrontA, 1}, {&iFront0402, ulFrontB, 1}}},
-    {kKindFront, {{&iFront0501, ulFrontA, 1}, {&iFront0502, ulFrontB, 1}}},
-    {kKindFront, {{&iFront0601, ulFrontA, 1}, {&iFront0602, ulFrontB, 1}}},
-    {kKindFront, {{&iFront0701, ulFrontA, 1}, {&iFront0702, ulFrontB, 1}}},
+    {kKindFront, {{&iFront0101, ColumnOf(&Level::ulFrontA), 1}, {&iFront0102, ColumnOf(&Level::ulFrontB), 1}}},
+    {kKindFront, {{&iFront0201, ColumnOf(&Level::ulFrontA), 1}, {&iFront0202, ColumnOf(&Level::ulFrontB), 1}}},
+    {kKindFront, {{&iFront0301, ColumnOf(&Level::ulFrontA), 1}, {&iFront0302, ColumnOf(&Level::ulFrontB), 1}}},
+    {kKindFront, {{&iFront0401, ColumnOf(&Level::ulFrontA), 1}, {&iFront0402, ColumnOf(&Level::ulFrontB), 1}}},
+    {kKindFront, {{&iFront0501, ColumnOf(&Level::ulFrontA), 1}, {&iFront0502, ColumnOf(&Level::ulFrontB), 1}}},
+    {kKindFront, {{&iFront0601, ColumnOf(&Level::ulFrontA), 1}, {&iFront0602, ColumnOf(&Level::ulFrontB), 1}}},
+    {kKindFront, {{&iFront0701, ColumnOf(&Level::ulFrontA), 1}, {&iFront0702, ColumnOf(&Level::ulFrontB), 1}}},
     {kKindPrince, {}},
     {kKindExitTrigger, {}},
     {kKindSaveTrigger, {}},
     {kKindEntranceImage, {}},
     {kKindExitImage, {}},
-    {kKindChomper, {{&iFront1301, ulChomperA, 1}}},
-    {kKindSpikes, {{&iFront1401, ulSpikeRight, 1}}},
-    {kKindGate, {{&iFront1501, ulGateTimeOpen, kTicksPerStep}}},
-    {kKindRaise, {{&iFront1601, ulRaiseGate, 1}}},
-    {kKindGuard, {{&iFront1701, ulGuardDir, 1}, {&iFront1702, ulGuardHP, 1}, {&iFront1703, ulGuardA, 1},
-      {&iFront1704, ulGuardB, 1}, {&iFront1705, ulGuardC, 1}, {&iFront1706, ulGuardD, 1},
-      {&iFront1707, ulGuardE, 1}, {&iFront1708, ulGuardF, 1}}},
-    {kKindPotion, {{&iFront1801, ulPotionType, 1}}},
-    {kKindLoose, {{&iFront1901, ulLooseRight, 1}}},
+    {kKindChomper, {{&iFront1301, ColumnOf(&Level::ulChomperA), 1}}},
+    {kKindSpikes, {{&iFront1401, ColumnOf(&Level::ulSpikeRight), 1}}},
+    {kKindGate, {{&iFront1501, ColumnOf(&Level::ulGateTimeOpen), kTicksPerStep}}},
+    {kKindRaise, {{&iFront1601, ColumnOf(&Level::ulRaiseGate), 1}}},
+    {kKindGuard, {{&iFront1701, ColumnOf(&Level::ulGuardDir), 1}, {&iFront1702, ColumnOf(&Level::ulGuardHP), 1}, {&iFront1703, ColumnOf(&Level::ulGuardA), 1},
+      {&iFront1704, ColumnOf(&Level::ulGuardB), 1}, {&iFront1705, ColumnOf(&Level::ulGuardC), 1}, {&iFront1706, ColumnOf(&Level::ulGuardD), 1},
+      {&iFront1707, ColumnOf(&Level::ulGuardE), 1}, {&iFront1708, ColumnOf(&Level::ulGuardF), 1}}},
+    {kKindPotion, {{&iFront1801, ColumnOf(&Level::ulPotionType), 1}}},
+    {kKindLoose, {{&iFront1901, ColumnOf(&Level::ulLooseRight), 1}}},
 };
 
 bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
@@ -66,10 +68,8 @@ bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
 // kind's by its own; 0 for a front of an unknown code.
 int TileOf(const ObjectRef& object) {
   if (object.kind == kKindFront) {
-    const uint32_t code = FrontCode(object.index);
-    return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes
-               ? static_cast<int>(code - kFirstFrontCode) + 1
-               : 0;
+    const uint32_t code = FrontCode(ShownLevel(), object.index);
+    return KnownFrontCode(code) ? static_cast<int>(code - kFirstFrontCode) + 1 : 0;
   }
   for (int tile = 1; tile <= kObjectTiles; tile++) {
     if (kTiles[tile].kind == object.kind) return tile;
@@ -79,22 +79,22 @@ int TileOf(const ObjectRef& object) {
 
 // A full list refuses the addition with a warning, and the status line says why.
 void Append(const TileObject& tile, int x, int y) {
-  const ObjectKindInfo& kind = kObjectKindTable[tile.kind];
+  const ObjectList kind = ListOf(ShownLevel(), tile.kind);
   if (*kind.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
-             static_cast<unsigned long>(*kind.count), kind.plural);
+             static_cast<unsigned long>(*kind.count), kind.info.plural);
     Warning();
-    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*kind.count), kind.plural);
+    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*kind.count), kind.info.plural);
     return;
   }
   const ObjectRef entry = {tile.kind, *kind.count + 1};
   for (const Field& field : tile.fields) {
-    if (field.value != nullptr) field.column[entry.index] = Stored(field.scale * *field.value);
+    if (field.value != nullptr) field.column.In(ShownLevel())[entry.index] = Stored(field.scale * *field.value);
   }
   const int first = tile.fields[0].value != nullptr ? *tile.fields[0].value : 0;
   const Snap snap = SnapOf(tile.kind, static_cast<uint32_t>(first));
-  ObjectX(entry) = Stored(SnapX(x, snap));
-  ObjectY(entry) = Stored(SnapY(y, snap));
+  ObjectX(ShownLevel(), entry) = Stored(SnapX(x, snap));
+  ObjectY(ShownLevel(), entry) = Stored(SnapY(y, snap));
   *kind.count = entry.index;
 }
 
@@ -104,13 +104,13 @@ void AddObject(int number, int x, int y) {
   if (tile.kind == kKindFront) {
     const uint32_t code = kFirstFrontCode + static_cast<uint32_t>(number) - 1;
     const Snap snap = SnapOf(tile.kind, code);
-    AddFront(SnapX(x, snap), SnapY(y, snap), static_cast<int>(code), Stored(*tile.fields[0].value),
+    AddFront(ShownLevel(), SnapX(x, snap), SnapY(y, snap), static_cast<int>(code), Stored(*tile.fields[0].value),
              Stored(*tile.fields[1].value));
-  } else if (kObjectKindTable[tile.kind].count == nullptr) {
+  } else if (!IsListKind(tile.kind)) {
     const ObjectRef position = {tile.kind, 0};
     const Snap snap = SnapOf(tile.kind, 0);
-    ObjectX(position) = Stored(SnapX(x, snap));
-    ObjectY(position) = Stored(SnapY(y, snap));
+    ObjectX(ShownLevel(), position) = Stored(SnapX(x, snap));
+    ObjectY(ShownLevel(), position) = Stored(SnapY(y, snap));
   } else {
     Append(tile, x, y);
   }
@@ -130,7 +130,7 @@ void WriteEdited() {
   for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
     const Field& field = tile.fields[n];
     if (*field.value != arShown[n]) {
-      field.column[editedObject.index] = Stored(field.scale * *field.value);
+      field.column.In(ShownLevel())[editedObject.index] = Stored(field.scale * *field.value);
     }
   }
 }
@@ -151,7 +151,7 @@ void SetEditingTitle() {
 void Select() {
   if (!ValidTile(iOnTile)) return;
   char name[kEditNameSize];
-  const bool editing = editedObject.kind != 0 && ObjectExists(editedObject);
+  const bool editing = editedObject.kind != 0 && ObjectExists(ShownLevel(), editedObject);
   if (editing && TileOf(editedObject) != iOnTile) {
     snprintf(sRefusal, sizeof sRefusal, "%s: only its own tile chooses here (Escape leaves)", sEditing);
     // The refusal is now the editor's latest word, shown in place of an
@@ -162,11 +162,11 @@ void Select() {
   if (editing) {
     snprintf(name, sizeof name, "edit %s", ObjectName(editedObject.kind));
     BeginLevelEdit(name);
-    const bool inside = PlaceInside(editedObject, MapValue(ObjectX(editedObject)), MapValue(ObjectY(editedObject)));
+    const bool inside = PlaceInside(ShownLevel(), editedObject, MapValue(ObjectX(ShownLevel(), editedObject)), MapValue(ObjectY(ShownLevel(), editedObject)));
     WriteEdited();
     // A new potion type or side snaps elsewhere: an object that was inside
     // stays inside.
-    if (inside) PlaceIntoLevel(editedObject);
+    if (inside) PlaceIntoLevel(ShownLevel(), editedObject);
     EndLevelEditSaying(name);
   } else {
     const int kind = kTiles[iOnTile].kind;
@@ -214,7 +214,7 @@ int EditObjectValues(const ObjectRef& object) {
   const TileObject& tile = kTiles[number];
   for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
     const Field& field = tile.fields[n];
-    *field.value = static_cast<int>(field.column[object.index] / static_cast<uint32_t>(field.scale));
+    *field.value = static_cast<int>(field.column.In(ShownLevel())[object.index] / static_cast<uint32_t>(field.scale));
     arShown[n] = *field.value;
   }
   return number;

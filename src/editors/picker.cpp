@@ -9,6 +9,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 // 1 while the picker is open.
 int iChangeBack = 0;
@@ -61,7 +63,7 @@ int iPickRow = 0, iPickColumn = 0;
 void SelectTile() {
   int back = TileNrToHex(static_cast<unsigned int>(iOnTile));
   BeginLevelEdit("choose a tile");
-  ulBack[iPickRow][iPickColumn] = static_cast<uint32_t>(back);
+  ShownLevel().ulBack[iPickRow][iPickColumn] = static_cast<uint32_t>(back);
   if (EndLevelEdit()) ShowStatus("Chose tile 0x%02X", static_cast<unsigned>(back));
   iLastBack = back;
   iChangeBack = 0;
@@ -88,7 +90,7 @@ void ChangeBack() {
   iChangeBack = 1;
   iPickRow = iHoverRow;
   iPickColumn = iHoverColumn;
-  iOnTile = TileHexToNr(ulBack[iPickRow][iPickColumn]);
+  iOnTile = TileHexToNr(ShownLevel().ulBack[iPickRow][iPickColumn]);
   RunModalLoop(kScreen);
   PlaySound("wav/ok_close.wav");
   ShowScreen();
@@ -97,7 +99,7 @@ void ChangeBack() {
 void ShowChangeBack() {
   ShowImage(imgbacktiles, 0, 0, "imgbacktiles", ascreen, iScale, 1);
   ShowImage(imgclose[iCloseOn == 1 ? 2 : 1], kCloseX, kCloseY, "imgclose", ascreen, iScale, 1);
-  ShowFrame(imghoverbackllive, "imghoverbackllive", TileHexToNr(ulBack[iPickRow][iPickColumn]));
+  ShowFrame(imghoverbackllive, "imghoverbackllive", TileHexToNr(ShownLevel().ulBack[iPickRow][iPickColumn]));
   ShowFrame(imghoverbackl, "imghoverbackl", iOnTile);
   SDL_RenderPresent(ascreen);
 }

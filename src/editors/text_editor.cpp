@@ -19,6 +19,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 // The line under the pointer, OK held, and the last refusal of this visit.
 int iLine = 0;
@@ -53,7 +55,7 @@ int LineUnderPointer() {
 
 bool OnOK() { return InArea(kOKLeft, kOKTop, kOKRight, kOKBottom); }
 
-int LineLength() { return static_cast<int>(strlen(arTextLine[iLine])); }
+int LineLength() { return static_cast<int>(strlen(ShownLevel().arTextLine[iLine])); }
 
 // The caret within the edited line, should the line have become shorter.
 void KeepCaretInLine() {
@@ -81,7 +83,7 @@ void FollowPointer() {
 
 void Edited() {
   PlaySound("wav/hum_adj.wav");
-  iChanged++;
+  ShownOpen().iChanged++;
 }
 
 // The code point at the start of UTF-8 text and its length in bytes; a
@@ -125,7 +127,7 @@ void Refuse(char32_t c) {
 // Inserts one character at the caret; false, with the reason said, when the
 // line or the font refuses it.
 bool Insert(char32_t c) {
-  char* line = arTextLine[iLine];
+  char* line = ShownLevel().arTextLine[iLine];
   const int length = LineLength();
   if (c > 0x7F || !IsLineCharacter(static_cast<char>(c))) {
     Refuse(c);
@@ -160,7 +162,7 @@ void TypeText(const char* text) {
 void RemoveCharacter(int offset) {
   if (iLine == 0) return;
   KeepCaretInLine();
-  char* line = arTextLine[iLine];
+  char* line = ShownLevel().arTextLine[iLine];
   const int at = iCaret + offset;
   const int length = LineLength();
   if (at < 0 || at >= length) return;
@@ -179,7 +181,7 @@ void MoveCaret(int to) {
 // fonts are opened at the window's scale).
 int PrefixWidth(int line, int count) {
   char prefix[kTextLineSize];
-  snprintf(prefix, sizeof prefix, "%.*s", count, arTextLine[line]);
+  snprintf(prefix, sizeof prefix, "%.*s", count, ShownLevel().arTextLine[line]);
   int w = 0, h = 0;
   if (prefix[0] != '\0' && font[kTextFontSize] != nullptr) {
     TTF_SizeUTF8(font[kTextFontSize], prefix, &w, &h);
@@ -250,7 +252,7 @@ void TextLeftReleased() {
 
 // The caret in the line being edited, and the characters it still takes.
 void ShowCaretAndCounter() {
-  const char* line = arTextLine[iLine];
+  const char* line = ShownLevel().arTextLine[iLine];
   KeepCaretInLine();
   int h = 0;
   const int w = PrefixWidth(iLine, iCaret);
@@ -305,8 +307,8 @@ void ShowText() {
     ShowImage(imgok[1], kOKLeft, kOKTop, "imgok[1]", ascreen, iScale, 1);
   }
   for (int line = 1; line <= kLevelLines; line++) {
-    if (arTextLine[line][0] == '\0') continue;
-    snprintf(arText[0], kScratchTextBound, "%s", arTextLine[line]);
+    if (ShownLevel().arTextLine[line][0] == '\0') continue;
+    snprintf(arText[0], kScratchTextBound, "%s", ShownLevel().arTextLine[line]);
     DisplayText(kTextX, LineTop(line) + kTextTopOffset, kTextFontSize, 1, color_wh, 1);
   }
   if (iLine != 0) {

@@ -13,27 +13,27 @@ namespace {
 // A field the object editor sets within a range: 0 to maximum, in steps.
 struct ValueRange {
   int kind;
-  uint32_t* column;
+  Column column;
   const char* what;
   uint32_t maximum;
   uint32_t step;
 };
 constexpr ValueRange kRanges[] = {
-    {kKindSpikes, ulSpikeRight, "side", kMaxSide, 1},
-    {kKindGate, ulGateTimeOpen, "time open", kMaxEditorValue * kTicksPerStep, kTicksPerStep},
-    {kKindGuard, ulGuardDir, "direction", kMaxGuardDir, 1},
-    {kKindPotion, ulPotionType, "potion type", kMaxPotionType, 1},
-    {kKindLoose, ulLooseRight, "side", kMaxSide, 1},
+    {kKindSpikes, ColumnOf(&Level::ulSpikeRight), "side", kMaxSide, 1},
+    {kKindGate, ColumnOf(&Level::ulGateTimeOpen), "time open", kMaxEditorValue * kTicksPerStep, kTicksPerStep},
+    {kKindGuard, ColumnOf(&Level::ulGuardDir), "direction", kMaxGuardDir, 1},
+    {kKindPotion, ColumnOf(&Level::ulPotionType), "potion type", kMaxPotionType, 1},
+    {kKindLoose, ColumnOf(&Level::ulLooseRight), "side", kMaxSide, 1},
 };
 
 using Problems = std::vector<LevelProblem>;
 
-LevelProblem& Add(Problems& problems, int kind, const ObjectRef& object) {
+LevelProblem& Add(Level& level, Problems& problems, int kind, const ObjectRef& object) {
   LevelProblem problem = {kind, object, 0, 0, false, 0, 0, {}};
   if (object.kind != 0) {
     problem.placed = true;
-    problem.x = MapValue(ObjectX(object));
-    problem.y = MapValue(ObjectY(object));
+    problem.x = MapValue(ObjectX(level, object));
+    problem.y = MapValue(ObjectY(level, object));
   }
   problems.push_back(problem);
   return problems.back();
@@ -46,33 +46,33 @@ void Where(const LevelProblem& problem, char* text, size_t size) {
   snprintf(text, size, "%s at %d, %d", label, problem.x, problem.y);
 }
 
-uint32_t Entries(const ObjectKindInfo& kind) {
+uint32_t Entries(const ObjectList& kind) {
   return *kind.count < kListCapacity ? *kind.count : kListCapacity;
 }
 
-void CheckPlace(Problems& problems, const ObjectRef& object) {
-  if (PlaceInside(object, MapValue(ObjectX(object)), MapValue(ObjectY(object)))) return;
-  LevelProblem& problem = Add(problems, kProblemOutside, object);
+void CheckPlace(Level& level, Problems& problems, const ObjectRef& object) {
+  if (PlaceInside(level, object, MapValue(ObjectX(level, object)), MapValue(ObjectY(level, object)))) return;
+  LevelProblem& problem = Add(level, problems, kProblemOutside, object);
   char where[kProblemTextSize];
   Where(problem, where, sizeof where);
   snprintf(problem.text, sizeof problem.text, "%s lies outside the level (%lu by %lu cells).", where,
-           static_cast<unsigned long>(ulWidth), static_cast<unsigned long>(ulHeight));
+           static_cast<unsigned long>(level.ulWidth), static_cast<unsigned long>(level.ulHeight));
 }
 
-void CheckGate(Problems& problems, uint32_t i) {
-  if (ulRaiseGate[i] < ulNrGates) return;
-  LevelProblem& problem = Add(problems, kProblemNoGate, {kKindRaise, i});
+void CheckGate(Level& level, Problems& problems, uint32_t i) {
+  if (level.ulRaiseGate[i] < level.ulNrGates) return;
+  LevelProblem& problem = Add(level, problems, kProblemNoGate, {kKindRaise, i});
   char where[kProblemTextSize];
   Where(problem, where, sizeof where);
   snprintf(problem.text, sizeof problem.text, "%s opens gate %lu; the level has %lu gate%s.", where,
-           static_cast<unsigned long>(ulRaiseGate[i]), static_cast<unsigned long>(ulNrGates),
-           ulNrGates == 1 ? "" : "s");
+           static_cast<unsigned long>(level.ulRaiseGate[i]), static_cast<unsigned long>(level.ulNrGates),
+           level.ulNrGates == 1 ? "" : "s");
 }
 
-void CheckValue(Problems& problems, const ValueRange& range, uint32_t i) {
-  const uint32_t value = range.column[i];
+void CheckValue(Level& level, Problems& problems, const ValueRange& range, uint32_t i) {
+  const uint32_t value = range.column.In(level)[i];
   if (value <= range.maximum && value % range.step == 0) return;
-  LevelProblem& problem = Add(problems, kProblemValue, {range.kind, i});
+  LevelProblem& problem = Add(level, problems, kProblemValue, {range.kind, i});
   char where[kProblemTextSize];
   Where(problem, where, sizeof where);
   char steps[32] = "";
@@ -81,46 +81,46 @@ void CheckValue(Problems& problems, const ValueRange& range, uint32_t i) {
            range.what, static_cast<unsigned long>(value), static_cast<unsigned long>(range.maximum), steps);
 }
 
-void CheckFront(Problems& problems, uint32_t i) {
-  const uint32_t code = FrontCode(i);
-  if (code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes) return;
-  LevelProblem& problem = Add(problems, kProblemUnknownTile, {kKindFront, i});
+void CheckFront(Level& level, Problems& problems, uint32_t i) {
+  const uint32_t code = FrontCode(level, i);
+  if (KnownFrontCode(code)) return;
+  LevelProblem& problem = Add(level, problems, kProblemUnknownTile, {kKindFront, i});
   char where[kProblemTextSize];
   Where(problem, where, sizeof where);
   if (code == kNoFrontCode) {
     snprintf(problem.text, sizeof problem.text, "%s has type %lu; the level's type table holds %lu.", where,
-             static_cast<unsigned long>(ulFrontType[i]), static_cast<unsigned long>(ulFrontTypes));
+             static_cast<unsigned long>(level.ulFrontType[i]), static_cast<unsigned long>(level.ulFrontTypes));
   } else {
     snprintf(problem.text, sizeof problem.text, "%s has kind code 0x%02lX, which the tile tables do not know.",
              where, static_cast<unsigned long>(code));
   }
 }
 
-void CheckObjects(Problems& problems) {
+void CheckObjects(Level& level, Problems& problems) {
   for (int k = 1; k <= kAllKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const ObjectList kind = ListOf(level, k);
     if (kind.count == nullptr) {
-      CheckPlace(problems, {k, 0});
+      CheckPlace(level, problems, {k, 0});
       continue;
     }
     for (uint32_t i = 1; i <= Entries(kind); i++) {
-      CheckPlace(problems, {k, i});
-      if (k == kKindRaise) CheckGate(problems, i);
-      if (k == kKindFront) CheckFront(problems, i);
+      CheckPlace(level, problems, {k, i});
+      if (k == kKindRaise) CheckGate(level, problems, i);
+      if (k == kKindFront) CheckFront(level, problems, i);
       for (const ValueRange& range : kRanges) {
-        if (range.kind == k) CheckValue(problems, range, i);
+        if (range.kind == k) CheckValue(level, problems, range, i);
       }
     }
   }
 }
 
-void CheckBack(Problems& problems) {
-  const uint32_t rows = ulHeight < kBackSlots ? ulHeight : kBackSlots - 1;
-  const uint32_t columns = ulWidth < kBackSlots ? ulWidth : kBackSlots - 1;
+void CheckBack(Level& level, Problems& problems) {
+  const uint32_t rows = level.ulHeight < kBackSlots ? level.ulHeight : kBackSlots - 1;
+  const uint32_t columns = level.ulWidth < kBackSlots ? level.ulWidth : kBackSlots - 1;
   for (uint32_t r = 1; r <= rows; r++) {
     for (uint32_t c = 1; c <= columns; c++) {
-      if (ulBack[r][c] < static_cast<uint32_t>(kBackPictures)) continue;
-      LevelProblem& problem = Add(problems, kProblemUnknownTile, {0, 0});
+      if (level.ulBack[r][c] < static_cast<uint32_t>(kBackPictures)) continue;
+      LevelProblem& problem = Add(level, problems, kProblemUnknownTile, {0, 0});
       problem.row = static_cast<int>(r);
       problem.column = static_cast<int>(c);
       problem.placed = true;
@@ -129,24 +129,24 @@ void CheckBack(Problems& problems) {
       snprintf(problem.text, sizeof problem.text,
                "the cell in row %lu, column %lu holds back code 0x%02lX, which the tile tables do not know.",
                static_cast<unsigned long>(r), static_cast<unsigned long>(c),
-               static_cast<unsigned long>(ulBack[r][c]));
+               static_cast<unsigned long>(level.ulBack[r][c]));
     }
   }
 }
 
-void CheckText(Problems& problems) {
+void CheckText(Level& level, Problems& problems) {
   for (int line = 1; line <= kLevelLines; line++) {
-    const char* text = arTextLine[line];
+    const char* text = level.arTextLine[line];
     const size_t length = strnlen(text, kTextLineSize);
     if (length > static_cast<size_t>(kTypedLineLimit)) {
-      LevelProblem& problem = Add(problems, kProblemText, {0, 0});
+      LevelProblem& problem = Add(level, problems, kProblemText, {0, 0});
       snprintf(problem.text, sizeof problem.text, "text line %d has %zu characters; the text editor takes %d.",
                line, length, kTypedLineLimit);
     }
     for (size_t n = 0; n < length; n++) {
       if (IsLineCharacter(text[n])) continue;
       const unsigned char c = static_cast<unsigned char>(text[n]);
-      LevelProblem& problem = Add(problems, kProblemText, {0, 0});
+      LevelProblem& problem = Add(level, problems, kProblemText, {0, 0});
       if (c > ' ' && c < 0x7F) {
         snprintf(problem.text, sizeof problem.text, "text line %d holds '%c', which the text editor refuses.",
                  line, c);
@@ -159,17 +159,17 @@ void CheckText(Problems& problems) {
   }
 }
 
-void CheckCounts(Problems& problems) {
+void CheckCounts(Level& level, Problems& problems) {
   for (int k = 1; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
-    if (kind.kept && *kind.count == 0) {
-      LevelProblem& problem = Add(problems, kProblemCount, {0, 0});
+    const ObjectList kind = ListOf(level, k);
+    if (kind.info.kept && *kind.count == 0) {
+      LevelProblem& problem = Add(level, problems, kProblemCount, {0, 0});
       snprintf(problem.text, sizeof problem.text, "the level has no %s; the delete command keeps at least one.",
-               kind.plural);
+               kind.info.plural);
     } else if (*kind.count > kListCapacity) {
-      LevelProblem& problem = Add(problems, kProblemCount, {0, 0});
+      LevelProblem& problem = Add(level, problems, kProblemCount, {0, 0});
       snprintf(problem.text, sizeof problem.text, "the level holds %lu %s; a list holds at most %lu.",
-               static_cast<unsigned long>(*kind.count), kind.plural, static_cast<unsigned long>(kListCapacity));
+               static_cast<unsigned long>(*kind.count), kind.info.plural, static_cast<unsigned long>(kListCapacity));
     }
   }
 }
@@ -178,7 +178,7 @@ void CheckCounts(Problems& problems) {
 
 void ObjectLabel(const ObjectRef& object, char* text, size_t size) {
   const char* name = ObjectName(object.kind);
-  if (object.kind < 1 || object.kind > kAllKinds || kObjectKindTable[object.kind].count == nullptr) {
+  if (!IsListKind(object.kind)) {
     snprintf(text, size, "%s", name);
     return;
   }
@@ -187,21 +187,17 @@ void ObjectLabel(const ObjectRef& object, char* text, size_t size) {
   snprintf(text, size, "%s %lu", name, static_cast<unsigned long>(object.index));
 }
 
-std::vector<LevelProblem> CheckLevelObjects() {
+std::vector<LevelProblem> CheckLevelObjects(Level& level) {
   Problems problems;
-  CheckObjects(problems);
+  CheckObjects(level, problems);
   return problems;
 }
 
-std::vector<LevelProblem> CheckLevel() {
+std::vector<LevelProblem> CheckLevel(Level& level) {
   Problems problems;
-  CheckObjects(problems);
-  CheckBack(problems);
-  CheckText(problems);
-  CheckCounts(problems);
+  CheckObjects(level, problems);
+  CheckBack(level, problems);
+  CheckText(level, problems);
+  CheckCounts(level, problems);
   return problems;
-}
-
-int CheckLevelOf(int level, std::vector<LevelProblem>* problems) {
-  return InLevelTables(level, [&] { *problems = CheckLevel(); });
 }

@@ -4,13 +4,13 @@
 // button of a later gate would open the gate after its own.
 #include "level/level.h"
 
-void GateRemoved(uint32_t gate, uint32_t gates) {
+void GateRemoved(Level& level, uint32_t gate, uint32_t gates) {
   // A button whose own gate was removed keeps its number: it then opens
   // whatever gate holds that number now (the one that followed, or none when
   // its gate was the last), as a level file allows. Nothing is removed for it.
   // A button whose number lies past the list opened no gate and keeps its
   // number too, so that it does not come to open one.
-  for (uint32_t i = 1; i <= ulNrRaise; i++) {
-    if (ulRaiseGate[i] > gate && ulRaiseGate[i] < gates) ulRaiseGate[i]--;
+  for (uint32_t i = 1; i <= level.ulNrRaise; i++) {
+    if (level.ulRaiseGate[i] > gate && level.ulRaiseGate[i] < gates) level.ulRaiseGate[i]--;
   }
 }

@@ -1,13 +1,11 @@
-// The level tables of the level shown (every other open level waits in its
-// history, level/history.h), the level file reader and writer, the
-// operations on whole object lists (clear, add a decoration, find and delete
-// the nearest object), and in the sections below the object kinds, the level
-// file layout, the edit bracket, the open levels, the delete mark, objects by
-// reference, where objects snap to, and the level check.
+// The game's level, one Level (level/tables.h) at a time: the values and
+// ranges of its fields, the object kinds, the level file layout with its
+// reader and writer, the operations on object lists, the snap of objects and
+// the level check. Every function takes the Level it works on.
 //
 // Layer rule: a folder includes only folders below it. level/ sits above
-// app/, package/ and media/ and knows nothing of any screen: callers pass in
-// what it needs.
+// app/, package/ and media/ and knows nothing of the editing session or of
+// any screen: callers pass in what it needs.
 //
 // Every value is an unsigned 32-bit number, whatever its width in the file.
 // Object lists are 1-based: entry i of a list is at index i for i from 1 to its
@@ -16,22 +14,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/app.h"
-
-constexpr int kListSlots = 1002;       // object lists: at most 1001 entries
-constexpr int kSmallListSlots = 102;   // unknown records, front types: 101
-constexpr int kBackSlots = 1002;       // back grid rows and columns
-// The largest width and height a level file can hold.
-constexpr int kMaxLevelSide = 255;
-constexpr int kTextSlots = 65002;      // raw text: 65,001 bytes and a terminator
-constexpr int kTextLines = 14;         // rows 1 to 12 are the level's lines
-constexpr int kTextLineSize = 26;      // at most 24 characters and terminators
-constexpr int kMaxTextLine = 24;
-constexpr int kLevelLines = 12;        // the lines of a level's text
-constexpr uint32_t kListCapacity = kListSlots - 1;  // the most entries of a list
+#include "level/tables.h"
 
 // What the level text editor takes: a line grows while it is shorter than
 // kTypedLineLimit, by the characters the game's font has glyphs for (letters
@@ -58,6 +44,11 @@ constexpr int kTicksPerStep = 12;
 constexpr uint32_t kFirstFrontCode = 0x30;
 constexpr int kFrontCodes = 7;
 constexpr uint32_t kNoFrontCode = 0xFFFFFFFFu;
+// The one rule for a decoration the game and the tile tables know: the
+// check, the object editor and the map all ask it.
+constexpr bool KnownFrontCode(uint32_t code) {
+  return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes;
+}
 
 // The object kinds, in the order the nearest-object search takes them.
 enum ObjectKind {
@@ -71,6 +62,8 @@ enum ObjectKind {
   kKindLoose,
 };
 constexpr int kObjectKinds = kKindLoose;
+// Whether the kind is one of the eight lists (not a single position).
+constexpr bool IsListKind(int kind) { return kind >= 1 && kind <= kObjectKinds; }
 
 // The five single positions, as kinds after the lists, in the order the
 // level file holds them.
@@ -82,69 +75,6 @@ enum PositionKind {
   kKindExitImage,
 };
 constexpr int kAllKinds = kKindExitImage;
-
-// Back grid.
-extern uint32_t ulWidth;
-extern uint32_t ulHeight;
-extern uint32_t ulBack[kBackSlots][kBackSlots];  // [row][column]
-
-// Unknown records, passed through unchanged.
-extern uint32_t ulNrUnknown;
-extern uint32_t ulUnknownA[kSmallListSlots], ulUnknownB[kSmallListSlots],
-    ulUnknownC[kSmallListSlots], ulUnknownD[kSmallListSlots];
-
-// Front types: the decoration kinds the level uses.
-extern uint32_t ulFrontTypes;
-extern uint32_t ulFrontTypeA[kSmallListSlots], ulFrontTypeB[kSmallListSlots],
-    ulFrontTypeNr[kSmallListSlots];
-
-// Fronts (decorations); ulFrontType is a 0-based position in the type table.
-extern uint32_t ulNrFront;
-extern uint32_t ulFrontX[kListSlots], ulFrontY[kListSlots], ulFrontType[kListSlots],
-    ulFrontA[kListSlots], ulFrontB[kListSlots];
-
-// Single positions.
-extern uint32_t ulPrinceX, ulPrinceY;
-extern uint32_t ulExitTriggerX, ulExitTriggerY;
-extern uint32_t ulSaveTriggerX, ulSaveTriggerY;
-extern uint32_t ulEntranceImageX, ulEntranceImageY;
-extern uint32_t ulExitImageX, ulExitImageY;
-
-extern uint32_t ulNrChompers;
-extern uint32_t ulChomperX[kListSlots], ulChomperY[kListSlots], ulChomperA[kListSlots];
-
-extern uint32_t ulNrSpikes;
-extern uint32_t ulSpikeX[kListSlots], ulSpikeY[kListSlots], ulSpikeRight[kListSlots];
-
-extern uint32_t ulNrGates;
-extern uint32_t ulGateX[kListSlots], ulGateY[kListSlots], ulGateTimeOpen[kListSlots];
-
-extern uint32_t ulNrRaise;
-extern uint32_t ulRaiseGate[kListSlots], ulRaiseX[kListSlots], ulRaiseY[kListSlots];
-
-extern uint32_t ulNrGuards;
-extern uint32_t ulGuardX[kListSlots], ulGuardY[kListSlots], ulGuardDir[kListSlots],
-    ulGuardHP[kListSlots], ulGuardA[kListSlots], ulGuardB[kListSlots], ulGuardC[kListSlots],
-    ulGuardD[kListSlots], ulGuardE[kListSlots], ulGuardF[kListSlots];
-
-extern uint32_t ulNrPotions;
-extern uint32_t ulPotionType[kListSlots], ulPotionX[kListSlots], ulPotionY[kListSlots];
-
-extern uint32_t ulNrLoose;
-extern uint32_t ulLooseX[kListSlots], ulLooseY[kListSlots], ulLooseRight[kListSlots];
-
-// Level text.
-extern uint32_t ulNrText;
-extern char sText[kTextSlots];
-extern char arTextLine[kTextLines][kTextLineSize];
-extern int iNrLines;
-
-// Editing state shared by every screen.
-extern int iCurLevel;      // the level held in the tables
-extern int iChanged;   // unsaved changes; 0 means none
-// The paste tile: the back value the picker chose last (or P picked from the
-// map); Shift+click, a stroke, a fill and a rectangle paint it.
-extern int iLastBack;
 
 // A map position as it is placed on the screen or measured: the signed value
 // of its low 16 bits, the width it has in the level file. Small negative
@@ -161,16 +91,14 @@ constexpr uint32_t Stored(int v) { return static_cast<uint32_t>(v) & 0xFFFF; }
 
 // ---- The object kinds (level/object_kinds.cpp) ----------------------------
 
-// What every user knows of one kind of object: the columns that hold it and
-// the words that name it. A list has its count, its position columns and
-// every field of a record (moved together when an entry moves); a single
-// position has no count and no further fields.
+// What every user knows of one kind of object: the record of the level
+// file layout that holds it (a list: its count, its position fields and every
+// field of a record, moved together when an entry moves; a single position:
+// a pair) and the words that name it.
 constexpr int kMaxObjectFields = 10;
 struct ObjectKindInfo {
-  uint32_t* count;  // nullptr for a single position
-  uint32_t* x;
-  uint32_t* y;
-  uint32_t* fields[kMaxObjectFields];
+  int record;  // in kLevelFormat
+  int x, y;    // the record's fields of the position
   const char* name;    // the phrase "a guard", "the prince"
   const char* plural;  // lists: "guards", in the message of a full list
   // Whether a level keeps one of the kind (its first entry stays when it
@@ -183,6 +111,17 @@ struct ObjectKindInfo {
 };
 // Indexed by ObjectKind and PositionKind; entry 0 is no kind.
 extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
+// One kind's columns in one level: count nullptr for a single position
+// (whose x and y are at [0]); the fields of a list's record in order, the
+// rest nullptr.
+struct ObjectList {
+  const ObjectKindInfo& info;
+  uint32_t* count;
+  uint32_t* x;
+  uint32_t* y;
+  uint32_t* fields[kMaxObjectFields];
+};
+ObjectList ListOf(Level& level, int kind);
 
 
 // ---- The level file layout (level/format.cpp) ----------------------------
@@ -193,7 +132,7 @@ extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
 struct LevelField {
   const char* label;
   int width;
-  uint32_t* column;
+  Column column;
 };
 // The shapes of record: the back grid (width and height bytes, then the
 // rows of cell bytes), a list (a 2-byte count, then its entries), a pair of
@@ -206,143 +145,69 @@ struct LevelRecord {
   const char* name;     // list, text: its name in a refusal; pair: in the dump
   const char* heading;  // dump line before the count; nullptr for none
   const char* entry;    // dump label of a list entry; nullptr: the front's kind
-  uint32_t* count;      // list, text: its count
+  uint32_t Level::*count;  // list, text: its count
   uint32_t capacity;    // list, text: the most the table holds
   int fields;
   LevelField field[kMaxRecordFields];
 };
 constexpr int kLevelRecords = 19;
+// The records of the object lists and of the first single position (the
+// prince, the other four following it).
+enum LevelRecordIndex {
+  kRecordFronts = 4,
+  kRecordPrince = 5,
+  kRecordChompers = 10,
+  kRecordSpikes,
+  kRecordGates,
+  kRecordRaise,
+  kRecordGuards,
+  kRecordPotions,
+  kRecordLoose,
+};
 extern const LevelRecord kLevelFormat[kLevelRecords];
 // The bytes of one entry of a list or of a pair.
 uint32_t EntryBytes(const LevelRecord& record);
 
-// Reader. LevelLoad reads uncomp/<level>.lvl into the tables (ending the
-// program when it cannot) and starts a new, empty history for iCurLevel.
-// The level file of level n in the work folder: uncomp/<n>.lvl.
+// Reader. The level file of level n in the work folder: uncomp/<n>.lvl.
 void LevelFilePath(int level, char* path, size_t size);
-void LevelLoad(int level);
 // Reads the level file at path into the tables. Returns 0 when read, -1
 // with the reason in sError when the file cannot be opened, or 1 with the
 // reason in sError when a count does not fit its table (the tables then hold
 // a partly read level). Neither ends the program nor prints the debug dump;
 // LevelLoad does both.
-int LevelReadFile(const char* path);
+int LevelReadFile(Level& level, const char* path);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
-void LevelDump();
+void LevelDump(const Level& level);
 
-// Writer. LevelSave saves the level shown when it has unsaved changes;
-// LevelSaveAll every level that has, into levels, returning how many (0 for
-// none, -1 when the save failed: all of them stay unsaved).
-void LevelSave();
-int LevelSaveAll(int levels[kLevels]);
-// Saves the listed levels' files and rebuilds the JAR once; true when all of
-// it worked.
-bool SaveLevels(const int* levels, int count);
 // Writes one byte at the file's place and warns when it fails; returns 0, or
 // -1 when the write failed.
 int WriteByte(int fd, int value);
 // The level file of the tables as they are now; also sets ulNrText to the
 // length of the text block.
-std::vector<unsigned char> LevelFileImage();
+std::vector<unsigned char> LevelFileImage(Level& level);
 // Writes the tables in the level file layout to path. The file at path is
 // replaced only once the new one has been written whole and flushed (through
 // its temporary file); on any failure it stays as it was. Reports through
 // Warning, one message box at most. Returns 0 when written, -1 otherwise.
-int LevelWriteFile(const char* path);
+int LevelWriteFile(Level& level, const char* path);
 // Writes the level file into path's temporary file only (package.h), for the
 // save to pack and then rename; on failure no temporary file is left.
 // Reports and returns as LevelWriteFile.
-int LevelWriteTemporary(const char* path);
-
-// ---- Edits (level/edit.cpp) ---------------------------------------------
-
-// Every edit of the tables goes between BeginLevelEdit and EndLevelEdit.
-// When the tables changed in between, one unsaved change is counted and one
-// undo step is recorded under the name (it reads well after "Undone: ", as
-// "clear the level"); when nothing changed, nothing counts and EndLevelEdit
-// returns false. Brackets may nest: the outermost one makes the step.
-void BeginLevelEdit(const char* name);
-bool EndLevelEdit();
-// Undo the last step / redo the next one; iChanged then follows the history
-// (0 exactly at the step the level file matches). Returns the step's name, or
-// nullptr when there is nothing to undo / redo (then nothing changes).
-// Every load of the tables (LevelLoad) starts a new, empty history.
-const char* UndoLevelEdit();
-const char* RedoLevelEdit();
-// A number that moves on at every edit that changed the tables and at every
-// undo and redo, so that a watcher sees each of them.
-unsigned LevelEditSerial();
+int LevelWriteTemporary(Level& level, const char* path);
 
 // Object list operations. They count no change: their callers bracket them.
-void ClearLevel();
+void ClearLevel(Level& level);
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
 // a and b are the new front's values.
-int AddFront(int x, int y, int code, uint32_t a, uint32_t b);
+int AddFront(Level& level, int x, int y, int code, uint32_t a, uint32_t b);
 // To be called by every removal of a gate, with the gate's 0-based number
 // and the number of gates the list held before it left: the raise buttons of
 // the later gates are lowered by one, so that each still opens the gate it
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
-void GateRemoved(uint32_t gate, uint32_t gates);
-
-// ---- All seven levels open at once (level/open_levels.cpp) ----------------
-
-// Unsaved changes of a level (iChanged for the level shown).
-int LevelChanges(int level);
-// The levels with unsaved changes, in ascending order, into levels; returns
-// how many.
-int UnsavedLevels(int levels[kLevels]);
-// The numbers as a phrase: "3", "0 and 3", "0, 3 and 5".
-void LevelNumbers(const int* levels, int count, char* text, size_t size);
-// Shows another level: the one left keeps its tables, unsaved changes and
-// undo history as they are; the other comes back as it was left, or from
-// uncomp/ the first time. The delete mark is dropped.
-void ShowLevel(int level);
-// Runs f with the level's tables in the tables (read from uncomp/ when it
-// was never shown), then puts the level shown back as it was. Returns 0, or
-// -1 with the reason in sError when the level file could not be read (f has
-// then not run).
-int InLevelTables(int level, const std::function<void()>& f);
-// The level now matches its level file: no unsaved changes, its history's
-// saved step is the present one.
-void MarkLevelSaved(int level);
-// Reads the level file at path as the level's tables, as one undo step
-// "restore unsaved edits" of that level (which is then unsaved unless the
-// file is what it had). Returns 0, or -1 with sError set and the level as it
-// was when the file cannot be read whole.
-int RestoreUnsavedEdits(int level, const char* path);
-
-// ---- The delete mark (level/delete_mark.cpp) -----------------------------
-
-// The object marked for deletion: its kind (a list) and entry, its position
-// in map pixels as marked (-1 for both: nothing is marked), and the pointer's
-// screen position at the marking. Only the functions below change it.
-struct DeleteMark {
-  int what;
-  uint32_t index;
-  int x, y;
-  int pointerX, pointerY;
-};
-extern DeleteMark deleteMark;
-// How far (in map pixels, across plus down) the delete search looks.
-constexpr int kDeleteReach = 10000;
-bool DeleteMarked();
-void DropDeleteMark();
-// Marks the object of the eight lists nearest to map point (x, y) when it
-// lies nearer than kDeleteReach (as NearestObject measures), noting the
-// pointer's screen position; with none that near the mark stays as it was.
-void MarkNearest(int x, int y, int pointerX, int pointerY);
-// Marks that object of the eight lists, as a Delete from the pointer's
-// screen position would have marked it.
-void MarkObject(const struct ObjectRef& object, int pointerX, int pointerY);
-// After any change of the tables: the mark is kept only while its entry still
-// exists at the marked position, otherwise dropped.
-void DeleteMarkFollowTables();
-// Removes the first object of the marked kind at the marked position;
-// removing a gate goes through GateRemoved. The mark itself stays.
-void Del();
+void GateRemoved(Level& level, uint32_t gate, uint32_t gates);
 
 // ---- Objects by reference (level/objects.cpp) ----------------------------
 
@@ -356,12 +221,12 @@ struct ObjectRef {
 // search measures (the sum of the distances along x and y, the first of
 // equals kept), over the kinds 1 to lastKind in order: the lists, then the
 // single positions. Its distance goes to *distance when that is given.
-ObjectRef NearestObject(int x, int y, int lastKind = kAllKinds, long* distance = nullptr);
+ObjectRef NearestObject(Level& level, int x, int y, int lastKind = kAllKinds, long* distance = nullptr);
 // Whether the reference names an entry the lists hold.
-bool ObjectExists(const ObjectRef& object);
+bool ObjectExists(Level& level, const ObjectRef& object);
 // The position columns of an existing object.
-uint32_t& ObjectX(const ObjectRef& object);
-uint32_t& ObjectY(const ObjectRef& object);
+uint32_t& ObjectX(Level& level, const ObjectRef& object);
+uint32_t& ObjectY(Level& level, const ObjectRef& object);
 // The object's kind as a phrase, "a guard", "the prince".
 const char* ObjectName(int kind);
 
@@ -374,8 +239,10 @@ constexpr int kAsIs = -1;
 struct Snap {
   int x, y;
 };
-// The snapped coordinate: the nearest point of the axis's remainder, or as
-// is on a kAsIs axis.
+// The nearest point of the remainder on each axis.
+int AlignX(int x, int remainder);
+int AlignY(int y, int remainder);
+// The snapped coordinate: as is on a kAsIs axis.
 int SnapX(int x, const Snap& snap);
 int SnapY(int y, const Snap& snap);
 // The snap of an object of the kind: a front's by its kind code (first),
@@ -384,17 +251,17 @@ int SnapY(int y, const Snap& snap);
 // is placed as is.
 Snap SnapOf(int kind, uint32_t first);
 // The kind code of front index, or kNoFrontCode.
-uint32_t FrontCode(uint32_t index);
+uint32_t FrontCode(Level& level, uint32_t index);
 // Where the object editor would put the object at map point (x, y).
-void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
 // Whether (x, y) is a place for the object inside the level: the snap of a
 // point of the level's pixels, which may lie up to half a cell past an edge.
-bool PlaceInside(const ObjectRef& object, int x, int y);
+bool PlaceInside(Level& level, const ObjectRef& object, int x, int y);
 // The same for a level of width by height cells.
-bool PlaceInsideSize(const ObjectRef& object, int x, int y, int width, int height);
+bool PlaceInsideSize(Level& level, const ObjectRef& object, int x, int y, int width, int height);
 // Moves an object that lies outside the level to the snapped place of the
 // nearest pixel inside it; leaves one inside as it is.
-void PlaceIntoLevel(const ObjectRef& object);
+void PlaceIntoLevel(Level& level, const ObjectRef& object);
 
 // ---- The level check (level/check.cpp) -------------------------------------
 
@@ -423,26 +290,16 @@ struct LevelProblem {
 };
 // Every problem of the tables in memory, objects in list order, then the
 // back grid row by row, the text lines and the counts.
-std::vector<LevelProblem> CheckLevel();
+std::vector<LevelProblem> CheckLevel(Level& level);
 // The objects' part of the check alone: their places, gate numbers, values
 // and decoration codes.
-std::vector<LevelProblem> CheckLevelObjects();
-// The first problem of kinds 1 to 3 (an object outside the level, a raise
-// button that names no gate, a value out of range) that the last outermost
-// edit (BeginLevelEdit to EndLevelEdit) added to those the level had, or
-// nullptr when it added none.
-const LevelProblem* ProblemMadeByLastEdit();
+std::vector<LevelProblem> CheckLevelObjects(Level& level);
 // Each entry of a list as the check names it: "raise button 3", "the prince".
 void ObjectLabel(const ObjectRef& object, char* text, size_t size);
 
-// The problems of level n as it is in memory (read from uncomp/ when it was
-// never shown); 0, or -1 as InLevelTables.
-int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
-// The numbers after the noun, its plural by an s for more than one:
-// "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5" (level/open_levels.cpp).
-void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);
 // The object's kind with its values, as the bottom bar names the object
 // under the pointer: "gate 2: open 120", "a raise button: opens gate 2",
 // "spikes: right side"; a single position by its name alone
 // (level/object_values.cpp).
-void DescribeObject(const ObjectRef& object, char* text, size_t size);
+void DescribeObject(Level& level, const ObjectRef& object, char* text, size_t size);
+

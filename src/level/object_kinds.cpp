@@ -1,34 +1,36 @@
 // The one table of the object kinds: the eight lists and the five single
-// positions, with the columns that hold them and the words that name them.
+// positions, each by its record of the level file layout and the words that
+// name it.
 #include "level/level.h"
 
 const ObjectKindInfo kObjectKindTable[kAllKinds + 1] = {
     {},
-    {&ulNrFront, ulFrontX, ulFrontY, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB},
-     "a decoration", "fronts", true, "Cannot remove: each level must have 1+ front.", "decoration"},
-    {&ulNrChompers, ulChomperX, ulChomperY, {ulChomperX, ulChomperY, ulChomperA}, "a chomper",
-     "chompers", false, nullptr, nullptr},
-    {&ulNrSpikes, ulSpikeX, ulSpikeY, {ulSpikeX, ulSpikeY, ulSpikeRight}, "spikes", "spikes", true,
-     "Cannot remove: each level must have 1+ spikes.", "set of spikes"},
-    {&ulNrGates, ulGateX, ulGateY, {ulGateX, ulGateY, ulGateTimeOpen}, "a gate", "gates", true,
-     "Cannot remove: each level must have 1+ gates.", "gate"},
-    {&ulNrRaise, ulRaiseX, ulRaiseY, {ulRaiseGate, ulRaiseX, ulRaiseY}, "a raise button",
-     "raise buttons", false, nullptr, nullptr},
-    {&ulNrGuards, ulGuardX, ulGuardY,
-     {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC, ulGuardD, ulGuardE,
-      ulGuardF},
-     "a guard", "guards", false, nullptr, nullptr},
-    {&ulNrPotions, ulPotionX, ulPotionY, {ulPotionType, ulPotionX, ulPotionY}, "a potion",
-     "potions", true, "Cannot remove: each level must have 1+ potions.", "potion"},
-    {&ulNrLoose, ulLooseX, ulLooseY, {ulLooseX, ulLooseY, ulLooseRight}, "a loose floor",
-     "loose floors", false, nullptr, nullptr},
-    {nullptr, &ulPrinceX, &ulPrinceY, {}, "the prince", nullptr, false, nullptr, nullptr},
-    {nullptr, &ulExitTriggerX, &ulExitTriggerY, {}, "the exit trigger", nullptr, false, nullptr,
-     nullptr},
-    {nullptr, &ulSaveTriggerX, &ulSaveTriggerY, {}, "the save trigger", nullptr, false, nullptr,
-     nullptr},
-    {nullptr, &ulEntranceImageX, &ulEntranceImageY, {}, "the entrance picture", nullptr, false,
-     nullptr, nullptr},
-    {nullptr, &ulExitImageX, &ulExitImageY, {}, "the exit picture", nullptr, false, nullptr,
-     nullptr},
+    {kRecordFronts, 0, 1, "a decoration", "fronts", true,
+     "Cannot remove: each level must have 1+ front.", "decoration"},
+    {kRecordChompers, 0, 1, "a chomper", "chompers", false, nullptr, nullptr},
+    {kRecordSpikes, 0, 1, "spikes", "spikes", true, "Cannot remove: each level must have 1+ spikes.",
+     "set of spikes"},
+    {kRecordGates, 0, 1, "a gate", "gates", true, "Cannot remove: each level must have 1+ gates.",
+     "gate"},
+    {kRecordRaise, 1, 2, "a raise button", "raise buttons", false, nullptr, nullptr},
+    {kRecordGuards, 0, 1, "a guard", "guards", false, nullptr, nullptr},
+    {kRecordPotions, 1, 2, "a potion", "potions", true,
+     "Cannot remove: each level must have 1+ potions.", "potion"},
+    {kRecordLoose, 0, 1, "a loose floor", "loose floors", false, nullptr, nullptr},
+    {kRecordPrince, 0, 1, "the prince", nullptr, false, nullptr, nullptr},
+    {kRecordPrince + 1, 0, 1, "the exit trigger", nullptr, false, nullptr, nullptr},
+    {kRecordPrince + 2, 0, 1, "the save trigger", nullptr, false, nullptr, nullptr},
+    {kRecordPrince + 3, 0, 1, "the entrance picture", nullptr, false, nullptr, nullptr},
+    {kRecordPrince + 4, 0, 1, "the exit picture", nullptr, false, nullptr, nullptr},
 };
+
+ObjectList ListOf(Level& level, int kind) {
+  const ObjectKindInfo& info = kObjectKindTable[kind];
+  const LevelRecord& record = kLevelFormat[info.record];
+  ObjectList list = {info, nullptr, record.field[info.x].column.In(level),
+                     record.field[info.y].column.In(level), {}};
+  if (record.shape != kCountedList) return list;
+  list.count = &(level.*record.count);
+  for (int f = 0; f < record.fields; f++) list.fields[f] = record.field[f].column.In(level);
+  return list;
+}

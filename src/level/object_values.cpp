@@ -16,57 +16,57 @@ const char* Side(uint32_t right) {
   return right == 0 ? "left side" : right == 1 ? "right side" : "unknown side";
 }
 
-void Front(uint32_t i, char* text, size_t size) {
-  const uint32_t type = ulFrontType[i];
-  const uint32_t code = type < kSmallListSlots - 1 ? ulFrontTypeNr[type + 1] : 0;
+void Front(Level& level, uint32_t i, char* text, size_t size) {
+  const uint32_t type = level.ulFrontType[i];
+  const uint32_t code = type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : 0;
   if (code >= '0' && code - '0' < kFrontNameCount) {
     snprintf(text, size, "a decoration: %s, A %lu B %lu", kFrontNames[code - '0'],
-             static_cast<unsigned long>(ulFrontA[i]), static_cast<unsigned long>(ulFrontB[i]));
+             static_cast<unsigned long>(level.ulFrontA[i]), static_cast<unsigned long>(level.ulFrontB[i]));
   } else {
     snprintf(text, size, "a decoration: code 0x%02lX, A %lu B %lu", static_cast<unsigned long>(code),
-             static_cast<unsigned long>(ulFrontA[i]), static_cast<unsigned long>(ulFrontB[i]));
+             static_cast<unsigned long>(level.ulFrontA[i]), static_cast<unsigned long>(level.ulFrontB[i]));
   }
 }
 
-void Guard(uint32_t i, char* text, size_t size) {
-  const uint32_t dir = ulGuardDir[i];
+void Guard(Level& level, uint32_t i, char* text, size_t size) {
+  const uint32_t dir = level.ulGuardDir[i];
   snprintf(text, size, "a guard: facing %s, %lu hit points, A-F %lu %lu %lu %lu %lu %lu",
-           dir == 0 ? "left" : dir == 1 ? "right" : "?", static_cast<unsigned long>(ulGuardHP[i]),
-           static_cast<unsigned long>(ulGuardA[i]), static_cast<unsigned long>(ulGuardB[i]),
-           static_cast<unsigned long>(ulGuardC[i]), static_cast<unsigned long>(ulGuardD[i]),
-           static_cast<unsigned long>(ulGuardE[i]), static_cast<unsigned long>(ulGuardF[i]));
+           dir == 0 ? "left" : dir == 1 ? "right" : "?", static_cast<unsigned long>(level.ulGuardHP[i]),
+           static_cast<unsigned long>(level.ulGuardA[i]), static_cast<unsigned long>(level.ulGuardB[i]),
+           static_cast<unsigned long>(level.ulGuardC[i]), static_cast<unsigned long>(level.ulGuardD[i]),
+           static_cast<unsigned long>(level.ulGuardE[i]), static_cast<unsigned long>(level.ulGuardF[i]));
 }
 
 }  // namespace
 
-void DescribeObject(const ObjectRef& object, char* text, size_t size) {
+void DescribeObject(Level& level, const ObjectRef& object, char* text, size_t size) {
   const uint32_t i = object.index;
   const auto value = [](uint32_t v) { return static_cast<unsigned long>(v); };
   switch (object.kind) {
     case kKindFront:
-      Front(i, text, size);
+      Front(level, i, text, size);
       break;
     case kKindChomper:
-      snprintf(text, size, "a chomper: A %lu", value(ulChomperA[i]));
+      snprintf(text, size, "a chomper: A %lu", value(level.ulChomperA[i]));
       break;
     case kKindSpikes:
-      snprintf(text, size, "spikes: %s", Side(ulSpikeRight[i]));
+      snprintf(text, size, "spikes: %s", Side(level.ulSpikeRight[i]));
       break;
     case kKindGate:
       // The map labels gates from 0, as raise buttons name them.
-      snprintf(text, size, "gate %lu: open %lu", value(i - 1), value(ulGateTimeOpen[i]));
+      snprintf(text, size, "gate %lu: open %lu", value(i - 1), value(level.ulGateTimeOpen[i]));
       break;
     case kKindRaise:
-      snprintf(text, size, "a raise button: opens gate %lu", value(ulRaiseGate[i]));
+      snprintf(text, size, "a raise button: opens gate %lu", value(level.ulRaiseGate[i]));
       break;
     case kKindGuard:
-      Guard(i, text, size);
+      Guard(level, i, text, size);
       break;
     case kKindPotion:
-      snprintf(text, size, "a potion: type %lu", value(ulPotionType[i]));
+      snprintf(text, size, "a potion: type %lu", value(level.ulPotionType[i]));
       break;
     case kKindLoose:
-      snprintf(text, size, "a loose floor: %s", Side(ulLooseRight[i]));
+      snprintf(text, size, "a loose floor: %s", Side(level.ulLooseRight[i]));
       break;
     default:
       snprintf(text, size, "%s", ObjectName(object.kind));

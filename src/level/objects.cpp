@@ -14,7 +14,7 @@ long Distance(int x, int y, uint32_t objectX, uint32_t objectY) {
 
 }  // namespace
 
-ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
+ObjectRef NearestObject(Level& level, int x, int y, int lastKind, long* distance) {
   ObjectRef nearest = {0, 0};
   long best = 0;
   auto consider = [&](int kind, uint32_t index, uint32_t objectX, uint32_t objectY) {
@@ -24,7 +24,7 @@ ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
     best = away;
   };
   for (int kind = 1; kind <= lastKind && kind <= kAllKinds; kind++) {
-    const ObjectKindInfo& place = kObjectKindTable[kind];
+    const ObjectList place = ListOf(level, kind);
     if (place.count == nullptr) {
       consider(kind, 0, *place.x, *place.y);
       continue;
@@ -36,15 +36,23 @@ ObjectRef NearestObject(int x, int y, int lastKind, long* distance) {
   return nearest;
 }
 
-bool ObjectExists(const ObjectRef& object) {
+bool ObjectExists(Level& level, const ObjectRef& object) {
   if (object.kind < 1 || object.kind > kAllKinds) return false;
-  const ObjectKindInfo& place = kObjectKindTable[object.kind];
-  if (place.count == nullptr) return object.index == 0;
-  return object.index >= 1 && object.index <= *place.count && object.index <= kMaxEntries;
+  if (!IsListKind(object.kind)) return object.index == 0;
+  const uint32_t count = level.*kLevelFormat[kObjectKindTable[object.kind].record].count;
+  return object.index >= 1 && object.index <= count && object.index <= kMaxEntries;
 }
 
-uint32_t& ObjectX(const ObjectRef& object) { return kObjectKindTable[object.kind].x[object.index]; }
-uint32_t& ObjectY(const ObjectRef& object) { return kObjectKindTable[object.kind].y[object.index]; }
+// Only the one column: the map is drawn and searched through these.
+uint32_t& ObjectX(Level& level, const ObjectRef& object) {
+  const ObjectKindInfo& kind = kObjectKindTable[object.kind];
+  return kLevelFormat[kind.record].field[kind.x].column.In(level)[object.index];
+}
+
+uint32_t& ObjectY(Level& level, const ObjectRef& object) {
+  const ObjectKindInfo& kind = kObjectKindTable[object.kind];
+  return kLevelFormat[kind.record].field[kind.y].column.In(level)[object.index];
+}
 
 const char* ObjectName(int kind) {
   return kind >= 1 && kind <= kAllKinds ? kObjectKindTable[kind].name : "nothing";

@@ -18,7 +18,7 @@ struct Point {
   int x, y;
 };
 
-inline Point PositionOf(const ObjectKindInfo& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
+inline Point PositionOf(const ObjectList& kind, uint32_t i) { return {MapValue(kind.x[i]), MapValue(kind.y[i])}; }
 
 // The pixels of a rectangle of cells, right and bottom edges excluded.
 struct PixelBox {
@@ -43,15 +43,15 @@ inline bool Inside(const PixelBox& box, Point p) {
 // out entries kept before it) and the list's length then (those kept and
 // those from it on).
 template <typename Falls>
-uint32_t RemoveFrom(const ObjectKindInfo& kind, Falls falls, int* removed) {
+uint32_t RemoveFrom(Level& level, const ObjectList& kind, Falls falls, int* removed) {
   const uint32_t count = *kind.count;
   uint32_t falling = 0;
   for (uint32_t i = 1; i <= count; i++) falling += falls(i) ? 1 : 0;
-  bool keepOne = kind.kept && falling == count && count > 0;
+  bool keepOne = kind.info.kept && falling == count && count > 0;
   uint32_t kept = 0, out = 0;
   for (uint32_t i = 1; i <= count; i++) {
     if (falls(i) && !keepOne) {
-      if (kind.count == &ulNrGates) GateRemoved(out, out + count - i + 1);
+      if (kind.count == &level.ulNrGates) GateRemoved(level, out, out + count - i + 1);
       continue;
     }
     if (falls(i)) {

@@ -12,14 +12,14 @@
 
 namespace {
 
-bool InLevel(long row, long column) {
-  return row >= 1 && row <= static_cast<long>(ulHeight) && column >= 1 &&
-         column <= static_cast<long>(ulWidth);
+bool InLevel(Level& level, long row, long column) {
+  return row >= 1 && row <= static_cast<long>(level.ulHeight) && column >= 1 &&
+         column <= static_cast<long>(level.ulWidth);
 }
 
-int Set(int row, int column, uint32_t tile) {
-  if (ulBack[row][column] == tile) return 0;
-  ulBack[row][column] = tile;
+int Set(Level& level, int row, int column, uint32_t tile) {
+  if (level.ulBack[row][column] == tile) return 0;
+  level.ulBack[row][column] = tile;
   return 1;
 }
 
@@ -36,27 +36,27 @@ bool RectEmpty(const CellRect& rect) {
   return rect.row1 > rect.row2 || rect.column1 > rect.column2;
 }
 
-CellRect LevelRect(int row0, int column0, int row1, int column1) {
+CellRect LevelRect(Level& level, int row0, int column0, int row1, int column1) {
   CellRect rect;
   rect.row1 = std::max(std::min(row0, row1), 1);
-  rect.row2 = std::min(std::max(row0, row1), static_cast<int>(ulHeight));
+  rect.row2 = std::min(std::max(row0, row1), static_cast<int>(level.ulHeight));
   rect.column1 = std::max(std::min(column0, column1), 1);
-  rect.column2 = std::min(std::max(column0, column1), static_cast<int>(ulWidth));
+  rect.column2 = std::min(std::max(column0, column1), static_cast<int>(level.ulWidth));
   return rect;
 }
 
-int PaintCell(int row, int column, uint32_t tile) {
-  return InLevel(row, column) ? Set(row, column, tile) : 0;
+int PaintCell(Level& level, int row, int column, uint32_t tile) {
+  return InLevel(level, row, column) ? Set(level, row, column, tile) : 0;
 }
 
-int PaintLine(int row0, int column0, int row1, int column1, uint32_t tile) {
+int PaintLine(Level& level, int row0, int column0, int row1, int column1, uint32_t tile) {
   // Walk the longer axis one cell at a time and round the other; only the
   // part of the walk inside the level is visited, however far the ends lie.
   const bool steep = std::labs(static_cast<long>(row1) - row0) >
                      std::labs(static_cast<long>(column1) - column0);
   const long long major0 = steep ? row0 : column0, major1 = steep ? row1 : column1;
   const long long minor0 = steep ? column0 : row0, minor1 = steep ? column1 : row1;
-  const long long extent = steep ? ulHeight : ulWidth;
+  const long long extent = steep ? level.ulHeight : level.ulWidth;
   const long long span = std::llabs(major1 - major0);
   const long long step = major1 >= major0 ? 1 : -1;
   const long long first = std::max(std::min(major0, major1), 1LL);
@@ -67,16 +67,16 @@ int PaintLine(int row0, int column0, int row1, int column1, uint32_t tile) {
     const long long minor =
         span == 0 ? minor0 : minor0 + RoundedQuotient(walked * (minor1 - minor0), span);
     const long long row = steep ? major : minor, column = steep ? minor : major;
-    if (InLevel(static_cast<long>(row), static_cast<long>(column))) {
-      changed += Set(static_cast<int>(row), static_cast<int>(column), tile);
+    if (InLevel(level, static_cast<long>(row), static_cast<long>(column))) {
+      changed += Set(level, static_cast<int>(row), static_cast<int>(column), tile);
     }
   }
   return changed;
 }
 
-int FloodFill(int row, int column, uint32_t tile) {
-  if (!InLevel(row, column)) return 0;
-  const uint32_t old = ulBack[row][column];
+int FloodFill(Level& level, int row, int column, uint32_t tile) {
+  if (!InLevel(level, row, column)) return 0;
+  const uint32_t old = level.ulBack[row][column];
   if (old == tile) return 0;
   // Cells are painted when pushed, so each is pushed at most once.
   struct Cell {
@@ -84,7 +84,7 @@ int FloodFill(int row, int column, uint32_t tile) {
   };
   static std::vector<Cell> stack;
   stack.clear();
-  ulBack[row][column] = tile;
+  level.ulBack[row][column] = tile;
   stack.push_back({row, column});
   int changed = 1;
   constexpr Cell kNeighbours[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
@@ -93,8 +93,8 @@ int FloodFill(int row, int column, uint32_t tile) {
     stack.pop_back();
     for (const Cell& d : kNeighbours) {
       const int r = cell.row + d.row, c = cell.column + d.column;
-      if (InLevel(r, c) && ulBack[r][c] == old) {
-        ulBack[r][c] = tile;
+      if (InLevel(level, r, c) && level.ulBack[r][c] == old) {
+        level.ulBack[r][c] = tile;
         stack.push_back({r, c});
         changed++;
       }
@@ -103,12 +103,12 @@ int FloodFill(int row, int column, uint32_t tile) {
   return changed;
 }
 
-int FillRect(int row0, int column0, int row1, int column1, uint32_t tile) {
-  const CellRect rect = LevelRect(row0, column0, row1, column1);
+int FillRect(Level& level, int row0, int column0, int row1, int column1, uint32_t tile) {
+  const CellRect rect = LevelRect(level, row0, column0, row1, column1);
   int changed = 0;
   for (int row = rect.row1; row <= rect.row2; row++) {
     for (int column = rect.column1; column <= rect.column2; column++) {
-      changed += Set(row, column, tile);
+      changed += Set(level, row, column, tile);
     }
   }
   return changed;

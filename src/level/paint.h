@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "level/tables.h"
+
 // A rectangle of cells, rows row1..row2 and columns column1..column2, both
 // ends included. Empty when row1 > row2 or column1 > column2.
 struct CellRect {
@@ -15,13 +17,13 @@ struct CellRect {
 
 bool RectEmpty(const CellRect& rect);
 // The rectangle between two corners given in any order, clipped to the level.
-CellRect LevelRect(int row0, int column0, int row1, int column1);
+CellRect LevelRect(Level& level, int row0, int column0, int row1, int column1);
 
-int PaintCell(int row, int column, uint32_t tile);
+int PaintCell(Level& level, int row, int column, uint32_t tile);
 // Every cell on the straight line from (row0, column0) to (row1, column1),
 // both ends included, one cell per step along the longer axis; the ends may
 // lie outside the level.
-int PaintLine(int row0, int column0, int row1, int column1, uint32_t tile);
+int PaintLine(Level& level, int row0, int column0, int row1, int column1, uint32_t tile);
 // The 4-connected region of cells holding the tile of (row, column).
-int FloodFill(int row, int column, uint32_t tile);
-int FillRect(int row0, int column0, int row1, int column1, uint32_t tile);
+int FloodFill(Level& level, int row, int column, uint32_t tile);
+int FillRect(Level& level, int row0, int column0, int row1, int column1, uint32_t tile);

@@ -14,7 +14,6 @@
 
 #include "app/app.h"
 #include "app/platform.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "package/package.h"
 
@@ -63,23 +62,23 @@ bool Count(uint32_t capacity, const char* list, uint32_t* count) {
   return false;
 }
 
-// Splits sText into rows 1 to 12 of arTextLine: a backslash ends a line,
+// Splits level.sText into rows 1 to 12 of level.arTextLine: a backslash ends a line,
 // other bytes fill the line up to 24 characters, zero bytes add nothing.
-void SplitText() {
-  for (int row = 1; row <= kLevelLines; row++) memset(arTextLine[row], 0, kTextLineSize);
+void SplitText(Level& level) {
+  for (int row = 1; row <= kLevelLines; row++) memset(level.arTextLine[row], 0, kTextLineSize);
   int line = 1;
   int length = 0;
   bool dropped = false;
-  iNrLines = 0;
-  for (uint32_t i = 0; i < ulNrText; i++) {
-    char c = sText[i];
+  level.iNrLines = 0;
+  for (uint32_t i = 0; i < level.ulNrText; i++) {
+    char c = level.sText[i];
     if (line > kLevelLines) dropped = true;
     if (c == '\\') {
-      iNrLines++;
+      level.iNrLines++;
       line++;
       length = 0;
     } else if (c != '\0' && line <= kLevelLines && length < kMaxTextLine) {
-      arTextLine[line][length++] = c;
+      level.arTextLine[line][length++] = c;
     }
   }
   if (dropped) ConsoleWarn("Text after line %i of \"%s\" is dropped.", kLevelLines, sPath);
@@ -89,38 +88,38 @@ uint32_t Field(int width) { return width == 1 ? Byte() : Word(); }
 
 // Reads the whole file into the tables, record by record as the layout
 // says; false once a count was refused.
-bool ReadFields() {
+bool ReadFields(Level& level) {
   for (const LevelRecord& record : kLevelFormat) {
     switch (record.shape) {
       case kBackGrid:
-        ulWidth = Byte();
-        ulHeight = Byte();
-        for (uint32_t row = 1; row <= ulHeight; row++) {
+        level.ulWidth = Byte();
+        level.ulHeight = Byte();
+        for (uint32_t row = 1; row <= level.ulHeight; row++) {
           unsigned char cells[kBackSlots];
-          ReadFromFile(fd, static_cast<int>(ulWidth), cells);
-          for (uint32_t column = 1; column <= ulWidth; column++) {
-            ulBack[row][column] = cells[column - 1];
+          ReadFromFile(fd, static_cast<int>(level.ulWidth), cells);
+          for (uint32_t column = 1; column <= level.ulWidth; column++) {
+            level.ulBack[row][column] = cells[column - 1];
           }
         }
         break;
       case kCountedList:
-        if (!Count(record.capacity, record.name, record.count)) return false;
-        for (uint32_t i = 1; i <= *record.count; i++) {
+        if (!Count(record.capacity, record.name, &(level.*record.count))) return false;
+        for (uint32_t i = 1; i <= level.*record.count; i++) {
           for (int f = 0; f < record.fields; f++) {
-            record.field[f].column[i] = Field(record.field[f].width);
+            record.field[f].column.In(level)[i] = Field(record.field[f].width);
           }
         }
         break;
       case kPair:
-        for (int f = 0; f < record.fields; f++) record.field[f].column[0] = Field(record.field[f].width);
+        for (int f = 0; f < record.fields; f++) record.field[f].column.In(level)[0] = Field(record.field[f].width);
         break;
       case kZeroWord:
         Word();
         break;
       case kTextBlock:
-        if (!Count(record.capacity, record.name, record.count)) return false;
-        ReadFromFile(fd, static_cast<int>(*record.count), reinterpret_cast<unsigned char*>(sText));
-        SplitText();
+        if (!Count(record.capacity, record.name, &(level.*record.count))) return false;
+        ReadFromFile(fd, static_cast<int>(level.*record.count), reinterpret_cast<unsigned char*>(level.sText));
+        SplitText(level);
         break;
     }
   }
@@ -129,14 +128,14 @@ bool ReadFields() {
 
 }  // namespace
 
-int LevelReadFile(const char* path) {
+int LevelReadFile(Level& level, const char* path) {
   snprintf(sPath, sizeof sPath, "%s", path);
   fd = OpenBytes(sPath, O_RDONLY);
   if (fd < 0) {
     snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", sPath, strerror(errno));
     return -1;
   }
-  bool whole = ReadFields();
+  bool whole = ReadFields(level);
   close(fd);
   fd = -1;
   return whole ? 0 : 1;
@@ -144,13 +143,4 @@ int LevelReadFile(const char* path) {
 
 void LevelFilePath(int level, char* path, size_t size) {
   snprintf(path, size, "%s%s%i.lvl", kWorkFolder, kDirSep, level);
-}
-
-void LevelLoad(int level) {
-  char path[kMessageSize + 1];
-  LevelFilePath(level, path, sizeof path);
-  if (LevelReadFile(path) != 0) ErrorAndExit();
-  HistoryReset();
-  DropDeleteMark();
-  if (iDebug == 1) LevelDump();
 }

@@ -45,23 +45,23 @@ struct Clipboard {
 
 Clipboard clipboard;
 
-int TieOf(int kind, uint32_t i, const std::vector<int>& gateSlot) {
+int TieOf(Level& level, int kind, uint32_t i, const std::vector<int>& gateSlot) {
   if (kind == kKindFront) {
-    const uint32_t type = ulFrontType[i];
-    return type < ulFrontTypes ? static_cast<int>(ulFrontTypeNr[type + 1]) : kNone;
+    const uint32_t type = level.ulFrontType[i];
+    return type < level.ulFrontTypes ? static_cast<int>(level.ulFrontTypeNr[type + 1]) : kNone;
   }
   if (kind == kKindRaise) {
-    const uint32_t gate = ulRaiseGate[i] + 1;
+    const uint32_t gate = level.ulRaiseGate[i] + 1;
     return gate < gateSlot.size() ? gateSlot[gate] : kNone;
   }
   return kNone;
 }
 
-void HoldObjects(const CellRect& rect) {
+void HoldObjects(Level& level, const CellRect& rect) {
   const PixelBox box = BoxOf(rect);
-  std::vector<int> gateSlot(ulNrGates + 1, kNone);  // gate entry -> clipboard position
+  std::vector<int> gateSlot(level.ulNrGates + 1, kNone);  // gate entry -> clipboard position
   for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const ObjectList kind = ListOf(level, k);
     uint32_t& held = clipboard.count[k - 1];
     held = 0;
     for (uint32_t i = 1; i <= *kind.count; i++) {
@@ -72,7 +72,7 @@ void HoldObjects(const CellRect& rect) {
       for (int f = 0; f < kMaxObjectFields; f++) {
         object.fields[f] = kind.fields[f] != nullptr ? kind.fields[f][i] : 0;
       }
-      object.tie = TieOf(k, i, gateSlot);
+      object.tie = TieOf(level, k, i, gateSlot);
       if (k == kKindGate) gateSlot[i] = static_cast<int>(held);
       held++;
     }
@@ -84,16 +84,16 @@ void HoldObjects(const CellRect& rect) {
 // The 0-based type of a front kind code in the level's table (the last entry
 // with that code), added as the object editor adds it when missing; kNone
 // when the table is full.
-int FrontTypeFor(uint32_t code) {
-  for (uint32_t i = ulFrontTypes; i >= 1; i--) {
-    if (ulFrontTypeNr[i] == code) return static_cast<int>(i) - 1;
+int FrontTypeFor(Level& level, uint32_t code) {
+  for (uint32_t i = level.ulFrontTypes; i >= 1; i--) {
+    if (level.ulFrontTypeNr[i] == code) return static_cast<int>(i) - 1;
   }
-  if (ulFrontTypes >= kTypeCapacity) return kNone;
-  ulFrontTypes++;
-  ulFrontTypeA[ulFrontTypes] = 1;
-  ulFrontTypeB[ulFrontTypes] = 0;
-  ulFrontTypeNr[ulFrontTypes] = code;
-  return static_cast<int>(ulFrontTypes) - 1;
+  if (level.ulFrontTypes >= kTypeCapacity) return kNone;
+  level.ulFrontTypes++;
+  level.ulFrontTypeA[level.ulFrontTypes] = 1;
+  level.ulFrontTypeB[level.ulFrontTypes] = 0;
+  level.ulFrontTypeNr[level.ulFrontTypes] = code;
+  return static_cast<int>(level.ulFrontTypes) - 1;
 }
 
 void RefusedWarning(uint32_t held, const char* name) {
@@ -104,25 +104,25 @@ void RefusedWarning(uint32_t held, const char* name) {
 
 // Appends the held objects that land inside the level at the given offset;
 // returns how many were appended.
-int PasteObjects(Point offset, bool quiet) {
-  const PixelBox level = LevelBox(static_cast<int>(ulWidth), static_cast<int>(ulHeight));
+int PasteObjects(Level& level, Point offset, bool quiet) {
+  const PixelBox inside = LevelBox(static_cast<int>(level.ulWidth), static_cast<int>(level.ulHeight));
   std::vector<int> pastedGate(clipboard.count[kKindGate - 1], kNone);  // clipboard -> 0-based gate
   int pasted = 0;
   bool typesRefused = false;
   for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const ObjectList kind = ListOf(level, k);
     bool refused = false;
     for (uint32_t h = 0; h < clipboard.count[k - 1]; h++) {
       const Held& object = clipboard.objects[k - 1][h];
       const Point p = {object.at.x + offset.x, object.at.y + offset.y};
-      if (!Inside(level, p)) continue;
+      if (!Inside(inside, p)) continue;
       if (*kind.count >= kCapacity) {
         refused = true;
         continue;
       }
       int type = kNone;
       if (k == kKindFront && object.tie != kNone) {
-        type = FrontTypeFor(static_cast<uint32_t>(object.tie));
+        type = FrontTypeFor(level, static_cast<uint32_t>(object.tie));
         if (type == kNone) {
           typesRefused = true;
           continue;
@@ -134,15 +134,15 @@ int PasteObjects(Point offset, bool quiet) {
       }
       kind.x[i] = Stored(p.x);
       kind.y[i] = Stored(p.y);
-      if (type != kNone) ulFrontType[i] = static_cast<uint32_t>(type);
+      if (type != kNone) level.ulFrontType[i] = static_cast<uint32_t>(type);
       if (k == kKindGate) pastedGate[h] = static_cast<int>(i) - 1;
       if (k == kKindRaise && object.tie != kNone && pastedGate[object.tie] != kNone) {
-        ulRaiseGate[i] = static_cast<uint32_t>(pastedGate[object.tie]);
+        level.ulRaiseGate[i] = static_cast<uint32_t>(pastedGate[object.tie]);
       }
       pasted++;
     }
-    if (refused && !quiet) RefusedWarning(*kind.count, kind.plural);
-    if (k == kKindFront && typesRefused && !quiet) RefusedWarning(ulFrontTypes, "front types");
+    if (refused && !quiet) RefusedWarning(*kind.count, kind.info.plural);
+    if (k == kKindFront && typesRefused && !quiet) RefusedWarning(level.ulFrontTypes, "front types");
   }
   return pasted;
 }
@@ -157,36 +157,36 @@ int RegionObjects() {
   return static_cast<int>(total);
 }
 
-bool RegionCopy(const CellRect& given) {
-  const CellRect rect = LevelRect(given.row1, given.column1, given.row2, given.column2);
+bool RegionCopy(Level& level, const CellRect& given) {
+  const CellRect rect = LevelRect(level, given.row1, given.column1, given.row2, given.column2);
   if (RectEmpty(rect)) return false;
   clipboard.width = std::min(rect.column2 - rect.column1 + 1, kMaxLevelSide);
   clipboard.height = std::min(rect.row2 - rect.row1 + 1, kMaxLevelSide);
   for (int r = 0; r < clipboard.height; r++) {
     for (int c = 0; c < clipboard.width; c++) {
-      clipboard.back[r][c] = ulBack[rect.row1 + r][rect.column1 + c];
+      clipboard.back[r][c] = level.ulBack[rect.row1 + r][rect.column1 + c];
     }
   }
-  HoldObjects(rect);
+  HoldObjects(level, rect);
   return true;
 }
 
-int RegionCut(const CellRect& given) {
-  if (!RegionCopy(given)) return 0;
-  const CellRect rect = LevelRect(given.row1, given.column1, given.row2, given.column2);
-  int changes = FillRect(rect.row1, rect.column1, rect.row2, rect.column2, kNewTile);
+int RegionCut(Level& level, const CellRect& given) {
+  if (!RegionCopy(level, given)) return 0;
+  const CellRect rect = LevelRect(level, given.row1, given.column1, given.row2, given.column2);
+  int changes = FillRect(level, rect.row1, rect.column1, rect.row2, rect.column2, kNewTile);
   const PixelBox box = BoxOf(rect);
   bool warned = false;
   for (int k = kKindFront; k <= kObjectKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const ObjectList kind = ListOf(level, k);
     auto inRegion = [&](uint32_t i) { return Inside(box, PositionOf(kind, i)); };
-    if (RemoveFrom(kind, inRegion, &changes) == 0) continue;
+    if (RemoveFrom(level, kind, inRegion, &changes) == 0) continue;
     // One box per cut; a further kind kept is told on the console.
     if (warned) {
-      ConsoleWarn("%s", kind.refusal);
+      ConsoleWarn("%s", kind.info.refusal);
       continue;
     }
-    snprintf(sWarning, sizeof sWarning, "%s", kind.refusal);
+    snprintf(sWarning, sizeof sWarning, "%s", kind.info.refusal);
     Warning();
     warned = true;
   }
@@ -196,20 +196,20 @@ int RegionCut(const CellRect& given) {
 int RegionColumns() { return clipboard.width; }
 int RegionRows() { return clipboard.height; }
 
-CellRect RegionPaste(int row, int column, int* changes, bool quiet) {
+CellRect RegionPaste(Level& level, int row, int column, int* changes, bool quiet) {
   *changes = 0;
   if (!RegionHeld()) return {1, 1, 0, 0};
   const CellRect rect =
-      LevelRect(row, column, row + clipboard.height - 1, column + clipboard.width - 1);
+      LevelRect(level, row, column, row + clipboard.height - 1, column + clipboard.width - 1);
   if (RectEmpty(rect)) return rect;
   for (int r = rect.row1; r <= rect.row2; r++) {
     for (int c = rect.column1; c <= rect.column2; c++) {
       const uint32_t tile = clipboard.back[r - row][c - column];
-      if (ulBack[r][c] != tile) (*changes)++;
-      ulBack[r][c] = tile;
+      if (level.ulBack[r][c] != tile) (*changes)++;
+      level.ulBack[r][c] = tile;
     }
   }
-  *changes += PasteObjects({(column - 1) * kCellWidth, (row - 1) * kCellHeight}, quiet);
+  *changes += PasteObjects(level, {(column - 1) * kCellWidth, (row - 1) * kCellHeight}, quiet);
   return rect;
 }
 

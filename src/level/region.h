@@ -21,19 +21,19 @@ bool RegionHeld();
 int RegionObjects();
 // Copies the region of rect (clipped to the level) into the clipboard.
 // Returns false, keeping the clipboard, when the clipped rectangle is empty.
-bool RegionCopy(const CellRect& rect);
+bool RegionCopy(Level& level, const CellRect& rect);
 // Copies the region, then sets its cells to tile 4 and removes its objects.
 // A level keeps one front, spikes, gate and potion: when the region holds
 // the last of one of them, the first of those stays, with one Warning.
 // Returns the number of cells and objects changed.
-int RegionCut(const CellRect& rect);
+int RegionCut(Level& level, const CellRect& rect);
 // Pastes the clipboard with its top-left cell at (row, column). Cells and
 // objects that land outside the level are dropped; objects are appended to
 // their lists, moved by whole cells. Returns the rectangle pasted (empty when
 // nothing landed in the level) and stores the number of cells and objects
 // changed in *changes. Quiet, a list that is full refuses its objects
 // without the warning (a paste shown before it is made).
-CellRect RegionPaste(int row, int column, int* changes, bool quiet = false);
+CellRect RegionPaste(Level& level, int row, int column, int* changes, bool quiet = false);
 // The clipboard's size in cells, 0 by 0 while it is empty.
 int RegionColumns();
 int RegionRows();

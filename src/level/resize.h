@@ -23,16 +23,16 @@ struct ResizeEffect {
   int removedOf[kObjectKinds + 1], movedOf[kObjectKinds + 1];
 };
 // The size after the change.
-int ResizedWidth(const LevelResize& change);
-int ResizedHeight(const LevelResize& change);
+int ResizedWidth(Level& level, const LevelResize& change);
+int ResizedHeight(Level& level, const LevelResize& change);
 // The effect of the change, without changing anything.
-ResizeEffect ResizeOutcome(const LevelResize& change);
+ResizeEffect ResizeOutcome(Level& level, const LevelResize& change);
 // The raise buttons whose gate the change removes while they stay, by their
 // numbers (1-based) after it; each then opens the gate that takes its
 // gate's number, or none.
-std::vector<int> RaiseButtonsLosingGate(const LevelResize& change);
+std::vector<int> RaiseButtonsLosingGate(Level& level, const LevelResize& change);
 // Applies the change: new cells get tile 4, objects that fall outside are
 // removed or moved as ResizeOutcome tells, single positions outside the
 // new level move to its nearest cell. Returns -1 and changes nothing when
 // the new width or height lies outside 1 to kMaxLevelSide, else 0.
-int ResizeLevel(const LevelResize& change);
+int ResizeLevel(Level& level, const LevelResize& change);

@@ -77,49 +77,49 @@ Snap SnapOf(int kind, uint32_t first) {
   return first < entry.count ? entry.byFirst[first] : entry.snap;
 }
 
-uint32_t FrontCode(uint32_t index) {
-  const uint32_t type = ulFrontType[index];
-  return type < ulFrontTypes && type < kSmallListSlots - 1 ? ulFrontTypeNr[type + 1] : kNoFrontCode;
+uint32_t FrontCode(Level& level, uint32_t index) {
+  const uint32_t type = level.ulFrontType[index];
+  return type < level.ulFrontTypes && type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : kNoFrontCode;
 }
 
-Snap SnapOfObject(const ObjectRef& object) {
+Snap SnapOfObject(Level& level, const ObjectRef& object) {
   switch (object.kind) {
     case kKindFront:
-      return SnapOf(object.kind, FrontCode(object.index));
+      return SnapOf(object.kind, FrontCode(level, object.index));
     case kKindPotion:
-      return SnapOf(object.kind, ulPotionType[object.index]);
+      return SnapOf(object.kind, level.ulPotionType[object.index]);
     case kKindLoose:
-      return SnapOf(object.kind, ulLooseRight[object.index]);
+      return SnapOf(object.kind, level.ulLooseRight[object.index]);
     default:
       return SnapOf(object.kind, 0);
   }
 }
 
-void SnapObject(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY) {
-  const Snap snap = SnapOfObject(object);
+void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappedX, int* snappedY) {
+  const Snap snap = SnapOfObject(level, object);
   *snappedX = SnapX(x, snap);
   *snappedY = SnapY(y, snap);
 }
 
-bool PlaceInside(const ObjectRef& object, int x, int y) {
-  return PlaceInsideSize(object, x, y, static_cast<int>(ulWidth), static_cast<int>(ulHeight));
+bool PlaceInside(Level& level, const ObjectRef& object, int x, int y) {
+  return PlaceInsideSize(level, object, x, y, static_cast<int>(level.ulWidth), static_cast<int>(level.ulHeight));
 }
 
-bool PlaceInsideSize(const ObjectRef& object, int x, int y, int width, int height) {
-  const Snap snap = SnapOfObject(object);
+bool PlaceInsideSize(Level& level, const ObjectRef& object, int x, int y, int width, int height) {
+  const Snap snap = SnapOfObject(level, object);
   return AxisInside(x, snap.x, kCellWidth, width * kCellWidth) &&
          AxisInside(y, snap.y, kCellHeight, height * kCellHeight);
 }
 
-void PlaceIntoLevel(const ObjectRef& object) {
-  int x = MapValue(ObjectX(object)), y = MapValue(ObjectY(object));
-  if (PlaceInside(object, x, y)) return;
-  const int right = static_cast<int>(ulWidth) * kCellWidth - 1;
-  const int bottom = static_cast<int>(ulHeight) * kCellHeight - 1;
+void PlaceIntoLevel(Level& level, const ObjectRef& object) {
+  int x = MapValue(ObjectX(level, object)), y = MapValue(ObjectY(level, object));
+  if (PlaceInside(level, object, x, y)) return;
+  const int right = static_cast<int>(level.ulWidth) * kCellWidth - 1;
+  const int bottom = static_cast<int>(level.ulHeight) * kCellHeight - 1;
   if (right < 0 || bottom < 0) return;
   x = x < 0 ? 0 : x > right ? right : x;
   y = y < 0 ? 0 : y > bottom ? bottom : y;
-  SnapObject(object, x, y, &x, &y);
-  ObjectX(object) = Stored(x);
-  ObjectY(object) = Stored(y);
+  SnapObject(level, object, x, y, &x, &y);
+  ObjectX(level, object) = Stored(x);
+  ObjectY(level, object) = Stored(y);
 }

@@ -23,50 +23,51 @@ int WarnIfFailed(int error) {
 
 // The length of the text block. Empty rows are left out: they would read
 // back as lines of their own.
-uint32_t TextBytes() {
+uint32_t TextBytes(const Level& level) {
   uint32_t bytes = 0;
   for (int row = 1; row <= kLevelLines; row++) {
-    size_t length = strlen(arTextLine[row]);
+    size_t length = strlen(level.arTextLine[row]);
     if (length > 0) bytes += static_cast<uint32_t>(length) + 1;
   }
   return bytes;
 }
 
-size_t RecordBytes(const LevelRecord& record) {
+size_t RecordBytes(const Level& level, const LevelRecord& record) {
   switch (record.shape) {
     case kBackGrid:
-      return 2 + static_cast<size_t>(ulWidth) * ulHeight;
+      return 2 + static_cast<size_t>(level.ulWidth) * level.ulHeight;
     case kCountedList:
-      return 2 + static_cast<size_t>(*record.count) * EntryBytes(record);
+      return 2 + static_cast<size_t>(level.*record.count) * EntryBytes(record);
     case kPair:
       return EntryBytes(record);
     case kZeroWord:
       return 2;
     case kTextBlock:
-      return 2 + static_cast<size_t>(*record.count);
+      return 2 + static_cast<size_t>(level.*record.count);
   }
   return 0;
 }
 
 class Image {
  public:
-  explicit Image(std::vector<unsigned char>* bytes) : bytes_(bytes) {}
+  Image(const Level& level, std::vector<unsigned char>* bytes) : level_(level), bytes_(bytes) {}
   void Field(int width, uint32_t value) {
     bytes_->push_back(static_cast<unsigned char>(value & 0xFF));
     if (width == 2) bytes_->push_back(static_cast<unsigned char>((value >> 8) & 0xFF));
   }
   void Record(const LevelRecord& record) {
+    const Level& level = level_;
     switch (record.shape) {
       case kBackGrid:
-        Field(1, ulWidth);
-        Field(1, ulHeight);
-        for (uint32_t row = 1; row <= ulHeight; row++) {
-          for (uint32_t column = 1; column <= ulWidth; column++) Field(1, ulBack[row][column]);
+        Field(1, level.ulWidth);
+        Field(1, level.ulHeight);
+        for (uint32_t row = 1; row <= level.ulHeight; row++) {
+          for (uint32_t column = 1; column <= level.ulWidth; column++) Field(1, level.ulBack[row][column]);
         }
         break;
       case kCountedList:
-        Field(2, *record.count);
-        for (uint32_t i = 1; i <= *record.count; i++) Entry(record, i);
+        Field(2, level.*record.count);
+        for (uint32_t i = 1; i <= level.*record.count; i++) Entry(record, i);
         break;
       case kPair:
         Entry(record, 0);
@@ -75,10 +76,10 @@ class Image {
         Field(2, 0);
         break;
       case kTextBlock:
-        Field(2, *record.count);
+        Field(2, level.*record.count);
         for (int row = 1; row <= kLevelLines; row++) {
-          if (arTextLine[row][0] == '\0') continue;
-          for (const char* c = arTextLine[row]; *c != '\0'; c++) Field(1, static_cast<unsigned char>(*c));
+          if (level.arTextLine[row][0] == '\0') continue;
+          for (const char* c = level.arTextLine[row]; *c != '\0'; c++) Field(1, static_cast<unsigned char>(*c));
           Field(1, '\\');
         }
         break;
@@ -87,8 +88,9 @@ class Image {
 
  private:
   void Entry(const LevelRecord& record, uint32_t i) {
-    for (int f = 0; f < record.fields; f++) Field(record.field[f].width, record.field[f].column[i]);
+    for (int f = 0; f < record.fields; f++) Field(record.field[f].width, record.field[f].column.In(level_)[i]);
   }
+  const Level& level_;
   std::vector<unsigned char>* bytes_;
 };
 
@@ -99,29 +101,29 @@ int WriteByte(int fd, int value) {
   return WarnIfFailed(WriteAllBytes(fd, &byte, 1));
 }
 
-std::vector<unsigned char> LevelFileImage() {
-  ulNrText = TextBytes();
+std::vector<unsigned char> LevelFileImage(Level& level) {
+  level.ulNrText = TextBytes(level);
   size_t size = 0;
-  for (const LevelRecord& record : kLevelFormat) size += RecordBytes(record);
+  for (const LevelRecord& record : kLevelFormat) size += RecordBytes(level, record);
   std::vector<unsigned char> bytes;
   bytes.reserve(size);
-  Image image(&bytes);
+  Image image(level, &bytes);
   for (const LevelRecord& record : kLevelFormat) image.Record(record);
   return bytes;
 }
 
-int LevelWriteTemporary(const char* path) {
+int LevelWriteTemporary(Level& level, const char* path) {
   int fd = OpenTemporary(path);
   if (fd < 0) {
     snprintf(sWarning, sizeof sWarning, "Could not open \"%s\": %s!", path, strerror(errno));
     Warning();
     return -1;
   }
-  std::vector<unsigned char> bytes = LevelFileImage();
+  std::vector<unsigned char> bytes = LevelFileImage(level);
   return WarnIfFailed(CloseTemporary(fd, path, WriteAllBytes(fd, bytes.data(), bytes.size())));
 }
 
-int LevelWriteFile(const char* path) {
-  if (LevelWriteTemporary(path) != 0) return -1;
+int LevelWriteFile(Level& level, const char* path) {
+  if (LevelWriteTemporary(level, path) != 0) return -1;
   return WarnIfFailed(CommitTemporary(path));
 }

@@ -9,6 +9,9 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ void DeleteMarkedObject() {
   if (deleteMark.what < 1 || deleteMark.what > kObjectKinds) return;
   // A kind a level keeps refuses to lose its last one.
   const ObjectKindInfo& kind = kObjectKindTable[deleteMark.what];
-  if (kind.kept && *kind.count == 1) {
+  if (kind.kept && *ListOf(ShownLevel(), deleteMark.what).count == 1) {
     snprintf(sWarning, sizeof(sWarning), "%s", kind.refusal);
     Warning();
     ShowStatus("Each level keeps at least one %s", kind.one);
@@ -48,7 +51,7 @@ void SayMarked() {
 // the pointer on it, from where the next Delete confirms it.
 void ShowMark() {
   const ObjectRef marked = {deleteMark.what, deleteMark.index};
-  if (!DeleteMarked() || !ObjectExists(marked)) return;
+  if (!DeleteMarked() || !ObjectExists(ShownLevel(), marked)) return;
   const MapBox box = ObjectBox(marked);
   if (InView(box)) return;
   BringIntoView(box, deleteMark.x, deleteMark.y);
@@ -148,8 +151,8 @@ void WheelZoom(int step) {
 }
 
 bool LevelFitsAt(int zoom) {
-  return 1LL * ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
-         1LL * ulHeight * kCellHeight * zoom <= kMapAreaHeight;
+  return 1LL * ShownLevel().ulWidth * kCellWidth * zoom <= kMapAreaWidth &&
+         1LL * ShownLevel().ulHeight * kCellHeight * zoom <= kMapAreaHeight;
 }
 
 void FitLevel() {

@@ -10,6 +10,8 @@
 #include "main_screen/regions.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -42,14 +44,14 @@ constexpr int kPlayButton = 5;
 void Paste() {
   const char* step = "paste a tile";
   BeginLevelEdit(step);
-  ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
+  ShownLevel().ulBack[iHoverRow][iHoverColumn] = static_cast<uint32_t>(iLastBack);
   if (EndLevelEditSaying(step)) PlaySound("wav/ok_close.wav");
 }
 
 void Clear() {
   const char* step = "clear the level";
   BeginLevelEdit(step);
-  ClearLevel();
+  ClearLevel(ShownLevel());
   EndLevelEditSaying(step);
 }
 

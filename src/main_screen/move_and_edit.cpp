@@ -11,6 +11,8 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -19,13 +21,13 @@ constexpr int kEditNameSize = 40;
 // The object under the pointer; with none the bar says so.
 ObjectRef UnderPointer() {
   const ObjectRef object = ObjectAtMapPoint((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
-  if (!ObjectExists(object)) ShowStatus("No object here");
+  if (!ObjectExists(ShownLevel(), object)) ShowStatus("No object here");
   return object;
 }
 
 void PickUp() {
   const ObjectRef object = UnderPointer();
-  if (ObjectExists(object)) HoldObject(object, SnapObject);
+  if (ObjectExists(ShownLevel(), object)) HoldObject(object, SnapObject);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ void PutDownHeld() {
   HeldPlace(&x, &y);
   const ObjectRef object = HeldObjectRef();
   // The game would trip over an object outside the level: it stays held.
-  if (!PlaceInside(object, x, y)) {
+  if (!PlaceInside(ShownLevel(), object, x, y)) {
     ShowStatus("Cannot put %s down outside the level", ObjectName(object.kind));
     PlaySound("wav/plus_minus.wav");
     return;
@@ -44,8 +46,8 @@ void PutDownHeld() {
   char name[kEditNameSize];
   snprintf(name, sizeof name, "move %s", ObjectName(object.kind));
   BeginLevelEdit(name);
-  ObjectX(object) = Stored(x);
-  ObjectY(object) = Stored(y);
+  ObjectX(ShownLevel(), object) = Stored(x);
+  ObjectY(ShownLevel(), object) = Stored(y);
   if (!EndLevelEditSaying(name)) return;
   PlaySound("wav/ok_close.wav");
 }
@@ -62,5 +64,5 @@ void EditKey() {
   if (!InMapArea()) return;
   PutBackHeld();
   const ObjectRef object = UnderPointer();
-  if (ObjectExists(object)) EditObject(object);
+  if (ObjectExists(ShownLevel(), object)) EditObject(object);
 }

@@ -16,6 +16,8 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -45,21 +47,21 @@ void PointerCell(int* row, int* column) {
 }
 
 bool InLevel(int row, int column) {
-  return row >= 1 && row <= static_cast<int>(ulHeight) && column >= 1 &&
-         column <= static_cast<int>(ulWidth);
+  return row >= 1 && row <= static_cast<int>(ShownLevel().ulHeight) && column >= 1 &&
+         column <= static_cast<int>(ShownLevel().ulWidth);
 }
 
 void CopyCells(std::vector<uint32_t>& cells) {
   cells.clear();
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    cells.insert(cells.end(), &ulBack[row][1], &ulBack[row][1] + ulWidth);
+  for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) {
+    cells.insert(cells.end(), &ShownLevel().ulBack[row][1], &ShownLevel().ulBack[row][1] + ShownLevel().ulWidth);
   }
 }
 
 void PutCells(const std::vector<uint32_t>& cells) {
   const uint32_t* from = cells.data();
-  for (uint32_t row = 1; row <= ulHeight; row++, from += ulWidth) {
-    std::copy(from, from + ulWidth, &ulBack[row][1]);
+  for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++, from += ShownLevel().ulWidth) {
+    std::copy(from, from + ShownLevel().ulWidth, &ShownLevel().ulBack[row][1]);
   }
 }
 
@@ -97,7 +99,7 @@ void EndFill() {
   PointerCell(&row, &column);
   if (row != iPressRow || column != iPressColumn) return;
   CopyCells(arBefore);
-  const int count = FloodFill(row, column, PasteTile());
+  const int count = FloodFill(ShownLevel(), row, column, PasteTile());
   if (count == 0) return;
   char name[kNameSize], status[kNameSize];
   snprintf(name, sizeof name, "fill %d cell%s", count, Plural(count));
@@ -110,7 +112,7 @@ void EndRectangle() {
   outlinedCells = {1, 1, 0, 0};
   CopyCells(arBefore);
   const int count =
-      FillRect(rect.row1, rect.column1, rect.row2, rect.column2, PasteTile());
+      FillRect(ShownLevel(), rect.row1, rect.column1, rect.row2, rect.column2, PasteTile());
   if (count == 0) return;
   const int rows = rect.row2 - rect.row1 + 1, columns = rect.column2 - rect.column1 + 1;
   char name[kNameSize], status[kNameSize];
@@ -135,7 +137,7 @@ bool PaintPress(Uint8 button) {
   if (!InLevel(iPressRow, iPressColumn)) return false;
   if (ctrl && shift) {
     iTool = kRectangle;
-    outlinedCells = LevelRect(iPressRow, iPressColumn, iPressRow, iPressColumn);
+    outlinedCells = LevelRect(ShownLevel(), iPressRow, iPressColumn, iPressRow, iPressColumn);
   } else if (ctrl) {
     iTool = kFill;
   } else {
@@ -144,7 +146,7 @@ bool PaintPress(Uint8 button) {
     iLastRow = iPressRow;
     iLastColumn = iPressColumn;
     bStrokeMoved = false;
-    iStrokeCells = PaintCell(iPressRow, iPressColumn, PasteTile());
+    iStrokeCells = PaintCell(ShownLevel(), iPressRow, iPressColumn, PasteTile());
   }
   return true;
 }
@@ -154,11 +156,11 @@ void PaintMotion() {
   int row = 0, column = 0;
   PointerCell(&row, &column);
   if (iTool == kRectangle) {
-    outlinedCells = LevelRect(iPressRow, iPressColumn, row, column);
+    outlinedCells = LevelRect(ShownLevel(), iPressRow, iPressColumn, row, column);
     return;
   }
   if (row == iLastRow && column == iLastColumn) return;
-  iStrokeCells += PaintLine(iLastRow, iLastColumn, row, column, PasteTile());
+  iStrokeCells += PaintLine(ShownLevel(), iLastRow, iLastColumn, row, column, PasteTile());
   iLastRow = row;
   iLastColumn = column;
   bStrokeMoved = true;
@@ -192,6 +194,6 @@ void EndPainting() {
 
 void PickTile() {
   if (iHoverRow == 0 || iHoverColumn == 0) return;
-  iLastBack = static_cast<int>(ulBack[iHoverRow][iHoverColumn]);
+  iLastBack = static_cast<int>(ShownLevel().ulBack[iHoverRow][iHoverColumn]);
   ShowStatus("Picked this cell's tile to paint with");
 }

@@ -10,6 +10,8 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -31,8 +33,8 @@ bool CtrlHeld() { return (EventModifiers() & KMOD_CTRL) != 0; }
 
 
 uint32_t LevelObjects() {
-  return ulNrFront + ulNrChompers + ulNrSpikes + ulNrGates + ulNrRaise + ulNrGuards + ulNrPotions +
-         ulNrLoose;
+  return ShownLevel().ulNrFront + ShownLevel().ulNrChompers + ShownLevel().ulNrSpikes + ShownLevel().ulNrGates + ShownLevel().ulNrRaise + ShownLevel().ulNrGuards + ShownLevel().ulNrPotions +
+         ShownLevel().ulNrLoose;
 }
 
 int Columns(const CellRect& rect) { return rect.column2 - rect.column1 + 1; }
@@ -105,7 +107,7 @@ void EndSelectionDrag() {
 
 void CopyRegion() {
   const CellRect rect = Selected();
-  if (RectEmpty(rect) || !RegionCopy(rect)) return;
+  if (RectEmpty(rect) || !RegionCopy(ShownLevel(), rect)) return;
   Tell("Copied", rect, RegionObjects(), false);
   PlaySound("wav/plus_minus.wav");
 }
@@ -115,7 +117,7 @@ void CutRegion() {
   if (RectEmpty(rect)) return;
   const uint32_t before = LevelObjects();
   BeginLevelEdit("cut a region");
-  RegionCut(rect);
+  RegionCut(ShownLevel(), rect);
   EndLevelEdit();
   Tell("Cut", rect, static_cast<int>(before - LevelObjects()), true);
   PlaySound("wav/ok_close.wav");
@@ -143,7 +145,7 @@ void PutDownFloating() {
   const uint32_t before = LevelObjects();
   int changes = 0;
   BeginLevelEdit("paste a region");
-  const CellRect rect = RegionPaste(row, column, &changes);
+  const CellRect rect = RegionPaste(ShownLevel(), row, column, &changes);
   EndLevelEdit();
   if (RectEmpty(rect)) return;
   Select(rect.row1, rect.column1, rect.row2, rect.column2);

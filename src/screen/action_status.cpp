@@ -9,6 +9,9 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 
 namespace {
 
@@ -63,7 +66,8 @@ const char* JarName() {
 size_t ProblemsIn(const int* levels, int count) {
   size_t problems = 0;
   for (int i = 0; i < count; i++) {
-    InLevelTables(levels[i], [&] { problems += CheckLevel().size(); });
+    Level* level = LevelOf(levels[i]);
+    if (level != nullptr) problems += CheckLevel(*level).size();
   }
   return problems;
 }
@@ -85,10 +89,10 @@ void TellSaved(const int* levels, int count) {
 }  // namespace
 
 void SaveLevelSaying() {
-  if (iChanged == 0) return;
+  if (ShownOpen().iChanged == 0) return;
   LevelSave();
   // A failed save keeps the change counted; its warning has said why.
-  if (iChanged != 0) return;
+  if (ShownOpen().iChanged != 0) return;
   TellSaved(&iCurLevel, 1);
 }
 

@@ -13,6 +13,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ bool CellText(const MapView& sc, char* text, size_t size) {
   if (!InMapArea()) return false;
   if (iHoverRow == 0 || iHoverColumn == 0) return false;
   const int used = snprintf(text, size, "cell %i, %i  tile 0x%02X", iHoverColumn, iHoverRow,
-                            static_cast<unsigned>(ulBack[iHoverRow][iHoverColumn]));
+                            static_cast<unsigned>(ShownLevel().ulBack[iHoverRow][iHoverColumn]));
   const ObjectRef object = HoveredObject(sc, kDeleteReach);
   if (object.kind != 0 && used > 0 && static_cast<size_t>(used) + 2 < size) {
     snprintf(text + used, size - used, "  ");
-    DescribeObject(object, text + used + 2, size - used - 2);
+    DescribeObject(ShownLevel(), object, text + used + 2, size - used - 2);
   }
   return true;
 }
@@ -54,7 +56,7 @@ ObjectRef HoveredObject(const MapView& sc, long reach) {
   if (!InMapArea() || sc.z == 0) return {0, 0};
   long distance = 0;
   const ObjectRef nearest =
-      NearestObject((iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z, kObjectKinds, &distance);
+      NearestObject(ShownLevel(), (iXPos - sc.mapX) / sc.z, (iYPos - sc.mapY) / sc.z, kObjectKinds, &distance);
   return nearest.kind != 0 && distance < reach ? nearest : ObjectRef{0, 0};
 }
 

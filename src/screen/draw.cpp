@@ -21,6 +21,8 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 int iDrawAll = 0;
 
@@ -158,7 +160,13 @@ void Clear(const MapView& sc, bool gridOpaque) {
 using UnknownWarning = void (*)(uint32_t value);
 constexpr UnknownWarning kUnknownWarnings[kAllKinds + 1] = {
     nullptr,
-    [](uint32_t code) { ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code); },
+    [](uint32_t code) {
+      if (code == kNoFrontCode) {
+        ConsoleWarn("Unknown front: its type lies past the level's type table");
+      } else {
+        ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
+      }
+    },
     nullptr,
     [](uint32_t side) { ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(side)); },
     nullptr,
@@ -172,11 +180,11 @@ constexpr UnknownWarning kUnknownWarnings[kAllKinds + 1] = {
 // gate they open).
 void Label(const MapView& sc, const ObjectRef& object) {
   if (object.kind == kKindGate) {
-    MapLabel(sc, ulGateX[object.index], ulGateY[object.index], -1, -42, "%i",
+    MapLabel(sc, ShownLevel().ulGateX[object.index], ShownLevel().ulGateY[object.index], -1, -42, "%i",
              static_cast<int>(object.index) - 1);
   } else if (object.kind == kKindRaise) {
-    MapLabel(sc, ulRaiseX[object.index], ulRaiseY[object.index], -4, -15, "%lu",
-             static_cast<unsigned long>(ulRaiseGate[object.index]));
+    MapLabel(sc, ShownLevel().ulRaiseX[object.index], ShownLevel().ulRaiseY[object.index], -4, -15, "%lu",
+             static_cast<unsigned long>(ShownLevel().ulRaiseGate[object.index]));
   }
 }
 
@@ -188,7 +196,7 @@ void DrawObject(const MapView& sc, const ObjectRef& object) {
     }
     return;
   }
-  MapPicture(sc, picture.texture, picture.name, ObjectX(object), ObjectY(object), picture.dx,
+  MapPicture(sc, picture.texture, picture.name, ObjectX(ShownLevel(), object), ObjectY(ShownLevel(), object), picture.dx,
              picture.dy, picture.frames, object.kind <= kObjectKinds ? object.kind : 0);
   Label(sc, object);
 }
@@ -226,14 +234,14 @@ void RaiseLinks(const MapView& sc) {
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
   SDL_SetRenderDrawColor(ascreen, 255, 220, 0, 255);
-  const uint32_t gates = Count(ulNrGates);
-  for (uint32_t i = 1; i <= Count(ulNrRaise); i++) {
-    if (ulRaiseGate[i] >= gates) continue;
-    const uint32_t gate = ulRaiseGate[i] + 1;
-    const int x1 = ScreenPoint(sc.mapX, ulRaiseX[i], 0, sc.z);
-    const int y1 = ScreenPoint(sc.mapY, ulRaiseY[i], kRaiseMiddleDy, sc.z);
-    const int x2 = ScreenPoint(sc.mapX, ulGateX[gate], 0, sc.z);
-    const int y2 = ScreenPoint(sc.mapY, ulGateY[gate], kGateMiddleDy, sc.z);
+  const uint32_t gates = Count(ShownLevel().ulNrGates);
+  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrRaise); i++) {
+    if (ShownLevel().ulRaiseGate[i] >= gates) continue;
+    const uint32_t gate = ShownLevel().ulRaiseGate[i] + 1;
+    const int x1 = ScreenPoint(sc.mapX, ShownLevel().ulRaiseX[i], 0, sc.z);
+    const int y1 = ScreenPoint(sc.mapY, ShownLevel().ulRaiseY[i], kRaiseMiddleDy, sc.z);
+    const int x2 = ScreenPoint(sc.mapX, ShownLevel().ulGateX[gate], 0, sc.z);
+    const int y2 = ScreenPoint(sc.mapY, ShownLevel().ulGateY[gate], kGateMiddleDy, sc.z);
     for (int k = 0; k < 2 * sc.s; k++) {
       SDL_RenderDrawLine(ascreen, x1 + k, y1, x2 + k, y2);
       SDL_RenderDrawLine(ascreen, x1, y1 + k, x2, y2 + k);
@@ -291,7 +299,7 @@ constexpr ButtonPictures kButtonPictures[] = {
     {nullptr, nullptr, nullptr, &imgtexton_1, "imgtexton_1", &imgtexton_0, "imgtexton_0"},
     {nullptr, nullptr, nullptr, &imgplayon_1, "imgplayon_1", &imgplayon_0, "imgplayon_0"},
     {nullptr, nullptr, nullptr, &imghelpon_1, "imghelpon_1", &imghelpon_0, "imghelpon_0"},
-    {[] { return iChanged == 0; }, &imgsaveoff, "imgsaveoff", &imgsaveon_1, "imgsaveon_1", &imgsaveon_0,
+    {[] { return ShownOpen().iChanged == 0; }, &imgsaveoff, "imgsaveoff", &imgsaveon_1, "imgsaveon_1", &imgsaveon_0,
      "imgsaveon_0"},
     {nullptr, nullptr, nullptr, &imgquit_1, "imgquit_1", &imgquit_0, "imgquit_0"},
 };
@@ -317,7 +325,7 @@ void Interface(const MapView& sc) {
   snprintf(arText[0], kScratchTextBound, "%i", iCurLevel);
   DisplayText(33, 3, 20, 1, color_wh, 1);
   // A small star beside the number while the level has unsaved changes.
-  if (iChanged != 0) {
+  if (ShownOpen().iChanged != 0) {
     snprintf(arText[0], kScratchTextBound, "*");
     DisplayText(45, 2, 14, 1, color_wh, 1);
   }
@@ -349,8 +357,8 @@ void ShowScreen() {
   OutputExtent(scaleX, scaleY, &sc.w, &sc.h);
   sc.mapX = MapStartX();
   sc.mapY = MapStartY();
-  sc.columns = static_cast<int>(std::min<uint32_t>(ulWidth, kBackSlots - 1));
-  sc.rows = static_cast<int>(std::min<uint32_t>(ulHeight, kBackSlots - 1));
+  sc.columns = static_cast<int>(std::min<uint32_t>(ShownLevel().ulWidth, kBackSlots - 1));
+  sc.rows = static_cast<int>(std::min<uint32_t>(ShownLevel().ulHeight, kBackSlots - 1));
   sc.exact = iDrawAll == 0 && (sc.s == 1 || sc.s == 2) && scaleX == 1.0f && scaleY == 1.0f &&
              !SDL_RenderIsClipEnabled(ascreen);
 

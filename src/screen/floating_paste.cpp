@@ -5,12 +5,13 @@
 // level is left out as the paste leaves it out), outlined.
 #include <cstdio>
 
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ bool Floating() {
 bool FloatingCell(int* row, int* column) {
   if (!Floating() || !InMapArea()) return false;
   CellAt(iXPos, iYPos, row, column);
-  return *row >= 1 && *column >= 1 && *row <= static_cast<int>(ulHeight) &&
-         *column <= static_cast<int>(ulWidth);
+  return *row >= 1 && *column >= 1 && *row <= static_cast<int>(ShownLevel().ulHeight) &&
+         *column <= static_cast<int>(ShownLevel().ulWidth);
 }
 
 void PlaceFloatingForDrawing() {
@@ -54,7 +55,7 @@ void PlaceFloatingForDrawing() {
   if (!FloatingCell(&row, &column)) return;
   TablesAside();
   int changes = 0;
-  placed = RegionPaste(row, column, &changes, true);
+  placed = RegionPaste(ShownLevel(), row, column, &changes, true);
   bPlaced = true;
 }
 

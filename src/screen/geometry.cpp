@@ -11,6 +11,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -36,17 +37,17 @@ int Clamped(int areaStart, int areaEnd, int centred, int levelSize, int reachSta
 
 int MapStartX() {
   const int s = iScale, z = iZoom;
-  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ulWidth * kCellWidth * z);
-  const int centred = (kMapAreaLeft + kMapAreaRight) / 2 * s - MapValue(ulPrinceX) * z + iXPosDragOffset;
-  return Clamped(kMapAreaLeft, kMapAreaRight, centred, static_cast<int>(ulWidth) * kCellWidth, viewReach.x1,
+  if (iFitView != 0) return Centred(kMapAreaLeft, kMapAreaWidth, 1LL * ShownLevel().ulWidth * kCellWidth * z);
+  const int centred = (kMapAreaLeft + kMapAreaRight) / 2 * s - MapValue(ShownLevel().ulPrinceX) * z + iXPosDragOffset;
+  return Clamped(kMapAreaLeft, kMapAreaRight, centred, static_cast<int>(ShownLevel().ulWidth) * kCellWidth, viewReach.x1,
                  viewReach.x2);
 }
 
 int MapStartY() {
   const int s = iScale, z = iZoom;
-  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ulHeight * kCellHeight * z);
-  const int centred = (kMapAreaTop + kMapAreaBottom) / 2 * s - (MapValue(ulPrinceY) - 2) * z + iYPosDragOffset;
-  return Clamped(kMapAreaTop, kMapAreaBottom, centred, static_cast<int>(ulHeight) * kCellHeight, viewReach.y1,
+  if (iFitView != 0) return Centred(kMapAreaTop, kMapAreaHeight, 1LL * ShownLevel().ulHeight * kCellHeight * z);
+  const int centred = (kMapAreaTop + kMapAreaBottom) / 2 * s - (MapValue(ShownLevel().ulPrinceY) - 2) * z + iYPosDragOffset;
+  return Clamped(kMapAreaTop, kMapAreaBottom, centred, static_cast<int>(ShownLevel().ulHeight) * kCellHeight, viewReach.y1,
                  viewReach.y2);
 }
 
@@ -65,8 +66,8 @@ void BringIntoView(const MapBox& box, int x, int y) {
                     : box;
   iFitView = 0;
   // The drag offsets that put the box's middle in the map area's middle.
-  iXPosDragOffset = (MapValue(ulPrinceX) - (box.x1 + box.x2) / 2) * iZoom;
-  iYPosDragOffset = (MapValue(ulPrinceY) - 2 - (box.y1 + box.y2) / 2) * iZoom;
+  iXPosDragOffset = (MapValue(ShownLevel().ulPrinceX) - (box.x1 + box.x2) / 2) * iZoom;
+  iYPosDragOffset = (MapValue(ShownLevel().ulPrinceY) - 2 - (box.y1 + box.y2) / 2) * iZoom;
   iXPos = std::clamp(MapStartX() + x * iZoom, kMapAreaLeft * iScale, kMapAreaRight * iScale);
   iYPos = std::clamp(MapStartY() + y * iZoom, kMapAreaTop * iScale, kMapAreaBottom * iScale);
   if (window != nullptr) SDL_WarpMouseInWindow(window, iXPos, iYPos);

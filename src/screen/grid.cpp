@@ -18,6 +18,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void DrawCells(const MapView& sc, const Cells& cells, bool highlight) {
     for (int c = cells.firstC; c <= cells.lastC; c++) {
       const int x = sc.mapX + (c - 1) * cw;
       const int y = sc.mapY + (r - 1) * ch;
-      const uint32_t back = ulBack[r][c];
+      const uint32_t back = ShownLevel().ulBack[r][c];
       if (back < kBackPictures) {
         ShowImage(imgback[back], x, y, "imgback", ascreen, static_cast<float>(sc.z), 0);
       } else {
@@ -114,7 +115,7 @@ void MakeKey(const MapView& sc, const Cells& cells, GridKey& key) {
   for (int n = 0; n < kBackPictures; n++) key.pictures[n] = CoverageOf(imgback[n]).serial;
   key.backs.clear();
   for (int r = cells.firstR; r <= cells.lastR; r++) {
-    key.backs.insert(key.backs.end(), &ulBack[r][cells.firstC], &ulBack[r][cells.lastC] + 1);
+    key.backs.insert(key.backs.end(), &ShownLevel().ulBack[r][cells.firstC], &ShownLevel().ulBack[r][cells.lastC] + 1);
   }
 }
 

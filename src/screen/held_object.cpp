@@ -5,6 +5,7 @@
 
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ char sHeldHint[kStatusLineSize];
 }  // namespace
 
 void HoldObject(const ObjectRef& object, SnapFunction snap) {
-  heldObject = {object, ObjectX(object), ObjectY(object), snap};
+  heldObject = {object, ObjectX(ShownLevel(), object), ObjectY(ShownLevel(), object), snap};
 }
 
 void PutBackHeld() { heldObject.object = {0, 0}; }
@@ -29,8 +30,8 @@ ObjectRef HeldObjectRef() { return heldObject.object; }
 bool Holding() {
   if (heldObject.object.kind == 0) return false;
   const ObjectRef& object = heldObject.object;
-  if (ObjectExists(object) && ObjectX(object) == heldObject.fromX &&
-      ObjectY(object) == heldObject.fromY) {
+  if (ObjectExists(ShownLevel(), object) && ObjectX(ShownLevel(), object) == heldObject.fromX &&
+      ObjectY(ShownLevel(), object) == heldObject.fromY) {
     return true;
   }
   heldObject.object = {0, 0};
@@ -40,21 +41,21 @@ bool Holding() {
 void HeldPlace(int* x, int* y) {
   const int pointerX = (iXPos - MapStartX()) / iZoom;
   const int pointerY = (iYPos - MapStartY()) / iZoom;
-  heldObject.snap(heldObject.object, pointerX, pointerY, x, y);
+  heldObject.snap(ShownLevel(), heldObject.object, pointerX, pointerY, x, y);
 }
 
 void PlaceHeldForDrawing() {
   if (!Holding()) return;
   int x = 0, y = 0;
   HeldPlace(&x, &y);
-  ObjectX(heldObject.object) = Stored(x);
-  ObjectY(heldObject.object) = Stored(y);
+  ObjectX(ShownLevel(), heldObject.object) = Stored(x);
+  ObjectY(ShownLevel(), heldObject.object) = Stored(y);
 }
 
 void RestoreHeldAfterDrawing() {
   if (heldObject.object.kind == 0) return;
-  ObjectX(heldObject.object) = heldObject.fromX;
-  ObjectY(heldObject.object) = heldObject.fromY;
+  ObjectX(ShownLevel(), heldObject.object) = heldObject.fromX;
+  ObjectY(ShownLevel(), heldObject.object) = heldObject.fromY;
 }
 
 const char* HeldHint() {

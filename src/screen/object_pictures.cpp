@@ -9,6 +9,7 @@
 
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -50,12 +51,9 @@ constexpr Anchor kSaveTrigger[] = {{&imgsavetrigger, "imgsavetrigger", -9, -9, 1
 constexpr Anchor kEntrance[] = {{&imgentrance, "imgentrance", -19, -33, 1}};
 constexpr Anchor kExit[] = {{&imgexit, "imgexit", -19, -33, 1}};
 
-// A decoration's kind code from its type; a type beyond the type table's
-// slots stands for itself.
-uint32_t FrontDrawnCode(uint32_t i) {
-  const uint32_t type = ulFrontType[i];
-  return type < kSmallListSlots - 1 ? ulFrontTypeNr[type + 1] : type;
-}
+// A decoration's kind code from its type, as the level check reads it:
+// kNoFrontCode for a type past the level's type table, which has no picture.
+uint32_t FrontDrawnCode(uint32_t i) { return FrontCode(ShownLevel(), i); }
 
 // A kind's pictures: one, or one per value of the column that picks them
 // (the value less first).
@@ -70,12 +68,12 @@ constexpr KindPictures kKindPictures[kAllKinds + 1] = {
     {nullptr, 0, nullptr, 0},
     {kFronts, std::size(kFronts), FrontDrawnCode, '0'},
     {kChomper, 1, nullptr, 0},
-    {kSpikes, std::size(kSpikes), [](uint32_t i) { return ulSpikeRight[i]; }, 0},
+    {kSpikes, std::size(kSpikes), [](uint32_t i) { return ShownLevel().ulSpikeRight[i]; }, 0},
     {kGate, 1, nullptr, 0},
     {kRaise, 1, nullptr, 0},
-    {kGuards, std::size(kGuards), [](uint32_t i) { return ulGuardDir[i]; }, 0},
-    {kPotions, std::size(kPotions), [](uint32_t i) { return ulPotionType[i]; }, 0},
-    {kLoose, std::size(kLoose), [](uint32_t i) { return ulLooseRight[i]; }, 0},
+    {kGuards, std::size(kGuards), [](uint32_t i) { return ShownLevel().ulGuardDir[i]; }, 0},
+    {kPotions, std::size(kPotions), [](uint32_t i) { return ShownLevel().ulPotionType[i]; }, 0},
+    {kLoose, std::size(kLoose), [](uint32_t i) { return ShownLevel().ulLooseRight[i]; }, 0},
     {kPrince, 1, nullptr, 0},
     {kExitTrigger, 1, nullptr, 0},
     {kSaveTrigger, 1, nullptr, 0},
@@ -102,11 +100,11 @@ ObjectPicture PictureOf(const ObjectRef& object) {
 
 bool PictureBox(const ObjectRef& object, int* x1, int* y1, int* x2, int* y2) {
   const ObjectPicture picture = PictureOf(object);
-  if (!picture.known || !ObjectExists(object)) return false;
+  if (!picture.known || !ObjectExists(ShownLevel(), object)) return false;
   int w = 0, h = 0;
   SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
-  *x1 = MapValue(ObjectX(object)) + picture.dx;
-  *y1 = MapValue(ObjectY(object)) + picture.dy;
+  *x1 = MapValue(ObjectX(ShownLevel(), object)) + picture.dx;
+  *y1 = MapValue(ObjectY(ShownLevel(), object)) + picture.dy;
   *x2 = *x1 + w / picture.frames;
   *y2 = *y1 + h;
   return true;
@@ -118,8 +116,8 @@ bool OnPicture(const ObjectRef& object, int x, int y) {
 }
 
 MapBox ObjectBox(const ObjectRef& object) {
-  if (!ObjectExists(object)) return kNoReach;
-  const int x = MapValue(ObjectX(object)), y = MapValue(ObjectY(object));
+  if (!ObjectExists(ShownLevel(), object)) return kNoReach;
+  const int x = MapValue(ObjectX(ShownLevel(), object)), y = MapValue(ObjectY(ShownLevel(), object));
   MapBox box = {x, y, x + 1, y + 1};
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   if (!PictureBox(object, &x1, &y1, &x2, &y2)) return box;
@@ -127,16 +125,16 @@ MapBox ObjectBox(const ObjectRef& object) {
 }
 
 void DrawnEntries(int kind, uint32_t* first, uint32_t* last) {
-  const uint32_t* count = kObjectKindTable[kind].count;
+  const uint32_t* count = ListOf(ShownLevel(), kind).count;
   *first = count == nullptr ? 0 : 1;
   *last = count == nullptr ? 0 : std::min<uint32_t>(*count, kListSlots - 1);
 }
 
 ObjectRef ObjectAtMapPoint(int x, int y) {
-  const ObjectRef nearest = NearestObject(x, y);
-  if (ObjectExists(nearest)) {
-    const long across = labs(static_cast<long>(MapValue(ObjectX(nearest))) - x);
-    const long down = labs(static_cast<long>(MapValue(ObjectY(nearest))) - y);
+  const ObjectRef nearest = NearestObject(ShownLevel(), x, y);
+  if (ObjectExists(ShownLevel(), nearest)) {
+    const long across = labs(static_cast<long>(MapValue(ObjectX(ShownLevel(), nearest))) - x);
+    const long down = labs(static_cast<long>(MapValue(ObjectY(ShownLevel(), nearest))) - y);
     if ((across < kCellWidth && down < kCellHeight) || OnPicture(nearest, x, y)) return nearest;
   }
   // Otherwise the picture drawn last (on top) at the point.

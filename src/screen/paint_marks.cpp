@@ -6,6 +6,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 CellRect outlinedCells = {1, 1, 0, 0};
 

@@ -295,7 +295,7 @@ void StepWindowSize();
 // While an object is held it keeps its place in the tables; the main screen
 // draws it at the map point under the pointer, snapped as the snap function
 // says (the editor that places objects gives it), with its labels.
-using SnapFunction = void (*)(const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
+using SnapFunction = void (*)(Level& level, const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
 // Picks up an existing object.
 void HoldObject(const ObjectRef& object, SnapFunction snap);
 // Lets go of the held object, which stays where it was.

@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ namespace {
 constexpr SDL_Color kOutlineLight = {255, 236, 120, 255};
 constexpr SDL_Color kOutlineDark = {40, 24, 8, 255};
 constexpr int kLineWidth = 2;
-
-constexpr CellRect kNoSelection = {1, 1, 0, 0};
-CellRect arSelection[kLevels] = {kNoSelection, kNoSelection, kNoSelection, kNoSelection,
-                                 kNoSelection, kNoSelection, kNoSelection};
-
-CellRect& Shown() { return arSelection[iCurLevel]; }
 
 void Outline(const SDL_Rect& box, int inset, SDL_Color colour) {
   SDL_SetRenderDrawColor(ascreen, colour.r, colour.g, colour.b, colour.a);
@@ -36,31 +31,31 @@ void Outline(const SDL_Rect& box, int inset, SDL_Color colour) {
 }  // namespace
 
 CellRect Selection() {
-  const CellRect& rect = Shown();
+  const CellRect& rect = ShownOpen().selection;
   if (RectEmpty(rect)) return rect;
-  return LevelRect(rect.row1, rect.column1, rect.row2, rect.column2);
+  return LevelRect(ShownLevel(), rect.row1, rect.column1, rect.row2, rect.column2);
 }
 
 void Select(int row0, int column0, int row1, int column1) {
-  Shown() = LevelRect(row0, column0, row1, column1);
+  ShownOpen().selection = LevelRect(ShownLevel(), row0, column0, row1, column1);
 }
 
-void ClearSelection() { Shown() = kNoSelection; }
+void ClearSelection() { ShownOpen().selection = kNoSelection; }
 
 bool SelectionFollowResize(const LevelResize& change) {
-  CellRect& rect = Shown();
+  CellRect& rect = ShownOpen().selection;
   if (RectEmpty(rect)) return true;
   // The part of it that the level held before the change, moved with the
   // left and top edges.
-  const int oldRows = static_cast<int>(ulHeight) - change.top - change.bottom;
-  const int oldColumns = static_cast<int>(ulWidth) - change.left - change.right;
+  const int oldRows = static_cast<int>(ShownLevel().ulHeight) - change.top - change.bottom;
+  const int oldColumns = static_cast<int>(ShownLevel().ulWidth) - change.left - change.right;
   const int row1 = std::max(rect.row1, 1) + change.top;
   const int row2 = std::min(rect.row2, oldRows) + change.top;
   const int column1 = std::max(rect.column1, 1) + change.left;
   const int column2 = std::min(rect.column2, oldColumns) + change.left;
   const bool left = row1 <= row2 && column1 <= column2 && row2 >= 1 && column2 >= 1 &&
-                    row1 <= static_cast<int>(ulHeight) && column1 <= static_cast<int>(ulWidth);
-  rect = left ? LevelRect(row1, column1, row2, column2) : kNoSelection;
+                    row1 <= static_cast<int>(ShownLevel().ulHeight) && column1 <= static_cast<int>(ShownLevel().ulWidth);
+  rect = left ? LevelRect(ShownLevel(), row1, column1, row2, column2) : kNoSelection;
   return left;
 }
 

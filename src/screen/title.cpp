@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 void WindowTitle(char* title, size_t size) {
   int levels[kLevels];
@@ -19,7 +20,7 @@ void WindowTitle(char* title, size_t size) {
     at += static_cast<size_t>(snprintf(list + at, sizeof list - at, "%s%d", i == 0 ? "" : ", ", levels[i]));
   }
   snprintf(title, size, "%s %s - level %i%s%s%s%s", kProgramName, kProgramVersion, iCurLevel,
-           iChanged != 0 ? " *" : "", unsaved != 0 ? " (unsaved: " : "", list, unsaved != 0 ? ")" : "");
+           ShownOpen().iChanged != 0 ? " *" : "", unsaved != 0 ? " (unsaved: " : "", list, unsaved != 0 ? ")" : "");
 }
 
 void UpdateTitle() {

@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 #include "start/start.h"
 
 namespace {
@@ -39,7 +40,7 @@ int CheckEveryLevel() {
   char path[kMessageSize + 1];
   for (int level = 0; level < kLevels; level++) {
     LevelFilePath(level, path, sizeof path);
-    const int read = LevelReadFile(path);
+    const int read = LevelReadFile(ShownLevel(), path);
     if (read != 0) ConsoleFailed("Level %d: %s", level, sError);
     if (read < 0) {
       unread.push_back(level);
@@ -47,7 +48,7 @@ int CheckEveryLevel() {
     }
     int found = 1;  // a refused file is one problem
     if (read == 0) {
-      const std::vector<LevelProblem> problems = CheckLevel();
+      const std::vector<LevelProblem> problems = CheckLevel(ShownLevel());
       for (const LevelProblem& problem : problems) ConsoleWarn("Level %d: %s", level, problem.text);
       found = static_cast<int>(problems.size());
     }

@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "fuzz_support.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ Expected Expect(const uint8_t* data, size_t size) {
 }
 
 uint32_t* const kCountGlobals[kCounts] = {
-    &ulNrUnknown, &ulFrontTypes, &ulNrFront, &ulNrChompers, &ulNrSpikes, &ulNrGates,
-    &ulNrRaise,   &ulNrGuards,   &ulNrPotions, &ulNrLoose, &ulNrText,
+    &ShownLevel().ulNrUnknown, &ShownLevel().ulFrontTypes, &ShownLevel().ulNrFront, &ShownLevel().ulNrChompers, &ShownLevel().ulNrSpikes, &ShownLevel().ulNrGates,
+    &ShownLevel().ulNrRaise,   &ShownLevel().ulNrGuards,   &ShownLevel().ulNrPotions, &ShownLevel().ulNrLoose, &ShownLevel().ulNrText,
 };
 
 // Every list with the fields of its records.
@@ -89,21 +90,21 @@ struct List {
   std::vector<const uint32_t*> fields;
 };
 const List kLists[] = {
-    {&ulNrUnknown, {ulUnknownA, ulUnknownB, ulUnknownC, ulUnknownD}},
-    {&ulFrontTypes, {ulFrontTypeA, ulFrontTypeB, ulFrontTypeNr}},
-    {&ulNrFront, {ulFrontX, ulFrontY, ulFrontType, ulFrontA, ulFrontB}},
-    {&ulNrChompers, {ulChomperX, ulChomperY, ulChomperA}},
-    {&ulNrSpikes, {ulSpikeX, ulSpikeY, ulSpikeRight}},
-    {&ulNrGates, {ulGateX, ulGateY, ulGateTimeOpen}},
-    {&ulNrRaise, {ulRaiseGate, ulRaiseX, ulRaiseY}},
-    {&ulNrGuards, {ulGuardX, ulGuardY, ulGuardDir, ulGuardHP, ulGuardA, ulGuardB, ulGuardC,
-                   ulGuardD, ulGuardE, ulGuardF}},
-    {&ulNrPotions, {ulPotionType, ulPotionX, ulPotionY}},
-    {&ulNrLoose, {ulLooseX, ulLooseY, ulLooseRight}},
+    {&ShownLevel().ulNrUnknown, {ShownLevel().ulUnknownA, ShownLevel().ulUnknownB, ShownLevel().ulUnknownC, ShownLevel().ulUnknownD}},
+    {&ShownLevel().ulFrontTypes, {ShownLevel().ulFrontTypeA, ShownLevel().ulFrontTypeB, ShownLevel().ulFrontTypeNr}},
+    {&ShownLevel().ulNrFront, {ShownLevel().ulFrontX, ShownLevel().ulFrontY, ShownLevel().ulFrontType, ShownLevel().ulFrontA, ShownLevel().ulFrontB}},
+    {&ShownLevel().ulNrChompers, {ShownLevel().ulChomperX, ShownLevel().ulChomperY, ShownLevel().ulChomperA}},
+    {&ShownLevel().ulNrSpikes, {ShownLevel().ulSpikeX, ShownLevel().ulSpikeY, ShownLevel().ulSpikeRight}},
+    {&ShownLevel().ulNrGates, {ShownLevel().ulGateX, ShownLevel().ulGateY, ShownLevel().ulGateTimeOpen}},
+    {&ShownLevel().ulNrRaise, {ShownLevel().ulRaiseGate, ShownLevel().ulRaiseX, ShownLevel().ulRaiseY}},
+    {&ShownLevel().ulNrGuards, {ShownLevel().ulGuardX, ShownLevel().ulGuardY, ShownLevel().ulGuardDir, ShownLevel().ulGuardHP, ShownLevel().ulGuardA, ShownLevel().ulGuardB, ShownLevel().ulGuardC,
+                   ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF}},
+    {&ShownLevel().ulNrPotions, {ShownLevel().ulPotionType, ShownLevel().ulPotionX, ShownLevel().ulPotionY}},
+    {&ShownLevel().ulNrLoose, {ShownLevel().ulLooseX, ShownLevel().ulLooseY, ShownLevel().ulLooseRight}},
 };
 const uint32_t* const kSingles[] = {
-    &ulPrinceX,        &ulPrinceY,        &ulExitTriggerX, &ulExitTriggerY, &ulSaveTriggerX,
-    &ulSaveTriggerY,   &ulEntranceImageX, &ulEntranceImageY, &ulExitImageX, &ulExitImageY,
+    &ShownLevel().ulPrinceX,        &ShownLevel().ulPrinceY,        &ShownLevel().ulExitTriggerX, &ShownLevel().ulExitTriggerY, &ShownLevel().ulSaveTriggerX,
+    &ShownLevel().ulSaveTriggerY,   &ShownLevel().ulEntranceImageX, &ShownLevel().ulEntranceImageY, &ShownLevel().ulExitImageX, &ShownLevel().ulExitImageY,
 };
 
 // The tables as they are now: every value in use and the text rows that are
@@ -111,10 +112,10 @@ const uint32_t* const kSingles[] = {
 std::string Snapshot() {
   std::string all;
   auto put = [&all](uint32_t value) { all.append(reinterpret_cast<const char*>(&value), 4); };
-  put(ulWidth);
-  put(ulHeight);
-  for (uint32_t row = 1; row <= ulHeight; row++) {
-    for (uint32_t column = 1; column <= ulWidth; column++) put(ulBack[row][column]);
+  put(ShownLevel().ulWidth);
+  put(ShownLevel().ulHeight);
+  for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) {
+    for (uint32_t column = 1; column <= ShownLevel().ulWidth; column++) put(ShownLevel().ulBack[row][column]);
   }
   for (const uint32_t* single : kSingles) put(*single);
   for (const List& list : kLists) {
@@ -124,23 +125,23 @@ std::string Snapshot() {
     }
   }
   for (int row = 1; row <= 12; row++) {
-    if (arTextLine[row][0] == '\0') continue;
-    all += arTextLine[row];
+    if (ShownLevel().arTextLine[row][0] == '\0') continue;
+    all += ShownLevel().arTextLine[row];
     all += '\n';
   }
   return all;
 }
 
 void CheckAccepted(const Expected& expected) {
-  FUZZ_CHECK(ulWidth == expected.width && ulHeight == expected.height,
-             "back grid %ux%u, the file says %ux%u", ulWidth, ulHeight, expected.width,
+  FUZZ_CHECK(ShownLevel().ulWidth == expected.width && ShownLevel().ulHeight == expected.height,
+             "back grid %ux%u, the file says %ux%u", ShownLevel().ulWidth, ShownLevel().ulHeight, expected.width,
              expected.height);
   for (int i = 0; i < kCounts - 1; i++) {
     FUZZ_CHECK(*kCountGlobals[i] == expected.counts[i], "count %d is %u, the file says %u", i,
                *kCountGlobals[i], expected.counts[i]);
   }
-  FUZZ_CHECK(ulNrText == expected.counts[kCounts - 1], "text length %u, the file says %u",
-             ulNrText, expected.counts[kCounts - 1]);
+  FUZZ_CHECK(ShownLevel().ulNrText == expected.counts[kCounts - 1], "text length %u, the file says %u",
+             ShownLevel().ulNrText, expected.counts[kCounts - 1]);
 
   // The text rows: a backslash ends a row, zero bytes add nothing, a row
   // keeps 24 characters, rows past the twelfth are dropped.
@@ -156,12 +157,12 @@ void CheckAccepted(const Expected& expected) {
     }
   }
   for (int r = 1; r <= 12; r++) {
-    FUZZ_CHECK(rows[r] == arTextLine[r], "text row %d is \"%s\", the file says \"%s\"", r,
-               arTextLine[r], rows[r].c_str());
+    FUZZ_CHECK(rows[r] == ShownLevel().arTextLine[r], "text row %d is \"%s\", the file says \"%s\"", r,
+               ShownLevel().arTextLine[r], rows[r].c_str());
   }
-  FUZZ_CHECK(arTextLine[0][0] == '\0' && arTextLine[13][0] == '\0',
+  FUZZ_CHECK(ShownLevel().arTextLine[0][0] == '\0' && ShownLevel().arTextLine[13][0] == '\0',
              "text rows outside 1 to 12 were written");
-  FUZZ_CHECK(iNrLines == backslashes, "%d lines counted for %d backslashes", iNrLines,
+  FUZZ_CHECK(ShownLevel().iNrLines == backslashes, "%d lines counted for %d backslashes", ShownLevel().iNrLines,
              backslashes);
 }
 
@@ -178,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Expected expected = Expect(data, size);
 
   sError[0] = '\0';
-  int read = LevelReadFile("in.lvl");
+  int read = LevelReadFile(ShownLevel(), "in.lvl");
   if (!expected.fits) {
     FUZZ_CHECK(read == 1, "a file whose counts do not fit was not refused (%d)", read);
     FUZZ_CHECK(strncmp(sError, "Cannot load \"in.lvl\": ", 22) == 0, "refused with \"%s\"",
@@ -190,16 +191,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The debug dump walks every table the reader filled.
   iDebug = 1;
-  LevelDump();
+  LevelDump(ShownLevel());
   iDebug = 0;
 
   std::string loaded = Snapshot();
-  FUZZ_CHECK(LevelWriteFile("out.lvl") == 0, "the accepted level could not be saved");
-  FUZZ_CHECK(LevelReadFile("out.lvl") == 0, "the saved level was refused: %s", sError);
+  FUZZ_CHECK(LevelWriteFile(ShownLevel(), "out.lvl") == 0, "the accepted level could not be saved");
+  FUZZ_CHECK(LevelReadFile(ShownLevel(), "out.lvl") == 0, "the saved level was refused: %s", sError);
   FUZZ_CHECK(Snapshot() == loaded, "the saved level reads back different");
   std::string saved, resaved;
   FUZZ_CHECK(ReadBytes("out.lvl", &saved), "cannot read out.lvl");
-  FUZZ_CHECK(LevelWriteFile("again.lvl") == 0 && ReadBytes("again.lvl", &resaved),
+  FUZZ_CHECK(LevelWriteFile(ShownLevel(), "again.lvl") == 0 && ReadBytes("again.lvl", &resaved),
              "the reloaded level could not be saved");
   FUZZ_CHECK(saved == resaved, "saving the reloaded level gives other bytes");
   return 0;

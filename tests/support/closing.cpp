@@ -11,6 +11,7 @@
 
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -49,7 +50,7 @@ void ExpectFailedSaveKeepsScreenOpen(void (*screen)(), int x, int y) {
       } else if (stage == 1 && iAnsweredYes == 1) {
         // Not the prompt's own pass: the screen's, after the prompt.
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(iChanged, 1);
+        EXPECT_EQ(ShownOpen().iChanged, 1);
         EXPECT_EQ(ReadScreen(), before);
         checked = true;
         PushKey(SDLK_ESCAPE);
@@ -64,5 +65,5 @@ void ExpectFailedSaveKeepsScreenOpen(void (*screen)(), int x, int y) {
   EXPECT_TRUE(checked) << "the save prompt was not answered";
   EXPECT_FALSE(KeysWaiting(SDLK_ESCAPE) > 0) << "the window close closed the screen";
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
 }

@@ -15,6 +15,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace dialogtest {
 
@@ -65,7 +67,7 @@ void SavePrompt::SetUp() {
   snprintf(sPathFile, sizeof(sPathFile), "jar/game.jar");
   iCurLevel = 0;
   ForgetLevelsInMemory();
-  iChanged = 2;
+  ShownOpen().iChanged = 2;
   iYesOn = 0;
   iNoOn = 0;
 }
@@ -75,12 +77,12 @@ void MakeUnsaved(const std::vector<int>& levels) {
     ASSERT_TRUE(WriteFile("uncomp/" + std::to_string(level) + ".lvl", SampleLevelBytes(level)));
     ShowLevel(level);
     BeginLevelEdit("move the prince");
-    ulPrinceX += 16;
+    ShownLevel().ulPrinceX += 16;
     ASSERT_TRUE(EndLevelEdit());
   }
   ShowLevel(levels.front());
 }
 
-bool SavePrompt::Saved() { return iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }
+bool SavePrompt::Saved() { return ShownOpen().iChanged == 0 && access("uncomp/0.lvl", F_OK) == 0; }
 
 }  // namespace dialogtest

@@ -11,6 +11,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -40,7 +42,7 @@ void ResetMainScreen(int level) {
   ForgetLevelsInMemory();
   iCurLevel = level;
   LevelLoad(level);
-  iChanged = 0;
+  ShownOpen().iChanged = 0;
   iZoom = 4;
   iXPosDragOffset = iYPosDragOffset = 0;
   iFitView = 0;

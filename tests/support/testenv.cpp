@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "app/platform.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
-#include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 
 namespace fs = std::filesystem;
 
@@ -25,33 +25,27 @@ TempWorkDir::TempWorkDir() {
 }
 
 std::vector<unsigned char> LevelImageOf(int level) {
-  std::vector<unsigned char> image;
-  InLevelTables(level, [&] { image = LevelFileImage(); });
-  return image;
+  Level* tables = LevelOf(level);
+  return tables != nullptr ? LevelFileImage(*tables) : std::vector<unsigned char>();
 }
 
 void DropLevelEdits(int level) {
   if (level < 0 || level >= kLevels) return;
   RecoveryLevelDropped(level);
   // No unsaved changes, then no history: the level is as never shown.
-  MarkLevelSaved(level);
-  const int shown = iCurLevel;
-  iCurLevel = level;
-  HistoryForget();
-  iCurLevel = shown;
-  if (level == shown) LevelLoad(level);
+  OpenLevel& open = OpenLevelOf(level);
+  HistoryForget(open);
+  open.iChanged = 0;
+  if (level == iCurLevel) LevelLoad(level);
 }
 
 void ForgetLevelsInMemory() {
-  const int shown = iCurLevel;
   for (int level = 0; level < kLevels; level++) {
-    if (level != shown) DropLevelEdits(level);
-    iCurLevel = level;
-    ClearSelection();
+    if (level != iCurLevel) DropLevelEdits(level);
+    OpenLevelOf(level).selection = kNoSelection;
   }
-  iCurLevel = shown;
-  HistoryForget();
-  iChanged = 0;
+  HistoryForget(ShownOpen());
+  ShownOpen().iChanged = 0;
 }
 
 TempWorkDir::~TempWorkDir() {

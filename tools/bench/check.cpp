@@ -7,6 +7,7 @@
 #include "bench.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ double MedianMs(size_t* problems) {
   std::vector<double> times;
   for (int run = 0; run < kRuns; run++) {
     const auto start = BenchClock::now();
-    *problems = CheckLevel().size();
+    *problems = CheckLevel(ShownLevel()).size();
     times.push_back(MillisecondsSince(start));
   }
   return Median(times);
@@ -24,11 +25,11 @@ double MedianMs(size_t* problems) {
 
 // Every cell an unknown code, every object outside the level.
 void SpoilEverything() {
-  for (uint32_t r = 1; r <= ulHeight; r++) {
-    for (uint32_t c = 1; c <= ulWidth; c++) ulBack[r][c] = 0xFF;
+  for (uint32_t r = 1; r <= ShownLevel().ulHeight; r++) {
+    for (uint32_t c = 1; c <= ShownLevel().ulWidth; c++) ShownLevel().ulBack[r][c] = 0xFF;
   }
   for (int k = 1; k <= kAllKinds; k++) {
-    const ObjectKindInfo& kind = kObjectKindTable[k];
+    const ObjectList kind = ListOf(ShownLevel(), k);
     const uint32_t count = kind.count != nullptr ? *kind.count : 0;
     for (uint32_t i = kind.count != nullptr ? 1 : 0; i <= count; i++) kind.y[i] = Stored(-100);
   }

@@ -12,8 +12,9 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/history.h"
 #include "level/level.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int BenchLevels(int, char*[]) {
   for (int level = 0; level < kLevels; level++) {
     iCurLevel = level;
     FillLargestLevel(random);
-    HistoryReset();
+    HistoryReset(ShownOpen());
   }
   std::vector<double> switches, records;
   size_t most = 0;
@@ -36,10 +37,10 @@ int BenchLevels(int, char*[]) {
       const auto start = BenchClock::now();
       ShowLevel(level);
       switches.push_back(MillisecondsSince(start));
-      EditBegin("refill");
+      EditBegin(ShownOpen(), "refill");
       FillLargestLevel(random);
       const auto recorded = BenchClock::now();
-      EditEnd();
+      EditEnd(ShownOpen());
       records.push_back(MillisecondsSince(recorded));
       if (HistoryBytes() > most) most = HistoryBytes();
     }
@@ -52,11 +53,11 @@ int BenchLevels(int, char*[]) {
   for (int level = 0; level < kLevels; level++) {
     ShowLevel(level);
     int kept = 0;
-    while (UndoName() != nullptr) {
-      Undo();
+    while (UndoName(ShownOpen()) != nullptr) {
+      Undo(ShownOpen());
       kept++;
     }
-    while (RedoName() != nullptr) Redo();
+    while (RedoName(ShownOpen()) != nullptr) Redo(ShownOpen());
     printf(" %d", kept);
   }
   printf("\n");

@@ -7,6 +7,7 @@
 #include "bench.h"
 #include "level/level.h"
 #include "level/paint.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -14,9 +15,9 @@ constexpr int kSide = 255;
 constexpr int kRuns = 200;
 
 void PlainLevel(uint32_t tile) {
-  ulWidth = ulHeight = kSide;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = kSide;
   for (int r = 1; r <= kSide; r++) {
-    for (int c = 1; c <= kSide; c++) ulBack[r][c] = tile;
+    for (int c = 1; c <= kSide; c++) ShownLevel().ulBack[r][c] = tile;
   }
 }
 
@@ -37,8 +38,8 @@ double MedianMs(Work work) {
 
 int BenchPaint(int, char*[]) {
   int filled = 0, stroked = 0;
-  const double fillMs = MedianMs([&] { filled = FloodFill(1, 1, 7); });
-  const double strokeMs = MedianMs([&] { stroked = PaintLine(1, 1, kSide, kSide, 7); });
+  const double fillMs = MedianMs([&] { filled = FloodFill(ShownLevel(), 1, 1, 7); });
+  const double strokeMs = MedianMs([&] { stroked = PaintLine(ShownLevel(), 1, 1, kSide, kSide, 7); });
   printf("fill of the whole %dx%d level: %d cells, %.3f ms\n", kSide, kSide, filled, fillMs);
   printf("stroke across it: %d cells, %.4f ms\n", stroked, strokeMs);
   return 0;

@@ -13,8 +13,10 @@
 #include "app/app.h"
 #include "bench.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ int BenchRecovery(int, char*[]) {
   std::vector<double> passes, writes;
   for (int round = 0; round < kRounds; round++) {
     BeginLevelEdit("paint a cell");
-    for (uint32_t row = 1; row <= ulHeight; row++) ulBack[row][1 + round % 255] = 1 + round % 50;
+    for (uint32_t row = 1; row <= ShownLevel().ulHeight; row++) ShownLevel().ulBack[row][1 + round % 255] = 1 + round % 50;
     EndLevelEdit();
     RecoveryPass();
     iNow += kCopyDelayMs;

@@ -19,6 +19,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -43,50 +45,50 @@ void PlainPictures() {
 }
 
 void SmallLevel() {
-  ulWidth = 10;
-  ulHeight = 10;
+  ShownLevel().ulWidth = 10;
+  ShownLevel().ulHeight = 10;
   for (uint32_t r = 1; r <= 10; r++)
-    for (uint32_t c = 1; c <= 10; c++) ulBack[r][c] = (r * 10 + c) % kBackPictures;
-  ulPrinceX = 80;
-  ulPrinceY = 120;
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-      ulNrLoose = 2;
+    for (uint32_t c = 1; c <= 10; c++) ShownLevel().ulBack[r][c] = (r * 10 + c) % kBackPictures;
+  ShownLevel().ulPrinceX = 80;
+  ShownLevel().ulPrinceY = 120;
+  ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions =
+      ShownLevel().ulNrLoose = 2;
   for (int i = 1; i <= 2; i++) {
-    ulFrontX[i] = ulChomperX[i] = ulSpikeX[i] = ulGateX[i] = ulRaiseX[i] = ulGuardX[i] =
-        ulPotionX[i] = ulLooseX[i] = 40 * i;
-    ulFrontY[i] = ulChomperY[i] = ulSpikeY[i] = ulGateY[i] = ulRaiseY[i] = ulGuardY[i] =
-        ulPotionY[i] = ulLooseY[i] = 60 * i;
-    ulFrontType[i] = 0;
-    ulSpikeRight[i] = ulGuardDir[i] = ulLooseRight[i] = ulPotionType[i] = 0;
-    ulRaiseGate[i] = 0;
+    ShownLevel().ulFrontX[i] = ShownLevel().ulChomperX[i] = ShownLevel().ulSpikeX[i] = ShownLevel().ulGateX[i] = ShownLevel().ulRaiseX[i] = ShownLevel().ulGuardX[i] =
+        ShownLevel().ulPotionX[i] = ShownLevel().ulLooseX[i] = 40 * i;
+    ShownLevel().ulFrontY[i] = ShownLevel().ulChomperY[i] = ShownLevel().ulSpikeY[i] = ShownLevel().ulGateY[i] = ShownLevel().ulRaiseY[i] = ShownLevel().ulGuardY[i] =
+        ShownLevel().ulPotionY[i] = ShownLevel().ulLooseY[i] = 60 * i;
+    ShownLevel().ulFrontType[i] = 0;
+    ShownLevel().ulSpikeRight[i] = ShownLevel().ulGuardDir[i] = ShownLevel().ulLooseRight[i] = ShownLevel().ulPotionType[i] = 0;
+    ShownLevel().ulRaiseGate[i] = 0;
   }
-  ulFrontTypeNr[1] = '0';
+  ShownLevel().ulFrontTypeNr[1] = '0';
 }
 
 void LargestLevel() {
   std::mt19937 random(1);
-  ulWidth = 255;
-  ulHeight = 255;
+  ShownLevel().ulWidth = 255;
+  ShownLevel().ulHeight = 255;
   for (uint32_t r = 1; r <= 255; r++)
-    for (uint32_t c = 1; c <= 255; c++) ulBack[r][c] = random() % kBackPictures;
-  ulPrinceX = 2000;
-  ulPrinceY = 3000;
+    for (uint32_t c = 1; c <= 255; c++) ShownLevel().ulBack[r][c] = random() % kBackPictures;
+  ShownLevel().ulPrinceX = 2000;
+  ShownLevel().ulPrinceY = 3000;
   const uint32_t full = kListSlots - 1;
-  ulNrFront = ulNrChompers = ulNrSpikes = ulNrGates = ulNrRaise = ulNrGuards = ulNrPotions =
-      ulNrLoose = full;
+  ShownLevel().ulNrFront = ShownLevel().ulNrChompers = ShownLevel().ulNrSpikes = ShownLevel().ulNrGates = ShownLevel().ulNrRaise = ShownLevel().ulNrGuards = ShownLevel().ulNrPotions =
+      ShownLevel().ulNrLoose = full;
   for (uint32_t i = 1; i <= full; i++) {
     auto x = [&] { return static_cast<uint32_t>(random() % 4080); };
     auto y = [&] { return static_cast<uint32_t>(random() % 6120); };
-    ulFrontX[i] = x(), ulFrontY[i] = y(), ulFrontType[i] = random() % 7;
-    ulChomperX[i] = x(), ulChomperY[i] = y();
-    ulSpikeX[i] = x(), ulSpikeY[i] = y(), ulSpikeRight[i] = random() % 2;
-    ulGateX[i] = x(), ulGateY[i] = y();
-    ulRaiseX[i] = x(), ulRaiseY[i] = y(), ulRaiseGate[i] = random() % full;
-    ulGuardX[i] = x(), ulGuardY[i] = y(), ulGuardDir[i] = random() % 2;
-    ulPotionX[i] = x(), ulPotionY[i] = y(), ulPotionType[i] = random() % 4;
-    ulLooseX[i] = x(), ulLooseY[i] = y(), ulLooseRight[i] = random() % 2;
+    ShownLevel().ulFrontX[i] = x(), ShownLevel().ulFrontY[i] = y(), ShownLevel().ulFrontType[i] = random() % 7;
+    ShownLevel().ulChomperX[i] = x(), ShownLevel().ulChomperY[i] = y();
+    ShownLevel().ulSpikeX[i] = x(), ShownLevel().ulSpikeY[i] = y(), ShownLevel().ulSpikeRight[i] = random() % 2;
+    ShownLevel().ulGateX[i] = x(), ShownLevel().ulGateY[i] = y();
+    ShownLevel().ulRaiseX[i] = x(), ShownLevel().ulRaiseY[i] = y(), ShownLevel().ulRaiseGate[i] = random() % full;
+    ShownLevel().ulGuardX[i] = x(), ShownLevel().ulGuardY[i] = y(), ShownLevel().ulGuardDir[i] = random() % 2;
+    ShownLevel().ulPotionX[i] = x(), ShownLevel().ulPotionY[i] = y(), ShownLevel().ulPotionType[i] = random() % 4;
+    ShownLevel().ulLooseX[i] = x(), ShownLevel().ulLooseY[i] = y(), ShownLevel().ulLooseRight[i] = random() % 2;
   }
-  for (int t = 1; t <= 7; t++) ulFrontTypeNr[t] = static_cast<uint32_t>('0' + t - 1);
+  for (int t = 1; t <= 7; t++) ShownLevel().ulFrontTypeNr[t] = static_cast<uint32_t>('0' + t - 1);
 }
 
 // Adds the time of one block of redraws per redraw to times.

@@ -17,6 +17,8 @@
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 
 namespace {
 
@@ -28,9 +30,9 @@ void SampleLevel() { FillSampleLevel(0); }
 void LargestLevel() {
   FillLevelToCapacity();
   std::mt19937 random(1);
-  ulWidth = ulHeight = kLargestSide;
-  for (uint32_t r = 1; r <= ulHeight; r++)
-    for (uint32_t c = 1; c <= ulWidth; c++) ulBack[r][c] = random() % kBackPictures;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = kLargestSide;
+  for (uint32_t r = 1; r <= ShownLevel().ulHeight; r++)
+    for (uint32_t c = 1; c <= ShownLevel().ulWidth; c++) ShownLevel().ulBack[r][c] = random() % kBackPictures;
 }
 
 struct SavedLevel {
@@ -44,16 +46,16 @@ struct SavedLevel {
 bool TimeSave(SavedLevel& level) {
   level.fill();
   iCurLevel = level.number;
-  iChanged = 1;
+  ShownOpen().iChanged = 1;
   const BenchClock::time_point start = BenchClock::now();
   LevelSave();
   level.saves.push_back(MillisecondsSince(start));
-  if (iChanged != 0) return false;
+  if (ShownOpen().iChanged != 0) return false;
 
   char path[kMessageSize + 1];
   snprintf(path, sizeof path, "%s%s%i.lvl", kWorkFolder, kDirSep, level.number);
   const BenchClock::time_point write = BenchClock::now();
-  const int failed = LevelWriteFile(path);
+  const int failed = LevelWriteFile(ShownLevel(), path);
   level.writes.push_back(MillisecondsSince(write));
   return failed == 0;
 }

@@ -7,8 +7,9 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/history.h"
 #include "level/level.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ int BenchUndo(int, char*[]) {
   iNoAudio = 1;
   std::mt19937 random(1);
   FillLargestLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   std::vector<double> begin, end, undo, redo;
-  begin.push_back(Ms([] { EditBegin("clear level"); }));
-  ClearLevel();
-  end.push_back(Ms([] { EditEnd(); }));
+  begin.push_back(Ms([] { EditBegin(ShownOpen(), "clear level"); }));
+  ClearLevel(ShownLevel());
+  end.push_back(Ms([] { EditEnd(ShownOpen()); }));
   for (int n = 0; n < kRepeats; n++) {
-    undo.push_back(Ms([] { Undo(); }));
-    redo.push_back(Ms([] { Redo(); }));
+    undo.push_back(Ms([] { Undo(ShownOpen()); }));
+    redo.push_back(Ms([] { Redo(ShownOpen()); }));
   }
   printf("largest level, full clear: undo %.3f ms, redo %.3f ms (median of %d)\n", Median(undo),
          Median(redo), kRepeats);
@@ -43,20 +44,20 @@ int BenchUndo(int, char*[]) {
          end[0]);
 
   FillLargestLevel(random);
-  HistoryReset();
+  HistoryReset(ShownOpen());
   int kept = 0;
   for (int n = 0; n < kClears; n++) {
-    EditBegin("clear level");
-    ClearLevel();
-    kept += EditEnd();
-    EditBegin("refill");
+    EditBegin(ShownOpen(), "clear level");
+    ClearLevel(ShownLevel());
+    kept += EditEnd(ShownOpen());
+    EditBegin(ShownOpen(), "refill");
     FillLargestLevel(random);
-    kept += EditEnd();
+    kept += EditEnd(ShownOpen());
   }
   int undoable = 0;
-  while (UndoName() != nullptr && undoable < 2 * kClears) {
+  while (UndoName(ShownOpen()) != nullptr && undoable < 2 * kClears) {
     undoable++;
-    Undo();
+    Undo(ShownOpen());
   }
   printf("largest level, %d full clears and %d refills: history %.1f MB, %d of %d steps kept\n",
          kClears, kClears, static_cast<double>(HistoryBytes()) / (1 << 20), undoable, kept);

@@ -10,6 +10,7 @@
 
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -17,61 +18,61 @@ constexpr int kCellW = 16;
 constexpr int kCellH = 24;
 
 void ClearTables() {
-  ulWidth = ulHeight = 0;
+  ShownLevel().ulWidth = ShownLevel().ulHeight = 0;
   for (const LevelRecord& record : kLevelFormat) {
-    if (record.count != nullptr) *record.count = 0;
+    if (record.count != nullptr) ShownLevel().*record.count = 0;
   }
-  iNrLines = 0;
-  memset(sText, 0, sizeof sText);
-  memset(arTextLine, 0, sizeof arTextLine);
+  ShownLevel().iNrLines = 0;
+  memset(ShownLevel().sText, 0, sizeof ShownLevel().sText);
+  memset(ShownLevel().arTextLine, 0, sizeof ShownLevel().arTextLine);
 }
 
 // Adds an entry to the list of the level file that count counts, with its
 // values in the order of the file.
-void Add(uint32_t* count, std::initializer_list<uint32_t> values) {
+void Add(uint32_t Level::*count, std::initializer_list<uint32_t> values) {
   for (const LevelRecord& record : kLevelFormat) {
     if (record.shape != kCountedList || record.count != count) continue;
-    uint32_t i = ++*count;
+    uint32_t i = ++(ShownLevel().*count);
     int field = 0;
-    for (uint32_t value : values) record.field[field++].column[i] = value;
+    for (uint32_t value : values) record.field[field++].column.In(ShownLevel())[i] = value;
   }
 }
 
-void Unknown(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { Add(&ulNrUnknown, {a, b, c, d}); }
-void FrontType(uint32_t a, uint32_t b, uint32_t code) { Add(&ulFrontTypes, {a, b, code}); }
+void Unknown(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { Add(&Level::ulNrUnknown, {a, b, c, d}); }
+void FrontType(uint32_t a, uint32_t b, uint32_t code) { Add(&Level::ulFrontTypes, {a, b, code}); }
 void Front(uint32_t x, uint32_t y, uint32_t type, uint32_t a, uint32_t b) {
-  Add(&ulNrFront, {x, y, type, a, b});
+  Add(&Level::ulNrFront, {x, y, type, a, b});
 }
-void Chomper(uint32_t x, uint32_t y, uint32_t a) { Add(&ulNrChompers, {x, y, a}); }
-void Spikes(uint32_t x, uint32_t y, uint32_t right) { Add(&ulNrSpikes, {x, y, right}); }
-void Gate(uint32_t x, uint32_t y, uint32_t timeOpen) { Add(&ulNrGates, {x, y, timeOpen}); }
-void Raise(uint32_t gate, uint32_t x, uint32_t y) { Add(&ulNrRaise, {gate, x, y}); }
+void Chomper(uint32_t x, uint32_t y, uint32_t a) { Add(&Level::ulNrChompers, {x, y, a}); }
+void Spikes(uint32_t x, uint32_t y, uint32_t right) { Add(&Level::ulNrSpikes, {x, y, right}); }
+void Gate(uint32_t x, uint32_t y, uint32_t timeOpen) { Add(&Level::ulNrGates, {x, y, timeOpen}); }
+void Raise(uint32_t gate, uint32_t x, uint32_t y) { Add(&Level::ulNrRaise, {gate, x, y}); }
 // The six values after the hit points follow from the seed.
 void Guard(uint32_t x, uint32_t y, uint32_t dir, uint32_t hp, uint32_t seed) {
-  Add(&ulNrGuards, {x, y, dir, hp, seed % 8, (seed + 3) % 8, (seed + 6) % 8, (seed + 9) % 8,
+  Add(&Level::ulNrGuards, {x, y, dir, hp, seed % 8, (seed + 3) % 8, (seed + 6) % 8, (seed + 9) % 8,
                     (seed + 12) % 8, (seed + 15) % 8});
 }
-void Potion(uint32_t type, uint32_t x, uint32_t y) { Add(&ulNrPotions, {type, x, y}); }
-void Loose(uint32_t x, uint32_t y, uint32_t right) { Add(&ulNrLoose, {x, y, right}); }
+void Potion(uint32_t type, uint32_t x, uint32_t y) { Add(&Level::ulNrPotions, {type, x, y}); }
+void Loose(uint32_t x, uint32_t y, uint32_t right) { Add(&Level::ulNrLoose, {x, y, right}); }
 
 void Text(const char* const* lines, int count) {
   for (int row = 1; row <= count; row++) {
-    strncpy(arTextLine[row], lines[row - 1], kMaxTextLine);
+    strncpy(ShownLevel().arTextLine[row], lines[row - 1], kMaxTextLine);
   }
 }
 
 // Walls along the edges, a floor every third row, and now and then another
 // of the 56 back values so that every level shows a mix of tiles.
 void Back(uint32_t width, uint32_t height) {
-  ulWidth = width;
-  ulHeight = height;
+  ShownLevel().ulWidth = width;
+  ShownLevel().ulHeight = height;
   for (uint32_t row = 1; row <= height; row++) {
     for (uint32_t column = 1; column <= width; column++) {
       uint32_t value = 0x04;
       if (row == height || row % 3 == 0) value = 0x01;
       if (column == 1 || column == width) value = 0x14;
       if ((row * 31 + column * 17) % 11 == 0) value = (row * 7 + column * 13) % 56;
-      ulBack[row][column] = value;
+      ShownLevel().ulBack[row][column] = value;
     }
   }
 }
@@ -106,16 +107,16 @@ void Level0() {
   for (uint32_t k = 0; k < kKindCount; k++) {
     Front(CellX(3 + 2 * k, kKinds[k].dx), CellY(3 + k / 3, kKinds[k].dy), k, k % 3, k % 2);
   }
-  ulPrinceX = 192;
-  ulPrinceY = 115;
-  ulExitTriggerX = 344;
-  ulExitTriggerY = 186;
-  ulSaveTriggerX = 55;
-  ulSaveTriggerY = 43;
-  ulEntranceImageX = 16;
-  ulEntranceImageY = 33;
-  ulExitImageX = 336;
-  ulExitImageY = 177;
+  ShownLevel().ulPrinceX = 192;
+  ShownLevel().ulPrinceY = 115;
+  ShownLevel().ulExitTriggerX = 344;
+  ShownLevel().ulExitTriggerY = 186;
+  ShownLevel().ulSaveTriggerX = 55;
+  ShownLevel().ulSaveTriggerY = 43;
+  ShownLevel().ulEntranceImageX = 16;
+  ShownLevel().ulEntranceImageY = 33;
+  ShownLevel().ulExitImageX = 336;
+  ShownLevel().ulExitImageY = 177;
   Chomper(96, 94, 0);
   Chomper(288, 166, 1);
   Spikes(137, 144, 0);
@@ -154,16 +155,16 @@ void LevelN(int level) {
     const FrontKind& kind = kKinds[(type + n) % kKindCount];
     Front(CellX(1 + (k * 5) % w, kind.dx), CellY(1 + (k * 3) % h, kind.dy), type, k % 4, k % 5);
   }
-  ulPrinceX = CellX(1 + w / 2, 0);
-  ulPrinceY = CellY(1 + h / 2, 19);
-  ulExitTriggerX = CellX(w, 8);
-  ulExitTriggerY = CellY(h, 18);
-  ulSaveTriggerX = CellX(1 + w / 3, 7);
-  ulSaveTriggerY = CellY(1 + h / 3, 19);
-  ulEntranceImageX = CellX(1, 0);
-  ulEntranceImageY = CellY(1, 9);
-  ulExitImageX = CellX(w, 0);
-  ulExitImageY = CellY(h, 9);
+  ShownLevel().ulPrinceX = CellX(1 + w / 2, 0);
+  ShownLevel().ulPrinceY = CellY(1 + h / 2, 19);
+  ShownLevel().ulExitTriggerX = CellX(w, 8);
+  ShownLevel().ulExitTriggerY = CellY(h, 18);
+  ShownLevel().ulSaveTriggerX = CellX(1 + w / 3, 7);
+  ShownLevel().ulSaveTriggerY = CellY(1 + h / 3, 19);
+  ShownLevel().ulEntranceImageX = CellX(1, 0);
+  ShownLevel().ulEntranceImageY = CellY(1, 9);
+  ShownLevel().ulExitImageX = CellX(w, 0);
+  ShownLevel().ulExitImageY = CellY(h, 9);
   for (uint32_t k = 0; k < 2 + n; k++) Chomper(CellX(1 + (k * 7) % w, 0), CellY(1 + (k * 2) % h, 22), k % 2);
   for (uint32_t k = 0; k < 1 + n; k++) Spikes(CellX(1 + (k * 3) % w, 9), CellY(1 + (k * 5) % h, 0), k % 2);
   uint32_t gates = 1 + n % 3;
@@ -226,7 +227,7 @@ void FillLevelToCapacity() {
     Loose(k, 9 * k, k % 2);
   }
   for (int row = 1; row <= kLevelLines; row++) {
-    for (int c = 0; c < kMaxTextLine; c++) arTextLine[row][c] = static_cast<char>('A' + (row + c) % 26);
+    for (int c = 0; c < kMaxTextLine; c++) ShownLevel().arTextLine[row][c] = static_cast<char>('A' + (row + c) % 26);
   }
 }
 
@@ -234,16 +235,16 @@ void FillLargestCleanLevel() {
   ClearTables();
   constexpr uint32_t kSide = 255;
   Back(kSide, kSide);
-  ulPrinceX = CellX(2, 0);
-  ulPrinceY = CellY(2, 19);
-  ulExitTriggerX = CellX(kSide, 8);
-  ulExitTriggerY = CellY(kSide, 18);
-  ulSaveTriggerX = CellX(3, 7);
-  ulSaveTriggerY = CellY(3, 19);
-  ulEntranceImageX = CellX(1, 0);
-  ulEntranceImageY = CellY(1, 9);
-  ulExitImageX = CellX(kSide, 0);
-  ulExitImageY = CellY(kSide, 9);
+  ShownLevel().ulPrinceX = CellX(2, 0);
+  ShownLevel().ulPrinceY = CellY(2, 19);
+  ShownLevel().ulExitTriggerX = CellX(kSide, 8);
+  ShownLevel().ulExitTriggerY = CellY(kSide, 18);
+  ShownLevel().ulSaveTriggerX = CellX(3, 7);
+  ShownLevel().ulSaveTriggerY = CellY(3, 19);
+  ShownLevel().ulEntranceImageX = CellX(1, 0);
+  ShownLevel().ulEntranceImageY = CellY(1, 9);
+  ShownLevel().ulExitImageX = CellX(kSide, 0);
+  ShownLevel().ulExitImageY = CellY(kSide, 9);
   for (uint32_t code = 0x30; code <= 0x36; code++) FrontType(1, 0, code);
   constexpr uint32_t kMax = kListSlots - 1;
   for (uint32_t k = 0; k < kMax; k++) {

@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support_files.h"
 
 namespace {
@@ -86,7 +87,7 @@ std::string SampleIcon() {
 
 std::string LevelFileBytes() {
   ScratchFile file("level.lvl");
-  if (!file.ok() || LevelWriteFile(file.path().c_str()) != 0) return "";
+  if (!file.ok() || LevelWriteFile(ShownLevel(), file.path().c_str()) != 0) return "";
   return ReadWholeFile(file.path());
 }
 

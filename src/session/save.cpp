@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
+#include "session/save.h"
 
 namespace {
 
@@ -63,8 +65,8 @@ bool SaveLevels(const int* levels, int count) {
   std::vector<std::string> entries;
   for (int i = 0; i < count; i++) {
     LevelFilePath(levels[i], path, sizeof path);
-    int written = -1;
-    InLevelTables(levels[i], [&] { written = LevelWriteTemporary(path); });
+    Level* level = LevelOf(levels[i]);
+    const int written = level != nullptr ? LevelWriteTemporary(*level, path) : -1;
     if (written != 0) {
       DropTemporaries(levels, i);
       return false;
@@ -103,7 +105,7 @@ bool SaveLevels(const int* levels, int count) {
 }
 
 void LevelSave() {
-  if (iChanged == 0) return;
+  if (ShownOpen().iChanged == 0) return;
   const int shown = iCurLevel;
   SaveLevels(&shown, 1);
 }

@@ -25,8 +25,10 @@
 
 #include "app/platform.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 
 namespace {
 
@@ -146,13 +148,8 @@ void StopWriter() {
 
 // ---- The session ------------------------------------------------------------
 
-struct LevelCopy {
-  Copy copy;             // what the wanted set holds for the level; null: none
-  time_t time = 0;       // when it was made
-  bool dirty = false;  // the level changed since its last copy
-  uint32_t dirtySince = 0;
-};
-LevelCopy levels[kLevels];
+// Each open level's part of the session is its recovery state.
+RecoveryState& Entry(int level) { return OpenLevelOf(level).recovery; }
 // The JAR's level entries as the description names them, and those of the
 // JAR a save is writing (absent when none).
 LevelEntryStamp jarStamps[kLevels], savingStamps[kLevels];
@@ -166,8 +163,8 @@ bool warned = false;  // a failure was reported; the next one is said again afte
 void Hand() {
   std::lock_guard<std::mutex> hold(writer.lock);
   for (int level = 0; level < kLevels; level++) {
-    writer.wanted.copy[level] = levels[level].copy;
-    writer.wanted.time[level] = levels[level].time;
+    writer.wanted.copy[level] = Entry(level).copy;
+    writer.wanted.time[level] = Entry(level).time;
     writer.wanted.game[level] = jarStamps[level];
     writer.wanted.next[level] = savingStamps[level];
   }
@@ -176,31 +173,31 @@ void Hand() {
 }
 
 void Forget(int level) {
-  LevelCopy& entry = levels[level];
+  RecoveryState& entry = Entry(level);
   entry.dirty = false;
   if (entry.copy == nullptr) return;
-  entry = LevelCopy();
+  entry = RecoveryState();
   if (running) Hand();
 }
 
-// The level file image of the tables, which the text's byte count (recounted
-// by the image) is left out of: the copy changes nothing in the tables.
-Copy ImageOfTables() {
-  const uint32_t nrText = ulNrText;
-  Copy copy = std::make_shared<const std::vector<unsigned char>>(LevelFileImage());
-  ulNrText = nrText;
+// The level file image of a level's tables, which the text's byte count
+// (recounted by the image) is left out of: the copy changes nothing in them.
+Copy ImageOfTables(Level& level) {
+  const uint32_t nrText = level.ulNrText;
+  Copy copy = std::make_shared<const std::vector<unsigned char>>(LevelFileImage(level));
+  level.ulNrText = nrText;
   return copy;
 }
 
 void CopyShownLevel() {
-  LevelCopy& entry = levels[iCurLevel];
+  RecoveryState& entry = ShownOpen().recovery;
   entry.dirty = false;
-  if (iChanged == 0) {
+  if (ShownOpen().iChanged == 0) {
     // Back at its saved state: its copy goes.
     Forget(iCurLevel);
     return;
   }
-  Copy copy = ImageOfTables();
+  Copy copy = ImageOfTables(ShownLevel());
   if (entry.copy != nullptr && *entry.copy == *copy) return;
   entry.copy = std::move(copy);
   entry.time = time(nullptr);
@@ -210,7 +207,7 @@ void CopyShownLevel() {
 // The level shown changed: its copy is due kCopyDelayMs after the first
 // change since the last copy.
 void LevelChanged(int level) {
-  LevelCopy& entry = levels[level];
+  RecoveryState& entry = Entry(level);
   if (entry.dirty) return;
   entry.dirty = true;
   entry.dirtySince = loopClock.ticks();
@@ -222,13 +219,13 @@ void LevelChanged(int level) {
 // Takes the level shown as it is now as seen.
 void SeeShownLevel() {
   seenLevel = iCurLevel;
-  seenChanged = iChanged;
+  seenChanged = ShownOpen().iChanged;
   seenSerial = LevelEditSerial();
 }
 
 void FollowShownLevel() {
   const bool changed =
-      LevelEditSerial() != seenSerial || (iCurLevel == seenLevel && iChanged != seenChanged);
+      LevelEditSerial() != seenSerial || (iCurLevel == seenLevel && ShownOpen().iChanged != seenChanged);
   if (changed) LevelChanged(iCurLevel);
   SeeShownLevel();
 }
@@ -426,24 +423,22 @@ bool ApplyCopy(const char* folder, int level, const RecoveryDescription& descrip
   }
   // From now on the edits are this session's: copied again when they change,
   // removed when they are saved, dropped or undone.
-  Copy copy;
-  InLevelTables(level, [&] { copy = ImageOfTables(); });
-  levels[level].copy = std::move(copy);
-  levels[level].time = time(nullptr);
-  levels[level].dirty = false;
+  Entry(level).copy = ImageOfTables(*LevelOf(level));
+  Entry(level).time = time(nullptr);
+  Entry(level).dirty = false;
   return true;
 }
 
 // Copies the shown level when it changed since its last copy, at once.
 void CopyShownLevelNow() {
   FollowShownLevel();
-  if (levels[iCurLevel].dirty) CopyShownLevel();
+  if (ShownOpen().recovery.dirty) CopyShownLevel();
 }
 
 }  // namespace
 
 int RecoveryStart() {
-  for (LevelCopy& entry : levels) entry = LevelCopy();
+  for (int level = 0; level < kLevels; level++) Entry(level) = RecoveryState();
   JarLevelStamps(sPathFile, jarStamps, kLevels);
   for (LevelEntryStamp& stamp : savingStamps) stamp = {false, 0, 0};
   FinishRecoveryCopies();
@@ -551,7 +546,7 @@ void RecoveryLevelLeaving() {
 void RecoveryPass() {
   if (!running) return;
   FollowShownLevel();
-  const LevelCopy& shown = levels[iCurLevel];
+  const RecoveryState& shown = ShownOpen().recovery;
   if (shown.dirty && loopClock.ticks() - shown.dirtySince >= kCopyDelayMs) CopyShownLevel();
   Report();
 }
@@ -564,7 +559,7 @@ void RecoveryWait() {
 
 void RecoveryQuit() {
   if (!running) return;
-  for (LevelCopy& entry : levels) entry = LevelCopy();
+  for (int level = 0; level < kLevels; level++) Entry(level) = RecoveryState();
   Hand();
   StopWriter();
   running = false;

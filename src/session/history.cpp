@@ -5,7 +5,7 @@
 // before it, so a step costs only what it changed. Undo and redo write every
 // section of the state they go to, so the tables end up exactly as recorded
 // even when something changed them outside an edit (a save recounts the text).
-#include "level/history.h"
+#include "session/history.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "level/level.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 
 // Grid rows go in bands, so that painting a few cells copies one band.
 constexpr uint32_t kGridRows = kBackSlots - 1;
-constexpr uint32_t kBandRows = 16;
+constexpr uint32_t kBandRows = kGridBandRows;
 constexpr int kBands = static_cast<int>((kGridRows + kBandRows - 1) / kBandRows);
 
 // ---- Compact copies ------------------------------------------------------------
@@ -139,64 +140,66 @@ class Decoder {
 
 // ---- Sections ---------------------------------------------------------------------
 
-uint32_t UsedRows() { return std::min(ulHeight, kGridRows); }
-uint32_t UsedColumns() { return std::min(ulWidth, kGridRows); }
+uint32_t UsedRows(const Level& level) { return std::min(level.ulHeight, kGridRows); }
+uint32_t UsedColumns(const Level& level) { return std::min(level.ulWidth, kGridRows); }
 
 // Rows first to last of band b that the grid uses (none when first > last).
 uint32_t BandFirst(int b) { return static_cast<uint32_t>(b) * kBandRows + 1; }
-uint32_t BandLast(int b) { return std::min(BandFirst(b) + kBandRows - 1, UsedRows()); }
+uint32_t BandLast(const Level& level, int b) {
+  return std::min(BandFirst(b) + kBandRows - 1, UsedRows(level));
+}
 
 // Each section is one function over the tables, run with an Encoder to copy
 // them and with a Decoder to restore them: both pass the same values in the
 // same order, and a count is restored before the values it counts.
 template <typename Coder>
-void Size(int, Coder& c) {
-  c.Values(&ulWidth, 1);
-  c.Values(&ulHeight, 1);
+void Size(Level& level, int, Coder& c) {
+  c.Values(&level.ulWidth, 1);
+  c.Values(&level.ulHeight, 1);
 }
 
 // Bands are restored after the size, so the rows and columns they cover are
 // those they were copied with.
 template <typename Coder>
-void Band(int b, Coder& c) {
-  for (uint32_t row = BandFirst(b); row <= BandLast(b); row++)
-    c.Values(&ulBack[row][1], UsedColumns());
+void Band(Level& level, int b, Coder& c) {
+  for (uint32_t row = BandFirst(b); row <= BandLast(level, b); row++)
+    c.Values(&level.ulBack[row][1], UsedColumns(level));
 }
 
 // The lists and the single positions are those of the level file's records
 // (kLevelFormat): one section per record, empty for the records that have
 // sections of their own (the grid, the text) or hold nothing (ignored words).
 template <typename Coder>
-void Record(int r, Coder& c) {
+void Record(Level& level, int r, Coder& c) {
   const LevelRecord& record = kLevelFormat[r];
   if (record.shape == kPair) {
-    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column, 1);
+    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column.In(level), 1);
   } else if (record.shape == kCountedList) {
-    c.Values(record.count, 1);
-    const uint32_t used = std::min(*record.count, record.capacity);
-    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column + 1, used);
+    c.Values(&(level.*record.count), 1);
+    const uint32_t used = std::min(level.*record.count, record.capacity);
+    for (int f = 0; f < record.fields; f++) c.Values(record.field[f].column.In(level) + 1, used);
   }
 }
 
-uint32_t UsedText() { return std::min<uint32_t>(ulNrText, kTextSlots); }
+uint32_t UsedText(const Level& level) { return std::min<uint32_t>(level.ulNrText, kTextSlots); }
 
 template <typename Coder>
-void RawText(int, Coder& c) {
-  c.Values(&ulNrText, 1);
-  c.Values(sText, UsedText());
+void RawText(Level& level, int, Coder& c) {
+  c.Values(&level.ulNrText, 1);
+  c.Values(level.sText, UsedText(level));
 }
 
 // The rows are small: each is copied whole, bytes after its end included.
 template <typename Coder>
-void TextRows(int, Coder& c) {
-  c.Values(&iNrLines, 1);
-  for (char* row : arTextLine) c.Values(row, kTextLineSize);
+void TextRows(Level& level, int, Coder& c) {
+  c.Values(&level.iNrLines, 1);
+  for (char* row : level.arTextLine) c.Values(row, kTextLineSize);
 }
 
 struct SectionKind {
   int copies;
-  void (*put)(int copy, Encoder& e);
-  void (*get)(int copy, Decoder& d);
+  void (*put)(Level& level, int copy, Encoder& e);
+  void (*get)(Level& level, int copy, Decoder& d);
 };
 
 // In the order of restoring: the grid's size before its bands.
@@ -213,6 +216,7 @@ constexpr int SectionCount() {
   for (const SectionKind& kind : kSectionKinds) n += kind.copies;
   return n;
 }
+static_assert(SectionCount() == kHistorySections, "history.h counts the sections as the table does");
 
 // ---- States and steps ---------------------------------------------------------------
 
@@ -222,72 +226,52 @@ size_t iSectionBytes = 0;
 // The allocation of a shared section holds its reference counts besides it.
 constexpr size_t kSharedCountBytes = 16;
 
-struct Section {
-  explicit Section(const std::vector<uint8_t>& from)
-      : bytes(from), cost(sizeof(Section) + kSharedCountBytes + bytes.capacity()) {
+}  // namespace
+
+struct HistorySection {
+  explicit HistorySection(const std::vector<uint8_t>& from)
+      : bytes(from), cost(sizeof(HistorySection) + kSharedCountBytes + bytes.capacity()) {
     iSectionBytes += cost;
   }
-  ~Section() { iSectionBytes -= cost; }
-  Section(const Section&) = delete;
-  Section& operator=(const Section&) = delete;
+  ~HistorySection() { iSectionBytes -= cost; }
+  HistorySection(const HistorySection&) = delete;
+  HistorySection& operator=(const HistorySection&) = delete;
   const std::vector<uint8_t> bytes;
   const size_t cost;
 };
 
-using State = std::array<std::shared_ptr<const Section>, SectionCount()>;
+namespace {
 
-constexpr size_t kStepNameSize = 48;
+using State = HistoryState;
+using Step = HistoryStep;
 
-struct Step {
-  char name[kStepNameSize];
-  unsigned long serial;
-  State before, after;
-};
-
-// Step k (1-based) leads from state k - 1 to state k; the first `step` steps
-// are applied.
-// Each level has a history of its own; the one in use is that of iCurLevel.
-// The steps of all levels share one budget: the oldest step of any level goes
-// first, found by the serial number every step gets when it is recorded.
-struct History {
-  std::deque<Step> steps;
-  int step = 0;
-  int savedStep = 0;  // the state the level file matches; -1 when no longer kept
-  State now;          // the tables as they were last recorded or restored
-  State pending;      // the tables at the open edit's EditBegin
-  int depth = 0;
-  char pendingName[kStepNameSize] = {};
-};
-History arHistories[kLevels];
 size_t iAllSteps = 0;       // steps kept over every level
 unsigned long iSerial = 0;  // of the step recorded last
 Encoder encoder;  // kept between captures for its buffer
 
-History& Shown() { return arHistories[iCurLevel >= 0 && iCurLevel < kLevels ? iCurLevel : 0]; }
-
 // The tables now; a section equal to the one of reference is shared with it.
-State Capture(const State& reference) {
+State Capture(Level& level, const State& reference) {
   State state;
   int s = 0;
   for (const SectionKind& kind : kSectionKinds) {
     for (int copy = 0; copy < kind.copies; copy++, s++) {
       encoder.bytes.clear();
-      kind.put(copy, encoder);
-      const std::shared_ptr<const Section>& old = reference[s];
+      kind.put(level, copy, encoder);
+      const std::shared_ptr<const HistorySection>& old = reference[s];
       state[s] = old != nullptr && old->bytes == encoder.bytes
                      ? old
-                     : std::make_shared<const Section>(encoder.bytes);
+                     : std::make_shared<const HistorySection>(encoder.bytes);
     }
   }
   return state;
 }
 
-void Restore(History& h, const State& state) {
+void Restore(Level& level, History& h, const State& state) {
   int s = 0;
   for (const SectionKind& kind : kSectionKinds) {
     for (int copy = 0; copy < kind.copies; copy++, s++) {
       Decoder decoder(state[s]->bytes);
-      kind.get(copy, decoder);
+      kind.get(level, copy, decoder);
     }
   }
   h.now = state;
@@ -309,7 +293,8 @@ void DropSteps(History& h, size_t from) {
 // recorded in keep; nullptr when no other step is kept.
 History* OldestSteps(const History& keep) {
   History* oldest = nullptr;
-  for (History& h : arHistories) {
+  for (int level = 0; level < kLevels; level++) {
+    History& h = OpenLevelOf(level).history;
     const size_t spare = &h == &keep ? 1 : 0;
     if (h.steps.size() <= spare) continue;
     if (oldest == nullptr || h.steps.front().serial < oldest->steps.front().serial) oldest = &h;
@@ -339,85 +324,85 @@ void Record(History& h, const State& after) {
 
 }  // namespace
 
-void HistoryReset() {
-  History& h = Shown();
+void HistoryReset(OpenLevel& open) {
+  History& h = open.history;
   DropSteps(h, 0);
   h.pending = State();
   h.depth = 0;
   h.step = 0;
   h.savedStep = 0;
-  h.now = Capture(State());
+  h.now = Capture(*open.level, State());
 }
 
-void EditBegin(const char* name) {
-  History& h = Shown();
+void EditBegin(OpenLevel& open, const char* name) {
+  History& h = open.history;
   if (h.depth++ > 0) return;
   snprintf(h.pendingName, sizeof h.pendingName, "%s", name);
-  h.pending = Capture(h.now);
+  h.pending = Capture(*open.level, h.now);
 }
 
-bool EditEnd() {
-  History& h = Shown();
+bool EditEnd(OpenLevel& open) {
+  History& h = open.history;
   if (h.depth == 0 || --h.depth > 0) return false;
-  const State after = Capture(h.pending);
+  const State after = Capture(*open.level, h.pending);
   const bool changed = after != h.pending;
   if (changed) Record(h, after);
   h.pending = State();
   return changed;
 }
 
-bool Undo() {
-  History& h = Shown();
+bool Undo(OpenLevel& open) {
+  History& h = open.history;
   if (h.depth > 0 || h.step == 0) return false;
   h.step--;
-  Restore(h, h.steps[static_cast<size_t>(h.step)].before);
+  Restore(*open.level, h, h.steps[static_cast<size_t>(h.step)].before);
   return true;
 }
 
-bool Redo() {
-  History& h = Shown();
+bool Redo(OpenLevel& open) {
+  History& h = open.history;
   if (h.depth > 0 || h.step == static_cast<int>(h.steps.size())) return false;
-  Restore(h, h.steps[static_cast<size_t>(h.step)].after);
+  Restore(*open.level, h, h.steps[static_cast<size_t>(h.step)].after);
   h.step++;
   return true;
 }
 
-const char* UndoName() {
-  const History& h = Shown();
+const char* UndoName(const OpenLevel& open) {
+  const History& h = open.history;
   return h.depth > 0 || h.step == 0 ? nullptr : h.steps[static_cast<size_t>(h.step - 1)].name;
 }
 
-const char* RedoName() {
-  const History& h = Shown();
+const char* RedoName(const OpenLevel& open) {
+  const History& h = open.history;
   return h.depth > 0 || h.step == static_cast<int>(h.steps.size())
              ? nullptr
              : h.steps[static_cast<size_t>(h.step)].name;
 }
 
-void HistoryMarkSaved() { Shown().savedStep = Shown().step; }
+void HistoryMarkSaved(OpenLevel& open) { open.history.savedStep = open.history.step; }
 
-bool HistoryAtSaved() { return Shown().savedStep == Shown().step; }
+bool HistoryAtSaved(const OpenLevel& open) { return open.history.savedStep == open.history.step; }
 
-int HistoryStepsFromSaved() {
-  const History& h = Shown();
+int HistoryStepsFromSaved(const OpenLevel& open) {
+  const History& h = open.history;
   if (h.savedStep < 0) return static_cast<int>(h.steps.size()) + 1;
   return h.savedStep > h.step ? h.savedStep - h.step : h.step - h.savedStep;
 }
 
-bool HistoryKept() { return Shown().now[0] != nullptr; }
+bool HistoryKept(const OpenLevel& open) { return open.history.now[0] != nullptr; }
 
-void HistoryKeep() {
-  History& h = Shown();
-  h.now = Capture(h.now);
+void HistoryKeep(OpenLevel& open) {
+  History& h = open.history;
+  h.now = Capture(*open.level, h.now);
 }
 
-void HistoryRestore() {
-  History& h = Shown();
-  if (h.now[0] != nullptr) Restore(h, h.now);
+void HistoryRestore(OpenLevel& open) {
+  History& h = open.history;
+  if (h.now[0] != nullptr) Restore(*open.level, h, h.now);
 }
 
-void HistoryForget() {
-  History& h = Shown();
+void HistoryForget(OpenLevel& open) {
+  History& h = open.history;
   DropSteps(h, 0);
   h = History();
 }
@@ -428,14 +413,14 @@ namespace {
 State arAside;  // the tables kept aside by TablesAside
 }  // namespace
 
-void TablesAside() { arAside = Capture(Shown().now); }
+void TablesAside() { arAside = Capture(ShownLevel(), ShownOpen().history.now); }
 
 // The history's own record of the tables stays as it was.
 void TablesBack() {
   if (arAside[0] == nullptr) return;
-  History& h = Shown();
+  History& h = ShownOpen().history;
   const State now = h.now;
-  Restore(h, arAside);
+  Restore(ShownLevel(), h, arAside);
   h.now = now;
   arAside = State();
 }

@@ -27,7 +27,7 @@
 #include <string>
 
 #include "app/platform.h"
-#include "level/recovery.h"
+#include "session/recovery.h"
 
 namespace {
 

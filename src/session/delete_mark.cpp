@@ -7,6 +7,8 @@
 #include "level/level.h"
 
 #include "media/media.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 // Nothing marked.
@@ -21,29 +23,29 @@ void DropDeleteMark() { deleteMark = kNoMark; }
 
 void MarkNearest(int x, int y, int pointerX, int pointerY) {
   long distance = 0;
-  const ObjectRef nearest = NearestObject(x, y, kObjectKinds, &distance);
-  if (!ObjectExists(nearest) || distance >= kDeleteReach) return;
+  const ObjectRef nearest = NearestObject(ShownLevel(), x, y, kObjectKinds, &distance);
+  if (!ObjectExists(ShownLevel(), nearest) || distance >= kDeleteReach) return;
   MarkObject(nearest, pointerX, pointerY);
 }
 
 void MarkObject(const ObjectRef& object, int pointerX, int pointerY) {
-  if (object.kind < 1 || object.kind > kObjectKinds || !ObjectExists(object)) return;
-  deleteMark = {object.kind, object.index, MapValue(ObjectX(object)), MapValue(ObjectY(object)),
+  if (object.kind < 1 || object.kind > kObjectKinds || !ObjectExists(ShownLevel(), object)) return;
+  deleteMark = {object.kind, object.index, MapValue(ObjectX(ShownLevel(), object)), MapValue(ObjectY(ShownLevel(), object)),
                 pointerX, pointerY};
 }
 
 void DeleteMarkFollowTables() {
   if (!DeleteMarked()) return;
   const ObjectRef marked = {deleteMark.what, deleteMark.index};
-  if (marked.kind < 1 || marked.kind > kObjectKinds || !ObjectExists(marked) ||
-      MapValue(ObjectX(marked)) != deleteMark.x || MapValue(ObjectY(marked)) != deleteMark.y) {
+  if (marked.kind < 1 || marked.kind > kObjectKinds || !ObjectExists(ShownLevel(), marked) ||
+      MapValue(ObjectX(ShownLevel(), marked)) != deleteMark.x || MapValue(ObjectY(ShownLevel(), marked)) != deleteMark.y) {
     DropDeleteMark();
   }
 }
 
 void Del() {
   if (deleteMark.what < 1 || deleteMark.what > kObjectKinds) return;
-  const ObjectKindInfo& list = kObjectKindTable[deleteMark.what];
+  const ObjectList list = ListOf(ShownLevel(), deleteMark.what);
   uint32_t found = 0;
   for (uint32_t i = 1; i <= *list.count && found == 0; i++) {
     if (MapValue(list.x[i]) == deleteMark.x && MapValue(list.y[i]) == deleteMark.y) found = i;
@@ -55,6 +57,6 @@ void Del() {
     for (uint32_t i = found; i < *list.count; i++) field[i] = field[i + 1];
   }
   (*list.count)--;
-  if (list.count == &ulNrGates) GateRemoved(found - 1, *list.count + 1);
+  if (list.count == &ShownLevel().ulNrGates) GateRemoved(ShownLevel(), found - 1, *list.count + 1);
   PlaySound("wav/hum_adj.wav");
 }

@@ -7,21 +7,26 @@
 // out of range, for the caller to say.
 #include <algorithm>
 
-#include "level/history.h"
 #include "level/level.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 
 int iEditDepth = 0;
+// The level of the open bracket.
+OpenLevel* editing = nullptr;
 // The counter at the outermost BeginLevelEdit: changes counted while an edit
 // is open (the text editor counts each keystroke, so that quitting from it
 // asks) are replaced by the one change of the whole edit.
 int iChangedAtBegin = 0;
 unsigned iEditSerial = 0;
 
-void FollowHistory() {
+void FollowHistory(OpenLevel& open) {
   iEditSerial++;
-  iChanged = HistoryAtSaved() ? 0 : HistoryStepsFromSaved();
+  open.iChanged = HistoryAtSaved(open) ? 0 : HistoryStepsFromSaved(open);
   DeleteMarkFollowTables();
 }
 
@@ -39,18 +44,18 @@ std::vector<ProblemKey> keysAtBegin;
 bool problemMade = false;
 LevelProblem madeProblem;
 
-void NoteProblemsAtBegin() {
+void NoteProblemsAtBegin(Level& level) {
   keysAtBegin.clear();
-  for (const LevelProblem& problem : CheckLevelObjects()) {
+  for (const LevelProblem& problem : CheckLevelObjects(level)) {
     if (Watched(problem)) keysAtBegin.push_back({problem.kind, problem.object.kind, problem.object.index});
   }
 }
 
 // A problem counts as made when there are more than before; the first one
 // not among those before is the one said.
-void FindProblemMade() {
+void FindProblemMade(Level& level) {
   problemMade = false;
-  const std::vector<LevelProblem> now = CheckLevelObjects();
+  const std::vector<LevelProblem> now = CheckLevelObjects(level);
   const auto watched = static_cast<size_t>(std::count_if(now.begin(), now.end(), Watched));
   if (watched <= keysAtBegin.size()) return;
   for (const LevelProblem& problem : now) {
@@ -66,41 +71,48 @@ void FindProblemMade() {
 
 }  // namespace
 
-void BeginLevelEdit(const char* name) {
+void BeginEdit(OpenLevel& open, const char* name) {
   if (iEditDepth++ == 0) {
-    iChangedAtBegin = iChanged;
-    NoteProblemsAtBegin();
+    editing = &open;
+    iChangedAtBegin = open.iChanged;
+    NoteProblemsAtBegin(*open.level);
   }
-  EditBegin(name);
+  EditBegin(*editing, name);
 }
 
 bool EndLevelEdit() {
   if (iEditDepth == 0) return false;
+  OpenLevel& open = *editing;
   const bool outermost = --iEditDepth == 0;
-  const bool changed = EditEnd();
+  const bool changed = EditEnd(open);
   if (outermost) {
-    iChanged = iChangedAtBegin + (changed ? 1 : 0);
+    open.iChanged = iChangedAtBegin + (changed ? 1 : 0);
     problemMade = false;
-    if (changed) FindProblemMade();
+    if (changed) FindProblemMade(*open.level);
+    editing = nullptr;
   }
   if (outermost && changed) iEditSerial++;
   if (changed) DeleteMarkFollowTables();
   return changed;
 }
 
+void BeginLevelEdit(const char* name) { BeginEdit(ShownOpen(), name); }
+
 const LevelProblem* ProblemMadeByLastEdit() { return problemMade ? &madeProblem : nullptr; }
 
 const char* UndoLevelEdit() {
-  const char* name = UndoName();
-  if (name == nullptr || !Undo()) return nullptr;
-  FollowHistory();
+  OpenLevel& open = ShownOpen();
+  const char* name = UndoName(open);
+  if (name == nullptr || !Undo(open)) return nullptr;
+  FollowHistory(open);
   return name;
 }
 
 const char* RedoLevelEdit() {
-  const char* name = RedoName();
-  if (name == nullptr || !Redo()) return nullptr;
-  FollowHistory();
+  OpenLevel& open = ShownOpen();
+  const char* name = RedoName(open);
+  if (name == nullptr || !Redo(open)) return nullptr;
+  FollowHistory(open);
   return name;
 }
 
