@@ -46,6 +46,9 @@ const Case kCases[] = {
      70, true, nullptr},
     {"decoration of an unknown kind code", [] { ulFrontTypeNr[2] = 0x40; }, kProblemUnknownTile,
      {kKindFront, 2}, 68, 69, true, nullptr},
+    {"decoration of the kind code after the last", [] { ulFrontTypeNr[2] = kFirstFrontCode + kFrontCodes; },
+     kProblemUnknownTile, {kKindFront, 2}, 68, 69, true,
+     "decoration 2 at 68, 69 has kind code 0x37, which the tile tables do not know."},
     {"decoration past the type table", [] { ulFrontType[3] = 9; }, kProblemUnknownTile, {kKindFront, 3},
      103, 61, true, nullptr},
     {"unknown back code", [] { ulBack[3][4] = 0x38; }, kProblemUnknownTile, {0, 0}, 48, 48, true,
@@ -54,6 +57,12 @@ const Case kCases[] = {
      kProblemText, {0, 0}, 0, 0, false, "text line 2 has 23 characters; the text editor takes 22."},
     {"refused character", [] { arTextLine[3][1] = '#'; }, kProblemText, {0, 0}, 0, 0, false,
      "text line 3 holds '#', which the text editor refuses."},
+    {"two refused characters in a line, the first said",
+     [] {
+       arTextLine[3][1] = '#';
+       arTextLine[3][3] = '$';
+     },
+     kProblemText, {0, 0}, 0, 0, false, "text line 3 holds '#', which the text editor refuses."},
     {"no potion left", [] { ulNrPotions = 0; }, kProblemCount, {0, 0}, 0, 0, false,
      "the level has no potions; the delete command keeps at least one."},
     {"more chompers than a list holds",
@@ -87,6 +96,28 @@ TEST(LevelCheck, FindsEachProblemOnceWithItsPlace) {
     if (c.text != nullptr) {
       EXPECT_EQ(std::string(found.text), c.text);
     }
+  }
+}
+
+// The delete command keeps one of the fronts, spikes, gates and potions
+// only: a level without any of the other lists' objects is sound.
+TEST(LevelCheck, ALevelWithoutTheKindsTheDeleteMayEmptyHasNoProblem) {
+  const struct {
+    const char* name;
+    uint32_t* count;
+  } emptied[] = {
+      {"chompers", &ulNrChompers},
+      {"raise buttons", &ulNrRaise},
+      {"guards", &ulNrGuards},
+      {"loose floors", &ulNrLoose},
+  };
+  for (const auto& kind : emptied) {
+    SCOPED_TRACE(kind.name);
+    FillSampleLevel(0);
+    ASSERT_NE(*kind.count, 0u);
+    *kind.count = 0;
+    const std::vector<LevelProblem> problems = CheckLevel();
+    EXPECT_TRUE(problems.empty()) << problems[0].text;
   }
 }
 

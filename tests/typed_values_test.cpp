@@ -126,6 +126,11 @@ TEST_F(TypedValues, TypedNumberOnEachScreen) {
        42, nullptr},
       {kObjectEditor, "a click elsewhere", Join(Keys("7"), ClickAt({300, 660})), 7, nullptr},
       {kObjectEditor, "Return with nothing typed", {KeyEvent(SDLK_RETURN)}, -1, nullptr},
+      {kObjectEditor, "a fourth digit not taken", Join(Keys("1234"), {KeyEvent(SDLK_RETURN)}), 123,
+       nullptr},
+      {kObjectEditor, "a click on the field being typed keeps its digits",
+       Join(Join(Join(Keys("4"), ClickAt(kFirstField[kObjectEditor])), Keys("2")), {KeyEvent(SDLK_RETURN)}),
+       42, nullptr},
       {kObjectEditor, "a clamp still said after the next field",
        Join(Keys("300"), {KeyEvent(SDLK_TAB), KeyEvent(SDLK_4), KeyEvent(SDLK_RETURN)}), 255,
        "300 is above 255, the most here: set to 255."},
@@ -176,6 +181,15 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   EXPECT_EQ(ulWidth, 20u) << "was " << width;
   EXPECT_EQ(ulHeight, 30u) << "was " << height;
   EXPECT_EQ(iChanged, 1);
+
+  // Shift+Tab goes back: from the height to the width.
+  StartFresh();
+  const uint32_t sampleHeight = ulHeight;
+  Push(Join(ClickAt(kFirstField[kLevelSize]), {KeyEvent(SDLK_TAB), KeyEvent(SDLK_TAB, KMOD_LSHIFT)}));
+  Push(Join(Keys("40"), {KeyEvent(SDLK_RETURN), KeyEvent(SDLK_RETURN)}));
+  LevelSize();
+  EXPECT_EQ(ulWidth, 40u);
+  EXPECT_EQ(ulHeight, sampleHeight);
 
   // In the object editor Shift+Tab from nothing focuses the last value, the
   // loose floor's side.
