@@ -182,14 +182,12 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   EXPECT_EQ(ulHeight, 30u) << "was " << height;
   EXPECT_EQ(iChanged, 1);
 
-  // Shift+Tab goes back: from the height to the width.
+  // Shift+Tab from the first value goes back round to the last.
   StartFresh();
-  const uint32_t sampleHeight = ulHeight;
-  Push(Join(ClickAt(kFirstField[kLevelSize]), {KeyEvent(SDLK_TAB), KeyEvent(SDLK_TAB, KMOD_LSHIFT)}));
-  Push(Join(Keys("40"), {KeyEvent(SDLK_RETURN), KeyEvent(SDLK_RETURN)}));
-  LevelSize();
-  EXPECT_EQ(ulWidth, 40u);
-  EXPECT_EQ(ulHeight, sampleHeight);
+  Push({KeyEvent(SDLK_TAB), KeyEvent(SDLK_TAB, KMOD_LSHIFT), KeyEvent(SDLK_1), KeyEvent(SDLK_RETURN),
+        KeyEvent(SDLK_ESCAPE)});
+  ChangeFront();
+  EXPECT_EQ(iFront1901, 1);
 
   // In the object editor Shift+Tab from nothing focuses the last value, the
   // loose floor's side.
