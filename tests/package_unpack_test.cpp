@@ -277,7 +277,9 @@ TEST(Decompress, TheRemovalOfLeftoversFollowsNoLinkedFolder) {
   fs::create_directories("elsewhere");
   fs::create_directory("jar");
   ASSERT_TRUE(WriteFile("elsewhere/2.lvl.kelvora-part", "the user's"));
-  fs::create_directory_symlink("../elsewhere", "uncomp/linked");
+  std::error_code linked;
+  fs::create_directory_symlink("../elsewhere", "uncomp/linked", linked);
+  if (linked) GTEST_SKIP() << "no links to folders here: " << linked.message();
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}}));
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
   testing::internal::CaptureStdout();
