@@ -47,6 +47,9 @@ const Case kCases[] = {
      70, true, nullptr},
     {"decoration of an unknown kind code", [] { ShownLevel().ulFrontTypeNr[2] = 0x40; }, kProblemUnknownTile,
      {kKindFront, 2}, 68, 69, true, nullptr},
+    {"decoration of the kind code after the last", [] { ShownLevel().ulFrontTypeNr[2] = kFirstFrontCode + kFrontCodes; },
+     kProblemUnknownTile, {kKindFront, 2}, 68, 69, true,
+     "decoration 2 at 68, 69 has kind code 0x37, which the tile tables do not know."},
     {"decoration past the type table", [] { ShownLevel().ulFrontType[3] = 9; }, kProblemUnknownTile, {kKindFront, 3},
      103, 61, true, nullptr},
     {"unknown back code", [] { ShownLevel().ulBack[3][4] = 0x38; }, kProblemUnknownTile, {0, 0}, 48, 48, true,
@@ -55,6 +58,12 @@ const Case kCases[] = {
      kProblemText, {0, 0}, 0, 0, false, "text line 2 has 23 characters; the text editor takes 22."},
     {"refused character", [] { ShownLevel().arTextLine[3][1] = '#'; }, kProblemText, {0, 0}, 0, 0, false,
      "text line 3 holds '#', which the text editor refuses."},
+    {"two refused characters in a line, the first said",
+     [] {
+       ShownLevel().arTextLine[3][1] = '#';
+       ShownLevel().arTextLine[3][3] = '$';
+     },
+     kProblemText, {0, 0}, 0, 0, false, "text line 3 holds '#', which the text editor refuses."},
     {"no potion left", [] { ShownLevel().ulNrPotions = 0; }, kProblemCount, {0, 0}, 0, 0, false,
      "the level has no potions; the delete command keeps at least one."},
     {"more chompers than a list holds",
@@ -88,6 +97,28 @@ TEST(LevelCheck, FindsEachProblemOnceWithItsPlace) {
     if (c.text != nullptr) {
       EXPECT_EQ(std::string(found.text), c.text);
     }
+  }
+}
+
+// The delete command keeps one of the fronts, spikes, gates and potions
+// only: a level without any of the other lists' objects is sound.
+TEST(LevelCheck, ALevelWithoutTheKindsTheDeleteMayEmptyHasNoProblem) {
+  const struct {
+    const char* name;
+    uint32_t Level::*count;
+  } emptied[] = {
+      {"chompers", &Level::ulNrChompers},
+      {"raise buttons", &Level::ulNrRaise},
+      {"guards", &Level::ulNrGuards},
+      {"loose floors", &Level::ulNrLoose},
+  };
+  for (const auto& kind : emptied) {
+    SCOPED_TRACE(kind.name);
+    FillSampleLevel(0);
+    ASSERT_NE(ShownLevel().*kind.count, 0u);
+    ShownLevel().*kind.count = 0;
+    const std::vector<LevelProblem> problems = CheckLevel(ShownLevel());
+    EXPECT_TRUE(problems.empty()) << problems[0].text;
   }
 }
 

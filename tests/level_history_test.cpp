@@ -3,8 +3,12 @@
 // nested or unmatched, and the bounds on the largest level.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <new>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -21,6 +25,34 @@
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
+
+// ---- Memory in use, as the program's allocations count it -----------------------
+
+// Every allocation of this program goes through these, which keep its size
+// in front of it, so that a test can measure what the histories hold rather
+// than take their own count for it.
+namespace {
+std::atomic<size_t> gLiveBytes{0};
+constexpr size_t kSizeHeader = alignof(std::max_align_t);
+}  // namespace
+
+void* operator new(size_t size) {
+  void* block = malloc(size + kSizeHeader);
+  if (block == nullptr) throw std::bad_alloc();
+  *static_cast<size_t*>(block) = size;
+  gLiveBytes += size;
+  return static_cast<char*>(block) + kSizeHeader;
+}
+void* operator new[](size_t size) { return operator new(size); }
+void operator delete(void* bytes) noexcept {
+  if (bytes == nullptr) return;
+  char* block = static_cast<char*>(bytes) - kSizeHeader;
+  gLiveBytes -= *reinterpret_cast<size_t*>(block);
+  free(block);
+}
+void operator delete[](void* bytes) noexcept { operator delete(bytes); }
+void operator delete(void* bytes, size_t) noexcept { operator delete(bytes); }
+void operator delete[](void* bytes, size_t) noexcept { operator delete(bytes); }
 
 namespace {
 
@@ -402,6 +434,41 @@ TEST_F(LevelHistory, ThreeHundredFullClearsOfTheLargestLevelStayUnderTheBound) {
   EXPECT_LT(HistoryBytes(), size_t{1} << 20);
 }
 
+// HistoryBytes, which the budget is held to, is the memory the steps take:
+// for steps that change a single value, where each step's bookkeeping
+// outweighs its copy of the changed tables, and for steps that replace the
+// whole largest level.
+TEST_F(LevelHistory, HistoryBytesIsTheMemoryTheStepsHold) {
+  const struct {
+    const char* what;
+    int steps;
+    std::function<void(int)> edit;
+  } cases[] = {
+      {"the prince moved", kHistorySteps, [](int n) { ShownLevel().ulPrinceX = static_cast<uint32_t>(n); }},
+      {"the largest level refilled", 40,
+       [](int n) {
+         Random random(static_cast<unsigned>(n) + 1);
+         LargestLevel(random);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ForgetLevelsInMemory();
+    c.edit(0);
+    HistoryReset(ShownOpen());
+    const size_t liveBefore = gLiveBytes, countedBefore = HistoryBytes();
+    for (int n = 1; n <= c.steps; n++) {
+      EditBegin(ShownOpen(), c.what);
+      c.edit(n);
+      ASSERT_TRUE(EditEnd(ShownOpen())) << n;
+    }
+    const double live = static_cast<double>(gLiveBytes - liveBefore);
+    const double counted = static_cast<double>(HistoryBytes() - countedBefore);
+    EXPECT_GT(counted, 0.9 * live) << "counted " << counted << " of " << live;
+    EXPECT_LT(counted, 1.1 * live) << "counted " << counted << " of " << live;
+  }
+}
+
 TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
   // Every step replaces the whole largest level, its raw text included, so
   // each one costs as much as a step can.
@@ -414,11 +481,14 @@ TEST_F(LevelHistory, OldestStepsGoWhenTheByteBudgetIsReached) {
   };
   fill(0);
   HistoryReset(ShownOpen());
+  // The memory the history holds beyond the present tables, as measured.
+  const size_t liveBefore = gLiveBytes - HistoryBytes();
   for (int n = 1; n <= kSteps; n++) {
     EditBegin(ShownOpen(), "refill");
     fill(n);
     ASSERT_TRUE(EditEnd(ShownOpen()));
     ASSERT_LE(HistoryBytes(), kHistoryBudget) << n;
+    ASSERT_LE(gLiveBytes - liveBefore, kHistoryBudget + kHistoryBudget / 20) << n;
   }
   int undone = 0;
   while (Undo(ShownOpen())) undone++;

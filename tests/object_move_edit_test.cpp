@@ -718,3 +718,27 @@ TEST_F(ObjectsOnTheMap, PuttingAnObjectDownWhereItIsCountsNothingAtTheEdges) {
   }
   ASSERT_TRUE(WriteFile("uncomp/0.lvl", level));
 }
+
+// An undo that moves the held object, across or only up or down, ends the
+// hold: the object stays where the undo put it, nothing is held.
+TEST_F(ObjectsOnTheMap, AnUndoThatMovesTheHeldObjectLetsItGo) {
+  const struct {
+    const char* what;
+    Point moved;
+  } cases[] = {{"across", {130, 100}}, {"up and down", {100, 130}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    const ObjectRef object = PlaceTarget(kKindGuard, 0);
+    BeginLevelEdit("move a guard");
+    ObjectX(ShownLevel(), object) = c.moved.x;
+    ObjectY(ShownLevel(), object) = c.moved.y;
+    EndLevelEdit();
+    PointAtMap(static_cast<int>(c.moved.x), static_cast<int>(c.moved.y));
+    Key(SDLK_m);
+    ASSERT_TRUE(Holding());
+    UndoLevelEdit();
+    EXPECT_FALSE(Holding());
+    EXPECT_EQ(At(kKindGuard, object.index), (Point{100, 100}));
+  }
+}

@@ -382,6 +382,25 @@ TEST(Compress, AFullDiskKeepsTheOldJarByteForByte) {
 }
 
 // The refusals of the archive itself: a name that is already taken.
+// Signature files of the old JAR's META-INF/ that uncomp/ does not hold are
+// not copied over either: they no longer match the rebuilt JAR.
+TEST(Compress, TheOldJarsSignaturesAreNotCopiedOver) {
+  TempWorkDir dir;
+  MakeGame();
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""},
+                                        {"META-INF/MANIFEST.MF", kGameManifest},
+                                        {"META-INF/GAME.SF", "signature"},
+                                        {"META-INF/GAME.RSA", "certificate"},
+                                        {"0.lvl", "old level"}}));
+  ASSERT_EQ(unlink("uncomp/META-INF/GAME.SF"), 0);
+  Result result = RunCompress();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  std::vector<std::string> names = JarNames("jar/game.jar");
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"0.lvl", "F.class", "META-INF/", "META-INF/MANIFEST.MF"}));
+}
+
 TEST(Compress, EntriesTheArchiveRefusesAreReported) {
   TempWorkDir dir;
   ASSERT_TRUE(WriteFile("a.txt", "a"));
@@ -548,7 +567,8 @@ TEST(Compress, EntriesThatDidNotUnpackAreCopiedOverWhole) {
     zip_int32_t method;
   } entries[] = {
       {{"res/deflated.txt", Words(2000, 5)}, ZIP_CM_DEFLATE},
-      {{"res/data.bin", "game data that will be damaged in the archive"}, ZIP_CM_STORE},
+      // Text that deflates well, so that it would not be stored by chance.
+      {{"res/data.bin", "game data that will be damaged in the archive: " + Words(300, 3)}, ZIP_CM_STORE},
       {{"0.lvl", Words(300, 1)}, ZIP_CM_DEFLATE},
       {{"../outside.txt", "refused"}, ZIP_CM_DEFLATE}};
   for (const auto& e : entries) {

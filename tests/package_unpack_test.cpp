@@ -270,6 +270,51 @@ TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
   for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "the user's") << path;
 }
 
+// A linked folder inside uncomp/ is not followed when the leftovers are
+// removed: what lies where it leads stays, whatever its name.
+TEST(Decompress, TheRemovalOfLeftoversFollowsNoLinkedFolder) {
+  TempWorkDir dir;
+  fs::create_directories("uncomp");
+  fs::create_directories("elsewhere");
+  fs::create_directory("jar");
+  ASSERT_TRUE(WriteFile("elsewhere/2.lvl.kelvora-part", "the user's"));
+  std::error_code linked;
+  fs::create_directory_symlink("../elsewhere", "uncomp/linked", linked);
+  if (linked) GTEST_SKIP() << "no links to folders here: " << linked.message();
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"2.lvl", "level"}}));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  testing::internal::CaptureStdout();
+  Decompress();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ReadFile("elsewhere/2.lvl.kelvora-part"), "the user's");
+}
+
+// An entry whose data holds more than the size the archive states for it is
+// refused as soon as it passes that size, and the earlier copy stays.
+TEST(Decompress, AnEntryThatHoldsMoreThanItsStatedSizeIsRefused) {
+  TempWorkDir dir;
+  fs::create_directory("jar");
+  fs::create_directory("uncomp");
+  ASSERT_TRUE(WriteFile("uncomp/3.lvl", "from before"));
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"3.lvl", std::string(20000, 'x')}}));
+  // The size fields of the local header (at 22) and of the central one (at
+  // 24 after its signature) say 100 bytes.
+  std::string bytes = ReadFile("jar/game.jar");
+  const size_t central = bytes.find("PK\x01\x02");
+  ASSERT_EQ(bytes.compare(0, 4, "PK\x03\x04"), 0);
+  ASSERT_NE(central, std::string::npos);
+  for (size_t at : {size_t{22}, central + 24}) bytes.replace(at, 4, std::string("\x64\0\0\0", 4));
+  ASSERT_TRUE(WriteFile("jar/game.jar", bytes));
+  snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
+  testing::internal::CaptureStdout();
+  Decompress();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "[ WARN ] Could not unpack \"3.lvl\": it holds more than its 100 bytes!\n"
+            "[ WARN ] Could not unpack 1 entry of \"jar/game.jar\"; uncomp/ keeps what it held for "
+            "it!\n");
+  EXPECT_EQ(ReadFile("uncomp/3.lvl"), "from before");
+}
+
 namespace {
 
 // Writes entries of the given sizes of zero bytes, deflated or stored.

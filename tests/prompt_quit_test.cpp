@@ -277,4 +277,21 @@ TEST_F(Prompt, FailedSaveInTheNestedPromptKeepsTheFirstOpen) {
   EXPECT_EQ(SoundNamesPlayed(), "popup_yn popup_yn popup_close popup_close");
 }
 
+// The first prompt's yes, whose save failed, still counts once the prompt
+// that a window close in the same pass opened over it has come back: the
+// first prompt closes with its own yes.
+TEST_F(Prompt, TheFirstPromptKeepsItsYesThroughTheNestedOne) {
+  ReadOnlyFolder locked("jar");
+  ASSERT_TRUE(locked.ok());
+  ShownOpen().iChanged = 1;
+  PushKey(SDLK_y);  // answers the first prompt; its save fails
+  PushType(SDL_QUIT);
+  PushKey(SDLK_y);  // answers the second prompt; its save fails
+  Closer closer(SDLK_n);  // would answer the first one, were it left open
+  PopUpSave();
+  EXPECT_FALSE(closer.fired());
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  EXPECT_EQ(iAnsweredYes, 1);
+}
+
 }  // namespace

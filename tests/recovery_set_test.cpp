@@ -617,6 +617,26 @@ TEST_F(RecoverySetTest, ADamagedCopyIsNamedAndNeverApplied) {
   }
 }
 
+// A kill between the description that no longer holds a level and the
+// removal of that level's copy leaves the copy beside it: the set offers
+// only what its description names, and a restore leaves that level alone.
+TEST_F(RecoverySetTest, ACopyItsDescriptionDoesNotNameIsNotOffered) {
+  KilledWithTwoCopies();
+  std::string description = ReadFile("recovery/recovery.txt");
+  const size_t line = description.find("\nlevel 5 ");
+  ASSERT_NE(line, std::string::npos) << description;
+  description.erase(line + 1, description.find('\n', line + 1) - line);
+  ASSERT_TRUE(WriteFile("recovery/recovery.txt", description));
+  ASSERT_TRUE(fs::exists("recovery/5.lvl"));
+  ASSERT_EQ(RecoveryStart(), 1 << 2);
+  ASSERT_EQ(RecoveryOfferCount(), 1);
+  EXPECT_EQ(RecoveryOffered(0).held, 1 << 2);
+  EXPECT_EQ(RecoveryOffered(0).unusable, 0);
+  EXPECT_EQ(RecoveryRestore(0), 1 << 2);
+  EXPECT_NE(LevelChanges(2), 0);
+  EXPECT_EQ(LevelChanges(5), 0);
+}
+
 // recovery/ holds what no editor wrote there: the start neither hangs nor
 // ends, applies nothing of it, sets it aside with one warning, and goes on.
 TEST_F(RecoverySetTest, ADescriptionThatIsNotOneIsSetAside) {

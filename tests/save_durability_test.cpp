@@ -248,4 +248,26 @@ TEST_F(SaveDurability, ASaveAnywayIntoAReadOnlyJarFolderLeavesTheOriginalToBeKep
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.no-original"));
 }
 
+// A move between two folders is on the disk once both are: the one it went
+// into and the one it left.
+TEST_F(SaveDurability, AMoveFlushesTheFolderItLeftAndTheOneItReached) {
+  ASSERT_EQ(mkdir("from", 0700), 0);
+  ASSERT_EQ(mkdir("to", 0700), 0);
+  ASSERT_TRUE(WriteFile("from/set", "bytes"));
+  gCalls.clear();
+  EXPECT_EQ(MoveDurably("from/set", "to/set"), 0);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"rename from/set to/set", "fsync to", "fsync from"}));
+  EXPECT_EQ(ReadFile("to/set"), "bytes");
+}
+
+// A full copy whose source cannot be read (a folder opens, but every read
+// of it fails) fails with the reason and leaves neither the copy nor its
+// temporary file.
+TEST_F(SaveDurability, AReadErrorFailsAFullCopy) {
+  ASSERT_EQ(mkdir("unreadable", 0700), 0);
+  EXPECT_EQ(CopyDurably("unreadable", "jar/copy"), EISDIR);
+  EXPECT_FALSE(std::filesystem::exists("jar/copy"));
+  EXPECT_FALSE(std::filesystem::exists("jar/copy.kelvora-part"));
+}
+
 }  // namespace

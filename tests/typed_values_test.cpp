@@ -127,6 +127,11 @@ TEST_F(TypedValues, TypedNumberOnEachScreen) {
        42, nullptr},
       {kObjectEditor, "a click elsewhere", Join(Keys("7"), ClickAt({300, 660})), 7, nullptr},
       {kObjectEditor, "Return with nothing typed", {KeyEvent(SDLK_RETURN)}, -1, nullptr},
+      {kObjectEditor, "a fourth digit not taken", Join(Keys("1234"), {KeyEvent(SDLK_RETURN)}), 123,
+       nullptr},
+      {kObjectEditor, "a click on the field being typed keeps its digits",
+       Join(Join(Join(Keys("4"), ClickAt(kFirstField[kObjectEditor])), Keys("2")), {KeyEvent(SDLK_RETURN)}),
+       42, nullptr},
       {kObjectEditor, "a clamp still said after the next field",
        Join(Keys("300"), {KeyEvent(SDLK_TAB), KeyEvent(SDLK_4), KeyEvent(SDLK_RETURN)}), 255,
        "300 is above 255, the most here: set to 255."},
@@ -177,6 +182,13 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   EXPECT_EQ(ShownLevel().ulWidth, 20u) << "was " << width;
   EXPECT_EQ(ShownLevel().ulHeight, 30u) << "was " << height;
   EXPECT_EQ(ShownOpen().iChanged, 1);
+
+  // Shift+Tab from the first value goes back round to the last.
+  StartFresh();
+  Push({KeyEvent(SDLK_TAB), KeyEvent(SDLK_TAB, KMOD_LSHIFT), KeyEvent(SDLK_1), KeyEvent(SDLK_RETURN),
+        KeyEvent(SDLK_ESCAPE)});
+  ChangeFront();
+  EXPECT_EQ(iFront1901, 1);
 
   // In the object editor Shift+Tab from nothing focuses the last value, the
   // loose floor's side.
