@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -10,8 +10,12 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/check.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "level/region.h"
+#include "level/snap.h"
+#include "level/values.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -9,7 +9,12 @@
 #include <functional>
 #include <string>
 
-#include "level/level.h"
+#include "level/check.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 #include "sample.h"
 #include "session/open_levels.h"
 

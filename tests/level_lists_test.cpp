@@ -8,7 +8,9 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/lists.h"
+#include "level/reader.h"
+#include "level/writer.h"
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"

@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/reader.h"
+#include "level/tables.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
 #include "support/testenv.h"

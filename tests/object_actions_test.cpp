@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/snap.h"
 #include "session/open_levels.h"
 
 namespace {

@@ -11,7 +11,10 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/values.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

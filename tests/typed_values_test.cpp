@@ -10,7 +10,6 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "level/level.h"
+#include "level/objects.h"
 
 // ---- Back-tile picker ----------------------------------------------------
 

@@ -10,6 +10,8 @@
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "editors/object_tiles.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "media/media.h"
 #include "screen/screen.h"
 

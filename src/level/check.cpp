@@ -1,11 +1,17 @@
 // The level check: every place where the tables in memory hold what the game
 // may trip over and the editor itself would never have written. The ranges
-// are the object editor's (level/level.h), the places those of its snap
+// are the object editor's (level/object_kinds.h), the places those of its snap
 // (level/snap.cpp) and the back codes those of the tile sheet (media/).
 #include <cstdio>
 #include <cstring>
 
-#include "level/level.h"
+#include "level/check.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/text_lines.h"
+#include "level/values.h"
 #include "media/media.h"
 
 namespace {

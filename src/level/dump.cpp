@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/dump.h"
+#include "level/format.h"
+#include "level/tables.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The one table of the object kinds: the eight lists and the five single
 // positions, each by its record of the level file layout and the words that
 // name it.
-#include "level/level.h"
+#include "level/format.h"
+#include "level/object_kinds.h"
+#include "level/tables.h"
 
 const ObjectKindInfo kObjectKindTable[kAllKinds + 1] = {
     {},
@@ -33,4 +35,9 @@ ObjectList ListOf(Level& level, int kind) {
   list.count = &(level.*record.count);
   for (int f = 0; f < record.fields; f++) list.fields[f] = record.field[f].column.In(level);
   return list;
+}
+
+uint32_t FrontCode(Level& level, uint32_t index) {
+  const uint32_t type = level.ulFrontType[index];
+  return type < level.ulFrontTypes && type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : kNoFrontCode;
 }

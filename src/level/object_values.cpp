@@ -3,7 +3,10 @@
 // points, A-F 0 5 0 6 0 8".
 #include <cstdio>
 
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/object_values.h"
+#include "level/objects.h"
+#include "level/tables.h"
 
 namespace {
 

@@ -5,7 +5,11 @@
 // edges. The level check and M's refusal to put an object down outside the
 // level use the same places, so that the editor never calls its own
 // placement a problem.
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 
 namespace {
 
@@ -77,10 +81,7 @@ Snap SnapOf(int kind, uint32_t first) {
   return first < entry.count ? entry.byFirst[first] : entry.snap;
 }
 
-uint32_t FrontCode(Level& level, uint32_t index) {
-  const uint32_t type = level.ulFrontType[index];
-  return type < level.ulFrontTypes && type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : kNoFrontCode;
-}
+namespace {
 
 Snap SnapOfObject(Level& level, const ObjectRef& object) {
   switch (object.kind) {
@@ -94,6 +95,8 @@ Snap SnapOfObject(Level& level, const ObjectRef& object) {
       return SnapOf(object.kind, 0);
   }
 }
+
+}  // namespace
 
 void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappedX, int* snappedY) {
   const Snap snap = SnapOfObject(level, object);

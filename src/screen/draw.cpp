@@ -17,7 +17,11 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/snap.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/values.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

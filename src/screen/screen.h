@@ -10,8 +10,10 @@
 
 #include <SDL.h>
 
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "level/paint.h"
-#include "level/level.h"
+#include "level/tables.h"
 
 constexpr int kScratchLines = 11;
 constexpr int kScratchLineSize = 65002;

@@ -8,7 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "level/level.h"
+#include "level/format.h"
+#include "level/tables.h"
 #include "sample.h"
 #include "session/open_levels.h"
 
