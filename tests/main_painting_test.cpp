@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "level/grid.h"
 #include "level/snap.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"

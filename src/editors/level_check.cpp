@@ -14,6 +14,7 @@
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "level/check.h"
+#include "level/grid.h"
 #include "level/snap.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -7,17 +7,8 @@
 
 #include <cstdint>
 
+#include "level/grid.h"
 #include "level/tables.h"
-
-// The ranges the object editor gives the values of an object: every value
-// runs from 0 to kMaxEditorValue but the sides (spikes and loose floors: 0
-// left, 1 right), the guard's direction and the potion type; a gate's time
-// open is set in steps of kTicksPerStep ticks.
-constexpr int kMaxEditorValue = 255;
-constexpr int kMaxSide = 1;
-constexpr int kMaxGuardDir = 1;
-constexpr int kMaxPotionType = 3;
-constexpr int kTicksPerStep = 12;
 
 // The kinds of decoration: front kind codes kFirstFrontCode and the six
 // after it (torch, ...); kNoFrontCode stands for a front whose type lies
@@ -32,6 +23,15 @@ constexpr bool KnownFrontCode(uint32_t code) {
 }
 // The kind code of front index, or kNoFrontCode.
 uint32_t FrontCode(Level& level, uint32_t index);
+// What is known of each kind of decoration, by kind code less
+// kFirstFrontCode: its name (the bottom bar's, the dump's) and its snap.
+struct FrontKind {
+  const char* name;
+  Snap snap;
+};
+extern const FrontKind kFrontKinds[kFrontCodes];
+// The name of a known kind code, nullptr for another.
+const char* FrontName(uint32_t code);
 
 // The object kinds, in the order the nearest-object search takes them.
 enum ObjectKind {
@@ -59,10 +59,27 @@ enum PositionKind {
 };
 constexpr int kAllKinds = kKindExitImage;
 
-// What every user knows of one kind of object: the record of the level
-// file layout that holds it (a list: its count, its position fields and every
-// field of a record, moved together when an entry moves; a single position:
-// a pair) and the words that name it.
+// One value of an object that the object editor sets: the column it fills
+// and the editor's range for it, 0 to maximum (the column holds step times
+// the value shown); the value the editor offers first; and, for a value the
+// game reads as one of a few choices, the word the level check names it by
+// when it lies outside that range (nullptr: the check leaves it alone).
+constexpr int kMaxEditorValue = 255;
+struct KindValue {
+  Column column;
+  int maximum;
+  int step;
+  int opening;
+  const char* checked;
+};
+constexpr int kMaxKindValues = 8;
+
+// Everything the game's level knows of one kind of object, in one row: the
+// record of the level file layout that holds it (a list: its count, its
+// position fields and every field of a record, moved together when an entry
+// moves; a single position: a pair), the words that name it, whether a
+// level keeps one, the values the object editor sets with their ranges, and
+// its snap.
 constexpr int kMaxObjectFields = 10;
 struct ObjectKindInfo {
   int record;  // in kLevelFormat
@@ -76,6 +93,14 @@ struct ObjectKindInfo {
   bool kept;
   const char* refusal;
   const char* one;
+  KindValue values[kMaxKindValues];  // in the editor's order; column unset past the last
+  // Whether the first value picks among the kind's forms (its snaps and
+  // pictures: a side, a direction, a potion type); decorations are picked
+  // by their kind code instead.
+  bool picks;
+  Snap snap;             // the kind's snap, or that of a pick past snaps
+  const Snap* snaps;     // the snap of each pick, nullptr when one serves all
+  uint32_t snapCount;
 };
 // Indexed by ObjectKind and PositionKind; entry 0 is no kind.
 extern const ObjectKindInfo kObjectKindTable[kAllKinds + 1];
@@ -90,3 +115,10 @@ struct ObjectList {
   uint32_t* fields[kMaxObjectFields];
 };
 ObjectList ListOf(Level& level, int kind);
+// The number of values the object editor sets for an object of the kind.
+int KindValues(int kind);
+// The value that picks among the forms of entry index of the kind: a
+// decoration's kind code less kFirstFrontCode (past the kinds of decoration
+// when the code is unknown), the first value of a kind that picks, 0 for
+// the others.
+uint32_t PickOf(Level& level, int kind, uint32_t index);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "level/grid.h"
 #include "level/lists.h"
 #include "level/object_kinds.h"
 #include "level/paint.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "level/grid.h"
 #include "level/object_kinds.h"
 #include "level/objects_in_box.h"
 #include "level/snap.h"

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "level/grid.h"
 #include "level/object_kinds.h"
 #include "level/objects.h"
 #include "level/objects_in_box.h"

@@ -7,24 +7,17 @@
 
 #include <cstdint>
 
+#include "level/grid.h"
 #include "level/objects.h"
 #include "level/tables.h"
 
-constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
-// The remainders, modulo a cell's width and height, at which an object sits;
-// kAsIs for an axis on which it sits wherever it was put.
-constexpr int kAsIs = -1;
-struct Snap {
-  int x, y;
-};
 // The snapped coordinate: as is on a kAsIs axis.
 int SnapX(int x, const Snap& snap);
 int SnapY(int y, const Snap& snap);
-// The snap of an object of the kind: a front's by its kind code (first),
-// a potion's by its type and a loose floor's by its side (first); first is
-// not used for the other kinds. A code or value the editor has no tile for
-// is placed as is.
-Snap SnapOf(int kind, uint32_t first);
+// The snap of an object of the kind whose value that picks among the kind's
+// forms is pick (PickOf, level/object_kinds.h); a pick the kind has no form
+// for is placed as is.
+Snap SnapOf(int kind, uint32_t pick);
 // Where the object editor would put the object at map point (x, y).
 void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappedX, int* snappedY);
 // Whether (x, y) is a place for the object inside the level: the snap of a

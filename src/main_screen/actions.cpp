@@ -5,6 +5,7 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
+#include "level/grid.h"
 #include "level/object_kinds.h"
 #include "level/objects.h"
 #include "level/snap.h"

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "level/grid.h"
 #include "level/snap.h"
 #include "level/values.h"
 #include "media/media.h"

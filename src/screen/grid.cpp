@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "level/grid.h"
 #include "level/snap.h"
 #include "media/media.h"
 #include "screen/screen.h"

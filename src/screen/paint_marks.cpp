@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/app.h"
+#include "level/grid.h"
 #include "level/snap.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/app.h"
+#include "level/grid.h"
 #include "level/region.h"
 #include "level/snap.h"
 #include "media/media.h"

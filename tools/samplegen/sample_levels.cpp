@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "level/format.h"
+#include "level/object_kinds.h"
 #include "level/tables.h"
 #include "sample.h"
 #include "session/open_levels.h"
