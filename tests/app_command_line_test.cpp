@@ -9,7 +9,6 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
 #include "screen/screen.h"
 #include "session/delete_mark.h"
 #include "session/open_levels.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "jarwriter.h"
-#include "level/level.h"
+#include "level/tables.h"
 #include "sample.h"
 #include "session/open_levels.h"
 #include "support/package_child.h"

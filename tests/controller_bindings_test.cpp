@@ -18,7 +18,6 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "package/package.h"

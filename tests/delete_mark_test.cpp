@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "level/region.h"
 #include "level/resize.h"
 #include "sample.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "level/region.h"
+#include "level/values.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

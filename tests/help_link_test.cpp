@@ -14,7 +14,6 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "session/open_levels.h"
 #include "support/closing.h"

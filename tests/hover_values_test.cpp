@@ -10,7 +10,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -125,6 +124,30 @@ TEST_F(HoverValues, EachKindSaysItsValues) {
          ShownLevel().ulFrontB[1] = 11;
        },
        "a decoration: skeleton, A 9 B 11"},
+      // A type past the level's type table has no kind, though the slot
+      // behind the table holds a known code: the bar says so, as the check
+      // and the map do.
+      {"decoration past the type table",
+       [] {
+         ShownLevel().ulFrontTypes = 1;
+         ShownLevel().ulFrontTypeNr[1] = '2';
+         ShownLevel().ulFrontTypeNr[2] = '1';
+         ShownLevel().ulNrFront = 1;
+         ShownLevel().ulFrontType[1] = 1;
+         ShownLevel().ulFrontX[1] = 40;
+         ShownLevel().ulFrontY[1] = 30;
+       },
+       "a decoration: type 1 past the type table, A 0 B 0"},
+      {"decoration of an unknown code",
+       [] {
+         ShownLevel().ulFrontTypes = 1;
+         ShownLevel().ulFrontTypeNr[1] = 0x37;
+         ShownLevel().ulNrFront = 1;
+         ShownLevel().ulFrontType[1] = 0;
+         ShownLevel().ulFrontX[1] = 40;
+         ShownLevel().ulFrontY[1] = 30;
+       },
+       "a decoration: code 0x37, A 0 B 0"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -10,8 +10,13 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "editors/object_tiles.h"
+#include "level/check.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "level/region.h"
+#include "level/snap.h"
+#include "level/values.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -282,7 +287,7 @@ TEST_F(EditProblems, VKeepsAnObjectInsideWhenItsNewValueSnapsElsewhere) {
   ASSERT_TRUE(CheckLevel(ShownLevel()).empty()) << CheckLevel(ShownLevel())[0].text;
   const ObjectRef potion = {kKindPotion, 1};
   ASSERT_EQ(EditObjectValues(potion), 18);
-  iFront1801 = 3;
+  arFront[18][0] = 3;
   iOnTile = 18;
   ChangeFrontAction("select");
   EndObjectEdit();

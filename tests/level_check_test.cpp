@@ -9,7 +9,13 @@
 #include <functional>
 #include <string>
 
-#include "level/level.h"
+#include "level/check.h"
+#include "level/grid.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 #include "sample.h"
 #include "session/open_levels.h"
 
@@ -158,8 +164,8 @@ TEST(LevelCheck, EdgePlacesOfTheEditorsSnapAreInside) {
   };
   std::vector<Variant> variants;
   for (int kind = 1; kind <= kAllKinds; kind++) variants.push_back({kind, nullptr, 0});
-  for (uint32_t type = 0; type <= kMaxPotionType; type++) variants.push_back({kKindPotion, ShownLevel().ulPotionType, type});
-  for (uint32_t side = 0; side <= kMaxSide; side++) variants.push_back({kKindLoose, ShownLevel().ulLooseRight, side});
+  for (uint32_t type = 0; type <= 3; type++) variants.push_back({kKindPotion, ShownLevel().ulPotionType, type});
+  for (uint32_t side = 0; side <= 1; side++) variants.push_back({kKindLoose, ShownLevel().ulLooseRight, side});
   for (uint32_t type = 0; type < 7; type++) variants.push_back({kKindFront, ShownLevel().ulFrontType, type});
   for (const Variant& v : variants) {
     SCOPED_TRACE(testing::Message() << "kind " << v.kind << " first " << v.value);

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/format.h"
+#include "level/object_kinds.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "sample.h"
 #include "session/open_levels.h"
 #include "support/testenv.h"

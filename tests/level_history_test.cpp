@@ -17,7 +17,9 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/lists.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "sample.h"
 #include "session/delete_mark.h"
 #include "session/history.h"

@@ -8,7 +8,10 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "editors/object_tiles.h"
+#include "level/lists.h"
+#include "level/reader.h"
+#include "level/writer.h"
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
@@ -284,13 +287,13 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
   ShownLevel().ulFrontTypes = 2;
   ShownLevel().ulFrontTypeNr[1] = 48;
   ShownLevel().ulFrontTypeNr[2] = 51;
-  iFront0401 = 3;
-  iFront0402 = 1;
-  iFront0501 = 2;
-  iFront0502 = 0;
+  arFront[4][0] = 3;
+  arFront[4][1] = 1;
+  arFront[5][0] = 2;
+  arFront[5][1] = 0;
   iDebug = 1;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(ShownLevel(), 137, 72, 51, iFront0401, iFront0402), 0);
+  EXPECT_EQ(AddFront(ShownLevel(), 137, 72, 51, arFront[4][0], arFront[4][1]), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ INFO ] Will add front type 0x33 to x:137, y:72.\n[ INFO ] Front type 0x33 found as 1.\n");
   EXPECT_EQ(ShownLevel().ulFrontTypes, 2u);
@@ -299,7 +302,7 @@ TEST_F(LevelLists, AddFrontFindsOrAddsItsKind) {
             (std::vector<uint32_t>{137, 72, 1, 3, 1}));
 
   testing::internal::CaptureStdout();
-  EXPECT_EQ(AddFront(ShownLevel(), 169, 96, 52, iFront0501, iFront0502), 0);
+  EXPECT_EQ(AddFront(ShownLevel(), 169, 96, 52, arFront[5][0], arFront[5][1]), 0);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "[ INFO ] Will add front type 0x34 to x:169, y:96.\n[  OK  ] Added front type 0x34 as 2.\n");
   iDebug = 0;

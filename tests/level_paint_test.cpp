@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "level/level.h"
 #include "level/paint.h"
 #include "session/open_levels.h"
 #include "support/level_picture.h"

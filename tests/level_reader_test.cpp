@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/reader.h"
+#include "level/tables.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
 #include "support/testenv.h"
@@ -311,7 +312,7 @@ TEST_F(LevelReader, DebugDumpOfASmallLevel) {
             "(Front type) A: 1, B: 0, Nr: 48\n"
             "(Front type) A: 1, B: 0, Nr: 55\n"
             "[ INFO ] # Front: 2\n"
-            "(Torch) X: 16, Y: 24, type: 0, A: 2, B: 3\n"
+            "(torch) X: 16, Y: 24, type: 0, A: 2, B: 3\n"
             "(55 (0x37)) X: 32, Y: 48, type: 1, A: 0, B: 1\n"
             "[ INFO ] Prince X: 1, Y: 2\n"
             "[ INFO ] Exit trigger X: 3, Y: 4\n"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "level/region.h"
 #include "level/resize.h"
+#include "level/tables.h"
 #include "sample.h"
 #include "session/open_levels.h"
 #include "support/level_picture.h"

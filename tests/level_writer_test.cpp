@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/writer.h"
 #include "sample.h"
 #include "session/open_levels.h"
 #include "support/testenv.h"

@@ -14,7 +14,6 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

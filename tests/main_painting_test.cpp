@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/snap.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

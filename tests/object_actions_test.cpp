@@ -6,7 +6,9 @@
 #include <string>
 
 #include "editors/editors.h"
-#include "level/level.h"
+#include "editors/object_tiles.h"
+#include "level/grid.h"
+#include "level/snap.h"
 #include "session/open_levels.h"
 
 namespace {
@@ -89,8 +91,8 @@ TEST(ObjectActions, EveryTilePlacesFromOneHundred) {
   };
   for (const auto& c : cases) {
     EmptyLevel();
-    iFront1801 = c.tile == 18 ? c.value : 0;
-    iFront1901 = c.tile == 19 ? c.value : 0;
+    arFront[18][0] = c.tile == 18 ? c.value : 0;
+    arFront[19][0] = c.tile == 19 ? c.value : 0;
     OpenEditorAt(100, 100, c.tile);
     ChangeFrontAction("select");
     Placed got = c.where();
@@ -102,10 +104,10 @@ TEST(ObjectActions, EveryTilePlacesFromOneHundred) {
 }
 
 TEST(ObjectActions, FrontsGetTheirKindAndEditorValues) {
-  int* const values[][2] = {{&iFront0101, &iFront0102}, {&iFront0201, &iFront0202},
-                            {&iFront0301, &iFront0302}, {&iFront0401, &iFront0402},
-                            {&iFront0501, &iFront0502}, {&iFront0601, &iFront0602},
-                            {&iFront0701, &iFront0702}};
+  int* const values[][2] = {{&arFront[1][0], &arFront[1][1]}, {&arFront[2][0], &arFront[2][1]},
+                            {&arFront[3][0], &arFront[3][1]}, {&arFront[4][0], &arFront[4][1]},
+                            {&arFront[5][0], &arFront[5][1]}, {&arFront[6][0], &arFront[6][1]},
+                            {&arFront[7][0], &arFront[7][1]}};
   EmptyLevel();
   for (int tile = 1; tile <= 7; tile++) {
     *values[tile - 1][0] = 10 + tile;
@@ -123,10 +125,10 @@ TEST(ObjectActions, FrontsGetTheirKindAndEditorValues) {
 TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
   EmptyLevel();
   ShownLevel().ulNrGuards = 2;  // the new guard is entry 3
-  iFront1701 = 1;
+  arFront[17][0] = 1;
   int guard[] = {9, 11, 12, 13, 14, 15, 16};  // HP, then A to F
-  int* slots[] = {&iFront1702, &iFront1703, &iFront1704, &iFront1705,
-                  &iFront1706, &iFront1707, &iFront1708};
+  int* slots[] = {&arFront[17][1], &arFront[17][2], &arFront[17][3], &arFront[17][4],
+                  &arFront[17][5], &arFront[17][6], &arFront[17][7]};
   for (int i = 0; i < 7; i++) *slots[i] = guard[i];
   OpenEditorAt(100, 100, 17);
   ChangeFrontAction("select");
@@ -136,10 +138,10 @@ TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
   for (int i = 0; i < 7; i++) EXPECT_EQ(stored[i], static_cast<uint32_t>(guard[i])) << i;
   EXPECT_EQ(ShownLevel().ulGuardDir[3], 1u);
 
-  iFront1501 = 5;
-  iFront1601 = 2;
-  iFront1301 = 77;
-  iFront1401 = 1;
+  arFront[15][0] = 5;
+  arFront[16][0] = 2;
+  arFront[13][0] = 77;
+  arFront[14][0] = 1;
   for (int tile : {13, 14, 15, 16}) {
     OpenEditorAt(100, 100, tile);
     ChangeFrontAction("select");
@@ -154,7 +156,7 @@ TEST(ObjectActions, ListEntriesCopyTheEditorValues) {
 // In the form of the level file, as a reload gives them.
 TEST(ObjectActions, NegativePlacesAreStoredAsTheFileWord) {
   EmptyLevel();
-  iFront1901 = 0;
+  arFront[19][0] = 0;
   OpenEditorAt(2, 50, 19);
   ChangeFrontAction("select");
   EXPECT_EQ(ShownLevel().ulLooseX[1], 0xFFFCu);
@@ -253,6 +255,27 @@ TEST(ObjectActions, CursorMovesWrapWithinColumnsAndRows) {
     EXPECT_EQ(iOnTile, c.to) << c.from << " " << c.action;
     EXPECT_EQ(iChangeFront, 1) << "a move does not close";
     EXPECT_EQ(ShownOpen().iChanged, 0);
+  }
+}
+
+// Every move of every tile, as the editor's boxes lie: the columns 1-7,
+// 8-14 and 15-19, the guard's tile standing for rows 3 to 5 of the third.
+TEST(ObjectActions, EveryCursorMoveFollowsTheBoxes) {
+  constexpr int kLeftRightUpDown[kObjectTiles + 1][4] = {
+      {0, 0, 0, 0},
+      {15, 8, 7, 2},   {16, 9, 1, 3},   {17, 10, 2, 4},  {17, 11, 3, 5},  {17, 12, 4, 6},
+      {18, 13, 5, 7},  {19, 14, 6, 1},  {1, 15, 14, 9},  {2, 16, 8, 10},  {3, 17, 9, 11},
+      {4, 17, 10, 12}, {5, 17, 11, 13}, {6, 18, 12, 14}, {7, 19, 13, 8},  {8, 1, 19, 16},
+      {9, 2, 15, 17},  {10, 3, 16, 18}, {13, 6, 17, 19}, {14, 7, 18, 15},
+  };
+  const char* const actions[] = {"left", "right", "up", "down"};
+  EmptyLevel();
+  for (int tile = 1; tile <= kObjectTiles; tile++) {
+    for (int a = 0; a < 4; a++) {
+      OpenEditorAt(100, 100, tile);
+      ChangeFrontAction(actions[a]);
+      EXPECT_EQ(iOnTile, kLeftRightUpDown[tile][a]) << tile << " " << actions[a];
+    }
   }
 }
 

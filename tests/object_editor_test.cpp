@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "editors/object_tiles.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
@@ -22,10 +22,10 @@
 namespace {
 
 int* const kAllValues[] = {
-    &iFront0101, &iFront0102, &iFront0201, &iFront0202, &iFront0301, &iFront0302, &iFront0401,
-    &iFront0402, &iFront0501, &iFront0502, &iFront0601, &iFront0602, &iFront0701, &iFront0702,
-    &iFront1301, &iFront1401, &iFront1501, &iFront1601, &iFront1701, &iFront1702, &iFront1703,
-    &iFront1704, &iFront1705, &iFront1706, &iFront1707, &iFront1708, &iFront1801, &iFront1901};
+    &arFront[1][0], &arFront[1][1], &arFront[2][0], &arFront[2][1], &arFront[3][0], &arFront[3][1], &arFront[4][0],
+    &arFront[4][1], &arFront[5][0], &arFront[5][1], &arFront[6][0], &arFront[6][1], &arFront[7][0], &arFront[7][1],
+    &arFront[13][0], &arFront[14][0], &arFront[15][0], &arFront[16][0], &arFront[17][0], &arFront[17][1], &arFront[17][2],
+    &arFront[17][3], &arFront[17][4], &arFront[17][5], &arFront[17][6], &arFront[17][7], &arFront[18][0], &arFront[19][0]};
 
 class ObjectEditor : public testing::Test {
  protected:
@@ -77,8 +77,8 @@ TEST_F(ObjectEditor, OpensFreshAtThePointerAndLeavesWithEscape) {
   EXPECT_EQ(iOnTile, 1);
   EXPECT_EQ(iCFX, (300 - startX) / 4);
   EXPECT_EQ(iCFY, (200 - startY) / 4);
-  const int guardValues[] = {iFront1701, iFront1702, iFront1703, iFront1704,
-                             iFront1705, iFront1706, iFront1707, iFront1708};
+  const int guardValues[] = {arFront[17][0], arFront[17][1], arFront[17][2], arFront[17][3],
+                             arFront[17][4], arFront[17][5], arFront[17][6], arFront[17][7]};
   const int expected[] = {0, 3, 0, 5, 0, 6, 0, 8};
   for (int i = 0; i < 8; i++) EXPECT_EQ(guardValues[i], expected[i]) << "guard value " << i + 1;
   int others = 0;
@@ -144,13 +144,13 @@ TEST_F(ObjectEditor, ValueButtonsThroughTheLoop) {
     int* value;
     int after;
   } cases[] = {
-      {581 + 72, 515, &iFront1801, 3},   // potion type +10 stops at 3
-      {581 - 13, 269, &iFront1702, 2},   // guard HP -1 from 3
-      {581 + 57, 463, &iFront1708, 9},   // guard F +1 from 8
-      {133 + 57, 657, &iFront0702, 1},   // last row of column 1
-      {357 + 72, 612, &iFront1401, 1},   // spikes +10 stops at 1
-      {581 - 28, 30, &iFront1501, 0},    // gate -10 at 0: silent
-      {581 + 57, 224, &iFront1701, 1},   // guard direction
+      {581 + 72, 515, &arFront[18][0], 3},   // potion type +10 stops at 3
+      {581 - 13, 269, &arFront[17][1], 2},   // guard HP -1 from 3
+      {581 + 57, 463, &arFront[17][7], 9},   // guard F +1 from 8
+      {133 + 57, 657, &arFront[7][1], 1},   // last row of column 1
+      {357 + 72, 612, &arFront[14][0], 1},   // spikes +10 stops at 1
+      {581 - 28, 30, &arFront[15][0], 0},    // gate -10 at 0: silent
+      {581 + 57, 224, &arFront[17][0], 1},   // guard direction
   };
   for (const auto& c : cases) {
     StartFresh();
@@ -359,8 +359,8 @@ TEST_F(ObjectEditor, GuardHitPointsShowRedFromSix) {
   for (const auto& c : cases) {
     ClearScreen(kWhite);
     iOnTile = 1;
-    iFront1702 = c.hp;
-    iFront1703 = 0;
+    arFront[17][1] = c.hp;
+    arFront[17][2] = 0;
     ShowChangeFront();
     Frame frame = ReadFrame();
     Ink hp = InkIn(frame, 581, 265, 660, 295);

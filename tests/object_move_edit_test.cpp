@@ -11,7 +11,11 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "editors/object_tiles.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/values.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -625,28 +629,28 @@ TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
 // object's values in its tile only for that visit.
 TEST_F(ObjectsOnTheMap, EditorRemembersValuesAcrossVisits) {
   iFrontValuesSet = 0;
-  iFront1702 = 99;
-  iFront1501 = 99;
+  arFront[17][1] = 99;
+  arFront[15][0] = 99;
   PointAtMap(300, 300);
   PushKey(SDLK_ESCAPE);
   ChangeFront();
-  EXPECT_EQ(iFront1702, 3) << "the guard's HP opens at 3";
-  EXPECT_EQ(iFront1501, 0);
+  EXPECT_EQ(arFront[17][1], 3) << "the guard's HP opens at 3";
+  EXPECT_EQ(arFront[15][0], 0);
   Push(MotionEvent(581 + 57 + 5, 30 + 5));  // gate time +1
   PushClick(SDL_BUTTON_LEFT);
   PushKey(SDLK_ESCAPE);
   ChangeFront();
-  EXPECT_EQ(iFront1501, 1);
+  EXPECT_EQ(arFront[15][0], 1);
   PushKey(SDLK_ESCAPE);
   ChangeFront();
-  EXPECT_EQ(iFront1501, 1) << "kept at the next visit";
+  EXPECT_EQ(arFront[15][0], 1) << "kept at the next visit";
   PlaceTarget(kKindGuard, 0);
   ShownLevel().ulGuardHP[2] = 9;
   PointAtMap(100, 100);
   PushKey(SDLK_ESCAPE);
   Key(SDLK_v);
-  EXPECT_EQ(iFront1702, 3) << "the edited guard's HP was for that visit only";
-  EXPECT_EQ(iFront1501, 1);
+  EXPECT_EQ(arFront[17][1], 3) << "the edited guard's HP was for that visit only";
+  EXPECT_EQ(arFront[15][0], 1);
 }
 
 // Ctrl with a letter never acts as the letter alone: nothing is picked up,

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "sample.h"
 #include "session/edit.h"
 #include "session/open_levels.h"

@@ -15,7 +15,6 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"

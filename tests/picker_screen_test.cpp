@@ -8,7 +8,6 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

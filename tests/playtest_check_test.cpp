@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/object_kinds.h"
 #include "main_screen/main_screen.h"
 #include "sample.h"
 #include "screen/screen.h"

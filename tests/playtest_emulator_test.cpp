@@ -17,7 +17,6 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
 #include "session/edit.h"

@@ -17,7 +17,6 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "sample.h"
 #include "session/edit.h"

@@ -17,7 +17,8 @@
 
 #include "app/app.h"
 #include "app/platform.h"
-#include "level/level.h"
+#include "level/reader.h"
+#include "level/writer.h"
 #include "package/package.h"
 #include "sample.h"
 #include "session/edit.h"

@@ -8,8 +8,8 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
 #include "level/region.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "level/level.h"
 #include "sample.h"
 #include "session/open_levels.h"
 #include "support/package_jar.h"

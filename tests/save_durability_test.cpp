@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
 #include "session/open_levels.h"

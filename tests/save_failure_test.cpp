@@ -13,7 +13,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"

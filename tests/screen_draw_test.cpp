@@ -9,7 +9,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/delete_mark.h"

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
 

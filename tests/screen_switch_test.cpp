@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "level/region.h"
 #include "level/resize.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "sample.h"

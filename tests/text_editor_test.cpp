@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/tables.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"

@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "editors/object_tiles.h"
 #include "main_screen/main_screen.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
@@ -68,7 +68,7 @@ int RunScreen(Screen screen, const std::vector<SDL_Event>& events) {
       Push(events);
       Push(KeyEvent(SDLK_ESCAPE));
       ChangeFront();
-      return iFront1501;
+      return arFront[15][0];
     case kLevelSize:
       Push(events);
       Push(KeyEvent(SDLK_RETURN));
@@ -195,7 +195,7 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   StartFresh();
   Push({KeyEvent(SDLK_TAB, KMOD_LSHIFT), KeyEvent(SDLK_1), KeyEvent(SDLK_RETURN), KeyEvent(SDLK_ESCAPE)});
   ChangeFront();
-  EXPECT_EQ(iFront1901, 1);
+  EXPECT_EQ(arFront[19][0], 1);
 }
 
 // Every key and button that chooses, moves or closes takes the number being

@@ -5,6 +5,7 @@
 // buttons.
 #include "dialogs/choice.h"
 
+#include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "media/media.h"
 

@@ -13,7 +13,6 @@
 #include "app/app.h"
 #include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "session/open_levels.h"
 #include "session/recovery.h"

@@ -9,10 +9,9 @@
 #include "app/app.h"
 #include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
-#include "session/recovery.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/recovery.h"
 
 namespace {
 

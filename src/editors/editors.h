@@ -9,7 +9,7 @@
 
 #include <SDL.h>
 
-#include "level/level.h"
+#include "level/objects.h"
 
 // ---- Back-tile picker ----------------------------------------------------
 
@@ -27,14 +27,6 @@ void ChangeBackAction(const char* action);
 
 extern int iChangeFront;  // 1 while the object editor is open
 extern int iCFX, iCFY;    // map point at which the object will be added
-
-// Editor values: iFront, two digits for the object tile, two for the value.
-extern int iFront0101, iFront0102, iFront0201, iFront0202, iFront0301, iFront0302, iFront0401,
-    iFront0402, iFront0501, iFront0502, iFront0601, iFront0602, iFront0701, iFront0702;
-extern int iFront1301, iFront1401, iFront1501, iFront1601;
-extern int iFront1701, iFront1702, iFront1703, iFront1704, iFront1705, iFront1706, iFront1707,
-    iFront1708;
-extern int iFront1801, iFront1901;
 
 // 1 once the editor values hold what the user left them at: the opening
 // values are set at the first visit of the session only.

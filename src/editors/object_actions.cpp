@@ -10,7 +10,13 @@
 #include "app/app.h"
 #include "editors/editors.h"
 #include "editors/object_tiles.h"
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/lists.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 #include "screen/screen.h"
 #include "session/edit.h"
 #include "session/open_levels.h"
@@ -19,96 +25,57 @@ namespace {
 
 constexpr int kEditNameSize = 40;
 
-// An editor value and the column of the object it fills: the column holds
-// scale times the value.
-struct Field {
-  int* value;
-  Column column;
-  int scale;
-};
-constexpr int kMaxFields = 8;
-
-// What each tile places: an object of the kind (a front of code
-// kFirstFrontCode + tile - 1, a single position moved, or a list entry
-// appended), snapped as the level's snap of its kind says (potions and
-// loose floors by the value of their first field).
-struct TileObject {
-  int kind;
-  Field fields[kMaxFields];
-};
-
-constexpr TileObject kTiles[kObjectTiles + 1] = {
-    {},
-    {kKindFront, {{&iFront0101, ColumnOf(&Level::ulFrontA), 1}, {&iFront0102, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindFront, {{&iFront0201, ColumnOf(&Level::ulFrontA), 1}, {&iFront0202, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindFront, {{&iFront0301, ColumnOf(&Level::ulFrontA), 1}, {&iFront0302, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindFront, {{&iFront0401, ColumnOf(&Level::ulFrontA), 1}, {&iFront0402, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindFront, {{&iFront0501, ColumnOf(&Level::ulFrontA), 1}, {&iFront0502, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindFront, {{&iFront0601, ColumnOf(&Level::ulFrontA), 1}, {&iFront0602, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindFront, {{&iFront0701, ColumnOf(&Level::ulFrontA), 1}, {&iFront0702, ColumnOf(&Level::ulFrontB), 1}}},
-    {kKindPrince, {}},
-    {kKindExitTrigger, {}},
-    {kKindSaveTrigger, {}},
-    {kKindEntranceImage, {}},
-    {kKindExitImage, {}},
-    {kKindChomper, {{&iFront1301, ColumnOf(&Level::ulChomperA), 1}}},
-    {kKindSpikes, {{&iFront1401, ColumnOf(&Level::ulSpikeRight), 1}}},
-    {kKindGate, {{&iFront1501, ColumnOf(&Level::ulGateTimeOpen), kTicksPerStep}}},
-    {kKindRaise, {{&iFront1601, ColumnOf(&Level::ulRaiseGate), 1}}},
-    {kKindGuard, {{&iFront1701, ColumnOf(&Level::ulGuardDir), 1}, {&iFront1702, ColumnOf(&Level::ulGuardHP), 1}, {&iFront1703, ColumnOf(&Level::ulGuardA), 1},
-      {&iFront1704, ColumnOf(&Level::ulGuardB), 1}, {&iFront1705, ColumnOf(&Level::ulGuardC), 1}, {&iFront1706, ColumnOf(&Level::ulGuardD), 1},
-      {&iFront1707, ColumnOf(&Level::ulGuardE), 1}, {&iFront1708, ColumnOf(&Level::ulGuardF), 1}}},
-    {kKindPotion, {{&iFront1801, ColumnOf(&Level::ulPotionType), 1}}},
-    {kKindLoose, {{&iFront1901, ColumnOf(&Level::ulLooseRight), 1}}},
-};
+const ObjectKindInfo& KindOf(int tile) { return kObjectKindTable[kObjectTileTable[tile].kind]; }
 
 bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
 
 // The tile of an existing object: a front's by its kind code, every other
 // kind's by its own; 0 for a front of an unknown code.
 int TileOf(const ObjectRef& object) {
-  if (object.kind == kKindFront) {
-    const uint32_t code = FrontCode(ShownLevel(), object.index);
-    return KnownFrontCode(code) ? static_cast<int>(code - kFirstFrontCode) + 1 : 0;
-  }
+  const uint32_t pick = PickOf(ShownLevel(), object.kind, object.index);
   for (int tile = 1; tile <= kObjectTiles; tile++) {
-    if (kTiles[tile].kind == object.kind) return tile;
+    const ObjectTile& entry = kObjectTileTable[tile];
+    if (entry.kind == object.kind && (entry.kind != kKindFront || static_cast<uint32_t>(entry.front) == pick)) {
+      return tile;
+    }
   }
   return 0;
 }
 
+// Value n of the tile as its column holds it: step times the value shown.
+uint32_t ColumnValue(int tile, int n) { return Stored(KindOf(tile).values[n].step * arFront[tile][n]); }
+
 // A full list refuses the addition with a warning, and the status line says why.
-void Append(const TileObject& tile, int x, int y) {
-  const ObjectList kind = ListOf(ShownLevel(), tile.kind);
-  if (*kind.count >= kListCapacity) {
+void Append(int tile, int x, int y) {
+  const int kind = kObjectTileTable[tile].kind;
+  const ObjectList list = ListOf(ShownLevel(), kind);
+  if (*list.count >= kListCapacity) {
     snprintf(sWarning, sizeof(sWarning), "Cannot add: the level holds %lu %s already!",
-             static_cast<unsigned long>(*kind.count), kind.info.plural);
+             static_cast<unsigned long>(*list.count), list.info.plural);
     Warning();
-    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*kind.count), kind.info.plural);
+    ShowStatus("The level holds %lu %s already", static_cast<unsigned long>(*list.count), list.info.plural);
     return;
   }
-  const ObjectRef entry = {tile.kind, *kind.count + 1};
-  for (const Field& field : tile.fields) {
-    if (field.value != nullptr) field.column.In(ShownLevel())[entry.index] = Stored(field.scale * *field.value);
+  const ObjectRef entry = {kind, *list.count + 1};
+  for (int n = 0; n < KindValues(kind); n++) {
+    list.info.values[n].column.In(ShownLevel())[entry.index] = ColumnValue(tile, n);
   }
-  const int first = tile.fields[0].value != nullptr ? *tile.fields[0].value : 0;
-  const Snap snap = SnapOf(tile.kind, static_cast<uint32_t>(first));
+  const Snap snap = SnapOf(kind, PickOf(ShownLevel(), kind, entry.index));
   ObjectX(ShownLevel(), entry) = Stored(SnapX(x, snap));
   ObjectY(ShownLevel(), entry) = Stored(SnapY(y, snap));
-  *kind.count = entry.index;
+  *list.count = entry.index;
 }
 
 // Adds the object of the tile (or moves its single position) at (x, y).
-void AddObject(int number, int x, int y) {
-  const TileObject& tile = kTiles[number];
-  if (tile.kind == kKindFront) {
-    const uint32_t code = kFirstFrontCode + static_cast<uint32_t>(number) - 1;
-    const Snap snap = SnapOf(tile.kind, code);
-    AddFront(ShownLevel(), SnapX(x, snap), SnapY(y, snap), static_cast<int>(code), Stored(*tile.fields[0].value),
-             Stored(*tile.fields[1].value));
-  } else if (!IsListKind(tile.kind)) {
-    const ObjectRef position = {tile.kind, 0};
-    const Snap snap = SnapOf(tile.kind, 0);
+void AddObject(int tile, int x, int y) {
+  const ObjectTile& entry = kObjectTileTable[tile];
+  if (entry.kind == kKindFront) {
+    const Snap snap = SnapOf(entry.kind, static_cast<uint32_t>(entry.front));
+    AddFront(ShownLevel(), SnapX(x, snap), SnapY(y, snap), static_cast<int>(kFirstFrontCode) + entry.front,
+             ColumnValue(tile, 0), ColumnValue(tile, 1));
+  } else if (!IsListKind(entry.kind)) {
+    const ObjectRef position = {entry.kind, 0};
+    const Snap snap = SnapOf(entry.kind, 0);
     ObjectX(ShownLevel(), position) = Stored(SnapX(x, snap));
     ObjectY(ShownLevel(), position) = Stored(SnapY(y, snap));
   } else {
@@ -119,18 +86,17 @@ void AddObject(int number, int x, int y) {
 // ---- The object the editor was opened for (V) ------------------------------
 
 ObjectRef editedObject = {0, 0};
-int arShown[kMaxFields];  // its tile's values as the editor opened
+int arShown[kMaxKindValues];  // its tile's values as the editor opened
 char sEditing[kEditNameSize + 20];  // "Editing gate 3"
 char sRefusal[kEditNameSize + 60];  // what choosing another tile said
 
 // Writes into the edited object the values of its tile that were changed;
 // the others keep the object's exact values.
 void WriteEdited() {
-  const TileObject& tile = kTiles[TileOf(editedObject)];
-  for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
-    const Field& field = tile.fields[n];
-    if (*field.value != arShown[n]) {
-      field.column.In(ShownLevel())[editedObject.index] = Stored(field.scale * *field.value);
+  const int tile = TileOf(editedObject);
+  for (int n = 0; n < KindValues(editedObject.kind); n++) {
+    if (arFront[tile][n] != arShown[n]) {
+      KindOf(tile).values[n].column.In(ShownLevel())[editedObject.index] = ColumnValue(tile, n);
     }
   }
 }
@@ -169,7 +135,7 @@ void Select() {
     if (inside) PlaceIntoLevel(ShownLevel(), editedObject);
     EndLevelEditSaying(name);
   } else {
-    const int kind = kTiles[iOnTile].kind;
+    const int kind = kObjectTileTable[iOnTile].kind;
     snprintf(name, sizeof name, "%s %s", kind >= kKindPrince ? "move" : "add", ObjectName(kind));
     BeginLevelEdit(name);
     AddObject(iOnTile, iCFX, iCFY);
@@ -180,25 +146,33 @@ void Select() {
 
 // ---- Cursor moves ----------------------------------------------------------
 
-enum Direction { kLeft, kRight, kUp, kDown };
+// Left and right go to the box beside in the same row, or, where that
+// column has none, to the nearest box above it (the guard's tile stands for
+// rows 3 to 5 of the third column); up and down go to the next box of the
+// column. Every move wraps around at the edges.
+int Beside(int tile, int step) {
+  const int column = (kObjectTileTable[tile].column - 1 + step + kTileColumns) % kTileColumns + 1;
+  int row = kObjectTileTable[tile].row;
+  while (row > 1 && TileAt(column, row) == 0) row--;
+  return TileAt(column, row);
+}
 
-// New cursor for each tile and direction; the three columns are 1-7, 8-14
-// and 15-19, tile 17 standing for rows 3 to 5 of the third column.
-constexpr int kMoves[kObjectTiles + 1][4] = {
-    {0, 0, 0, 0},
-    {15, 8, 7, 2},   {16, 9, 1, 3},   {17, 10, 2, 4},  {17, 11, 3, 5},  {17, 12, 4, 6},
-    {18, 13, 5, 7},  {19, 14, 6, 1},  {1, 15, 14, 9},  {2, 16, 8, 10},  {3, 17, 9, 11},
-    {4, 17, 10, 12}, {5, 17, 11, 13}, {6, 18, 12, 14}, {7, 19, 13, 8},  {8, 1, 19, 16},
-    {9, 2, 15, 17},  {10, 3, 16, 18}, {13, 6, 17, 19}, {14, 7, 18, 15},
-};
+int Along(int tile, int step) {
+  const int column = kObjectTileTable[tile].column;
+  int row = kObjectTileTable[tile].row;
+  do {
+    row = (row - 1 + step + kTileRows) % kTileRows + 1;
+  } while (TileAt(column, row) == 0);
+  return TileAt(column, row);
+}
 
 struct Move {
   const char* action;
-  Direction direction;
+  int (*to)(int tile, int step);
+  int step;
 };
 
-constexpr Move kMoveActions[] = {
-    {"left", kLeft}, {"right", kRight}, {"up", kUp}, {"down", kDown}};
+constexpr Move kMoveActions[] = {{"left", Beside, -1}, {"right", Beside, 1}, {"up", Along, -1}, {"down", Along, 1}};
 
 }  // namespace
 
@@ -211,11 +185,10 @@ int EditObjectValues(const ObjectRef& object) {
     return 0;
   }
   SetEditingTitle();
-  const TileObject& tile = kTiles[number];
-  for (int n = 0; n < kMaxFields && tile.fields[n].value != nullptr; n++) {
-    const Field& field = tile.fields[n];
-    *field.value = static_cast<int>(field.column.In(ShownLevel())[object.index] / static_cast<uint32_t>(field.scale));
-    arShown[n] = *field.value;
+  for (int n = 0; n < KindValues(object.kind); n++) {
+    const KindValue& value = kObjectKindTable[object.kind].values[n];
+    arFront[number][n] = static_cast<int>(value.column.In(ShownLevel())[object.index] / static_cast<uint32_t>(value.step));
+    arShown[n] = arFront[number][n];
   }
   return number;
 }
@@ -239,7 +212,7 @@ void ChangeFrontAction(const char* action) {
   if (iOnTile < 1 || iOnTile > kObjectTiles) return;
   for (const Move& move : kMoveActions) {
     if (strcmp(action, move.action) == 0) {
-      iOnTile = kMoves[iOnTile][move.direction];
+      iOnTile = move.to(iOnTile, move.step);
       return;
     }
   }

@@ -10,28 +10,24 @@
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "editors/object_tiles.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
-// The object editor's state: open or not, the point to add at, the values
-// of every tile (kept from one visit to the next).
+// The object editor's state: open or not, the point to add at (the values
+// of every tile are arFront, editors/object_tiles.cpp).
 int iChangeFront = 0;
 int iCFX = 0, iCFY = 0;
-int iFront0101, iFront0102, iFront0201, iFront0202, iFront0301, iFront0302, iFront0401,
-    iFront0402, iFront0501, iFront0502, iFront0601, iFront0602, iFront0701, iFront0702;
-int iFront1301, iFront1401, iFront1501, iFront1601;
-int iFront1701, iFront1702, iFront1703, iFront1704, iFront1705, iFront1706, iFront1707,
-    iFront1708;
-int iFront1801, iFront1901;
 int iFrontValuesSet = 0;
 
 namespace {
 
 // Layout units.
 constexpr int kBoxSize = 96;
-constexpr int kColumnX[] = {2, 226, 450};
-constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
-constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
+constexpr int kColumnX[kTileColumns] = {2, 226, 450};
+constexpr int kRowY[kTileRows] = {2, 99, 196, 293, 390, 487, 584};
+constexpr int kNumberX[kTileColumns] = {133, 357, 581};  // number position of each column
 constexpr int kGuardHPRed = 6;
 constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
 // The title goes on two lines in the tile ("Editing", "raise button 2"),
@@ -39,47 +35,45 @@ constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
 constexpr int kTitleFontSize = 11, kTitleSmallestSize = 8, kTitleInset = 2;
 constexpr Uint8 kDimAlpha = 150;
 
-struct Box {
-  int column, row;  // 1-based
-};
+// A value's number lies this far below the top of its tile's box: the
+// first two values of any tile, then the guard's further ones.
+constexpr int kValueDy[kMaxKindValues] = {28, 73, 122, 151, 180, 209, 238, 267};
+constexpr int kGuardHP = 1;  // the guard's value drawn red from kGuardHPRed
 
-// Box of every object tile; index 0 is unused. Column 3 has no box in rows 4
-// and 5, where the guard's further values lie.
-constexpr Box kBoxes[kObjectTiles + 1] = {
-    {0, 0},
-    {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
-    {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7},
-    {3, 1}, {3, 2}, {3, 3}, {3, 6}, {3, 7},
-};
-
+// One value of a tile as the editor shows it.
 struct EditorValue {
-  int* value;
   int tile;
+  int n;  // the value's place among its kind's values
   int y;
-  int maximum;
-  int opening;
+  const KindValue* range;
 };
+constexpr int kMostEditorValues = kObjectTiles * kMaxKindValues;
 
-// Every value's minimum is 0; the maxima are the level's value ranges.
-// Drawn and hit-tested in this order.
-constexpr EditorValue kValues[] = {
-    {&iFront0101, 1, 30, kMaxEditorValue, 0},   {&iFront0102, 1, 75, kMaxEditorValue, 0},
-    {&iFront0201, 2, 127, kMaxEditorValue, 0},  {&iFront0202, 2, 172, kMaxEditorValue, 0},
-    {&iFront0301, 3, 224, kMaxEditorValue, 0},  {&iFront0302, 3, 269, kMaxEditorValue, 0},
-    {&iFront0401, 4, 321, kMaxEditorValue, 0},  {&iFront0402, 4, 366, kMaxEditorValue, 0},
-    {&iFront0501, 5, 418, kMaxEditorValue, 0},  {&iFront0502, 5, 463, kMaxEditorValue, 0},
-    {&iFront0601, 6, 515, kMaxEditorValue, 0},  {&iFront0602, 6, 560, kMaxEditorValue, 0},
-    {&iFront0701, 7, 612, kMaxEditorValue, 0},  {&iFront0702, 7, 657, kMaxEditorValue, 0},
-    {&iFront1301, 13, 515, kMaxEditorValue, 0}, {&iFront1401, 14, 612, kMaxSide, 0},
-    {&iFront1501, 15, 30, kMaxEditorValue, 0},  {&iFront1601, 16, 127, kMaxEditorValue, 0},
-    {&iFront1701, 17, 224, kMaxGuardDir, 0},   {&iFront1702, 17, 269, kMaxEditorValue, 3},
-    {&iFront1703, 17, 318, kMaxEditorValue, 0}, {&iFront1704, 17, 347, kMaxEditorValue, 5},
-    {&iFront1705, 17, 376, kMaxEditorValue, 0}, {&iFront1706, 17, 405, kMaxEditorValue, 6},
-    {&iFront1707, 17, 434, kMaxEditorValue, 0}, {&iFront1708, 17, 463, kMaxEditorValue, 8},
-    {&iFront1801, 18, 515, kMaxPotionType, 0},   {&iFront1901, 19, 612, kMaxSide, 0},
+// Every tile's values, in the order of the tiles: drawn, hit-tested and
+// typed in this order. Every value's minimum is 0; the maxima are the kind
+// table's.
+struct EditorValues {
+  EditorValue value[kMostEditorValues];
+  TypedField field[kMostEditorValues];
+  int count;
 };
-constexpr int kEditorValues = sizeof(kValues) / sizeof(kValues[0]);
-static_assert(kEditorValues == 28, "the editor has 28 values");
+EditorValues MakeValues() {
+  EditorValues made{};
+  for (int tile = 1; tile <= kObjectTiles; tile++) {
+    const ObjectTile& entry = kObjectTileTable[tile];
+    for (int n = 0; n < KindValues(entry.kind); n++) {
+      const int y = kRowY[entry.row - 1] + kValueDy[n];
+      made.value[made.count] = {tile, n, y, &kObjectKindTable[entry.kind].values[n]};
+      made.field[made.count] = {kNumberX[entry.column - 1], y, 0, kObjectKindTable[entry.kind].values[n].maximum};
+      made.count++;
+    }
+  }
+  return made;
+}
+// Built from the kind table, whose rows are constant from the start.
+const EditorValues kValues = MakeValues();
+
+int& ValueOf(const EditorValue& entry) { return arFront[entry.tile][entry.n]; }
 
 struct ValueButton {
   int offset;  // from the number position
@@ -88,26 +82,12 @@ struct ValueButton {
 
 constexpr ValueButton kButtons[] = {{-28, -10}, {-13, -1}, {57, 1}, {72, 10}};
 
-int BoxLeft(int tile) { return kColumnX[kBoxes[tile].column - 1]; }
-int BoxTop(int tile) { return kRowY[kBoxes[tile].row - 1]; }
-int NumberX(const EditorValue& entry) { return kNumberX[kBoxes[entry.tile].column - 1]; }
+int BoxLeft(int tile) { return kColumnX[kObjectTileTable[tile].column - 1]; }
+int BoxTop(int tile) { return kRowY[kObjectTileTable[tile].row - 1]; }
+int NumberX(const EditorValue& entry) { return kNumberX[kObjectTileTable[entry.tile].column - 1]; }
 
-// The values as typed fields, in the order of the table.
-struct Fields {
-  TypedField field[kEditorValues];
-};
-constexpr Fields MakeFields() {
-  Fields made{};
-  for (int n = 0; n < kEditorValues; n++) {
-    const EditorValue& entry = kValues[n];
-    made.field[n] = {kNumberX[kBoxes[entry.tile].column - 1], entry.y, 0, entry.maximum};
-  }
-  return made;
-}
-constexpr Fields kFields = MakeFields();
-constexpr TypedFields kTyped = {kFields.field, kEditorValues,
-                                [](int n) { return *kValues[n].value; },
-                                [](int n, int value) { *kValues[n].value = value; }};
+const TypedFields kTyped = {kValues.field, kValues.count, [](int n) { return ValueOf(kValues.value[n]); },
+                            [](int n, int value) { ValueOf(kValues.value[n]) = value; }};
 
 // The object tile under the pointer, or 0 for none.
 int TileUnderPointer() {
@@ -121,10 +101,10 @@ int TileUnderPointer() {
 
 void LeftReleased() {
   if (TypedClick(kTyped)) return;
-  for (const EditorValue& entry : kValues) {
+  for (int n = 0; n < kValues.count; n++) {
+    const EditorValue& entry = kValues.value[n];
     for (const ValueButton& button : kButtons) {
-      PlusMinus(entry.value, NumberX(entry) + button.offset, entry.y, 0, entry.maximum,
-                button.step);
+      PlusMinus(&ValueOf(entry), NumberX(entry) + button.offset, entry.y, 0, entry.range->maximum, button.step);
     }
   }
   if (TileUnderPointer() != 0) ChangeFrontAction("select");
@@ -173,7 +153,7 @@ void RunEditor(int tile) {
 
 void SetOpeningValues() {
   if (iFrontValuesSet == 1) return;
-  for (const EditorValue& entry : kValues) *entry.value = entry.opening;
+  for (int n = 0; n < kValues.count; n++) ValueOf(kValues.value[n]) = kValues.value[n].range->opening;
   iFrontValuesSet = 1;
 }
 
@@ -223,13 +203,13 @@ void ChangeFront() {
 void EditObject(const ObjectRef& object) {
   SetOpeningValues();
   // The object's values fill its tile for this visit only.
-  int remembered[kEditorValues];
-  for (int n = 0; n < kEditorValues; n++) remembered[n] = *kValues[n].value;
+  int remembered[kMostEditorValues];
+  for (int n = 0; n < kValues.count; n++) remembered[n] = ValueOf(kValues.value[n]);
   const int tile = EditObjectValues(object);
   RunEditor(tile != 0 ? tile : 1);
   EndObjectEdit();
-  for (int n = 0; n < kEditorValues; n++) {
-    if (kValues[n].tile == tile) *kValues[n].value = remembered[n];
+  for (int n = 0; n < kValues.count; n++) {
+    if (kValues.value[n].tile == tile) ValueOf(kValues.value[n]) = remembered[n];
   }
 }
 
@@ -242,9 +222,10 @@ void ShowChangeFront() {
     cursor = 1;
   }
   ShowImage(imghoverfront, BoxLeft(cursor), BoxTop(cursor), "imghoverfront", ascreen, iScale, 1);
-  for (const EditorValue& entry : kValues) {
-    bool red = entry.value == &iFront1702 && *entry.value >= kGuardHPRed;
-    CenterNumber(*entry.value, NumberX(entry), entry.y, red ? color_red : color_bl);
+  for (int n = 0; n < kValues.count; n++) {
+    const EditorValue& entry = kValues.value[n];
+    const bool hp = kObjectTileTable[entry.tile].kind == kKindGuard && entry.n == kGuardHP;
+    CenterNumber(ValueOf(entry), NumberX(entry), entry.y, hp && ValueOf(entry) >= kGuardHPRed ? color_red : color_bl);
   }
   ShowEditing();
   DrawTyped(kTyped);

@@ -16,7 +16,7 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/writer.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"

@@ -6,7 +6,6 @@
 #include "editors/editors.h"
 #include "editors/modal_input.h"
 #include "editors/tiles.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/edit.h"

@@ -1,30 +1,21 @@
 // The level check: every place where the tables in memory hold what the game
 // may trip over and the editor itself would never have written. The ranges
-// are the object editor's (level/level.h), the places those of its snap
+// are the object editor's (the kind table, level/object_kinds.h), the places those of its snap
 // (level/snap.cpp) and the back codes those of the tile sheet (media/).
 #include <cstdio>
 #include <cstring>
 
-#include "level/level.h"
+#include "level/check.h"
+#include "level/grid.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/text_lines.h"
+#include "level/values.h"
 #include "media/media.h"
 
 namespace {
-
-// A field the object editor sets within a range: 0 to maximum, in steps.
-struct ValueRange {
-  int kind;
-  Column column;
-  const char* what;
-  uint32_t maximum;
-  uint32_t step;
-};
-constexpr ValueRange kRanges[] = {
-    {kKindSpikes, ColumnOf(&Level::ulSpikeRight), "side", kMaxSide, 1},
-    {kKindGate, ColumnOf(&Level::ulGateTimeOpen), "time open", kMaxEditorValue * kTicksPerStep, kTicksPerStep},
-    {kKindGuard, ColumnOf(&Level::ulGuardDir), "direction", kMaxGuardDir, 1},
-    {kKindPotion, ColumnOf(&Level::ulPotionType), "potion type", kMaxPotionType, 1},
-    {kKindLoose, ColumnOf(&Level::ulLooseRight), "side", kMaxSide, 1},
-};
 
 using Problems = std::vector<LevelProblem>;
 
@@ -69,16 +60,18 @@ void CheckGate(Level& level, Problems& problems, uint32_t i) {
            level.ulNrGates == 1 ? "" : "s");
 }
 
-void CheckValue(Level& level, Problems& problems, const ValueRange& range, uint32_t i) {
+void CheckValue(Level& level, Problems& problems, int kind, const KindValue& range, uint32_t i) {
   const uint32_t value = range.column.In(level)[i];
-  if (value <= range.maximum && value % range.step == 0) return;
-  LevelProblem& problem = Add(level, problems, kProblemValue, {range.kind, i});
+  const uint32_t step = static_cast<uint32_t>(range.step);
+  const uint32_t maximum = static_cast<uint32_t>(range.maximum) * step;
+  if (range.checked == nullptr || (value <= maximum && value % step == 0)) return;
+  LevelProblem& problem = Add(level, problems, kProblemValue, {kind, i});
   char where[kProblemTextSize];
   Where(problem, where, sizeof where);
   char steps[32] = "";
-  if (range.step > 1) snprintf(steps, sizeof steps, " in steps of %lu", static_cast<unsigned long>(range.step));
+  if (step > 1) snprintf(steps, sizeof steps, " in steps of %lu", static_cast<unsigned long>(step));
   snprintf(problem.text, sizeof problem.text, "%s has %s %lu; the object editor allows 0 to %lu%s.", where,
-           range.what, static_cast<unsigned long>(value), static_cast<unsigned long>(range.maximum), steps);
+           range.checked, static_cast<unsigned long>(value), static_cast<unsigned long>(maximum), steps);
 }
 
 void CheckFront(Level& level, Problems& problems, uint32_t i) {
@@ -107,9 +100,7 @@ void CheckObjects(Level& level, Problems& problems) {
       CheckPlace(level, problems, {k, i});
       if (k == kKindRaise) CheckGate(level, problems, i);
       if (k == kKindFront) CheckFront(level, problems, i);
-      for (const ValueRange& range : kRanges) {
-        if (range.kind == k) CheckValue(level, problems, range, i);
-      }
+      for (int v = 0; v < KindValues(k); v++) CheckValue(level, problems, k, kind.info.values[v], i);
     }
   }
 }

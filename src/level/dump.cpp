@@ -3,22 +3,18 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/dump.h"
+#include "level/format.h"
+#include "level/object_kinds.h"
+#include "level/tables.h"
 
 namespace {
-
-constexpr uint32_t kFirstKindCode = 48;
-constexpr const char* kFrontKindNames[] = {
-    "Torch",           "Pillar Front",     "Skeleton",        "Wall Top Left Slash",
-    "Wall Top Left Dot", "Wall Bottom Left", "Floor Climbable",
-};
-constexpr uint32_t kFrontKinds = sizeof kFrontKindNames / sizeof kFrontKindNames[0];
 
 unsigned long LU(uint32_t value) { return value; }
 
 void PrintFrontKind(uint32_t code) {
-  if (code >= kFirstKindCode && code < kFirstKindCode + kFrontKinds) {
-    fputs(kFrontKindNames[code - kFirstKindCode], stdout);
+  if (FrontName(code) != nullptr) {
+    fputs(FrontName(code), stdout);
   } else {
     printf("%lu (0x%02X)", LU(code), static_cast<unsigned>(code));
   }

@@ -4,7 +4,8 @@
 // is made here.
 #include <initializer_list>
 
-#include "level/level.h"
+#include "level/format.h"
+#include "level/tables.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 // button names the gate it opens by that gate's 0-based position in the gate
 // list, and removing a gate closes the gap in the list: without this, every
 // button of a later gate would open the gate after its own.
-#include "level/level.h"
+#include "level/lists.h"
+#include "level/tables.h"
 
 void GateRemoved(Level& level, uint32_t gate, uint32_t gates) {
   // A button whose own gate was removed keeps its number: it then opens

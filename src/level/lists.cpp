@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/lists.h"
+#include "level/object_kinds.h"
+#include "level/tables.h"
+#include "level/values.h"
 #include "media/media.h"
 
 namespace {

@@ -1,27 +1,92 @@
 // The one table of the object kinds: the eight lists and the five single
-// positions, each by its record of the level file layout and the words that
-// name it.
-#include "level/level.h"
+// positions, each in one row (its record of the level file layout, the words
+// that name it, whether a level keeps one, the values the object editor sets
+// with their ranges, its snap), and the kinds of decoration by kind code.
+#include "level/object_kinds.h"
+
+#include "level/format.h"
+#include "level/grid.h"
+
+namespace {
+
+constexpr Snap kFree = {kAsIs, kAsIs};
+
+}  // namespace
+
+constexpr FrontKind kFrontKinds[kFrontCodes] = {
+    {"torch", kFree},
+    {"pillar", {4, 21}},
+    {"skeleton", {kAsIs, 13}},
+    {"wall top /", {9, 0}},
+    {"wall top :", {9, 0}},
+    {"wall bottom", {11, 22}},
+    {"climbable floor", {3, 3}},
+};
+
+namespace {
+
+// The sides of spikes and loose floors (0 left, 1 right), the guard's
+// direction and the potion type are the values the game reads as one of a
+// few choices; a gate's time open is set in steps of kTicksPerStep ticks.
+constexpr int kMaxSide = 1, kMaxGuardDir = 1, kMaxPotionType = 3, kTicksPerStep = 12;
+
+constexpr Snap kPotionSnaps[kMaxPotionType + 1] = {{13, 18}, {12, 18}, {12, 18}, {8, 22}};
+constexpr Snap kLooseSnaps[kMaxSide + 1] = {{12, 1}, {14, 1}};
+
+struct FrontSnaps {
+  Snap snap[kFrontCodes];
+};
+constexpr FrontSnaps MakeFrontSnaps() {
+  FrontSnaps made{};
+  for (int n = 0; n < kFrontCodes; n++) made.snap[n] = kFrontKinds[n].snap;
+  return made;
+}
+constexpr FrontSnaps kFrontSnaps = MakeFrontSnaps();
+
+// A value the editor sets from 0 to 255 and the check leaves alone.
+constexpr KindValue Byte(uint32_t (Level::*column)[kListSlots], int opening = 0) {
+  return {ColumnOf(column), kMaxEditorValue, 1, opening, nullptr};
+}
+// A value the game reads as one of the choices 0 to maximum.
+constexpr KindValue Choice(uint32_t (Level::*column)[kListSlots], int maximum, const char* what) {
+  return {ColumnOf(column), maximum, 1, 0, what};
+}
+
+}  // namespace
 
 const ObjectKindInfo kObjectKindTable[kAllKinds + 1] = {
     {},
-    {kRecordFronts, 0, 1, "a decoration", "fronts", true,
-     "Cannot remove: each level must have 1+ front.", "decoration"},
-    {kRecordChompers, 0, 1, "a chomper", "chompers", false, nullptr, nullptr},
+    {kRecordFronts, 0, 1, "a decoration", "fronts", true, "Cannot remove: each level must have 1+ front.",
+     "decoration", {Byte(&Level::ulFrontA), Byte(&Level::ulFrontB)}, false, kFree, kFrontSnaps.snap,
+     kFrontCodes},
+    {kRecordChompers, 0, 1, "a chomper", "chompers", false, nullptr, nullptr, {Byte(&Level::ulChomperA)}, false,
+     {kAsIs, 22}, nullptr, 0},
     {kRecordSpikes, 0, 1, "spikes", "spikes", true, "Cannot remove: each level must have 1+ spikes.",
-     "set of spikes"},
-    {kRecordGates, 0, 1, "a gate", "gates", true, "Cannot remove: each level must have 1+ gates.",
-     "gate"},
-    {kRecordRaise, 1, 2, "a raise button", "raise buttons", false, nullptr, nullptr},
-    {kRecordGuards, 0, 1, "a guard", "guards", false, nullptr, nullptr},
-    {kRecordPotions, 1, 2, "a potion", "potions", true,
-     "Cannot remove: each level must have 1+ potions.", "potion"},
-    {kRecordLoose, 0, 1, "a loose floor", "loose floors", false, nullptr, nullptr},
-    {kRecordPrince, 0, 1, "the prince", nullptr, false, nullptr, nullptr},
-    {kRecordPrince + 1, 0, 1, "the exit trigger", nullptr, false, nullptr, nullptr},
-    {kRecordPrince + 2, 0, 1, "the save trigger", nullptr, false, nullptr, nullptr},
-    {kRecordPrince + 3, 0, 1, "the entrance picture", nullptr, false, nullptr, nullptr},
-    {kRecordPrince + 4, 0, 1, "the exit picture", nullptr, false, nullptr, nullptr},
+     "set of spikes", {Choice(&Level::ulSpikeRight, kMaxSide, "side")}, true, {9, 0}, nullptr, 0},
+    {kRecordGates, 0, 1, "a gate", "gates", true, "Cannot remove: each level must have 1+ gates.", "gate",
+     {{ColumnOf(&Level::ulGateTimeOpen), kMaxEditorValue, kTicksPerStep, 0, "time open"}}, false, {6, 22},
+     nullptr, 0},
+    {kRecordRaise, 1, 2, "a raise button", "raise buttons", false, nullptr, nullptr, {Byte(&Level::ulRaiseGate)},
+     false, {15, 0}, nullptr, 0},
+    {kRecordGuards, 0, 1, "a guard", "guards", false, nullptr, nullptr,
+     {Choice(&Level::ulGuardDir, kMaxGuardDir, "direction"), Byte(&Level::ulGuardHP, 3), Byte(&Level::ulGuardA),
+      Byte(&Level::ulGuardB, 5), Byte(&Level::ulGuardC), Byte(&Level::ulGuardD, 6), Byte(&Level::ulGuardE),
+      Byte(&Level::ulGuardF, 8)},
+     true, {kAsIs, 18}, nullptr, 0},
+    {kRecordPotions, 1, 2, "a potion", "potions", true, "Cannot remove: each level must have 1+ potions.",
+     "potion", {Choice(&Level::ulPotionType, kMaxPotionType, "potion type")}, true, kFree, kPotionSnaps,
+     kMaxPotionType + 1},
+    {kRecordLoose, 0, 1, "a loose floor", "loose floors", false, nullptr, nullptr,
+     {Choice(&Level::ulLooseRight, kMaxSide, "side")}, true, kFree, kLooseSnaps, kMaxSide + 1},
+    {kRecordPrince, 0, 1, "the prince", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 19}, nullptr, 0},
+    {kRecordPrince + 1, 0, 1, "the exit trigger", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 18},
+     nullptr, 0},
+    {kRecordPrince + 2, 0, 1, "the save trigger", nullptr, false, nullptr, nullptr, {}, false, {7, 19}, nullptr,
+     0},
+    {kRecordPrince + 3, 0, 1, "the entrance picture", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 9},
+     nullptr, 0},
+    {kRecordPrince + 4, 0, 1, "the exit picture", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 9},
+     nullptr, 0},
 };
 
 ObjectList ListOf(Level& level, int kind) {
@@ -33,4 +98,25 @@ ObjectList ListOf(Level& level, int kind) {
   list.count = &(level.*record.count);
   for (int f = 0; f < record.fields; f++) list.fields[f] = record.field[f].column.In(level);
   return list;
+}
+
+uint32_t FrontCode(Level& level, uint32_t index) {
+  const uint32_t type = level.ulFrontType[index];
+  return type < level.ulFrontTypes && type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : kNoFrontCode;
+}
+
+const char* FrontName(uint32_t code) {
+  return KnownFrontCode(code) ? kFrontKinds[code - kFirstFrontCode].name : nullptr;
+}
+
+int KindValues(int kind) {
+  int n = 0;
+  while (n < kMaxKindValues && kObjectKindTable[kind].values[n].column.list != nullptr) n++;
+  return n;
+}
+
+uint32_t PickOf(Level& level, int kind, uint32_t index) {
+  if (kind == kKindFront) return FrontCode(level, index) - kFirstFrontCode;  // an unknown code wraps past
+  const ObjectKindInfo& info = kObjectKindTable[kind];
+  return info.picks ? info.values[0].column.In(level)[index] : 0;
 }

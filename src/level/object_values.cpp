@@ -3,28 +3,28 @@
 // points, A-F 0 5 0 6 0 8".
 #include <cstdio>
 
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/object_values.h"
+#include "level/objects.h"
+#include "level/tables.h"
 
 namespace {
-
-// The decorations by kind code '0' to '6', as the object editor's tiles name them.
-constexpr const char* kFrontNames[] = {"torch",      "pillar",      "skeleton", "wall top /",
-                                       "wall top :", "wall bottom", "climbable floor"};
-constexpr uint32_t kFrontNameCount = sizeof(kFrontNames) / sizeof(kFrontNames[0]);
 
 const char* Side(uint32_t right) {
   return right == 0 ? "left side" : right == 1 ? "right side" : "unknown side";
 }
 
+// A decoration by the name of its kind, as the level check reads its code.
 void Front(Level& level, uint32_t i, char* text, size_t size) {
-  const uint32_t type = level.ulFrontType[i];
-  const uint32_t code = type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : 0;
-  if (code >= '0' && code - '0' < kFrontNameCount) {
-    snprintf(text, size, "a decoration: %s, A %lu B %lu", kFrontNames[code - '0'],
-             static_cast<unsigned long>(level.ulFrontA[i]), static_cast<unsigned long>(level.ulFrontB[i]));
+  const uint32_t code = FrontCode(level, i);
+  const unsigned long a = level.ulFrontA[i], b = level.ulFrontB[i];
+  if (FrontName(code) != nullptr) {
+    snprintf(text, size, "a decoration: %s, A %lu B %lu", FrontName(code), a, b);
+  } else if (code == kNoFrontCode) {
+    snprintf(text, size, "a decoration: type %lu past the type table, A %lu B %lu",
+             static_cast<unsigned long>(level.ulFrontType[i]), a, b);
   } else {
-    snprintf(text, size, "a decoration: code 0x%02lX, A %lu B %lu", static_cast<unsigned long>(code),
-             static_cast<unsigned long>(level.ulFrontA[i]), static_cast<unsigned long>(level.ulFrontB[i]));
+    snprintf(text, size, "a decoration: code 0x%02lX, A %lu B %lu", static_cast<unsigned long>(code), a, b);
   }
 }
 

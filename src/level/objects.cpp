@@ -2,7 +2,11 @@
 // them: the nearest one to a map point, and its position columns.
 #include <cstdlib>
 
-#include "level/level.h"
+#include "level/format.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/tables.h"
+#include "level/values.h"
 
 namespace {
 

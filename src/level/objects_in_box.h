@@ -7,8 +7,13 @@
 
 #include <cstdint>
 
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/lists.h"
+#include "level/object_kinds.h"
 #include "level/paint.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 
 namespace level_boxes {
 

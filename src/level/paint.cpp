@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "level/level.h"
+#include "level/tables.h"
 
 namespace {
 

@@ -14,7 +14,9 @@
 
 #include "app/app.h"
 #include "app/platform.h"
-#include "level/level.h"
+#include "level/format.h"
+#include "level/reader.h"
+#include "level/tables.h"
 #include "package/package.h"
 
 uint32_t BytesAsLU(const unsigned char* buffer, int count) {
@@ -22,6 +24,8 @@ uint32_t BytesAsLU(const unsigned char* buffer, int count) {
   for (int i = count - 1; i >= 0; i--) value = (value << 8) | buffer[i];
   return value;
 }
+
+namespace {
 
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer) {
   int got = 0;
@@ -41,8 +45,6 @@ uint32_t ReadFromFile(int fd, int count, unsigned char* buffer) {
   memset(buffer + got, 0, static_cast<size_t>(count - got) + 1);
   return count > 4 ? 0 : BytesAsLU(buffer, count);
 }
-
-namespace {
 
 int fd = -1;
 char sPath[kMessageSize + 1];

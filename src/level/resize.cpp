@@ -8,8 +8,13 @@
 #include <cstddef>
 #include <vector>
 
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "level/objects_in_box.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 
 #include <vector>
 
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/tables.h"
 
 // A change of the level's size: columns added (positive) or removed
 // (negative) at the left and right edges, rows at the top and bottom.

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "level/level.h"
+#include "level/tables.h"
 
 void LevelFree::operator()(Level* level) const { std::free(level); }
 

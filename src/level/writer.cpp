@@ -9,7 +9,9 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/format.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "package/package.h"
 
 namespace {

@@ -5,7 +5,10 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

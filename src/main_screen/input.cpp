@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/lists.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/regions.h"
 #include "media/media.h"

@@ -5,7 +5,6 @@
 
 #include "app/app.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "main_screen/regions.h"
 #include "media/media.h"

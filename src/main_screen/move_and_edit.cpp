@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/values.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -10,7 +10,7 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
-#include "level/level.h"
+#include "level/check.h"
 #include "main_screen/main_screen.h"
 #include "session/open_levels.h"
 

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -6,7 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "level/level.h"
+#include "level/check.h"
+#include "level/tables.h"
 #include "package/package.h"
 #include "screen/screen.h"
 #include "session/edit.h"

@@ -10,7 +10,9 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/object_kinds.h"
+#include "level/object_values.h"
+#include "level/objects.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/delete_mark.h"

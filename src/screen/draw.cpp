@@ -17,7 +17,12 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/tables.h"
+#include "level/values.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
@@ -160,7 +165,8 @@ void Clear(const MapView& sc, bool gridOpaque) {
 using UnknownWarning = void (*)(uint32_t value);
 constexpr UnknownWarning kUnknownWarnings[kAllKinds + 1] = {
     nullptr,
-    [](uint32_t code) {
+    [](uint32_t pick) {
+      const uint32_t code = pick + kFirstFrontCode;
       if (code == kNoFrontCode) {
         ConsoleWarn("Unknown front: its type lies past the level's type table");
       } else {

@@ -5,7 +5,6 @@
 // level is left out as the paste leaves it out), outlined.
 #include <cstdio>
 
-#include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
 #include "screen/screen.h"

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/snap.h"
+#include "level/values.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/grid.h"
+#include "level/snap.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

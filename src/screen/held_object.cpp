@@ -3,7 +3,8 @@
 // each drawing of the main screen shows it at the pointer instead.
 #include <cstdio>
 
-#include "level/level.h"
+#include "level/objects.h"
+#include "level/values.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
 

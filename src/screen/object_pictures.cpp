@@ -7,6 +7,11 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "level/grid.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/snap.h"
+#include "level/values.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"
@@ -51,35 +56,30 @@ constexpr Anchor kSaveTrigger[] = {{&imgsavetrigger, "imgsavetrigger", -9, -9, 1
 constexpr Anchor kEntrance[] = {{&imgentrance, "imgentrance", -19, -33, 1}};
 constexpr Anchor kExit[] = {{&imgexit, "imgexit", -19, -33, 1}};
 
-// A decoration's kind code from its type, as the level check reads it:
-// kNoFrontCode for a type past the level's type table, which has no picture.
-uint32_t FrontDrawnCode(uint32_t i) { return FrontCode(ShownLevel(), i); }
-
-// A kind's pictures: one, or one per value of the column that picks them
-// (the value less first).
+// A kind's pictures: one, or one per value of what picks among its forms
+// (PickOf, level/object_kinds.h).
 struct KindPictures {
   const Anchor* anchors;
   uint32_t count;
-  uint32_t (*value)(uint32_t i);
-  uint32_t first;
 };
 
 constexpr KindPictures kKindPictures[kAllKinds + 1] = {
-    {nullptr, 0, nullptr, 0},
-    {kFronts, std::size(kFronts), FrontDrawnCode, '0'},
-    {kChomper, 1, nullptr, 0},
-    {kSpikes, std::size(kSpikes), [](uint32_t i) { return ShownLevel().ulSpikeRight[i]; }, 0},
-    {kGate, 1, nullptr, 0},
-    {kRaise, 1, nullptr, 0},
-    {kGuards, std::size(kGuards), [](uint32_t i) { return ShownLevel().ulGuardDir[i]; }, 0},
-    {kPotions, std::size(kPotions), [](uint32_t i) { return ShownLevel().ulPotionType[i]; }, 0},
-    {kLoose, std::size(kLoose), [](uint32_t i) { return ShownLevel().ulLooseRight[i]; }, 0},
-    {kPrince, 1, nullptr, 0},
-    {kExitTrigger, 1, nullptr, 0},
-    {kSaveTrigger, 1, nullptr, 0},
-    {kEntrance, 1, nullptr, 0},
-    {kExit, 1, nullptr, 0},
+    {nullptr, 0},
+    {kFronts, std::size(kFronts)},
+    {kChomper, 1},
+    {kSpikes, std::size(kSpikes)},
+    {kGate, 1},
+    {kRaise, 1},
+    {kGuards, std::size(kGuards)},
+    {kPotions, std::size(kPotions)},
+    {kLoose, std::size(kLoose)},
+    {kPrince, 1},
+    {kExitTrigger, 1},
+    {kSaveTrigger, 1},
+    {kEntrance, 1},
+    {kExit, 1},
 };
+static_assert(std::size(kFronts) == kFrontCodes, "a picture for every kind of decoration");
 
 }  // namespace
 
@@ -87,14 +87,11 @@ ObjectPicture PictureOf(const ObjectRef& object) {
   ObjectPicture shown = {false, 0, nullptr, nullptr, 0, 0, 1};
   if (object.kind < 1 || object.kind > kAllKinds) return shown;
   const KindPictures& kind = kKindPictures[object.kind];
-  uint32_t pick = 0;
-  if (kind.value != nullptr) {
-    shown.value = kind.value(object.index);
-    pick = shown.value - kind.first;  // a value below first wraps past the table
-  }
+  const uint32_t pick = PickOf(ShownLevel(), object.kind, object.index);
+  shown.value = pick;
   if (pick >= kind.count) return shown;
   const Anchor& anchor = kind.anchors[pick];
-  shown = {true, shown.value, *anchor.picture, anchor.name, anchor.dx, anchor.dy, anchor.frames};
+  shown = {true, pick, *anchor.picture, anchor.name, anchor.dx, anchor.dy, anchor.frames};
   return shown;
 }
 

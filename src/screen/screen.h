@@ -10,8 +10,10 @@
 
 #include <SDL.h>
 
+#include "level/object_kinds.h"
+#include "level/objects.h"
 #include "level/paint.h"
-#include "level/level.h"
+#include "level/tables.h"
 
 constexpr int kScratchLines = 11;
 constexpr int kScratchLineSize = 65002;
@@ -173,7 +175,7 @@ constexpr int kDrawOrder[kAllKinds] = {
 // (dx, dy) from the object's position, one of frames side by side.
 struct ObjectPicture {
   bool known;
-  uint32_t value;  // the value that picks the picture, 0 for kinds with one
+  uint32_t value;  // what picks the picture (PickOf), 0 for kinds with one
   SDL_Texture* texture;
   const char* name;
   int dx, dy;

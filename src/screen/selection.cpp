@@ -6,8 +6,9 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/grid.h"
 #include "level/region.h"
+#include "level/snap.h"
 #include "media/media.h"
 #include "session/open_levels.h"
 

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/open_levels.h"

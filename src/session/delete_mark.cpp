@@ -4,7 +4,10 @@
 // undo or redo, a level shown) the mark stays only while that entry still
 // lies where it was marked, so that the red frame and the next Delete never
 // land on an object the user did not mark.
-#include "level/level.h"
+#include "level/lists.h"
+#include "level/object_kinds.h"
+#include "level/objects.h"
+#include "level/values.h"
 
 #include "media/media.h"
 #include "session/delete_mark.h"

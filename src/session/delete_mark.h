@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "level/level.h"
+#include "level/objects.h"
 
 // The object marked for deletion: its kind (a list) and entry, its position
 // in map pixels as marked (-1 for both: nothing is marked), and the pointer's

@@ -7,7 +7,8 @@
 // out of range, for the caller to say.
 #include <algorithm>
 
-#include "level/level.h"
+#include "level/check.h"
+#include "level/tables.h"
 #include "session/delete_mark.h"
 #include "session/edit.h"
 #include "session/history.h"

@@ -5,7 +5,7 @@
 // screens: it is the editing session over the open levels.
 #pragma once
 
-#include "level/level.h"
+#include "level/check.h"
 
 struct OpenLevel;
 

@@ -15,7 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "level/level.h"
+#include "level/format.h"
+#include "level/tables.h"
 #include "session/open_levels.h"
 
 namespace {

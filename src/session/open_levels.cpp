@@ -8,7 +8,10 @@
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/check.h"
+#include "level/dump.h"
+#include "level/reader.h"
+#include "level/tables.h"
 #include "session/delete_mark.h"
 #include "session/edit.h"
 #include "session/history.h"

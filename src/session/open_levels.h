@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "session/history.h"
+#include "level/check.h"
 #include "level/paint.h"
-#include "session/recovery_state.h"
 #include "level/tables.h"
+#include "session/history.h"
+#include "session/recovery_state.h"
 
 struct LevelProblem;
 

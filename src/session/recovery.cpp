@@ -24,7 +24,8 @@
 #include <vector>
 
 #include "app/platform.h"
-#include "level/level.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "media/media.h"
 #include "session/edit.h"
 #include "session/open_levels.h"

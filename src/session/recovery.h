@@ -20,7 +20,7 @@
 // state, or dropped; a clean quit removes every copy this session made and
 // leaves those of a set kept for later.
 //
-// Layer rule: as level/level.h. It reads the JAR's stamps through package/
+// Layer rule: as session/open_levels.h. It reads the JAR's stamps through package/
 // and the loop clock of media/.
 #pragma once
 
@@ -30,7 +30,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
 #include "package/package.h"
 
 constexpr const char kRecoveryFolder[] = "recovery";

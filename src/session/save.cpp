@@ -20,7 +20,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/reader.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "session/history.h"

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/level.h"
+#include "level/check.h"
+#include "level/reader.h"
 #include "session/open_levels.h"
 #include "start/start.h"
 

@@ -8,7 +8,6 @@
 #include "app/app.h"
 #include "app/platform.h"
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "package/package.h"

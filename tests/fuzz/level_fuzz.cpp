@@ -11,7 +11,10 @@
 
 #include "app/app.h"
 #include "fuzz_support.h"
-#include "level/level.h"
+#include "level/dump.h"
+#include "level/reader.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "session/open_levels.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "level/level.h"
+#include "level/tables.h"
 #include "sample.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"

@@ -10,7 +10,6 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "jarwriter.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "dialogs/dialogs.h"
-#include "level/level.h"
 #include "support/prompt_guard.h"
 #include "support/screenenv.h"
 

@@ -1,7 +1,6 @@
 // Back grids as pictures of digits, for the painting and region tests.
 #include "support/level_picture.h"
 
-#include "level/level.h"
 #include "session/open_levels.h"
 
 void SetLevelPicture(const LevelPicture& rows) {

@@ -8,7 +8,8 @@
 #include <sstream>
 
 #include "app/platform.h"
-#include "level/level.h"
+#include "level/tables.h"
+#include "level/writer.h"
 #include "session/history.h"
 #include "session/open_levels.h"
 #include "session/recovery.h"

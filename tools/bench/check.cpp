@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "bench.h"
-#include "level/level.h"
+#include "level/check.h"
+#include "level/object_kinds.h"
+#include "level/values.h"
 #include "sample.h"
 #include "session/open_levels.h"
 

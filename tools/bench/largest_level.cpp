@@ -2,7 +2,7 @@
 // list full, with random values of the widths the level file gives them
 // (cells and flags are bytes, positions and counters words).
 #include "bench.h"
-#include "level/level.h"
+#include "level/tables.h"
 #include "session/open_levels.h"
 
 void FillLargestLevel(std::mt19937& random) {

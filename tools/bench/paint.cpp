@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "bench.h"
-#include "level/level.h"
 #include "level/paint.h"
 #include "session/open_levels.h"
 

@@ -12,7 +12,6 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/level.h"
 #include "media/media.h"
 #include "session/edit.h"
 #include "session/open_levels.h"

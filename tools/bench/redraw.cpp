@@ -16,7 +16,7 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/level.h"
+#include "level/tables.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "session/delete_mark.h"

@@ -13,7 +13,7 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/level.h"
+#include "level/writer.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"

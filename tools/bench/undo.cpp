@@ -7,7 +7,7 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/level.h"
+#include "level/lists.h"
 #include "session/history.h"
 #include "session/open_levels.h"
 

@@ -1,7 +1,7 @@
 // The sample game package and the level fixtures made from it. Everything
 // here is deterministic: the same call always gives the same bytes.
 //
-// The fill functions overwrite the level tables (level/level.h) and the
+// The fill functions overwrite the level tables (level/tables.h) and the
 // editor values of the fronts; callers that need their own level back must
 // load or fill it again afterwards.
 #pragma once

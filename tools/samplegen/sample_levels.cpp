@@ -8,7 +8,9 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "level/level.h"
+#include "level/format.h"
+#include "level/object_kinds.h"
+#include "level/tables.h"
 #include "sample.h"
 #include "session/open_levels.h"
 

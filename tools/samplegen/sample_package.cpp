@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "jarwriter.h"
-#include "level/level.h"
+#include "level/writer.h"
 #include "package/package.h"
 #include "sample.h"
 #include "session/open_levels.h"

@@ -1,0 +1,13 @@
+// The game's cell grid in map pixels and the remainders on it at which an
+// object of a kind sits (its snap).
+//
+// Layer rule: as level/tables.h.
+#pragma once
+
+constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
+// The remainders, modulo a cell's width and height, at which an object sits;
+// kAsIs for an axis on which it sits wherever it was put.
+constexpr int kAsIs = -1;
+struct Snap {
+  int x, y;
+};
