@@ -188,7 +188,7 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   Push({KeyEvent(SDLK_TAB), KeyEvent(SDLK_TAB, KMOD_LSHIFT), KeyEvent(SDLK_1), KeyEvent(SDLK_RETURN),
         KeyEvent(SDLK_ESCAPE)});
   ChangeFront();
-  EXPECT_EQ(iFront1901, 1);
+  EXPECT_EQ(arFront[19][0], 1);
 
   // In the object editor Shift+Tab from nothing focuses the last value, the
   // loose floor's side.
