@@ -10,6 +10,8 @@
 // and includes no other folder.
 #pragma once
 
+#include <string>
+
 constexpr const char kProgramName[] = "kelvora";
 constexpr const char kProgramVersion[] = "v0.9b (June 2018)";
 
@@ -34,6 +36,9 @@ extern int iNoAudio;
 extern int iNoAnim;
 extern int iNoController;
 extern int iCheckOnly;  // --check: check every level on the console and end
+// --export=FILE and --import=FILE: the file named, empty when not given.
+extern char sExportPath[kMessageSize + 1];
+extern char sImportPath[kMessageSize + 1];
 
 // Report buffers: a message is formatted here (at most 200 characters) before
 // ErrorAndExit or Warning is called.
@@ -49,11 +54,17 @@ void ParseCommandLine(int argc, char* argv[]);
 
 void ShowUsage();
 [[noreturn]] void ErrorAndExit();
+// The status of a fatal error: 1, and 2 for --export and --import, where it
+// means that the command could not do its work.
+int FatalStatus();
 void Warning();
 // The video driver in use (or, before the video starts, asked for) when it
 // is one that shows no window, else nullptr.
 const char* WindowlessVideoDriver();
 int CreateDir(const char* path);
+// The whole file at path into bytes, in as few reads as the system takes;
+// false with the reason in sError ("Could not open ...", "Could not read ...").
+bool ReadWholeFile(const char* path, std::string* bytes);
 // 1 when the three characters after the name's last "." are J, A, R in any
 // case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
 int IsJarName(const char* name);

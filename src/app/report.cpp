@@ -33,10 +33,12 @@ const char* WindowlessVideoDriver() {
   return nullptr;
 }
 
+int FatalStatus() { return sExportPath[0] != '\0' || sImportPath[0] != '\0' ? 2 : 1; }
+
 void ErrorAndExit() {
   ConsoleFailed("%s", sError);
   ShowBox("Error", sError);
-  exit(1);
+  exit(FatalStatus());
 }
 
 void Warning() {

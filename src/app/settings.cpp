@@ -9,6 +9,8 @@ int iNoAudio = 0;
 int iNoAnim = 0;
 int iNoController = 0;
 int iCheckOnly = 0;
+char sExportPath[kMessageSize + 1] = "";
+char sImportPath[kMessageSize + 1] = "";
 
 char sError[kMessageSize + 1];
 char sWarning[kMessageSize + 1];

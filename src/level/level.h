@@ -178,7 +178,9 @@ void LevelFilePath(int level, char* path, size_t size);
 // not fit its table (the tables then hold a partly read level). Neither ends
 // the program nor prints the debug dump; LevelLoad does both.
 int LevelReadFile(Level& level, const char* path);
-uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
+// Reads a level file's bytes (name in the messages) as LevelReadFile reads
+// the file.
+int LevelReadBytes(Level& level, const unsigned char* bytes, size_t size, const char* name);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
 void LevelDump(const Level& level);

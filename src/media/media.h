@@ -77,6 +77,9 @@ extern SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltople
     *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 
 void InitScreen();
+// What drawing needs without a window or a display: a software renderer
+// (ascreen) on a picture of the layout's size, the fonts and the pictures.
+void InitOffscreen();
 
 // The set-up steps of InitScreen, in the order it runs them; the test screens
 // reuse them so that they open exactly what the editor opens.

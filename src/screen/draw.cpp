@@ -178,7 +178,9 @@ constexpr int kTorchFrames = 5;
 
 uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1); }
 
-void Objects(const MapView& sc) {
+}  // namespace
+
+void DrawMapObjects(const MapView& sc) {
   markedPicture.w = 0;
   MapPicture(sc, imgentrance, "imgentrance", ShownLevel().ulEntranceImageX, ShownLevel().ulEntranceImageY, -19, -33);
   MapPicture(sc, imgexit, "imgexit", ShownLevel().ulExitImageX, ShownLevel().ulExitImageY, -19, -33);
@@ -250,6 +252,12 @@ void Objects(const MapView& sc) {
     MapPicture(sc, *front.picture, front.name, ShownLevel().ulFrontX[j], ShownLevel().ulFrontY[j], front.dx, front.dy,
                code == '0' ? kTorchFrames : 1, kKindFront);
   }
+}
+
+namespace {
+
+// The delete mark, with a frame around the marked object's picture.
+void DeleteMarkPicture(const MapView& sc) {
   if (DeleteMarked()) {
     MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(deleteMark.x),
                static_cast<uint32_t>(deleteMark.y), -3, -3);
@@ -407,7 +415,8 @@ void ShowScreen() {
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
   PlaceHeldForDrawing();
-  Objects(sc);
+  DrawMapObjects(sc);
+  DeleteMarkPicture(sc);
   RaiseLinks(sc);
   DrawOutline(sc);
   DrawSelection(sc);

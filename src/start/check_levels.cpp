@@ -7,6 +7,10 @@
 #include "level/level.h"
 #include "start/start.h"
 
+void PrintProblems(int level, const std::vector<LevelProblem>& problems) {
+  for (const LevelProblem& problem : problems) ConsoleWarn("Level %d: %s", level, problem.text);
+}
+
 int CheckEveryLevel() {
   // No level is open: each one is read from its file into the tables.
   int total = 0;
@@ -21,7 +25,7 @@ int CheckEveryLevel() {
       continue;
     }
     const std::vector<LevelProblem> problems = CheckLevel(ShownLevel());
-    for (const LevelProblem& problem : problems) ConsoleWarn("Level %d: %s", level, problem.text);
+    PrintProblems(level, problems);
     if (!problems.empty()) withProblems.push_back(level);
     total += static_cast<int>(problems.size());
   }
