@@ -62,6 +62,8 @@ void Warning();
 // is one that shows no window, else nullptr.
 const char* WindowlessVideoDriver();
 int CreateDir(const char* path);
+// CreateDir, false with the reason in sError when it failed.
+bool EnsureFolder(const char* path);
 // The whole file at path into bytes, in as few reads as the system takes;
 // false with the reason in sError ("Could not open ...", "Could not read ...").
 bool ReadWholeFile(const char* path, std::string* bytes);

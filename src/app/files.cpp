@@ -29,6 +29,12 @@ int CreateDir(const char* path) {
   return MakeFolder(path);
 }
 
+bool EnsureFolder(const char* path) {
+  if (CreateDir(path) == 0) return true;
+  snprintf(sError, sizeof sError, "Could not make the folder \"%s\": %s!", path, strerror(errno));
+  return false;
+}
+
 bool ReadWholeFile(const char* path, std::string* bytes) {
   const int fd = OpenBytes(path, O_RDONLY);
   if (fd < 0) {

@@ -2,7 +2,6 @@
 // a text comes back into it, with no window, for a modder's script. Each
 // runs after the start-up chain found and unpacked the JAR, prints what it
 // did, and returns the status a script tests.
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -47,8 +46,8 @@ bool Export(const char* path) {
 
 // Every level as level-<n>.json and level-<n>.png into the folder.
 int ExportFolder(const char* folder) {
-  if (CreateDir(folder) != 0) {
-    ConsoleFailed("Could not make the folder \"%s\": %s!", folder, strerror(errno));
+  if (!EnsureFolder(folder)) {
+    ConsoleFailed("%s", sError);
     return kCannot;
   }
   InitOffscreen();
