@@ -140,7 +140,7 @@ void InitScreen() {
 
 void InitOffscreen() {
   // Kept for the rest of the program, as a window is.
-  SDL_Surface* offscreen = SDL_CreateRGBSurfaceWithFormat(0, kLayoutWidth, kLayoutHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* offscreen = SDL_CreateRGBSurfaceWithFormat(0, kLayoutWidth, kLayoutHeight, 32, kOffscreenFormat);
   if (offscreen == nullptr) FailWith("Unable to make a picture to draw on: %s!", SDL_GetError());
   ascreen = SDL_CreateSoftwareRenderer(offscreen);
   if (ascreen == nullptr) FailWith("Unable to draw on a picture: %s!", SDL_GetError());

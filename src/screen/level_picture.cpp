@@ -4,7 +4,9 @@
 //
 // A level of 255 by 255 cells is 4080 by 6120 pixels at zoom 1, more than a
 // renderer's texture may be, so the map is drawn in tiles into one target
-// texture, each tile read back into its place of the picture. The picture
+// texture, each tile read back into its place of the picture. The target is
+// of the window's format and the map's copies are made as the map makes
+// them, so that the picture has the pixels the editor shows. The picture
 // has no alpha: 3 bytes a pixel, which the PNG writer takes as it is.
 #include <SDL_image.h>
 
@@ -21,7 +23,12 @@
 
 namespace {
 
-constexpr int kTile = 512;  // pixels a side of one drawn tile
+constexpr int kTile = 1024;  // pixels a side of the part of the picture one tile gives
+// Map pixels drawn around that part, more than any object's picture is
+// wide or high: a scaled copy that the target's edge clips is sampled a
+// little differently from a whole one, so no copy that reaches into the
+// part may be clipped.
+constexpr int kMargin = 128;
 
 // A setting changed for the drawing and put back after it.
 class Held {
@@ -36,23 +43,29 @@ class Held {
   int was_;
 };
 
-// Draws the map's tile whose top-left corner is picture point (x, y) into
-// the renderer's target, cleared to black first.
+int TargetSide(int zoom) { return kTile + 2 * kMargin * zoom; }
+
+// Draws the map's tile whose part of the picture has its top-left corner at
+// picture point (x, y) into the renderer's target, with the margin around it.
 void DrawTile(int zoom, int x, int y) {
   MapView sc = {};
   sc.s = 1;
   sc.z = zoom;
-  sc.w = kTile;
-  sc.h = kTile;
-  sc.mapX = -x;
-  sc.mapY = -y;
+  sc.w = sc.h = TargetSide(zoom);
+  sc.mapX = kMargin * zoom - x;
+  sc.mapY = kMargin * zoom - y;
   sc.columns = static_cast<int>(ShownLevel().ulWidth);
   sc.rows = static_cast<int>(ShownLevel().ulHeight);
-  // Copied as they are: no part of the editor's screen is kept for them.
-  sc.exact = false;
-  SDL_SetRenderDrawColor(ascreen, 0, 0, 0, 255);
+  // Drawn at scale 1 without a clip, as the map is: opaque tiles are copied
+  // as the map copies them.
+  sc.exact = true;
+  // Under the cells, what the map shows through their clear pixels: the
+  // clearing picture, of one colour.
+  const PictureCoverage& clearing = CoverageOf(imgblack);
+  const SDL_Color under = clearing.known ? clearing.colour : SDL_Color{0, 0, 0, 255};
+  SDL_SetRenderDrawColor(ascreen, under.r, under.g, under.b, 255);
   SDL_RenderClear(ascreen);
-  DrawBackGrid(sc, false);
+  DrawBackGrid(sc, GridOpaque());
   DrawMapObjects(sc);
 }
 
@@ -68,7 +81,8 @@ bool DrawTiles(int zoom, SDL_Surface* picture, SDL_Texture* tile) {
   for (int y = 0; y < picture->h && drawn; y += kTile) {
     for (int x = 0; x < picture->w && drawn; x += kTile) {
       DrawTile(zoom, x, y);
-      const SDL_Rect part = {0, 0, std::min(kTile, picture->w - x), std::min(kTile, picture->h - y)};
+      const SDL_Rect part = {kMargin * zoom, kMargin * zoom, std::min(kTile, picture->w - x),
+                             std::min(kTile, picture->h - y)};
       Uint8* place = static_cast<Uint8*>(picture->pixels) + static_cast<size_t>(y) * picture->pitch + x * 3;
       if (SDL_RenderReadPixels(ascreen, &part, SDL_PIXELFORMAT_RGB24, place, picture->pitch) != 0) {
         drawn = Fail("SDL_RenderReadPixels");
@@ -94,7 +108,10 @@ SDL_Surface* DrawLevelPicture(int zoom) {
     Fail("SDL_CreateRGBSurfaceWithFormat");
     return nullptr;
   }
-  SDL_Texture* tile = SDL_CreateTexture(ascreen, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kTile, kTile);
+  // Of the window's format, so that every blend gives the pixels the map
+  // shows; without a window, of the format the offscreen renderer draws in.
+  const Uint32 format = window != nullptr ? SDL_GetWindowPixelFormat(window) : kOffscreenFormat;
+  SDL_Texture* tile = SDL_CreateTexture(ascreen, format, SDL_TEXTUREACCESS_TARGET, TargetSide(zoom), TargetSide(zoom));
   if (tile == nullptr) {
     Fail("SDL_CreateTexture");
     SDL_FreeSurface(picture);
