@@ -202,6 +202,8 @@ TEST(LevelCommandStatus, WhatCannotBeDoneEndsWithStatusTwo) {
       {"--import=bad.json", true, "[FAILED] bad.json: line 1, column 2: not valid JSON"},
       {"--import=short.json --level=1", true, "[FAILED] short.json: back row 1 has 2 cells; the level is 3 wide\n"},
       {"--import=", true, "[FAILED] --import=FILE takes a file name of 1 to 200 characters!\n"},
+      {"--import=short.json --level=7", true, "[FAILED] --level=NR takes a level from 0 to 6!\n"},
+      {"--export=level.json --level=-1", true, "[FAILED] --level=NR takes a level from 0 to 6!\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -30,6 +30,9 @@ constexpr int kFullscreenFlag = 0x1001;
 // Settings from the command line; each starts at its default.
 extern int iDebug;
 extern int iStartLevel;
+// Whether --level named a level outside 0 to kLevels - 1 (the editor then
+// starts in level 0; a command refuses it).
+extern int iLevelOutOfRange;
 extern int iScale;
 extern int iFullscreen;
 extern int iNoAudio;
@@ -54,8 +57,10 @@ void ParseCommandLine(int argc, char* argv[]);
 
 void ShowUsage();
 [[noreturn]] void ErrorAndExit();
-// The status of a fatal error: 1, and 2 for --export and --import, where it
-// means that the command could not do its work.
+// Whether --export or --import runs: a command for a script, which shows
+// no message box and ends with status 2 when it cannot do its work.
+bool RunsCommand();
+// The status of a fatal error: 1, and 2 for a command.
 int FatalStatus();
 void Warning();
 // The video driver in use (or, before the video starts, asked for) when it

@@ -70,7 +70,8 @@ int LevelFromOption(const char* arg) {
   char value[kOptionValueSize + 1];
   GetOptionValue(arg, value);
   long level = strtol(value, nullptr, 10);
-  return (level >= 0 && level < kLevels) ? static_cast<int>(level) : 0;
+  iLevelOutOfRange = (level >= 0 && level < kLevels) ? 0 : 1;
+  return iLevelOutOfRange == 0 ? static_cast<int>(level) : 0;
 }
 
 // Takes an option that names a file; no name, or one longer than a path may

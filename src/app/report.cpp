@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kWindowlessDrivers[] = {"offscreen", "dummy", "evdev"};
 
 void ShowBox(const char* title, const char* message) {
-  if (WindowlessVideoDriver() != nullptr) return;
+  // A script's command reports on the console alone.
+  if (WindowlessVideoDriver() != nullptr || RunsCommand()) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
 }
 
@@ -33,7 +34,9 @@ const char* WindowlessVideoDriver() {
   return nullptr;
 }
 
-int FatalStatus() { return sExportPath[0] != '\0' || sImportPath[0] != '\0' ? 2 : 1; }
+bool RunsCommand() { return sExportPath[0] != '\0' || sImportPath[0] != '\0'; }
+
+int FatalStatus() { return RunsCommand() ? 2 : 1; }
 
 void ErrorAndExit() {
   ConsoleFailed("%s", sError);

@@ -3,6 +3,7 @@
 
 int iDebug = 0;
 int iStartLevel = 0;
+int iLevelOutOfRange = 0;
 int iScale = 1;
 int iFullscreen = 0;
 int iNoAudio = 0;

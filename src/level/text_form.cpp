@@ -45,7 +45,7 @@ void Entry(std::string& out, const Level& level, const LevelRecord& record, uint
   out += '}';
 }
 
-// A key and an array of lines: each line as Line(out, n) writes it.
+// A key and an array of count lines, line n written by line(n).
 template <typename WriteLine>
 void Lines(std::string& out, const char* key, uint32_t count, WriteLine line) {
   out += "  \"";
@@ -274,7 +274,8 @@ void ReadFormat(const json& root) {
   if (!format.is_string() || format.get<std::string>() != kTextFormatName) {
     Refuse("\"format\" is not \"%s\"", kTextFormatName);
   }
-  const char* rule = "this editor reads versions 1 to 1";
+  char rule[kMessageSize + 1];
+  snprintf(rule, sizeof rule, "this editor reads versions 1 to %d", kTextFormatVersion);
   const uint32_t version = Whole(Member(root, "the text", "version"), "the text", "version", kTextFormatVersion, rule);
   if (version < 1) Refuse("the text: \"version\" is 0; %s", rule);
 }

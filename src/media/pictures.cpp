@@ -379,6 +379,6 @@ void LoadPictures() {
   sDecoding = nullptr;
   if (error != nullptr) {
     ConsoleFailed("IMG_LoadTexture: %s!", failed);
-    exit(EXIT_FAILURE);
+    exit(FatalStatus());
   }
 }

@@ -62,9 +62,18 @@ int ExportFolder(const char* folder) {
   return 0;
 }
 
+// A command works on the level --level names, or level 0 without it; one
+// outside the game would be another level than the one meant.
+bool LevelGiven() {
+  if (iLevelOutOfRange == 0) return true;
+  ConsoleFailed("--level=NR takes a level from 0 to %d!", kLevels - 1);
+  return false;
+}
+
 }  // namespace
 
 int ExportLevels() {
+  if (!LevelGiven()) return kCannot;
   if (EndsWith(sExportPath, kDirSep) || EndsWith(sExportPath, "/")) return ExportFolder(sExportPath);
   if (!EndsWith(sExportPath, ".json") && !EndsWith(sExportPath, ".png")) {
     ConsoleFailed("--export=%s: the file ends in neither .json (text) nor .png (picture), nor is it a folder"
@@ -77,6 +86,7 @@ int ExportLevels() {
 }
 
 int ImportLevel() {
+  if (!LevelGiven()) return kCannot;
   Show(iStartLevel);
   std::vector<LevelProblem> problems;
   const ImportOutcome outcome = ImportLevelText(sImportPath, &problems);
