@@ -15,6 +15,7 @@
 #include "level/level.h"
 #include "level/text_form.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/package_child.h"
 #include "support/package_jar.h"
 #include "support/testenv.h"

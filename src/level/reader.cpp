@@ -131,7 +131,7 @@ bool ReadFields(Level& level, Source& source) {
 
 int LevelReadBytes(Level& level, const unsigned char* bytes, size_t size, const char* name) {
   Source source = {name, bytes, size, 0};
-  return ReadFields(level, source) ? 0 : -1;
+  return ReadFields(level, source) ? 0 : 1;
 }
 
 int LevelReadFile(Level& level, const char* path) {

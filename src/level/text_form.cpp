@@ -336,5 +336,6 @@ int LevelFromText(const std::string& text, const char* name, Level& level) {
   }
   const std::vector<unsigned char> file = LevelFileImage(*read);
   memset(static_cast<void*>(&level), 0, sizeof level);
-  return LevelReadBytes(level, file.data(), file.size(), name);
+  // The file was made from counts that fit: it reads whole.
+  return LevelReadBytes(level, file.data(), file.size(), name) == 0 ? 0 : -1;
 }

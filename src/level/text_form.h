@@ -4,11 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "level/tables.h"
-
-struct LevelProblem;
 
 // What the first keys of every text say: its format and the version of that
 // format it was written in. A text of a later version is refused.
@@ -35,23 +32,3 @@ int WriteLevelText(const Level& level, const char* path);
 // naming it in a refusal. Returns 0, or -1 with the reason in sError (the
 // file cannot be read, or its text is refused).
 int ReadLevelText(const char* path, Level& level);
-
-// ---- Importing a text (level/import.cpp) -----------------------------------
-
-// What an import did.
-enum ImportOutcome {
-  kImported = 0,  // the level shown is now the text's, one undo step "import level"
-  kImportSame,    // the level already is what the text says: nothing changed
-  kImportBarred,  // the level check found a problem that bars it: nothing changed
-  kImportRefused, // the file could not be read or its text was refused (sError)
-};
-// Whether a problem of the level check bars a level from being imported: an
-// object outside the level, a raise button that names no gate, a value
-// outside what the object editor allows. Problems of the other kinds are
-// listed and the level imported.
-bool BarsImport(int problemKind);
-// Reads the text file at path and, unless it is refused or barred or the
-// same, puts its level into the level shown as one undo step "import level"
-// (unsaved until a save). Every problem the check found in the text's level
-// goes to problems, those that bar it first.
-ImportOutcome ImportLevelText(const char* path, std::vector<LevelProblem>* problems);

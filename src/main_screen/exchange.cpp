@@ -11,6 +11,8 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/import.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -5,12 +5,13 @@
 // level is left out as the paste leaves it out), outlined.
 #include <cstdio>
 
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

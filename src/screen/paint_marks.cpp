@@ -6,6 +6,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 CellRect outlinedCells = {1, 1, 0, 0};
 
@@ -15,7 +16,7 @@ constexpr SDL_Color kOutline = {255, 220, 90, 255};
 constexpr SDL_Color kOutlineShade = {0, 0, 0, 255};
 constexpr SDL_Color kUnknownTile = {255, 0, 255, 255};
 // The paste tile sits left of the quit button.
-constexpr int kTileLeft = 663, kTileTop = 656;
+constexpr int kTileTop = 656;
 
 void FillRect(const SDL_Rect& rect, SDL_Color colour) {
   SDL_SetRenderDrawColor(ascreen, colour.r, colour.g, colour.b, colour.a);
@@ -55,11 +56,11 @@ void DrawOutline(const MapView& sc) {
 void DrawPaintBar() {
   const int s = iScale;
   if (iLastBack >= 0 && iLastBack < kBackPictures) {
-    ShowImage(imgback[iLastBack], kTileLeft, kTileTop, "imgback", ascreen, static_cast<float>(s), 1);
+    ShowImage(imgback[iLastBack], kPasteTileLeft, kTileTop, "imgback", ascreen, static_cast<float>(s), 1);
   } else {
     Uint8 r, g, b, a;
     SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
-    FillRect({kTileLeft * s, kTileTop * s, kCellWidth * s, kCellHeight * s}, kUnknownTile);
+    FillRect({kPasteTileLeft * s, kTileTop * s, kCellWidth * s, kCellHeight * s}, kUnknownTile);
     SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   }
 }

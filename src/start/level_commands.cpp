@@ -8,11 +8,13 @@
 
 #include "app/app.h"
 #include "level/level.h"
-#include "level/open_levels.h"
 #include "level/text_form.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "session/import.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "start/start.h"
 
 namespace {

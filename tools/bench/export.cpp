@@ -22,6 +22,7 @@
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "start/start.h"
 
 namespace fs = std::filesystem;

@@ -1,11 +1,15 @@
 // Importing a level's text into the level shown: read, checked as the level
 // check checks a level, compared with the level as it is, and put in as one
 // edit, so that an undo takes it back and a save writes it.
+#include "session/import.h"
+
 #include <algorithm>
 #include <vector>
 
 #include "level/level.h"
 #include "level/text_form.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 bool BarsImport(int problemKind) { return problemKind >= kProblemOutside && problemKind <= kProblemValue; }
 
