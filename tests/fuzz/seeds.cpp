@@ -17,6 +17,7 @@
 #include "level/level.h"
 #include "level/text_form.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace fs = std::filesystem;
 
