@@ -121,6 +121,29 @@ TEST_F(LevelExchangeScreen, PictureIsTheMapAsTheEditorDrawsIt) {
   }
 }
 
+// With opaque back tiles the map keeps its drawn grid between frames; the
+// pictures, drawn into a texture, keep nothing and take nothing kept.
+class LevelPictureOpaqueTiles : public SampleWorkTest {
+ protected:
+  void StartFresh() override { ResetMainScreen(1); }
+};
+
+TEST_F(LevelPictureOpaqueTiles, PicturesInARowAreTheMapEachTime) {
+  iZoom = 1;
+  ShowScreen();
+  ShowScreen();  // the second frame of an unchanged view keeps its grid
+  const std::vector<uint32_t> drawn = ScreenPart({MapStartX(), MapStartY(), 3 * 16, 2 * 24});
+  for (int n = 0; n < 3; n++) {
+    SCOPED_TRACE(n);
+    SDL_Surface* picture = DrawLevelPicture(1);
+    ASSERT_NE(picture, nullptr) << sError;
+    EXPECT_EQ(PicturePixels(picture), drawn);
+    SDL_FreeSurface(picture);
+  }
+  ShowScreen();
+  EXPECT_EQ(ScreenPart({MapStartX(), MapStartY(), 3 * 16, 2 * 24}), drawn);
+}
+
 // The main screen's key with Ctrl, in one pass.
 void CtrlKey(SDL_Keycode key) {
   PushKey(key, KMOD_CTRL);
