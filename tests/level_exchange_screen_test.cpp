@@ -21,6 +21,7 @@
 #include "session/delete_mark.h"
 #include "session/edit.h"
 #include "session/history.h"
+#include "session/import.h"
 #include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
@@ -118,6 +119,40 @@ TEST_F(LevelExchangeScreen, PictureIsTheMapAsTheEditorDrawsIt) {
     EXPECT_EQ(iXPos, 636);
     EXPECT_EQ(iFlameFrame, 3);
     EXPECT_EQ(iNoAnim, 1);
+  }
+}
+
+TEST_F(LevelExchangeScreen, OnlyTheFirstThreeKindsOfProblemBarAnImport) {
+  struct Case {
+    const char* what;
+    void (*spoil)(Level&);
+    int kind;
+    ImportOutcome outcome;
+  };
+  const Case cases[] = {
+      {"an object outside", [](Level& l) { l.ulGuardX[1] = 5000; }, kProblemOutside, kImportBarred},
+      {"a raise button naming no gate", [](Level& l) { l.ulRaiseGate[1] = 9; }, kProblemNoGate, kImportBarred},
+      {"a value the object editor does not allow", [](Level& l) { l.ulGuardDir[1] = 7; }, kProblemValue,
+       kImportBarred},
+      {"a back code without a tile", [](Level& l) { l.ulBack[1][1] = 0xFF; }, kProblemUnknownTile, kImported},
+      {"a text line the text editor refuses", [](Level& l) { l.arTextLine[1][0] = '%'; }, kProblemText, kImported},
+      {"no potion", [](Level& l) { l.ulNrPotions = 0; }, kProblemCount, kImported},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetMainScreen(2);
+    ASSERT_EQ(mkdir("export", 0700) == 0 || errno == EEXIST, true);
+    FillSampleLevel(2);
+    c.spoil(ShownLevel());
+    const std::vector<unsigned char> spoilt = LevelFileImage(ShownLevel());
+    ASSERT_TRUE(WriteFile("export/level-2.json", LevelText(ShownLevel())));
+    ResetMainScreen(2);
+    const std::vector<unsigned char> before = LevelImageOf(2);
+    std::vector<LevelProblem> problems;
+    EXPECT_EQ(ImportLevelText("export/level-2.json", &problems), c.outcome);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].kind, c.kind);
+    EXPECT_EQ(LevelImageOf(2), c.outcome == kImported ? spoilt : before);
   }
 }
 
