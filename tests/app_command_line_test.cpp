@@ -37,6 +37,12 @@ const char kUsage[] =
     "  -k,        --keyboard       do not use a game controller\n"
     "  -c,        --check          check every level, list its problems and exit\n"
     "                              (status 1 when there are any)\n"
+    "             --export=FILE    write level NR (--level) to FILE and exit: its text\n"
+    "                              for .json, its picture for .png (zoom 2 with\n"
+    "                              --zoom); FOLDER/ takes every level as both\n"
+    "             --import=FILE    put the level that the text FILE describes into\n"
+    "                              level NR (--level) of the JAR and exit\n"
+    "                              (status 1 when the level check refuses it)\n"
     "\n";
 const char kVersion[] = "kelvora v0.9b (June 2018)\n";
 
@@ -145,6 +151,43 @@ TEST(CommandLine, ArgumentsGiveSettings) {
     std::string shown;
     for (const std::string& arg : c.args) shown += arg + " ";
     EXPECT_EQ(Parse(c.args), c.expected) << "arguments: " << shown;
+  }
+}
+
+TEST(CommandLine, FileOptionsTakeTheWholeNameAndLevelsOutsideAreNoted) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string exported, imported;
+    int outOfRange;
+  };
+  const Case cases[] = {
+      {{}, "", "", 0},
+      {{"--export=levels/", "--level=3"}, "levels/", "", 0},
+      {{"--import=a=b.json", "-l=7"}, "", "a=b.json", 1},
+      {{"--level=9", "--level=2", "--export=x.png"}, "x.png", "", 0},
+      {{"--export=a.json", "--export=b.json"}, "b.json", "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exported + c.imported);
+    Parse(c.args);  // restores the settings Current knows, not these three
+    std::vector<char*> argv = Argv(c.args);
+    ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data());
+    EXPECT_EQ(sExportPath, c.exported);
+    EXPECT_EQ(sImportPath, c.imported);
+    EXPECT_EQ(iLevelOutOfRange, c.outOfRange);
+    sExportPath[0] = sImportPath[0] = '\0';
+    iLevelOutOfRange = 0;
+    RestoreSettings();
+  }
+}
+
+TEST(CommandLine, FileOptionWithoutANameOrTooLongEndsWithStatusTwo) {
+  for (const std::string& arg : {std::string("--export="), "--import=" + std::string(kMessageSize + 1, 'x')}) {
+    const std::vector<std::string> args = {arg};
+    std::vector<char*> argv = Argv(args);
+    const ChildRun run = RunInChild([&] { ParseCommandLine(static_cast<int>(argv.size()) - 1, argv.data()); });
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.output.find("FILE takes a file name of 1 to 200 characters!"), std::string::npos) << run.output;
   }
 }
 

@@ -250,7 +250,7 @@ TEST_F(LevelReaderDeathTest, ReadErrorEndsTheProgramWithoutABox) {
   // A folder opens for reading, but reading it fails.
   ASSERT_EQ(mkdir("uncomp/5.lvl", 0700), 0);
   EXPECT_EXIT((dup2(2, 1), LevelLoad(5)), testing::ExitedWithCode(1),
-              "^\\[FAILED\\] Could not read \\(1\\): Is a directory!\n$");
+              "^\\[FAILED\\] Could not read \"uncomp/5.lvl\": " + ErrorText(EISDIR) + "!\n$");
 }
 
 TEST_F(LevelReaderDeathTest, CountsBeyondTheTablesRefuseTheFile) {

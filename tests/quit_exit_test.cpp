@@ -190,7 +190,7 @@ TEST_F(Quitting, FatalErrorsEndTheRecoveryWriterFirst) {
       {"a missing level file", [] {}, showLevel3,
        "[FAILED] Could not open \"uncomp/3.lvl\": " + ErrorText(ENOENT) + "!\n"},
       {"a folder as a level file", [] { ASSERT_EQ(mkdir("uncomp/3.lvl", 0700), 0); }, showLevel3,
-       "[FAILED] Could not read (1): " + ErrorText(EISDIR) + "!\n"},
+       "[FAILED] Could not read \"uncomp/3.lvl\": " + ErrorText(EISDIR) + "!\n"},
       // A 1 by 1 level whose first list, the unknown records, counts 65535.
       {"more entries than a list holds",
        [] { ASSERT_TRUE(WriteFile("uncomp/3.lvl", std::string("\x01\x01\x00\xff\xff", 5))); },

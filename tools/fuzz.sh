@@ -3,7 +3,7 @@
 #
 #   tools/fuzz.sh [-t SECONDS] [-w WORKERS] [TARGET...]
 #                                            fuzz the targets (default: all
-#                                            three at the same time) for
+#                                            four at the same time) for
 #                                            SECONDS each (default 60), each
 #                                            in WORKERS processes (default 1)
 #   tools/fuzz.sh --regress [TARGET...]      run each target once over its seed
@@ -11,8 +11,8 @@
 #                                            inputs, no fuzzing
 #
 # Targets: level (the level file reader), unpack (the JAR unpacker), options
-# (the game options reader). The build folder is build-fuzzers, or
-# $KELVORA_FUZZ_BUILD. A fuzzing run keeps what it learns in
+# (the game options reader), text (the level's text form). The build folder
+# is build-fuzzers, or $KELVORA_FUZZ_BUILD. A fuzzing run keeps what it learns in
 # <build>/fuzz-corpus/<target>/ for the next run and writes each finding to
 # <build>/findings/<target>/ (crash-*, leak-*, timeout-*, oom-*) with its log
 # beside it; the script then exits non-zero. Once the fault is fixed, copy the
@@ -28,6 +28,7 @@ MaxLen() {
     level) echo 8192 ;;
     unpack) echo 16384 ;;
     options) echo 24000 ;;
+    text) echo 65536 ;;
   esac
 }
 
@@ -90,11 +91,11 @@ Main() {
       -w) workers="${2:?-w needs a number of processes}"; shift 2 ;;
       --regress) regress=1; shift ;;
       -h|--help) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-      level|unpack|options) targets+=("$1"); shift ;;
+      level|unpack|options|text) targets+=("$1"); shift ;;
       *) echo "Unknown argument: $1 (see tools/fuzz.sh --help)" >&2; exit 2 ;;
     esac
   done
-  [ ${#targets[@]} -eq 0 ] && targets=(level unpack options)
+  [ ${#targets[@]} -eq 0 ] && targets=(level unpack options text)
   case "$seconds$workers" in *[!0-9]*) echo "Not a number: -t $seconds -w $workers" >&2; exit 2 ;; esac
   if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 

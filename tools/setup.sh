@@ -17,7 +17,7 @@ KelvoraMissing() {
 
 EnsurePackages() {
   local wanted=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libzip-dev
-                ttf-bitstream-vera)
+                nlohmann-json3-dev ttf-bitstream-vera)
   local windows=()
   if [ "${1:-run}" = test ]; then
     wanted+=(googletest libgtest-dev xvfb xdotool x11-utils unzip zip python3 clang libclang-rt-14-dev)

@@ -10,6 +10,8 @@
 // and includes no other folder.
 #pragma once
 
+#include <string>
+
 constexpr const char kProgramName[] = "kelvora";
 constexpr const char kProgramVersion[] = "v0.9b (June 2018)";
 
@@ -28,12 +30,18 @@ constexpr int kFullscreenFlag = 0x1001;
 // Settings from the command line; each starts at its default.
 extern int iDebug;
 extern int iStartLevel;
+// Whether --level named a level outside 0 to kLevels - 1 (the editor then
+// starts in level 0; a command refuses it).
+extern int iLevelOutOfRange;
 extern int iScale;
 extern int iFullscreen;
 extern int iNoAudio;
 extern int iNoAnim;
 extern int iNoController;
 extern int iCheckOnly;  // --check: check every level on the console and end
+// --export=FILE and --import=FILE: the file named, empty when not given.
+extern char sExportPath[kMessageSize + 1];
+extern char sImportPath[kMessageSize + 1];
 
 // Report buffers: a message is formatted here (at most 200 characters) before
 // ErrorAndExit or Warning is called.
@@ -53,8 +61,12 @@ void ShowUsage();
 // file that cannot be read): "[FAILED]" and sError, and the Error box too
 // when nobody sees the console (ConsoleSeen), then the fatal status.
 [[noreturn]] void FailedAndExit();
-// The status of a fatal error: 1, and 2 with --check, where it means that
-// the levels could not be checked.
+// Whether --export or --import runs: a command for a script, which shows
+// no message box.
+bool RunsCommand();
+// The status of a fatal error: 1, and 2 with --check, --export and
+// --import, where it means that the levels could not be checked or the
+// command could not do its work.
 int FatalStatus();
 // Registers a function that runs as the program ends, on every way out
 // (exit, a fatal error, the quit path), the last registered first; one
@@ -67,6 +79,11 @@ void Warning();
 // is one that shows no window, else nullptr.
 const char* WindowlessVideoDriver();
 int CreateDir(const char* path);
+// CreateDir, false with the reason in sError when it failed.
+bool EnsureFolder(const char* path);
+// The whole file at path into bytes, in as few reads as the system takes;
+// false with the reason in sError ("Could not open ...", "Could not read ...").
+bool ReadWholeFile(const char* path, std::string* bytes);
 // 1 when the three characters after the name's last "." are J, A, R in any
 // case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
 int IsJarName(const char* name);

@@ -38,7 +38,20 @@ constexpr const char* kUsageLines[] = {
     "  -k,        --keyboard       do not use a game controller",
     "  -c,        --check          check every level, list its problems and exit",
     "                              (status 1 when there are any)",
+    "             --export=FILE    write level NR (--level) to FILE and exit: its text",
+    "                              for .json, its picture for .png (zoom 2 with",
+    "                              --zoom); FOLDER/ takes every level as both",
+    "             --import=FILE    put the level that the text FILE describes into",
+    "                              level NR (--level) of the JAR and exit",
+    "                              (status 1 when the level check refuses it)",
 };
+
+// The options that name a file, after their "=".
+struct FileOption {
+  const char* prefix;
+  char* path;
+};
+constexpr FileOption kFileOptions[] = {{"--export=", sExportPath}, {"--import=", sImportPath}};
 
 bool Is(const char* arg, const char* form) { return strcmp(arg, form) == 0; }
 
@@ -57,7 +70,24 @@ int LevelFromOption(const char* arg) {
   char value[kOptionValueSize + 1];
   GetOptionValue(arg, value);
   long level = strtol(value, nullptr, 10);
-  return (level >= 0 && level < kLevels) ? static_cast<int>(level) : 0;
+  iLevelOutOfRange = (level >= 0 && level < kLevels) ? 0 : 1;
+  return iLevelOutOfRange == 0 ? static_cast<int>(level) : 0;
+}
+
+// Takes an option that names a file; no name, or one longer than a path may
+// be, ends the program, as a shortened one would name another file.
+bool TakeFileOption(const char* arg) {
+  for (const FileOption& option : kFileOptions) {
+    if (!StartsWith(arg, option.prefix)) continue;
+    const char* path = arg + strlen(option.prefix);
+    if (path[0] == '\0' || strlen(path) > static_cast<size_t>(kMessageSize)) {
+      ConsoleFailed("%sFILE takes a file name of 1 to %d characters!", option.prefix, kMessageSize);
+      exit(2);
+    }
+    snprintf(option.path, kMessageSize + 1, "%s", path);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -85,6 +115,7 @@ void ParseCommandLine(int argc, char* argv[]) {
       iStartLevel = LevelFromOption(arg);
       continue;
     }
+    if (TakeFileOption(arg)) continue;
     const Flag* found = nullptr;
     for (const Flag& flag : kFlags) {
       if (Is(arg, flag.shortForm) || Is(arg, flag.longForm)) found = &flag;

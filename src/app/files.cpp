@@ -1,6 +1,11 @@
-// The folder helpers: making a folder when it is missing, and telling a
-// JAR by its name.
+// The file helpers: making a folder when it is missing, telling a JAR by its
+// name, and reading a whole file in one piece.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "app/app.h"
@@ -22,4 +27,32 @@ int IsJarName(const char* name) {
 int CreateDir(const char* path) {
   if (KindOf(path) != PathKind::kMissing) return 0;
   return MakeFolder(path);
+}
+
+bool EnsureFolder(const char* path) {
+  if (CreateDir(path) == 0) return true;
+  snprintf(sError, sizeof sError, "Could not make the folder \"%s\": %s!", path, strerror(errno));
+  return false;
+}
+
+bool ReadWholeFile(const char* path, std::string* bytes) {
+  const int fd = OpenBytes(path, O_RDONLY);
+  if (fd < 0) {
+    snprintf(sError, sizeof sError, "Could not open \"%s\": %s!", path, strerror(errno));
+    return false;
+  }
+  bytes->clear();
+  char chunk[1 << 16];
+  int error = 0;
+  for (;;) {
+    const ssize_t n = read(fd, chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) error = errno;
+    if (n <= 0) break;
+    bytes->append(chunk, static_cast<size_t>(n));
+  }
+  close(fd);
+  if (error == 0) return true;
+  snprintf(sError, sizeof sError, "Could not read \"%s\": %s!", path, strerror(error));
+  return false;
 }

@@ -26,7 +26,8 @@ void RunEndHooks() {
 constexpr const char* kWindowlessDrivers[] = {"offscreen", "dummy", "evdev"};
 
 void ShowBox(const char* title, const char* message) {
-  if (WindowlessVideoDriver() != nullptr) return;
+  // A script's command reports on the console alone.
+  if (WindowlessVideoDriver() != nullptr || RunsCommand()) return;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
 }
 
@@ -43,7 +44,9 @@ const char* WindowlessVideoDriver() {
   return nullptr;
 }
 
-int FatalStatus() { return iCheckOnly == 1 ? 2 : 1; }
+bool RunsCommand() { return sExportPath[0] != '\0' || sImportPath[0] != '\0'; }
+
+int FatalStatus() { return iCheckOnly == 1 || RunsCommand() ? 2 : 1; }
 
 void AtProgramEnd(void (*hook)()) {
   for (int i = 0; i < iEndHooks; i++) {

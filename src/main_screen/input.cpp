@@ -160,6 +160,8 @@ constexpr KeyAction kKeys[] = {
     {SDLK_QUESTION, Help},
     {SDLK_d, CheckedPlaytest, kNoCtrl},
     {SDLK_e, EXE, kNoCtrl},
+    {SDLK_e, ExportShownLevel, kCtrl},
+    {SDLK_i, ImportShownLevel, kCtrl},
     {SDLK_F2, EXE},
     {SDLK_s, SaveAllSaying, kShift},
     {SDLK_s, SaveIfChanged},

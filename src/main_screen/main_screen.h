@@ -46,6 +46,13 @@ void NextLevel();
 // Switches to the level, asking first about unsaved changes as - and = do.
 void GoToLevel(int level);
 
+// Ctrl+E: the level shown, as it is in memory, to export/level-<n>.png and
+// export/level-<n>.json; Ctrl+I: export/level-<n>.json into the level shown
+// as one undo step "import level" after the import's checks
+// (main_screen/exchange.cpp). The bottom bar says what they did.
+void ExportShownLevel();
+void ImportShownLevel();
+
 // D: the play-test, after a check of every level (main_screen/playtest_check.cpp).
 void CheckedPlaytest();
 void SetZoom(int zoom);

@@ -79,6 +79,11 @@ extern SDL_Texture *imgtorchsprite, *imgpillarfront, *imgskeleton, *imgwalltople
     *imgwalltopleftdot, *imgfloorclimbable, *imgwallbottomleft;
 
 void InitScreen();
+// What drawing needs without a window or a display: a software renderer
+// (ascreen) on a picture of the layout's size, the fonts and the pictures.
+void InitOffscreen();
+// The format it draws in: a window's usual one.
+constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
 
 // The set-up steps of InitScreen, in the order it runs them; the test screens
 // reuse them so that they open exactly what the editor opens.

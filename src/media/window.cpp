@@ -1,6 +1,7 @@
 // Start of the screen: SDL, the window and its renderer, fonts, cursors, the
-// audio device, the icon and the game controller, then the pictures. Also the
-// step between the four window states.
+// audio device, the icon and the game controller, then the pictures; or,
+// for the commands that draw without a window, a renderer on a picture with
+// the fonts and the pictures. Also the step between the four window states.
 #include <SDL_image.h>
 
 #include <cstdlib>
@@ -133,6 +134,17 @@ void InitScreen() {
   LoadPictures();
   ConsoleInfo("Preloaded images: %i", iPreLoaded);
   SDL_SetCursor(curArrow);
+}
+
+void InitOffscreen() {
+  // Kept for the rest of the program, as a window is.
+  SDL_Surface* offscreen = SDL_CreateRGBSurfaceWithFormat(0, kLayoutWidth, kLayoutHeight, 32, kOffscreenFormat);
+  if (offscreen == nullptr) FailWith("Unable to make a picture to draw on: %s!", SDL_GetError());
+  ascreen = SDL_CreateSoftwareRenderer(offscreen);
+  if (ascreen == nullptr) FailWith("Unable to draw on a picture: %s!", SDL_GetError());
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  InitFonts();
+  LoadPictures();
 }
 
 void StepWindowState(int mode) {

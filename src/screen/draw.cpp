@@ -207,13 +207,21 @@ void DrawObject(const MapView& sc, const ObjectRef& object) {
   Label(sc, object);
 }
 
-void Objects(const MapView& sc) {
+}  // namespace
+
+void DrawMapObjects(const MapView& sc) {
   markedPicture.w = 0;
   for (int kind : kDrawOrder) {
     uint32_t first = 0, last = 0;
     DrawnEntries(kind, &first, &last);
     for (uint32_t i = first; i <= last; i++) DrawObject(sc, {kind, i});
   }
+}
+
+namespace {
+
+// The delete mark, with a frame around the marked object's picture.
+void DeleteMarkPicture(const MapView& sc) {
   if (DeleteMarked()) {
     MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(deleteMark.x),
                static_cast<uint32_t>(deleteMark.y), -3, -3);
@@ -373,7 +381,8 @@ void ShowScreen() {
   Clear(sc, gridOpaque);
   DrawBackGrid(sc, gridOpaque);
   PlaceHeldForDrawing();
-  Objects(sc);
+  DrawMapObjects(sc);
+  DeleteMarkPicture(sc);
   RaiseLinks(sc);
   DrawOutline(sc);
   DrawSelection(sc);

@@ -88,7 +88,10 @@ void DrawCells(const MapView& sc, const Cells& cells, bool highlight) {
 // textures, back pictures exactly a cell large without a colour modulation,
 // and a highlight within its cell.
 bool Keepable(const MapView& sc, bool gridOpaque) {
-  if (!sc.exact || !gridOpaque || !SDL_RenderTargetSupported(ascreen)) return false;
+  // The kept grid is the screen's: a drawing into a texture keeps nothing.
+  if (!sc.exact || !gridOpaque || !SDL_RenderTargetSupported(ascreen) || SDL_GetRenderTarget(ascreen) != nullptr) {
+    return false;
+  }
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(ascreen, &info) != 0 || strcmp(info.name, "software") != 0) {
     return false;

@@ -112,6 +112,17 @@ bool GridOpaque();
 void DrawBackGrid(const MapView& view, bool gridOpaque);
 // Lets go of the drawn back grid kept between frames.
 void ForgetGridCache();
+// Every object of the level shown with the labels of gates and raise
+// buttons, as the map shows them (screen/draw.cpp).
+void DrawMapObjects(const MapView& view);
+// The level shown as the map draws it at the zoom, with nothing hovered and
+// the torches at their first frame: every cell and object, no frame, bar,
+// pointer, delete mark or selection; 16 by 24 pixels a cell times the zoom
+// (screen/level_picture.cpp). nullptr with the reason in sError.
+SDL_Surface* DrawLevelPicture(int zoom);
+// DrawLevelPicture saved as a PNG file at path, through its temporary file.
+// Returns 0, or -1 with the reason in sError.
+int SaveLevelPicture(int zoom, const char* path);
 
 // The interface buttons of the main screen (layout units, edges included)
 // with the hint the bottom bar shows while the pointer is over one.

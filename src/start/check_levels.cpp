@@ -32,6 +32,10 @@ void PrintSummary(int total, const std::vector<int>& withProblems, const std::ve
 
 }  // namespace
 
+void PrintProblems(int level, const std::vector<LevelProblem>& problems) {
+  for (const LevelProblem& problem : problems) ConsoleWarn("Level %d: %s", level, problem.text);
+}
+
 int CheckEveryLevel() {
   // No level is open: each one is read from its file into the tables. A
   // level whose counts do not fit its tables is refused, a problem of the
@@ -50,7 +54,7 @@ int CheckEveryLevel() {
     int found = 1;  // a refused file is one problem
     if (read == 0) {
       const std::vector<LevelProblem> problems = CheckLevel(ShownLevel());
-      for (const LevelProblem& problem : problems) ConsoleWarn("Level %d: %s", level, problem.text);
+      PrintProblems(level, problems);
       found = static_cast<int>(problems.size());
     }
     if (found != 0) withProblems.push_back(level);

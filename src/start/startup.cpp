@@ -2,7 +2,8 @@
 // setting starts at its default, the initialiser of its variable.
 // Each step of the chain ends the program itself when it fails, so the
 // window only opens on a JAR that was found, unpacked and checked and on a
-// level that was read. --check stops before the window.
+// level that was read. --check, --export and --import stop before the
+// window.
 #include <cstdio>
 
 #include "app/app.h"
@@ -25,6 +26,8 @@ extern "C" int SDL_main(int argc, char* argv[]) {
   Decompress();
   VerifyVersion();
   if (iCheckOnly == 1) return CheckEveryLevel();
+  if (sExportPath[0] != '\0') return ExportLevels();
+  if (sImportPath[0] != '\0') return ImportLevel();
   iCurLevel = iStartLevel;
   LevelLoad(iCurLevel);
   InitScreen();

@@ -1,5 +1,6 @@
 // Writes the seed corpora of the fuzz targets, made from the sample game
-// package, into <folder>/level, <folder>/unpack and <folder>/options:
+// package, into <folder>/level, <folder>/unpack, <folder>/options and
+// <folder>/text:
 //   kelvora_fuzz_seeds <folder>
 // Besides the sample files it writes the awkward cases the targets should
 // start from: short and empty files, counts just past a table, archives with
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "level/tables.h"
+#include "level/text_form.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace fs = std::filesystem;
 
@@ -107,6 +110,29 @@ bool LevelSeeds(const fs::path& folder) {
   return true;
 }
 
+// Texts of levels: the sample's, one with every list full, and a few that
+// are refused or at a bound.
+bool TextSeeds(const fs::path& folder) {
+  std::vector<std::pair<std::string, std::string>> seeds;
+  for (int level = 0; level < kSampleLevels; level++) {
+    FillSampleLevel(level);
+    seeds.emplace_back("sample_" + std::to_string(level) + ".json", LevelText(ShownLevel()));
+  }
+  FillLevelToCapacity();
+  seeds.emplace_back("capacity.json", LevelText(ShownLevel()));
+  FillSampleLevel(1);
+  const std::string small = LevelText(ShownLevel());
+  seeds.emplace_back("cut_short.json", small.substr(0, small.size() / 2));
+  seeds.emplace_back("empty.json", "");
+  seeds.emplace_back("not_an_object.json", "[1, 2, {\"a\": null}]");
+  std::string wide = small;
+  seeds.emplace_back("position_17_bits.json", wide.replace(wide.find("\"X\": 16"), 8, "\"X\": 65536"));
+  for (const auto& [name, bytes] : seeds) {
+    if (!Write(folder / name, bytes)) return false;
+  }
+  return true;
+}
+
 bool UnpackSeeds(const fs::path& folder) {
   if (!WriteSampleJar((folder / "sample.jar").string())) return false;
   if (!WriteSampleJarWithoutStartLevel((folder / "without_start_level.jar").string())) {
@@ -161,7 +187,7 @@ int main(int argc, char* argv[]) {
   }
   const fs::path root = argv[1];
   const std::pair<const char*, bool (*)(const fs::path&)> targets[] = {
-      {"level", LevelSeeds}, {"unpack", UnpackSeeds}, {"options", OptionSeeds}};
+      {"level", LevelSeeds}, {"unpack", UnpackSeeds}, {"options", OptionSeeds}, {"text", TextSeeds}};
   for (const auto& [name, write] : targets) {
     std::error_code error;
     fs::remove_all(root / name, error);

@@ -262,6 +262,7 @@ constexpr Binding kKeys[] = {
     {"Ctrl+Y, Ctrl+Shift+Z", "redo it"},
     {"Ctrl+C, Ctrl+X", "copy, cut the selection"},
     {"Ctrl+V", "float the copy at the pointer"},
+    {"Ctrl+E, Ctrl+I", "export, import the level"},
     {"Home", "the whole level in view"},
     {"R", "level size"},
     {"Q, Esc", "quit"},

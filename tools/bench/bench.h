@@ -29,6 +29,7 @@ int BenchPaint(int argc, char* argv[]);
 int BenchRecovery(int argc, char* argv[]);
 int BenchLevels(int argc, char* argv[]);
 int BenchCheck(int argc, char* argv[]);
+int BenchExport(int argc, char* argv[]);
 
 // Fills the tables with the largest level (tools/bench/largest_level.cpp).
 void FillLargestLevel(std::mt19937& random);

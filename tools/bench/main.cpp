@@ -9,6 +9,8 @@
 //   recovery            the recovery copy of the largest level: main thread and writer
 //   levels              seven largest levels open, 200 steps each, in turns
 //   check               the level check of the largest level, clean and spoilt
+//   export [EDITOR]     the largest level as picture and text and back, --check
+//                       and --export=FOLDER/ of seven largest levels
 //
 // With no argument, the cases that need no set-up run: redraw and save. The
 // start-up case needs the built editor and the editor's png/, ttf/ and wav/
@@ -35,6 +37,7 @@ constexpr BenchCase kCases[] = {
     {"recovery", BenchRecovery, false},
     {"levels", BenchLevels, false},
     {"check", BenchCheck, false},
+    {"export", BenchExport, false},
 };
 
 }  // namespace

@@ -18,6 +18,18 @@ target_link_libraries(kelvora_sdl2_ttf INTERFACE SDL2_ttf::SDL2_ttf-static)
 add_library(kelvora_libzip INTERFACE)
 target_link_libraries(kelvora_libzip INTERFACE libzip::zip ZLIB::ZLIB)
 
+# The JSON library is headers only, the same on every platform: the build
+# machine's, alone in a folder of their own so that none of its other
+# headers reach the cross compiler.
+find_path(KELVORA_JSON_HEADERS nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH)
+if(NOT KELVORA_JSON_HEADERS)
+  message(FATAL_ERROR "nlohmann/json.hpp not found: install nlohmann-json3-dev.")
+endif()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/json-headers)
+file(CREATE_LINK ${KELVORA_JSON_HEADERS}/nlohmann ${CMAKE_BINARY_DIR}/json-headers/nlohmann SYMBOLIC)
+add_library(kelvora_json INTERFACE)
+target_include_directories(kelvora_json SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/json-headers)
+
 # Only Windows' own DLLs at run time: the compiler's runtime goes in whole.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
