@@ -955,7 +955,7 @@ TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
 // did comes before all of them while it shows.
 TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   static const char kBindings[] =
-      "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
+      "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile, L: lines";
   const struct {
     int x, y;
     const char* text;

@@ -153,6 +153,8 @@ constexpr KeyAction kKeys[] = {
        }
      }},
     {SDLK_p, PickTile, kNoCtrl},
+    {SDLK_l, ToggleLines, kNoCtrl},
+    {SDLK_r, ReplaceTileEverywhere, kCtrl},
     {SDLK_F1, Help},
     {SDLK_HOME, FitLevel},
     {SDLK_QUESTION, Help},

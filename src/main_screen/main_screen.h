@@ -67,6 +67,11 @@ bool PaintRelease(Uint8 button);
 void EndPainting();
 // P: the hovered cell's tile becomes the paste tile.
 void PickTile();
+// L: Shift + left drag paints straight lines / freehand strokes from now on.
+void ToggleLines();
+// Ctrl+R: every cell holding the hovered cell's tile (inside the selection
+// while there is one) gets the paste tile, as one edit.
+void ReplaceTileEverywhere();
 
 // ---- Objects already on the map (main_screen/move_and_edit.cpp) ----------
 

@@ -179,10 +179,13 @@ void SaveAllSaying();
 // The cells outlined on the map while a rectangle is dragged; empty (as at
 // start) for none.
 extern CellRect outlinedCells;
+// Whether Shift + left drag paints a straight line rather than a stroke (L
+// switches it); false at start.
+extern bool bStraightLines;
 // The outline, over the map's cells and objects.
 void DrawOutline(const MapView& view);
-// The bottom bar's paste tile (iLastBack) and, while no status is shown, the
-// hint of the tools that paint it.
+// The bottom bar's paste tile (iLastBack), with a small line mark across it
+// while straight lines are on.
 void DrawPaintBar();
 
 // ---- Modal screens -------------------------------------------------------
