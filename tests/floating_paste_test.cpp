@@ -93,7 +93,7 @@ TEST_F(FloatingPaste, FollowsThePointerWithoutChangingTheLevel) {
   EXPECT_EQ(Cells(), before);
   EXPECT_EQ(ShownLevel().ulNrGates, 1u);
   EXPECT_EQ(ShownOpen().iChanged, 0);
-  EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Escape or right click drops them");
+  EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Shift stamps, Escape drops them");
 }
 
 // Each way to put it down is one edit at the pointer's cell, the gate

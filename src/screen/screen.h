@@ -119,6 +119,7 @@ struct PictureCoverage {
   bool uniform;       // opaque, and every pixel is colour
   bool clearOverMap;  // every pixel inside the map area has alpha 0
   SDL_Color colour;   // the top-left pixel
+  SDL_Color mean;     // the mean colour of its pixels, each as much as its alpha
   unsigned serial;    // new for every texture examined, also at a reused address
 };
 // Examines a texture on its first use and answers from then on.
@@ -222,6 +223,28 @@ bool ModalEvent(const ModalScreen& screen, const SDL_Event& event);
 // events already waiting are still handled.
 void RunModalLoop(const ModalScreen& screen);
 
+// ---- The overview (screen/overview.cpp) ----------------------------------
+
+// The whole level scaled to fit kOverviewWidth by kOverviewHeight layout
+// units, each cell in the mean colour of its picture and a dot for each
+// object, with the part of the level in view outlined; shown in the corner
+// of the map area farthest from the pointer at the time it is shown. Its
+// picture is made again only after the tables changed by an edit, an undo or
+// a redo, a level switch or a change of the interface scale.
+constexpr int kOverviewWidth = 176, kOverviewHeight = 208;
+void ShowOverview(bool shown);
+bool OverviewShown();
+// Where it lies now, in screen pixels.
+SDL_Rect OverviewRect();
+// Whether the pointer is over it while it is shown.
+bool OverOverview();
+// The level's map point under the pointer's place on it, held to the level.
+void OverviewPoint(int* x, int* y);
+// Over the map of one drawing of the main screen.
+void DrawOverview(const MapView& view);
+// Lets go of its picture (with the other textures kept between frames).
+void ForgetOverview();
+
 // The window size steps (F and Z): mode 1 toggles full screen, 0 steps from
 // the window at scale 1 to scale 2 to full screen and back. The fonts are
 // reopened for the new scale and the texts drawn with the old ones forgotten.
@@ -269,3 +292,10 @@ void RestoreFloatingAfterDrawing();
 void DrawFloatingOutline(const MapView& view);
 // The bottom bar's hint while a copy floats, nullptr otherwise.
 const char* FloatingHint();
+// The stamp drag's copies, drawn with the floating one until they are taken:
+// the first at a cell, then one at each place StampPlaces gives as the
+// pointer's cell moves on; StampTaken hands them over (and forgets them), as
+// DropFloating forgets them.
+void StampStart(CellSpot at);
+void StampFollow(CellSpot pointer);
+std::vector<CellSpot> StampTaken();

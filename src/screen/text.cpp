@@ -63,6 +63,7 @@ CachedText RenderedLine(const char* text, int size, SDL_Color back) {
 void ClearTextCache() {
   ForgetTexts();
   ForgetGridCache();
+  ForgetOverview();
 }
 
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale) {
