@@ -33,6 +33,13 @@ int MapStartY() {
                   std::min(kMapAreaTop * s, centred));
 }
 
+void CentreMapOn(int x, int y) {
+  const int z = iZoom;
+  iFitView = 0;
+  iXPosDragOffset = (MapValue(ShownLevel().ulPrinceX) - x) * z;
+  iYPosDragOffset = (MapValue(ShownLevel().ulPrinceY) - 2 - y) * z;
+}
+
 void CellAt(int x, int y, int* row, int* column) {
   const double cw = kCellWidth * iZoom, ch = kCellHeight * iZoom;
   *column = static_cast<int>(std::floor((x - MapStartX()) / cw)) + 1;

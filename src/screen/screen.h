@@ -41,6 +41,9 @@ extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
 int MapStartX();
 int MapStartY();
 bool InArea(int left, int top, int right, int bottom);
+// Drags the map so that its point (x, y) lies in the middle of the map area,
+// as far as the level's edges let it (MapStartX and MapStartY hold it there).
+void CentreMapOn(int x, int y);
 // The back cell (1-based) under screen point (x, y), as the map is drawn now;
 // beyond the level's cells (below 1 or past its size) where the point is.
 void CellAt(int x, int y, int* row, int* column);
