@@ -11,6 +11,8 @@
 #include "editors/editors.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "start/start.h"
 #include "support/package_child.h"
 #include "support/testenv.h"

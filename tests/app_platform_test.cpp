@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -157,5 +160,59 @@ TEST(PlatformPrograms, SetVariableSetsAndRemoves) {
   ASSERT_EQ(SetVariable("KELVORA_PLATFORM_TEST", nullptr), 0);
   EXPECT_EQ(getenv("KELVORA_PLATFORM_TEST"), nullptr);
 }
+
+#ifdef _WIN32
+constexpr char kHeldOpen[] = "the file is open in another program; close it there and try again";
+
+// Held open as another program may hold a file: sharing only what share allows.
+HANDLE Hold(const wchar_t* path, DWORD share) {
+  return CreateFileW(path, GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+// A file that another program holds open is said to be, by every function
+// that meets it (a sharing violation, and a rename over it, which Windows
+// refuses as access denied); a file that is only read-only is not, and once
+// the other program lets go everything works.
+TEST(PlatformFiles, AFileHeldOpenByAnotherProgramIsSaidToBe) {
+  TempWorkDir work;
+  ASSERT_TRUE(WriteFile("held", "the JAR"));
+  ASSERT_TRUE(WriteFile("new", "the new JAR"));
+  struct Case {
+    DWORD share;
+    bool readable;  // OpenBytes for reading passes
+  };
+  for (const Case& c : {Case{0, false}, Case{FILE_SHARE_READ, true},
+                        Case{FILE_SHARE_READ | FILE_SHARE_WRITE, true}}) {
+    SCOPED_TRACE(c.share);
+    HANDLE held = Hold(L"held", c.share);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    errno = 0;
+    EXPECT_EQ(CheckReadWrite("held"), -1);
+    EXPECT_STREQ(ErrorReason(errno), kHeldOpen);
+    errno = 0;
+    const int fd = OpenBytes("held", O_RDONLY);
+    if (fd != -1) close(fd);
+    EXPECT_EQ(fd != -1, c.readable);
+    if (!c.readable) EXPECT_STREQ(ErrorReason(errno), kHeldOpen);
+    errno = 0;
+    EXPECT_EQ(RenameOver("new", "held"), -1);
+    EXPECT_STREQ(ErrorReason(errno), kHeldOpen);
+    errno = 0;
+    EXPECT_EQ(RenameOver("held", "moved"), -1);
+    EXPECT_STREQ(ErrorReason(errno), kHeldOpen);
+    CloseHandle(held);
+    EXPECT_EQ(CheckReadWrite("held"), 0);
+  }
+  ASSERT_EQ(RenameOver("new", "held"), 0);
+  EXPECT_EQ(ReadFile("held"), "the new JAR");
+
+  // Read-only is no sharing violation: the reason stays the system's.
+  ASSERT_TRUE(SetFileAttributesW(L"held", FILE_ATTRIBUTE_READONLY));
+  errno = 0;
+  EXPECT_EQ(CheckReadWrite("held"), -1);
+  EXPECT_EQ(errno, EACCES);
+  ASSERT_TRUE(SetFileAttributesW(L"held", FILE_ATTRIBUTE_NORMAL));
+}
+#endif
 
 }  // namespace

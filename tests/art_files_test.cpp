@@ -59,7 +59,7 @@ std::vector<Picture> ExpectedPictures() {
     for (const char* look : {"_off", "_on_0", "_on_1"}) buttons.push_back({std::string(name) + look + ".png", 25, 25});
   buttons.push_back({"quit_0.png", 25, 25});
   buttons.push_back({"quit_1.png", 25, 25});
-  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save", "Restore", "Drop", "Later"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save", "Restore", "Drop", "Later", "Play", "Show"}) {
     buttons.push_back({std::string(name) + ".png", 86, 33});
     buttons.push_back({std::string("sel_") + name + ".png", 86, 33});
   }

@@ -254,3 +254,29 @@ TEST(ArtLayout, AnimationFramesAndButtonLooksDiffer) {
 }
 
 }  // namespace
+
+namespace {
+
+// The boxes the editor writes text into: the level size's three outcome
+// lines are white from y 229 to 284, and the prompt panels' heading bands
+// hold no words of their own (each prompt draws its heading), only the panel's
+// one colour.
+TEST(ArtLayout, TextBoxesAreBlankWhereTheEditorWrites) {
+  LOAD(size, "various/level_size.png");
+  for (int y = 229; y < 285; y++) {
+    for (int x = 23; x < 583; x++) ASSERT_EQ(size.at(x, y), Pixel({255, 255, 255, 255})) << x << "," << y;
+  }
+  struct Band {
+    const char* path;
+    int left, top, right, bottom;  // in the panel picture
+  } const bands[] = {{"various/popup_yn.png", 12, 100, 380, 150}, {"various/popup_recovery.png", 12, 135, 468, 180}};
+  for (const Band& band : bands) {
+    LOAD(panel, band.path);
+    const Pixel plain = panel.at(band.left, band.top);
+    for (int y = band.top; y < band.bottom; y++) {
+      for (int x = band.left; x < band.right; x++) ASSERT_EQ(panel.at(x, y), plain) << band.path << " " << x << "," << y;
+    }
+  }
+}
+
+}  // namespace

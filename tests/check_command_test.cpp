@@ -1,6 +1,7 @@
 // kelvora --check, the built program run on a game package with no display:
 // one console line per problem of every level, a summary, status 1 when any
-// level has a problem and 0 on the sample, and no window.
+// level has a problem, 0 on the sample, 2 when levels could not be checked,
+// and no window.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -14,6 +15,7 @@
 #include "jarwriter.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/package_child.h"
 #include "support/testenv.h"
 
@@ -69,23 +71,66 @@ TEST(CheckCommand, SampleHasNoProblems) {
   EXPECT_EQ(run.output, "Checked 7 levels: no problems found.\n");
 }
 
-TEST(CheckCommand, UnreadableLevelCountsAsAProblem) {
+// A level file the JAR lacks is not checked, the rest are: status 2, as when
+// no level could be checked at all (no JAR, or one that cannot be opened).
+TEST(CheckCommand, LevelsThatCouldNotBeCheckedEndWithStatusTwo) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string line;  // a line of the output
+  };
+  const Case cases[] = {
+      {"a level file missing",
+       [] {
+         std::vector<JarEntry> entries = {{"META-INF/", ""},
+                                          {"META-INF/MANIFEST.MF", SampleManifest()},
+                                          {"F.class", SampleClassFile()}};
+         for (int level = 0; level < kSampleLevels; level++) {
+           if (level != 4) entries.push_back({std::to_string(level) + ".lvl", SampleLevelBytes(level)});
+         }
+         ASSERT_EQ(mkdir("jar", 0755), 0);
+         ASSERT_TRUE(WriteJar("jar/game.jar", entries));
+       },
+       "[FAILED] Level 4: Could not open \"uncomp/4.lvl\": " + std::string(strerror(ENOENT)) +
+           "!\n"
+           "Checked 6 of 7 levels: no problems found; level 4 could not be read.\n"},
+      {"no JAR", [] { ASSERT_EQ(mkdir("jar", 0755), 0); }, "[FAILED] Could not find a JAR file in jar/!\n"},
+      {"a JAR that is no archive",
+       [] {
+         ASSERT_EQ(mkdir("jar", 0755), 0);
+         ASSERT_TRUE(WriteFile("jar/game.jar", "not an archive"));
+       },
+       "[FAILED] Cannot open \"jar/game.jar\": Not a zip archive!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempWorkDir dir;
+    c.make();
+    const ChildRun run = CheckCommand();
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+  }
+}
+
+// A level whose list counts more than its table holds is read and refused:
+// a problem of that level, counted with the others.
+TEST(CheckCommand, ARefusedLevelIsAProblem) {
   TempWorkDir dir;
-  WriteGame({});
-  // The chain unpacks the JAR first; a level file the JAR lacks stays away.
   std::vector<JarEntry> entries = {{"META-INF/", ""},
                                    {"META-INF/MANIFEST.MF", SampleManifest()},
                                    {"F.class", SampleClassFile()}};
   for (int level = 0; level < kSampleLevels; level++) {
-    if (level != 4) entries.push_back({std::to_string(level) + ".lvl", SampleLevelBytes(level)});
+    // A 1 by 1 level whose first list, the unknown records, counts 65535.
+    const std::string bytes = level == 4 ? std::string("\x01\x01\x00\xff\xff", 5) : SampleLevelBytes(level);
+    entries.push_back({std::to_string(level) + ".lvl", bytes});
   }
+  ASSERT_EQ(mkdir("jar", 0755), 0);
   ASSERT_TRUE(WriteJar("jar/game.jar", entries));
   const ChildRun run = CheckCommand();
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("[FAILED] Level 4: Could not open \"uncomp/4.lvl\": " + std::string(strerror(ENOENT))),
-            std::string::npos)
-      << run.output;
-  EXPECT_NE(run.output.find("Checked 7 levels: 1 problem in level 4.\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output,
+            "[FAILED] Level 4: Cannot load \"uncomp/4.lvl\": 65535 unknown records do not fit (at most 101)!\n"
+            "Checked 7 levels: 1 problem in level 4.\n");
 }
 
 }  // namespace

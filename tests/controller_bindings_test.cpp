@@ -24,6 +24,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/package_jar.h"
 #include "support/picker_moves.h"

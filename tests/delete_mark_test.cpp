@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "level/resize.h"
 #include "sample.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 

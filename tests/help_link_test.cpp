@@ -16,6 +16,7 @@
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "media/media.h"
+#include "session/open_levels.h"
 #include "support/closing.h"
 #include "support/dialog_screen.h"
 

@@ -14,6 +14,7 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

@@ -15,6 +15,8 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -109,6 +111,46 @@ TEST_F(LevelCheckScreen, ClosingLeavesTheMapAsItWas) {
   }
 }
 
+// An object far outside the level, where the map's edges alone would keep
+// it out of sight, is brought into view when chosen, from the view as it
+// was and from Home's, with the pointer on it; Delete then removes it.
+TEST_F(LevelCheckScreen, ChoosingAnObjectOutsideTheLevelBringsItIntoView) {
+  const struct {
+    const char* what;
+    bool home;
+    int x, y;
+  } cases[] = {
+      {"right of the level", false, 16 * 300, 30},
+      {"above and left of the level", false, -900, -700},
+      {"right of the level, from Home's view", true, 16 * 300, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    ShownLevel().ulRaiseGate[1] = 0;
+    ShownLevel().ulGuardDir[1] = 0;
+    ShownLevel().ulRaiseX[1] = Stored(c.x);
+    ShownLevel().ulRaiseY[1] = Stored(c.y);
+    ASSERT_EQ(CheckLevel(ShownLevel()).size(), 1u);
+    if (c.home) {
+      Push(KeyEvent(SDLK_HOME));
+      MainPass();
+    }
+    CheckWith({KeyEvent(SDLK_RETURN)});
+    const int screenX = MapStartX() + c.x * iZoom, screenY = MapStartY() + c.y * iZoom;
+    EXPECT_GE(screenX, kMapAreaLeft);
+    EXPECT_LE(screenX, kMapAreaRight);
+    EXPECT_GE(screenY, kMapAreaTop);
+    EXPECT_LE(screenY, kMapAreaBottom);
+    EXPECT_EQ(PointerMapX(), c.x);
+    EXPECT_EQ(PointerMapY(), c.y);
+    const uint32_t raises = ShownLevel().ulNrRaise;
+    Push(KeyEvent(SDLK_DELETE));
+    MainPass();
+    EXPECT_EQ(ShownLevel().ulNrRaise, raises - 1);
+  }
+}
+
 // Many problems: the wheel scrolls the list, so that a click on the first
 // row shown chooses a later problem.
 TEST_F(LevelCheckScreen, WheelScrollsTheList) {
@@ -165,8 +207,32 @@ TEST_F(EditProblems, ResizeThatDropsAGateSaysWhichRaiseButtonsLostIt) {
   MainPass();
   ASSERT_EQ(ShownLevel().ulNrGates, 1u);
   EXPECT_STREQ(StatusText(),
-               "Level is now 2 \xD7 2; raise button 1 lost its gate - raise button 1 at 15, 24 opens gate 1; "
-               "the level has 1 gate.");
+               "Level is now 2 \xD7 2; raise button 1 lost its gate; removed a gate - raise button 1 at 15, 24 "
+               "opens gate 1; the level has 1 gate.");
+}
+
+// Down to one cell: a raise button at the place of the level's bottom pixel
+// (x -1, y 48, past the level's cells) goes with the bottom row, as do
+// raise button 1 and gate 1; the bar names them, and no object is left
+// outside the level.
+TEST_F(EditProblems, ResizeToOneCellLeavesNoObjectOutside) {
+  ShownLevel().ulNrRaise = 2;
+  ShownLevel().ulRaiseGate[2] = 0;
+  ShownLevel().ulRaiseX[2] = Stored(-1);
+  ShownLevel().ulRaiseY[2] = 48;
+  ASSERT_TRUE(CheckLevel(ShownLevel()).empty()) << CheckLevel(ShownLevel())[0].text;
+  Push({KeyEvent(SDLK_r), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_LEFT), KeyEvent(SDLK_UP), KeyEvent(SDLK_RETURN)});
+  MainPass();
+  ASSERT_EQ(ShownLevel().ulWidth, 1u);
+  ASSERT_EQ(ShownLevel().ulHeight, 1u);
+  EXPECT_EQ(ShownLevel().ulNrGates, 1u);
+  EXPECT_EQ(ShownLevel().ulNrRaise, 0u);
+  for (const LevelProblem& problem : CheckLevel(ShownLevel())) {
+    EXPECT_NE(problem.kind, kProblemOutside) << problem.text;
+  }
+  ASSERT_NE(StatusText(), nullptr);
+  EXPECT_STREQ(StatusText(),
+               "Level is now 1 \xD7 1; moved inside a decoration and spikes; removed a gate and 2 raise buttons");
 }
 
 TEST_F(EditProblems, DeletingTheLastGateSaysTheRaiseButtonNamesNoGate) {

@@ -11,6 +11,7 @@
 
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace {
 

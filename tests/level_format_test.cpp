@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/testenv.h"
 
 namespace {

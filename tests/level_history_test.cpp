@@ -13,9 +13,11 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/delete_mark.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"

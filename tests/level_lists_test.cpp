@@ -12,6 +12,8 @@
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/sounds.h"
 #include "support/testenv.h"
 

@@ -9,6 +9,7 @@
 
 #include "level/level.h"
 #include "level/paint.h"
+#include "session/open_levels.h"
 #include "support/level_picture.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/testenv.h"
 
 namespace {

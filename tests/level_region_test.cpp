@@ -11,6 +11,7 @@
 #include "level/region.h"
 #include "level/resize.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/level_picture.h"
 #include "support/testenv.h"
 

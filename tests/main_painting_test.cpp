@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/level_picture.h"
 #include "support/screenenv.h"

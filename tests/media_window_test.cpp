@@ -358,15 +358,31 @@ TEST(StartUpFailure, MissingFontEndsThroughTheErrorReport) {
       testing::ExitedWithCode(1), "\\[FAILED\\] Could not load font!");
 }
 
+// The warning names the picture library's reason, also where the system
+// reported no error (a file that is no picture).
 TEST(StartUpFailure, MissingIconOnlyWarns) {
   TempWorkDir work;
   iScale = 1;
   iFullscreen = 0;
   OpenTestScreen(false);
-  testing::internal::CaptureStdout();
-  LoadIcon();
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "[ WARN ] Could not load \"png/various/kelvora_icon.png\": " + ErrorText(ENOENT) + "!\n");
+  const struct {
+    const char* what;
+    const char* bytes;  // the icon file's, or null for none
+    const char* reason;
+  } cases[] = {
+      {"missing", nullptr, "Couldn't open png/various/kelvora_icon.png"},
+      {"no picture", "not a picture", "Unsupported image format"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(system("rm -rf png && mkdir -p png/various"), 0);
+    if (c.bytes != nullptr) ASSERT_TRUE(WriteFile("png/various/kelvora_icon.png", c.bytes));
+    errno = 0;
+    testing::internal::CaptureStdout();
+    LoadIcon();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("[ WARN ] Could not load \"png/various/kelvora_icon.png\": ") + c.reason + "!\n");
+  }
   CloseTestScreen();
 }
 

@@ -7,6 +7,7 @@
 
 #include "editors/editors.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/closing.h"
 #include "support/events.h"
 #include "support/screenenv.h"

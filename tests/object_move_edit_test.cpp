@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "editors/editors.h"
@@ -14,6 +15,9 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -227,6 +231,74 @@ TEST_F(ObjectsOnTheMap, MDoesNotPutAnObjectDownOutsideTheLevel) {
       EXPECT_EQ(MapValue(ObjectX(ShownLevel(), object)), -7);
     }
   }
+}
+
+// Beside a level of 10 by 5 cells, on the black of the map area, V and M
+// find no object under the pointer: nothing opens, nothing is held, the bar
+// says so. On the top of a chomper's picture, more than a cell above its
+// point, M takes the chomper.
+TEST_F(ObjectsOnTheMap, VAndMActOnlyOnAnObjectUnderThePointer) {
+  const struct {
+    const char* what;
+    SDL_Keycode key;
+  } keys[] = {{"V", SDLK_v}, {"M", SDLK_m}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    StartFresh();
+    PlaceTarget(kKindGuard, 0);
+    ShownLevel().ulWidth = 10;
+    ShownLevel().ulHeight = 5;
+    PointAtMap(-200, 50);
+    ASSERT_TRUE(InMapArea());
+    {
+      Closer closer(SDLK_ESCAPE);
+      Key(k.key);
+      EXPECT_FALSE(closer.fired()) << "no editor opened";
+    }
+    EXPECT_FALSE(Holding());
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    ASSERT_NE(StatusText(), nullptr);
+    EXPECT_STREQ(StatusText(), "No object here");
+  }
+  StartFresh();
+  PlaceTarget(kKindChomper, 0);
+  int w = 0, h = 0;
+  SDL_QueryTexture(imgchomper, nullptr, nullptr, &w, &h);
+  ASSERT_GT(h, 40);
+  // The chomper's picture starts 8 left of and 46 above its point.
+  PointAtMap(100 - 8 + w / 2, 100 - 46 + 1);
+  Key(SDLK_m);
+  ASSERT_TRUE(Holding());
+  EXPECT_EQ(HeldObjectRef().kind, kKindChomper);
+  EXPECT_EQ(HeldObjectRef().index, 2u);
+}
+
+// Delete still marks the nearest object however far it lies; one off the
+// map area is brought into view with the pointer on it, and the next Delete
+// removes it.
+TEST_F(ObjectsOnTheMap, DeleteBringsAFarMarkIntoView) {
+  FarLevel();
+  for (int kind = 1; kind <= kObjectKinds; kind++) {
+    ObjectX(ShownLevel(), {kind, 1}) = 1500;
+    ObjectY(ShownLevel(), {kind, 1}) = 2000;
+  }
+  ShownLevel().ulNrGuards = 2;
+  ShownLevel().ulGuardX[2] = 1000, ShownLevel().ulGuardY[2] = 900;
+  PointAtMap(600, 500);
+  ASSERT_GT(MapStartX() + 1000, kMapAreaRight) << "the guard starts off the map area";
+  Key(SDLK_DELETE);
+  ASSERT_EQ(deleteMark.what, kKindGuard);
+  ASSERT_EQ(deleteMark.index, 2u);
+  const int x = MapStartX() + 1000, y = MapStartY() + 900;
+  EXPECT_GE(x - 13, kMapAreaLeft);
+  EXPECT_LE(x + 13, kMapAreaRight);
+  EXPECT_GE(y - 27, kMapAreaTop);
+  EXPECT_LE(y, kMapAreaBottom);
+  EXPECT_EQ(iXPos, x);
+  EXPECT_EQ(iYPos, y);
+  Key(SDLK_DELETE);
+  EXPECT_EQ(ShownLevel().ulNrGuards, 1u);
+  EXPECT_EQ(ShownLevel().ulGuardX[1], 1500u);
 }
 
 // Nearest as the delete mark's search: the sum of both distances, the first
@@ -448,13 +520,15 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
        {MotionEvent(450 + 40, 196 + 40), ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT),
         ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT)}},
       {"Down and Return", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)}},
+      // The refusal stays while the cursor moves on.
+      {"Down, Return and Up", {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN), KeyEvent(SDLK_UP)}},
   };
   for (const auto& c : kOthers) {
     StartFresh();
     PlaceTarget(kKindGate, 0);
     ShownLevel().ulGateTimeOpen[2] = 30;
     const uint32_t guards = ShownLevel().ulNrGuards, raises = ShownLevel().ulNrRaise;
-    PointAtMap(150, 100);
+    PointAtMap(101, 99);
     Push(c.choose);
     std::string said;
     Frame frame;
@@ -501,6 +575,38 @@ TEST_F(ObjectsOnTheMap, VOffersOnlyTheEditedTile) {
 
 // A single position has no values: its tile is marked and choosing it
 // changes nothing (it does not jump to the pointer either).
+// The line at the bottom shows the newer of a refusal and a clamp, each
+// staying until the other comes.
+TEST_F(ObjectsOnTheMap, BottomLineShowsTheNewerOfRefusalAndClamp) {
+  constexpr char kRefused[] = "Editing gate 1: only its own tile chooses here (Escape leaves)";
+  constexpr char kClamped[] = "300 is above 255, the most here: set to 255.";
+  // The gate's time: a click on its number, 300 typed and applied.
+  const std::vector<SDL_Event> clamp = {MotionEvent(600, 40), ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT),
+                                        KeyEvent(SDLK_3), KeyEvent(SDLK_0), KeyEvent(SDLK_0),
+                                        KeyEvent(SDLK_RETURN)};
+  const std::vector<SDL_Event> refuse = {KeyEvent(SDLK_DOWN), KeyEvent(SDLK_RETURN)};
+  PlaceTarget(kKindGate, 0);
+  PointAtMap(100, 100);
+  Push(clamp);
+  std::vector<std::string> said;
+  const int first = clock_.passes + 1;
+  clock_.onPass = [&](int pass) {
+    said.push_back(arText[0]);  // the last text drawn: the bottom line
+    if (pass == first) Push(refuse);
+    if (pass == first + 1) {
+      Push(clamp);
+      PushKey(SDLK_UP);
+    }
+    if (pass == first + 2) PushKey(SDLK_ESCAPE);
+  };
+  Key(SDLK_v);
+  clock_.onPass = nullptr;
+  ASSERT_GE(said.size(), 3u);
+  EXPECT_EQ(said[0], kClamped);
+  EXPECT_EQ(said[1], kRefused);
+  EXPECT_EQ(said[2], kClamped);
+}
+
 TEST_F(ObjectsOnTheMap, VOnASinglePositionMarksItsTile) {
   for (int kind = kKindPrince; kind <= kAllKinds; kind++) {
     StartFresh();

@@ -9,6 +9,8 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/sample_work.h"
 #include "support/testenv.h"
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
@@ -21,10 +20,13 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
-#include "support/mounts.h"
-#include "support/package_jar.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/closing.h"
 #include "support/events.h"
+#include "support/mounts.h"
+#include "support/package_jar.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -199,11 +201,11 @@ TEST_F(OptionsEditor, DescriptionUnderThePointer) {
       {417, 90, ""},
       {679, 90, ""},
       {400, 44, ""},  // left of the menu row's area
-      {400, 68, "6 = bold, italic"},
-      {384, 58, "6 = bold, italic"},
-      {383, 68, ""},
-      {412, 34, "1 = Controls [buggy]"},
-      {411, 44, ""},
+      {400, 68, ""},  // left of the font row's area
+      {418, 58, "6 = bold, italic"},
+      {417, 68, ""},
+      {418, 34, "1 = Controls [buggy]"},
+      {417, 44, ""},
       {500, 54, "1 = Controls [buggy]"},
       {500, 55, ""},  // between two rows
       {500, 103, ""},
@@ -396,6 +398,71 @@ TEST_F(OptionsEditor, SavingAndClosingBindings) {
   }
 }
 
+// A number being typed is what a save writes: S, Space, A and the save
+// button take it first. Return only applies it, Escape drops it, and B
+// leaves without saving.
+TEST_F(OptionsEditor, SavingTakesTheNumberBeingTyped) {
+  const SDL_Event onSave = MotionEvent(650, 650);
+  const SDL_Event up = ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  const struct {
+    const char* name;
+    std::vector<SDL_Event> events;
+    int closes;
+    int saved;  // the menu byte in the class file afterwards
+    int held;   // the menu item in memory afterwards
+  } cases[] = {
+      {"S", {KeyEvent(SDLK_s)}, 1, 7, 7},
+      {"Space", {KeyEvent(SDLK_SPACE)}, 1, 7, 7},
+      {"controller A", {PadUpEvent(SDL_CONTROLLER_BUTTON_A)}, 1, 7, 7},
+      {"save button", {onSave, ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT), up}, 1, 7, 7},
+      {"Return", {KeyEvent(SDLK_RETURN)}, 0, 5, 7},
+      {"Escape", {KeyEvent(SDLK_ESCAPE)}, 0, 5, 5},
+      {"controller B", {PadUpEvent(SDL_CONTROLLER_BUTTON_B)}, 1, 5, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetValues(5, 2, 4);
+    iXPos = iYPos = 0;
+    // A click on the menu item's number focuses it; 7 is typed.
+    std::vector<ScreenStep> steps = Click(610, kMenuY + 10);
+    steps.push_back({KeyEvent(SDLK_7)});
+    for (const SDL_Event& event : c.events) steps.push_back({event});
+    const size_t closedAt = Open(steps);
+    EXPECT_EQ(closedAt == steps.size() - 1 ? 1 : 0, c.closes);
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kMenuOffset], c.saved);
+    EXPECT_EQ(iEXEMenuInitialSelection, c.held);
+  }
+}
+
+// A clamp is said in the status bar for the rest of the visit, before the
+// description of the value pointed at, which follows the typed value.
+TEST_F(OptionsEditor, ClampStaysInTheStatusBarBeforeTheDescription) {
+  SetValues(5, 2, 4);
+  int checked = 0;
+  // The menu item's number lies in its row's description area.
+  std::vector<ScreenStep> steps = Click(610, kMenuY + 10);
+  steps.push_back({KeyEvent(SDLK_9)});
+  steps.push_back({KeyEvent(SDLK_RETURN), [&] {
+                     EXPECT_STREQ(arText[0], "9 is above 8, the most here: set to 8.  8 = About");
+                     checked++;
+                   }});
+  // The next field focused and typed, then the pointer off every area.
+  for (const ScreenStep& step : Click(610, kEmphasisY + 10)) steps.push_back(step);
+  steps.push_back({KeyEvent(SDLK_6)});
+  steps.push_back({KeyEvent(SDLK_RETURN), [&] {
+                     EXPECT_STREQ(arText[0], "9 is above 8, the most here: set to 8.  6 = bold, italic");
+                     checked++;
+                   }});
+  steps.push_back({MotionEvent(300, 300), [&] {
+                     EXPECT_STREQ(arText[0], "9 is above 8, the most here: set to 8.");
+                     EXPECT_EQ(PixelAt(30, 645), PlainColour(imgstatusbarsprite));
+                     checked++;
+                   }});
+  Open(steps);
+  EXPECT_EQ(checked, 3);
+  EXPECT_EQ(iEXECutscenesFontEmphasis, 6);
+}
+
 TEST_F(OptionsEditor, SaveButtonShowsPressedWhileHeld) {
   int checked = 0;
   Open({{MotionEvent(650, 650),
@@ -452,25 +519,24 @@ TEST_F(OptionsEditor, MissingClassFileWarnsAndTheEditorGoesOn) {
 
 TEST_F(OptionsEditor, ClassFileThatRefusesWritesIsReportedAndTheJarKept) {
   const std::string jar = ReadFile(sPathFile);
+  // The patched copy cannot be made beside the class file.
   ReadOnlyFolder locked("uncomp");
   ASSERT_TRUE(locked.ok());
-  // Without the mount, the file's own permission refuses the write in place.
-  if (!RunningAsRoot()) {
-    ASSERT_EQ(chmod("uncomp/F.class", 0400), 0);
-  }
   SetValues(7, 7, 7);
   testing::internal::CaptureStdout();
   EXESave();
   std::string console = testing::internal::GetCapturedStdout();
   EXPECT_EQ(console,
-            "[ WARN ] Could not open \"uncomp/F.class\": " + ReadOnlyReason() + "!\n");
+            "[ WARN ] Could not write \"uncomp/F.class\": " + ReadOnlyReason() + "!\n");
   EXPECT_EQ(ReadFile("uncomp/F.class"), original);
   EXPECT_EQ(ReadFile(sPathFile), jar);
 }
 
 TEST_F(OptionsEditor, SaveSoundPlaysOnlyWhenTheJarWasRebuilt) {
+  // Kept by an earlier save, so that only the rebuild fails.
+  ASSERT_EQ(KeepOriginal(), 0);
   SetValues(7, 7, 5);
-  for (bool jarWritable : {true, false}) {
+  for (bool jarWritable : {false, true}) {
     SCOPED_TRACE(jarWritable ? "JAR writable" : "JAR refuses writes");
     ResetSounds();
     std::unique_ptr<ReadOnlyFolder> locked;
@@ -481,9 +547,37 @@ TEST_F(OptionsEditor, SaveSoundPlaysOnlyWhenTheJarWasRebuilt) {
     testing::internal::CaptureStdout();
     EXESave();
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ReadFile("uncomp/F.class")[kLinesOffset], 5);  // the class file is written either way
+    // The class file is patched only together with the JAR.
+    EXPECT_EQ(ReadFile("uncomp/F.class")[kLinesOffset], jarWritable ? 5 : 4);
     EXPECT_EQ(SoundsPlayed(), jarWritable ? 1 : 0);
   }
+}
+
+// Options whose save failed (the JAR could not be rebuilt) never reach the
+// JAR with a later save of a level: uncomp/F.class keeps the bytes the JAR
+// holds, and no patched copy is left behind.
+TEST_F(OptionsEditor, AFailedOptionsSaveStaysOutOfTheNextLevelSave) {
+  ForgetLevelsInMemory();
+  // Kept by an earlier save, so that only the rebuild fails.
+  ASSERT_EQ(KeepOriginal(), 0);
+  SetValues(7, 7, 5);
+  testing::internal::CaptureStdout();
+  {
+    ReadOnlyFolder locked("jar");
+    ASSERT_TRUE(locked.ok());
+    EXESave();
+  }
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
+  EXPECT_FALSE(fs::exists("uncomp/F.class.kelvora-part"));
+  ShowLevel(3);
+  BeginLevelEdit("move the prince");
+  ShownLevel().ulPrinceX += 16;
+  ASSERT_TRUE(EndLevelEdit());
+  LevelSave();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_EQ(JarContent(sPathFile, "F.class"), original);
+  EXPECT_EQ(ReadFile("uncomp/F.class"), original);
 }
 
 TEST_F(OptionsEditor, WindowCloseWhoseLevelSaveFailsLeavesTheEditorOpenAndDrawn) {

@@ -8,6 +8,9 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -399,30 +402,47 @@ TEST(Compress, EntriesTheArchiveRefusesAreReported) {
   zip = nullptr;
 }
 
-// Unpacking one JAR over what an earlier JAR left, then rebuilding: the new
-// JAR's files win, the earlier extra files are packed too, nothing is lost.
-TEST(Compress, RebuildAfterUnpackingKeepsEveryFile) {
+// Another game put into jar/ (the same name, other entries) finds uncomp/
+// moved aside whole, named in a warning, and unpacks afresh: the first game's
+// 0.lvl no longer passes the build check, and the rebuild packs only the
+// second game's files. With the same JAR, through a save and the next start,
+// a file the user added to uncomp/ stays and is packed.
+TEST(Compress, UncompHoldsOnlyTheFilesOfTheJarItWasUnpackedFrom) {
   TempWorkDir dir;
   ASSERT_EQ(CreateDir("jar"), 0);
   snprintf(sPathFile, sizeof sPathFile, "jar/game.jar");
   ASSERT_TRUE(WriteJar("jar/game.jar", {{"res/a.png", "from the first"}, {"0.lvl", "first"}}));
   testing::internal::CaptureStdout();
   Decompress();
-  ASSERT_TRUE(WriteJar("jar/game.jar", {{"META-INF/", ""},
-                                        {"META-INF/MANIFEST.MF", kGameManifest},
-                                        {"0.lvl", "second"},
-                                        {"1.lvl", std::string(3000, '\1')}}));
+  ASSERT_TRUE(WriteFile("uncomp/res/added.png", "the user's"));
+  EXPECT_EQ(Compress(), 0);
   Decompress();
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(ReadFile("uncomp/res/added.png"), "the user's");
   EXPECT_EQ(Compress(), 0);
-  std::vector<std::string> names = JarNames("jar/game.jar");
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
-            (std::set<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "0.lvl", "1.lvl", "res/",
-                                   "res/a.png"}));
-  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "second");
-  EXPECT_EQ(JarContent("jar/game.jar", "1.lvl"), std::string(3000, '\1'));
-  EXPECT_EQ(JarContent("jar/game.jar", "res/a.png"), "from the first");
-  EXPECT_EQ(JarContent("jar/game.jar", "META-INF/MANIFEST.MF"), kGameManifest);
+  EXPECT_EQ(JarContent("jar/game.jar", "res/added.png"), "the user's");
+
+  const std::vector<JarEntry> second = {{"META-INF/", ""},
+                                        {"META-INF/MANIFEST.MF", kGameManifest},
+                                        {"1.lvl", std::string(3000, '\1')}};
+  ASSERT_TRUE(WriteJar("jar/game.jar", second));
+  testing::internal::CaptureStdout();
+  Decompress();
+  const std::string output = testing::internal::GetCapturedStdout();
+  std::vector<std::string> aside;
+  for (const std::string& name : ListingOrder(".")) {
+    if (name.rfind("uncomp.old-", 0) == 0) aside.push_back(name);
+  }
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(output, "[ WARN ] uncomp/ was not unpacked from jar/game.jar as it is now: moved it "
+                    "whole to " + aside[0] + "/, and the JAR is unpacked afresh.\n");
+  EXPECT_EQ(ReadFile(aside[0] + "/0.lvl"), "first");
+  EXPECT_EQ(ReadFile(aside[0] + "/res/added.png"), "the user's");
+  // The build check finds no 0.lvl.
+  EXPECT_NE(access("uncomp/0.lvl", R_OK), 0);
+  EXPECT_EQ(Compress(), 0);
+  EXPECT_EQ(JarNames("jar/game.jar"),
+            (std::vector<std::string>{"META-INF/", "META-INF/MANIFEST.MF", "1.lvl"}));
 }
 
 // After a save most of uncomp/ is what the old JAR holds: those files are
@@ -584,3 +604,67 @@ TEST(Compress, EntriesThatDidNotUnpackAreCopiedOverWhole) {
   }
   sUnpackFailed.clear();
 }
+
+#ifdef _WIN32
+namespace {
+
+constexpr char kHeldOpen[] = "the file is open in another program; close it there and try again";
+
+// The JAR held open by another program that shares nothing, as an archive
+// tool may hold it.
+HANDLE HoldJar() {
+  return CreateFileW(L"jar\\game.jar", GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+}
+
+std::string askedReason;
+
+}  // namespace
+
+// A save of a JAR that another program holds open keeps it as it was and
+// says why at each step that meets it: the original copy (in the question
+// whether to go on without one), the backup and the rename of the new JAR
+// over it. Once the other program lets go, the same save goes through.
+TEST(HeldJar, ASaveSaysTheJarIsOpenInAnotherProgramAndKeepsIt) {
+  TempWorkDir dir;
+  MakeGame();
+  const std::string before = ReadFile("jar/game.jar");
+  HANDLE held = HoldJar();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  AskChangeWithoutOriginal = [](const char* reason) {
+    askedReason = reason;
+    return true;
+  };
+  testing::internal::CaptureStdout();
+  const int backedUp = CreateBAK();
+  const int status = Compress();
+  const std::string output = testing::internal::GetCapturedStdout();
+  AskChangeWithoutOriginal = nullptr;
+  CloseHandle(held);
+  EXPECT_EQ(backedUp, 0);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(askedReason, kHeldOpen);
+  for (const std::string& line :
+       {std::string("Could not keep the original of jar/game.jar: ") + kHeldOpen + "!\n",
+        std::string("Could not write jar/backup.bak: ") + kHeldOpen + "!\n",
+        std::string("Could not write \"jar/game.jar\": ") + kHeldOpen + "!\n"}) {
+    EXPECT_NE(output.find(line), std::string::npos) << line << output;
+  }
+  EXPECT_EQ(ReadFile("jar/game.jar"), before);
+  EXPECT_EQ(RunCompress().status, 0);
+  EXPECT_EQ(JarContent("jar/game.jar", "0.lvl"), "edited level");
+}
+
+using HeldJarDeathTest = testing::Test;
+
+// At the start a JAR held open by another program ends the program with
+// the reason, before anything is unpacked.
+TEST_F(HeldJarDeathTest, TheStartSaysTheJarIsOpenInAnotherProgram) {
+  TempWorkDir dir;
+  MakeGame();
+  HANDLE held = HoldJar();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_EXIT((dup2(2, 1), SetPathFile()), testing::ExitedWithCode(1),
+              std::string("\\[FAILED\\] jar/game.jar: ") + kHeldOpen + "!");
+  CloseHandle(held);
+}
+#endif

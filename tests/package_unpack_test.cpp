@@ -5,8 +5,10 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -223,7 +225,8 @@ TEST(Decompress, TheLeftoversOfAKilledSaveAreNeverPackedAndRemovedAtStart) {
   const std::vector<std::string> leftovers = {
       "uncomp/2.lvl.kelvora-part",          "uncomp/res/a.png.kelvora-part",
       "jar/game.jar.kelvora-part",          "jar/game.jar.kelvora-part.Ab12Cd",
-      "jar/backup.bak.kelvora-part",        "jar/game.jar.original.bak.kelvora-part"};
+      "jar/backup.bak.kelvora-part",        "jar/game.jar.original.bak.kelvora-part",
+      "uncomp.source.kelvora-part"};
   const std::vector<std::string> kept = {
       "uncomp/notes.tmpl",     "uncomp/res/old.tmp",  "jar/game.jar.tmp",
       "jar/game.jar.tmp.backup", "jar/game.jar.kelvora-part.old-copy", "jar/.kelvora-part",
@@ -347,4 +350,25 @@ TEST(Decompress, AJarThatUnpacksBeyondTheBoundIsRefusedWithNothingWritten) {
                                          " bytes it unpacks to more than 64 MB!");
     }
   }
+}
+
+// An encrypted entry (added with zip -e) could never be copied into a
+// rebuilt JAR: the JAR is refused at start, naming the entry, before anything
+// is written, rather than failing every save after the editing.
+TEST(Decompress, AJarWithAnEncryptedEntryIsRefusedNamingIt) {
+  if (system("command -v zip > /dev/null") != 0) GTEST_SKIP() << "zip is not installed";
+  TempWorkDir dir;
+  ASSERT_EQ(CreateDir("jar"), 0);
+  ASSERT_TRUE(WriteJar("jar/game.jar", {{"0.lvl", "level"}, {"a.txt", "plain"}}));
+  ASSERT_TRUE(WriteFile("secret.txt", "hidden"));
+  ASSERT_EQ(system("zip -q -P word jar/game.jar secret.txt"), 0);
+  ASSERT_EQ(unlink("secret.txt"), 0);
+  sError[0] = '\0';
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(DecompressJar("jar/game.jar"), -1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  EXPECT_STREQ(sError,
+               "Refused \"jar/game.jar\": its entry \"secret.txt\" is encrypted, and a JAR with "
+               "an encrypted entry cannot be saved!");
+  EXPECT_FALSE(fs::exists("uncomp"));
 }

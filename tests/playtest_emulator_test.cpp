@@ -20,6 +20,8 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/testenv.h"
@@ -191,8 +193,21 @@ TEST_F(PlaytestRun, TwoPlaytestsRunSideBySide) {
   WaitForNoChildren();
 }
 
+// The threads of this program now: a play-test that starts the game adds
+// one, which lives while its emulator runs.
+size_t Threads() {
+  size_t count = 0;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    (void)task;
+    count++;
+  }
+  return count;
+}
+
 // With an unsaved level the prompt asks first: Cancel plays nothing, No plays
-// the JAR as saved and keeps the edits, Yes saves them all, then plays.
+// the JAR as saved and keeps the edits, Yes saves them all, then plays. The
+// emulators are held running, so that each play-test's thread is there to
+// count when Playtest returns.
 TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
   OpenPlainTestScreen();
   ASSERT_TRUE(WriteSampleJar("jar/game.jar"));
@@ -205,6 +220,7 @@ TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
     SDL_Keycode key;
     bool plays, saved;
   } cases[] = {{SDLK_c, false, false}, {SDLK_n, true, false}, {SDLK_y, true, true}};
+  ASSERT_TRUE(WriteFile("hold", ""));
   size_t played = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.key));
@@ -212,16 +228,18 @@ TEST_F(PlaytestRun, UnsavedLevelsAreAskedAboutFirst) {
     ShownLevel().ulPrinceX += 16;
     ASSERT_TRUE(EndLevelEdit());
     const std::string jar = ReadFile(sPathFile);
+    const size_t threads = Threads();
     PushKey(c.key);
     Playtest();
+    EXPECT_EQ(Threads() - threads, c.plays ? 1u : 0u);
     EXPECT_EQ(ReadFile(sPathFile) != jar, c.saved);
     EXPECT_EQ(ShownOpen().iChanged == 0, c.saved);
-    if (!c.plays) continue;
-    played++;
-    EXPECT_TRUE(WaitForFiles(".cmdline", played));
-    WaitForNoChildren();
+    if (c.plays) played++;
   }
-  // The cancelled one never started: every emulator started has ended.
+  EXPECT_TRUE(WaitForFiles(".cmdline", played));
+  fs::remove("hold");
+  EXPECT_TRUE(WaitForFiles(".done", played));
+  WaitForNoChildren();
   EXPECT_EQ(FilesEndingIn(".cmdline").size(), played);
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }

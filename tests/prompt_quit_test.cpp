@@ -14,6 +14,7 @@
 #include "media/media.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/dialog_screen.h"
 #include "support/events.h"
 #include "support/mounts.h"

@@ -1,11 +1,15 @@
 // The way out of the program: Quit after each answer of the save prompt,
 // without changes, after a window close during the prompt, and after a
-// failed save. Each runs in a child process, checked by its exit status and
-// the sounds it played. No test here starts an SDL timer, whose thread the
-// child would wait for in SDL_Quit.
+// failed save; and the fatal errors after start-up, with the recovery writer
+// running. Each runs in a child process, checked by its exit status and the
+// sounds it played. No test here starts an SDL timer, whose thread the child
+// would wait for in SDL_Quit.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -15,11 +19,15 @@
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "media/media.h"
+#include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 #include "support/dialog_screen.h"
 #include "support/mounts.h"
+#include "support/package_child.h"
 #include "support/package_jar.h"
 #include "support/testenv.h"
-#include "sample.h"
 
 namespace {
 
@@ -166,6 +174,61 @@ TEST_F(Quitting, FailedSaveOnYesDoesNotEndTheProgram) {
         exit(7);
       },
       testing::ExitedWithCode(7), "back with 1 unsaved");
+}
+
+// Each fatal error after start-up, met while the recovery writer runs with
+// a copy of level 0's edit just handed to it: the program ends with status 1
+// and the error's line, never an abort, and the copy is whole in recovery/.
+TEST_F(Quitting, FatalErrorsEndTheRecoveryWriterFirst) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;  // in the parent, before the child starts
+    std::function<void()> fail;   // in the child, after the edit
+    std::string line;
+  };
+  const auto showLevel3 = [] { ShowLevel(3); };
+  const Case cases[] = {
+      {"a missing level file", [] {}, showLevel3,
+       "[FAILED] Could not open \"uncomp/3.lvl\": " + ErrorText(ENOENT) + "!\n"},
+      {"a folder as a level file", [] { ASSERT_EQ(mkdir("uncomp/3.lvl", 0700), 0); }, showLevel3,
+       "[FAILED] Could not read (1): " + ErrorText(EISDIR) + "!\n"},
+      // A 1 by 1 level whose first list, the unknown records, counts 65535.
+      {"more entries than a list holds",
+       [] { ASSERT_TRUE(WriteFile("uncomp/3.lvl", std::string("\x01\x01\x00\xff\xff", 5))); },
+       showLevel3,
+       "[FAILED] Cannot load \"uncomp/3.lvl\": 65535 unknown records do not fit (at most 101)!\n"},
+      // The working folder has no ttf/: Z reopens the fonts from it.
+      {"a font that cannot be reopened", [] {}, [] { StepWindowState(0); },
+       "[FAILED] Could not load font!\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartFresh();
+    ASSERT_EQ(system("rm -rf recovery edited.lvl"), 0);
+    ASSERT_TRUE(WriteFile("uncomp/0.lvl", SampleLevelBytes(0)));
+    c.spoil();
+    const ChildRun run = RunInChild([&c] {
+      alarm(20);
+      TestClock clock;
+      iScale = 1;
+      LevelLoad(0);
+      ShownOpen().iChanged = 0;
+      RecoveryStart();
+      BeginLevelEdit("move the prince");
+      ShownLevel().ulPrinceX += 16;
+      EndLevelEdit();
+      RecoveryPass();
+      const std::vector<unsigned char> edited = LevelImageOf(0);
+      WriteFile("edited.lvl", std::string(edited.begin(), edited.end()));
+      clock.now += kCopyDelayMs;
+      RecoveryPass();
+      c.fail();
+    });
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output, c.line);
+    EXPECT_EQ(ReadFile("recovery/0.lvl"), ReadFile("edited.lvl"));
+    EXPECT_NE(ReadFile("recovery/recovery.txt"), "");
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <array>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -15,13 +16,15 @@
 #include "app/app.h"
 #include "dialogs/dialogs.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
-#include "screen/screen.h"
 #include "sample.h"
+#include "screen/screen.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 #include "support/dialog_screen.h"
 #include "support/events.h"
 #include "support/package_child.h"
@@ -120,18 +123,26 @@ class RecoveryPrompt : public DialogScreen {
     });
     ASSERT_EQ(run.status, 128 + SIGKILL) << run.output;
   }
-  // Runs the prompt with the events pushed at its first pass; the lines it
-  // showed go to shown.
+  // Runs the prompts, one for each waiting set, with the events pushed at
+  // every pass (each prompt answers at its first); the lines of each prompt
+  // (the passes of one showing the same) go to prompts_, the first one's
+  // also to shown_.
   void Offer(const std::vector<SDL_Event>& events) {
     TestClock clock;
-    clock.onPass = [this, &events](int pass) {
-      if (pass != 1) return;
-      for (int line = 0; line < 5; line++) shown_[line] = arText[line];
+    prompts_.clear();
+    clock.onPass = [this, &events](int) {
+      std::array<std::string, 5> lines;
+      for (int line = 0; line < 5; line++) lines[line] = arText[line];
+      if (prompts_.empty() || prompts_.back() != lines) prompts_.push_back(lines);
       Push(events);
     };
     OfferRecovery();
+    // The events pushed at the last prompt's closing pass answer nothing.
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int line = 0; line < 5; line++) shown_[line] = prompts_.empty() ? "" : prompts_[0][line];
   }
   std::string shown_[5];
+  std::vector<std::array<std::string, 5>> prompts_;
 };
 
 std::string Minute(time_t time) {
@@ -233,7 +244,9 @@ TEST_F(RecoveryPrompt, Answers) {
     Offer(c.events);
     EXPECT_EQ(ShownOpen().iChanged != 0, c.outcome == kRestored);
     EXPECT_EQ(iCurLevel, c.outcome == kRestored ? 2 : 0);
-    EXPECT_EQ(HoldsLevelFiles("recovery"), c.outcome != kDropped);
+    // This session holds what was restored; the set went aside once it did.
+    EXPECT_EQ(HoldsLevelFiles("recovery"), c.outcome == kRestored);
+    EXPECT_EQ(ReadFile("recovery/restored/2.lvl"), c.outcome == kRestored ? copy : "");
     EXPECT_EQ(ReadFile("recovery/dropped/2.lvl"), c.outcome == kDropped ? copy : "");
     // The next start offers again what was kept, and nothing dropped.
     RecoveryQuit();
@@ -258,9 +271,13 @@ TEST_F(RecoveryPrompt, EveryHeldLevelComesBack) {
   ASSERT_EQ(later.status, kChildReturned);
   KilledSession(5, "expected5.lvl");
 
+  // One prompt for each session's set, oldest first.
   Offer({KeyEvent(SDLK_RETURN)});
-  EXPECT_EQ(shown_[1], "Unsaved edits of levels 2 and 5");
-  EXPECT_EQ(iCurLevel, 2);
+  ASSERT_EQ(prompts_.size(), 2u);
+  EXPECT_EQ(prompts_[0][1], "Unsaved edits of level 2");
+  EXPECT_EQ(prompts_[1][1], "Unsaved edits of level 5");
+  EXPECT_EQ(iCurLevel, 5);
+  for (int level = 5; level > 2; level--) PrevLevel();
   EXPECT_EQ(Image(), ReadFile("expected2.lvl"));
   EXPECT_NE(LevelChanges(5), 0);
   for (int level = 3; level <= 5; level++) NextLevel();

@@ -16,10 +16,14 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/platform.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
+#include "session/save.h"
 #include "support/events.h"
 #include "support/mounts.h"
 #include "support/package_child.h"
@@ -40,6 +44,19 @@ std::vector<std::string> RecoveryFiles(const std::string& folder = "recovery") {
   if (!fs::exists(folder)) return names;
   for (const auto& item : fs::directory_iterator(folder)) {
     if (item.is_regular_file()) names.push_back(item.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The folders of recovery/ that hold the sets of earlier sessions, oldest first.
+std::vector<std::string> WaitingSets() {
+  std::vector<std::string> names;
+  if (!fs::exists("recovery")) return names;
+  for (const auto& item : fs::directory_iterator("recovery")) {
+    const std::string name = item.path().filename().string();
+    if (item.is_directory() && isdigit(static_cast<unsigned char>(name[0])) != 0)
+      names.push_back("recovery/" + name);
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -133,12 +150,16 @@ TEST_F(RecoverySetTest, CopyFollowsTheEditsOnTheLoopClock) {
   EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
   EXPECT_EQ(ReadFile("recovery/2.lvl"), Bytes(LevelFileImage(ShownLevel())));
   RecoveryDescription description;
-  ASSERT_EQ(ReadRecoveryDescription(&description), 0);
+  ASSERT_EQ(ReadRecoveryDescription("recovery", &description), 0);
+  EXPECT_STREQ(description.jar, "game.jar");
   LevelEntryStamp stamps[kLevels];
   ASSERT_EQ(JarLevelStamps("jar/game.jar", stamps, kLevels), 0);
-  EXPECT_TRUE(SameGame(description, "game.jar", stamps));
-  for (int level = 0; level < kLevels; level++)
+  for (int level = 0; level < kLevels; level++) {
+    EXPECT_TRUE(SameLevelEntry(description, level, stamps[level])) << level;
     EXPECT_EQ(description.held[level], level == 2) << level;
+  }
+  EXPECT_EQ(description.copy[2].size, LevelFileImage(ShownLevel()).size());
+  EXPECT_EQ(description.copy[2].crc, Crc32(LevelFileImage(ShownLevel()).data(), LevelFileImage(ShownLevel()).size()));
   EXPECT_NEAR(static_cast<double>(description.time[2]), static_cast<double>(time(nullptr)), 5);
 
   // An edit that changes nothing, or an undo and a redo back to the copy,
@@ -222,26 +243,46 @@ TEST_F(RecoverySetTest, SavingAllLevelsTakesEveryCopy) {
 TEST_F(RecoverySetTest, AKilledSessionLeavesASetThatTheNextStartOffers) {
   KilledAfterCopy(0x30);
   EXPECT_EQ(RecoveryStart(), 1 << 2);
-  EXPECT_NEAR(static_cast<double>(RecoveryTime()), static_cast<double>(time(nullptr)), 5);
-  // Kept for later: a clean quit leaves it for the next start.
+  ASSERT_EQ(RecoveryOfferCount(), 1);
+  EXPECT_NEAR(static_cast<double>(RecoveryOffered(0).time), static_cast<double>(time(nullptr)), 5);
+  // The set went into a folder of its own, and a clean quit leaves it for
+  // the next start.
   RecoveryQuit();
-  EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
+  EXPECT_TRUE(RecoveryFiles().empty());
+  const std::vector<std::string> sets = WaitingSets();
+  ASSERT_EQ(sets.size(), 1u);
+  EXPECT_EQ(RecoveryFiles(sets[0]), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
   EXPECT_EQ(RecoveryStart(), 1 << 2);
+  EXPECT_EQ(WaitingSets(), sets);
 }
 
-TEST_F(RecoverySetTest, AKeptLevelThatIsEditedAndSavedLosesItsOldCopy) {
+// Two sessions killed with Later between them: the second writes only its
+// own set, and the next start offers both, oldest first; restoring both puts
+// the second's edits on top of the first's.
+TEST_F(RecoverySetTest, TwoKilledSessionsWithLaterBetweenKeepEveryCopy) {
+  const uint32_t saved = ShownLevel().ulBack[1][1];
   KilledAfterCopy(0x30);
+  // Later: the next session starts, edits level 2 again and is killed.
+  KilledAfterCopy(0x31);
   ASSERT_EQ(RecoveryStart(), 1 << 2);
-  // Undoing back to the saved level keeps the old copy: it is not this
-  // session's.
-  Edit(0x2B);
+  ASSERT_EQ(RecoveryOfferCount(), 2);
+  EXPECT_LE(RecoveryOffered(0).time, RecoveryOffered(1).time);
+  for (int set = 0; set < 2; set++) {
+    ASSERT_EQ(LevelReadFile(ShownLevel(), (std::string(RecoveryOffered(set).folder) + "/2.lvl").c_str()), 0);
+    EXPECT_EQ(ShownLevel().ulBack[1][1], 0x30u + set) << set;
+  }
+  LevelLoad(2);
+  EXPECT_EQ(RecoveryRestore(0), 1 << 2);
+  EXPECT_EQ(RecoveryRestore(1), 1 << 2);
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 0x31u);
   Undo();
-  After(kCopyDelayMs);
-  EXPECT_EQ(RecoveryFiles(), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
-  Edit(0x2B);
-  LevelSave();
-  After(kCopyDelayMs);
-  EXPECT_TRUE(RecoveryFiles().empty());
+  EXPECT_EQ(ShownLevel().ulBack[1][1], 0x30u);
+  Undo();
+  EXPECT_EQ(ShownLevel().ulBack[1][1], saved);
+  // Both are held by this session's copy now, and went aside once it was
+  // on disk.
+  EXPECT_TRUE(WaitingSets().empty());
+  EXPECT_TRUE(fs::exists("recovery/restored/2.lvl"));
 }
 
 TEST_F(RecoverySetTest, DropMovesTheSetIntoDroppedReplacingTheEarlierOne) {
@@ -252,8 +293,9 @@ TEST_F(RecoverySetTest, DropMovesTheSetIntoDroppedReplacingTheEarlierOne) {
   const std::string copy = ReadFile("recovery/2.lvl");
   const std::string description = ReadFile("recovery/recovery.txt");
   ASSERT_EQ(RecoveryStart(), 1 << 2);
-  RecoveryDrop();
+  EXPECT_TRUE(RecoveryDrop(0));
   EXPECT_TRUE(RecoveryFiles().empty());
+  EXPECT_TRUE(WaitingSets().empty());
   EXPECT_EQ(RecoveryFiles("recovery/dropped"), (std::vector<std::string>{"2.lvl", "recovery.txt"}));
   EXPECT_EQ(ReadFile("recovery/dropped/2.lvl"), copy);
   EXPECT_EQ(ReadFile("recovery/dropped/recovery.txt"), description);
@@ -272,14 +314,14 @@ TEST_F(RecoverySetTest, ASetOfAnotherGameIsKeptAndNotApplied) {
     const char* name;
     void (*change)();
   } const cases[] = {
-      {"a level entry differs",
+      {"the copy's level entry differs",
        [] {
          int error = 0;
          zip_t* archive = zip_open("jar/game.jar", 0, &error);
          ASSERT_NE(archive, nullptr);
          static const char kOther[] = "another level";
          zip_source_t* source = zip_source_buffer(archive, kOther, sizeof kOther, 0);
-         ASSERT_GE(zip_file_add(archive, "4.lvl", source, ZIP_FL_OVERWRITE), 0);
+         ASSERT_GE(zip_file_add(archive, "2.lvl", source, ZIP_FL_OVERWRITE), 0);
          ASSERT_EQ(zip_close(archive), 0);
        }},
       {"another JAR",
@@ -469,10 +511,11 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status));
 
-    RecoveryDescription description;
-    ASSERT_EQ(ReadRecoveryDescription(&description), 0);
-    EXPECT_TRUE(description.held[2]);
-    ASSERT_EQ(LevelReadFile(ShownLevel(), "recovery/2.lvl"), 0) << sError;
+    ASSERT_EQ(RecoveryStart(), 1 << 2);
+    ASSERT_EQ(RecoveryOfferCount(), 1);
+    const std::string folder = RecoveryOffered(0).folder;
+    RecoveryQuit();
+    ASSERT_EQ(LevelReadFile(ShownLevel(), (folder + "/2.lvl").c_str()), 0) << sError;
     ASSERT_EQ(ShownLevel().ulWidth, 255u);
     ASSERT_EQ(ShownLevel().ulHeight, 255u);
     const uint32_t first = ShownLevel().ulBack[1][1];
@@ -484,9 +527,203 @@ TEST_F(RecoverySetTest, AKillAtAnyMomentLeavesAWholeSet) {
     }
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(ShownLevel().ulNrGuards, 1001u);
-    EXPECT_EQ(RecoveryStart(), 1 << 2);
+    fs::remove_all(folder);
+  }
+}
+
+// Counts the Warning lines of a child's output.
+size_t Warnings(const std::string& output) {
+  size_t count = 0;
+  for (size_t at = output.find("[ WARN ]"); at != std::string::npos;
+       at = output.find("[ WARN ]", at + 1)) {
+    count++;
+  }
+  return count;
+}
+
+// A session killed with copies of levels 2 and 5 in recovery/.
+void KilledWithTwoCopies() {
+  ChildRun run = RunInChild([] {
+    TestClock clock;
+    ShowLevel2();
+    RecoveryStart();
+    Edit(0x30);
+    ShowLevel(5);
+    Edit(0x31);
+    clock.now += kCopyDelayMs;
+    RecoveryPass();
+    RecoveryWait();
+    raise(SIGKILL);
+  });
+  ASSERT_EQ(run.status, 128 + SIGKILL) << run.output;
+}
+
+// A copy that is not the one its description names is never applied,
+// however it came to be, and never stops the start or Restore: the other
+// level comes back, the damaged one is named and stays where it was.
+TEST_F(RecoverySetTest, ADamagedCopyIsNamedAndNeverApplied) {
+  struct Case {
+    const char* name;
+    void (*damage)(const char* path);
+  } const cases[] = {
+      {"cut short", [](const char* path) { ASSERT_EQ(truncate(path, 40), 0); }},
+      {"emptied", [](const char* path) { ASSERT_EQ(truncate(path, 0), 0); }},
+      {"one byte changed",
+       [](const char* path) {
+         std::string bytes = ReadFile(path);
+         bytes[bytes.size() / 2] ^= 1;
+         ASSERT_TRUE(WriteFile(path, bytes));
+       }},
+      {"a link to /dev/zero",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(symlink("/dev/zero", path), 0);
+       }},
+      {"a link to another file",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(symlink("../uncomp/5.lvl", path), 0);
+       }},
+      {"a FIFO",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(mkfifo(path, 0600), 0);
+       }},
+      {"a folder",
+       [](const char* path) {
+         ASSERT_EQ(unlink(path), 0);
+         ASSERT_EQ(mkdir(path, 0700), 0);
+       }},
+      {"missing", [](const char* path) { ASSERT_EQ(unlink(path), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("recovery");
+    ForgetLevelsInMemory();
+    ShowLevel2();
+    KilledWithTwoCopies();
+    c.damage("recovery/5.lvl");
+    ASSERT_EQ(RecoveryStart(), 1 << 2);
+    ASSERT_EQ(RecoveryOfferCount(), 1);
+    EXPECT_EQ(RecoveryOffered(0).unusable, 1 << 5);
+    const std::string folder = RecoveryOffered(0).folder;
+    const PathKind kind = KindOf((folder + "/5.lvl").c_str());
+    EXPECT_EQ(RecoveryRestore(0), 1 << 2);
+    EXPECT_NE(LevelChanges(2), 0);
+    EXPECT_EQ(LevelChanges(5), 0);
+    // Kept aside with the set, as it was.
+    EXPECT_EQ(KindOf("recovery/restored/5.lvl"), kind);
     RecoveryQuit();
   }
+}
+
+// recovery/ holds what no editor wrote there: the start neither hangs nor
+// ends, applies nothing of it, sets it aside with one warning, and goes on.
+TEST_F(RecoverySetTest, ADescriptionThatIsNotOneIsSetAside) {
+  struct Case {
+    const char* name;
+    void (*make)();
+  } const cases[] = {
+      {"a FIFO",
+       [] {
+         ASSERT_EQ(unlink("recovery/recovery.txt"), 0);
+         ASSERT_EQ(mkfifo("recovery/recovery.txt", 0600), 0);
+       }},
+      {"a folder",
+       [] {
+         ASSERT_EQ(unlink("recovery/recovery.txt"), 0);
+         ASSERT_EQ(mkdir("recovery/recovery.txt", 0700), 0);
+       }},
+      {"a link to a description",
+       [] {
+         ASSERT_EQ(rename("recovery/recovery.txt", "description"), 0);
+         ASSERT_EQ(symlink("../description", "recovery/recovery.txt"), 0);
+       }},
+      {"a level number past the int range",
+       [] {
+         std::string text = ReadFile("recovery/recovery.txt");
+         const size_t at = text.find("level 2 ");
+         ASSERT_NE(at, std::string::npos);
+         text.replace(at, 8, "level 4294967298 ");
+         ASSERT_TRUE(WriteFile("recovery/recovery.txt", text));
+       }},
+      {"a level named twice",
+       [] {
+         std::string text = ReadFile("recovery/recovery.txt");
+         const size_t at = text.find("level 2 ");
+         ASSERT_NE(at, std::string::npos);
+         ASSERT_TRUE(WriteFile("recovery/recovery.txt", text + text.substr(at)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all("recovery");
+    KilledAfterCopy(0x30);
+    c.make();
+    ChildRun run = RunInChild([] {
+      printf("held %i\n", RecoveryStart());
+      RecoveryQuit();
+    });
+    EXPECT_EQ(run.status, kChildReturned) << run.output;
+    EXPECT_NE(run.output.find("held 0\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Warnings(run.output), 1u) << run.output;
+    EXPECT_NE(run.output.find("cannot be read"), std::string::npos) << run.output;
+    EXPECT_TRUE(WaitingSets().empty());
+    EXPECT_TRUE(RecoveryFiles().empty());
+  }
+}
+
+// recovery/dropped as a link: Drop refuses with one warning, writes nothing
+// through it, and the set waits for the next start.
+TEST_F(RecoverySetTest, DropNeverWritesThroughALink) {
+  ASSERT_EQ(mkdir("elsewhere", 0700), 0);
+  ASSERT_TRUE(WriteFile("elsewhere/2.lvl", "precious"));
+  KilledAfterCopy(0x30);
+  ASSERT_EQ(symlink("../elsewhere", "recovery/dropped"), 0);
+  ChildRun run = RunInChild([] {
+    RecoveryStart();
+    printf("dropped %i\n", RecoveryDrop(0) ? 1 : 0);
+    RecoveryQuit();
+  });
+  EXPECT_NE(run.output.find("dropped 0\n"), std::string::npos) << run.output;
+  EXPECT_EQ(Warnings(run.output), 1u) << run.output;
+  EXPECT_NE(run.output.find(ErrorText(ENOTDIR)), std::string::npos) << run.output;
+  EXPECT_EQ(ReadFile("elsewhere/2.lvl"), "precious");
+  EXPECT_EQ(fs::directory_iterator("elsewhere")->path().filename(), "2.lvl");
+  EXPECT_EQ(RecoveryStart(), 1 << 2);
+}
+
+// The description accepts the JAR on disk at every moment of a save: a level
+// saved before its first copy is renamed in it, and while the JAR is being
+// replaced it accepts the old entry and the new one.
+TEST_F(RecoverySetTest, TheDescriptionFitsTheJarThroughASave) {
+  const auto accepts = [](int level, const LevelEntryStamp& stamp) {
+    RecoveryWait();
+    RecoveryDescription description;
+    EXPECT_EQ(ReadRecoveryDescription("recovery", &description), 0);
+    return SameLevelEntry(description, level, stamp);
+  };
+  LevelEntryStamp before[kLevels], after[kLevels];
+  ASSERT_EQ(JarLevelStamps("jar/game.jar", before, kLevels), 0);
+  RecoveryStart();
+  Edit(0x30);
+  After(kCopyDelayMs);
+  ShowLevel(5);
+  Edit(0x31);
+  const int five = 5;
+  const LevelEntryStamp next = StampOf(LevelFileImage(ShownLevel()));
+  RecoverySaving(&five, &next, 1);
+  EXPECT_TRUE(accepts(5, before[5]));
+  EXPECT_TRUE(accepts(5, next));
+  RecoverySaved();
+  // The real save, before level 5 was ever copied.
+  LevelSave();
+  ASSERT_EQ(JarLevelStamps("jar/game.jar", after, kLevels), 0);
+  ASSERT_FALSE(after[5].size == before[5].size && after[5].crc == before[5].crc);
+  EXPECT_EQ(after[5].size, next.size);
+  EXPECT_EQ(after[5].crc, next.crc);
+  for (int level = 0; level < kLevels; level++) EXPECT_TRUE(accepts(level, after[level])) << level;
+  EXPECT_FALSE(accepts(5, before[5]));
 }
 
 TEST(LevelListText, NamesTheLevelsAsASentenceDoes) {

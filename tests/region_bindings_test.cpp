@@ -8,13 +8,14 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -289,7 +290,17 @@ TEST_F(RegionBindings, LevelSizeKeysButtonsAndCancel) {
     }
     EXPECT_STREQ(UndoName(ShownOpen()), "resize the level");
     const std::string told = "Level is now " + std::to_string(ShownLevel().ulWidth) + " \xD7 " + std::to_string(ShownLevel().ulHeight);
-    EXPECT_STREQ(StatusText(), told.c_str());
+    // A change that only adds cells removes nothing; one that removes cells
+    // may go on to name the objects that went with them.
+    const std::string said = StatusText();
+    if (c.width >= 0 && c.height >= 0) {
+      EXPECT_EQ(said, told);
+    } else {
+      EXPECT_EQ(said.substr(0, told.size()), told);
+      if (said.size() > told.size()) {
+        EXPECT_EQ(said.substr(told.size(), 2), "; ");
+      }
+    }
   }
 }
 

@@ -1,11 +1,16 @@
-// The two report functions under a video driver that shows no window, with
-// a real X server on DISPLAY where a message box could open: the console
-// line goes out, no box opens (nobody could answer it), and ErrorAndExit
-// ends the editor with status 1. Each case runs in a child process, as the
-// editor would start: SDL not started before.
+// The report functions under a video driver that shows no window, with a
+// real X server on DISPLAY where a message box could open: the console line
+// goes out, no box opens (nobody could answer it), and ErrorAndExit ends the
+// editor with status 1. A fatal error that the console alone tells opens the
+// Error box where nobody sees the console. Each case runs in a child
+// process, as the editor would start: SDL not started before.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +80,39 @@ TEST_F(WindowlessReports, BeforeTheVideoStarts) {
   });
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.output, "[FAILED] An early error\n");
+}
+
+// With the console seen the line is all and the program ends at once (a box
+// would hold it until the 20 s bound); with standard output closed the Error
+// box opens on the display.
+TEST_F(WindowlessReports, AConsoleOnlyErrorShowsItsBoxWhereNobodySeesTheConsole) {
+  const auto fail = [this] {
+    BoundTheWait();
+    setenv("DISPLAY", display.c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
+    snprintf(sError, sizeof sError, "IMG_LoadTexture: png/various/loading.png missing!");
+    FailedAndExit();
+  };
+  const ChildRun seen = RunInChild(fail);
+  EXPECT_EQ(seen.status, 1);
+  EXPECT_EQ(seen.output, "[FAILED] IMG_LoadTexture: png/various/loading.png missing!\n");
+
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    close(1);
+    fail();
+  }
+  const std::string look = "xwininfo -display " + display + " -root -tree | grep -c '\"Error\"'";
+  bool shown = false;
+  for (int tries = 0; tries < 150 && !shown; tries++) {
+    shown = RunCommand(look).output != "0\n";
+    if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  EXPECT_TRUE(shown) << "no Error box on " << display;
+  kill(-child, SIGKILL);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
 }
 
 }  // namespace

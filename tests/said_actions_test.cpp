@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"

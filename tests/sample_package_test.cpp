@@ -13,6 +13,7 @@
 
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support/package_jar.h"
 #include "support/testenv.h"
 

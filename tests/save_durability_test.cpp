@@ -21,6 +21,9 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
+#include "session/save.h"
+#include "support/mounts.h"
 #include "support/testenv.h"
 
 namespace {
@@ -106,6 +109,10 @@ const std::vector<std::string> kBackupLevelAndJar = {
     "fsync jar",
     // The archive library's own rename of its temporary file.
     "rename jar/game.jar.kelvora-part.XXXXXX jar/game.jar.kelvora-part",
+    // The record of which JAR uncomp/ holds names the new one first.
+    "fsync uncomp.source.kelvora-part",
+    "rename uncomp.source.kelvora-part uncomp.source",
+    "fsync .",
     "fsync jar/game.jar.kelvora-part",
     "rename jar/game.jar.kelvora-part jar/game.jar",
     "fsync jar",
@@ -122,7 +129,7 @@ std::vector<std::string> Then(std::vector<std::string> first) {
 
 // The original is a hard link to the JAR, or, where the file system refuses
 // links, a full copy written whole and renamed; either way it holds the game
-// as it came.
+// as it came, made at the first save only: the next save leaves it alone.
 TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
   const struct {
     bool refuse;
@@ -147,13 +154,25 @@ TEST_F(SaveDurability, EachFileIsOnTheDiskBeforeItsRenameAndEachRenameAfterIt) {
     EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
     EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
+
+    const std::string saved = ReadFile("jar/game.jar");
+    ShownLevel().ulPrinceX = 120;
+    ShownOpen().iChanged = 1;
+    gCalls.clear();
+    LevelSave();
+    EXPECT_EQ(ShownOpen().iChanged, 0);
+    EXPECT_EQ(gCalls, kBackupLevelAndJar);
+    EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
+    EXPECT_TRUE(ReadFile("jar/backup.bak") == saved);
+    ShownLevel().ulPrinceX = 100;
   }
 }
 
 // No copy can be made (links refused, and a folder where the copy's
-// temporary file belongs): the save asks, once, with the system's reason. No
-// changes nothing; yes saves without the original, and the saves after it in
-// the same run neither ask again nor take the changed JAR for the original.
+// temporary file belongs): the save asks, with the system's reason. No
+// changes nothing; yes saves without the original and marks the JAR as
+// changed without it, so that no save after it, in this run or the next,
+// asks again or takes the changed JAR for the original.
 TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
   gRefuseLinks = true;
   ASSERT_EQ(mkdir("jar/game.jar.original.bak.kelvora-part", 0700), 0);
@@ -193,6 +212,40 @@ TEST_F(SaveDurability, WhenNoOriginalCanBeKeptTheSaveAsksFirst) {
   EXPECT_EQ(ShownOpen().iChanged, 0);
   EXPECT_EQ(asked.size(), 2u);
   EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
+  // The next run's first save finds the mark beside the JAR.
+  EXPECT_TRUE(std::filesystem::exists("jar/game.jar.no-original"));
+  EXPECT_EQ(KeepOriginal(), 0);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.original.bak"));
+}
+
+// A yes while jar/ refuses writes holds for that save only, which cannot
+// change the JAR either: once jar/ is writable again the next save keeps the
+// JAR as it came as the original, asks nothing, and leaves no mark.
+TEST_F(SaveDurability, ASaveAnywayIntoAReadOnlyJarFolderLeavesTheOriginalToBeKept) {
+  static int asked;
+  asked = 0;
+  AskChangeWithoutOriginal = [](const char*) {
+    asked++;
+    return true;
+  };
+  testing::internal::CaptureStdout();
+  {
+    ReadOnlyFolder readOnly("jar");
+    ASSERT_TRUE(readOnly.ok());
+    LevelSave();
+  }
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  EXPECT_TRUE(ReadFile("jar/game.jar") == jar_);
+  LevelSave();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  EXPECT_TRUE(ReadFile("jar/game.jar.original.bak") == jar_);
+  EXPECT_TRUE(ReadFile("jar/backup.bak") == jar_);
+  EXPECT_TRUE(ReadFile("jar/game.jar") != jar_);
+  EXPECT_FALSE(std::filesystem::exists("jar/game.jar.no-original"));
 }
 
 }  // namespace

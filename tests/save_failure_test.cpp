@@ -17,6 +17,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 #include "support/mounts.h"
 #include "support/package_jar.h"
 #include "support/screenenv.h"

@@ -12,6 +12,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/screenenv.h"
 
 namespace {
@@ -149,13 +151,13 @@ TEST_F(MainScreen, EveryObjectAtItsAnchor) {
       {"potion 3", [] { ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 300, ShownLevel().ulPotionY[1] = 200, ShownLevel().ulPotionType[1] = 3; }, &imgpotion3, -11, -12},
       {"loose 0", [] { ShownLevel().ulNrLoose = 1, ShownLevel().ulLooseX[1] = 300, ShownLevel().ulLooseY[1] = 200, ShownLevel().ulLooseRight[1] = 0; }, &imgloose0, -13, -20},
       {"loose 1", [] { ShownLevel().ulNrLoose = 1, ShownLevel().ulLooseX[1] = 300, ShownLevel().ulLooseY[1] = 200, ShownLevel().ulLooseRight[1] = 1; }, &imgloose1, -15, -20},
-      {"torch", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '0'; }, &imgtorchsprite, -17, -28},
-      {"pillar", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 1, ShownLevel().ulFrontTypeNr[2] = '1'; }, &imgpillarfront, -1, -45},
-      {"skeleton", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '2'; }, &imgskeleton, -9, -8},
-      {"wall slash", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '3'; }, &imgwalltopleftslash, -9, -24},
-      {"wall dot", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '4'; }, &imgwalltopleftdot, -9, -24},
-      {"wall bottom", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '5'; }, &imgwallbottomleft, -9, -24},
-      {"climbable", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '6'; }, &imgfloorclimbable, -3, -12},
+      {"torch", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '0'; }, &imgtorchsprite, -17, -28},
+      {"pillar", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 2, ShownLevel().ulFrontType[1] = 1, ShownLevel().ulFrontTypeNr[2] = '1'; }, &imgpillarfront, -1, -45},
+      {"skeleton", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '2'; }, &imgskeleton, -9, -8},
+      {"wall slash", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '3'; }, &imgwalltopleftslash, -9, -24},
+      {"wall dot", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '4'; }, &imgwalltopleftdot, -9, -24},
+      {"wall bottom", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '5'; }, &imgwallbottomleft, -9, -24},
+      {"climbable", [] { ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 300, ShownLevel().ulFrontY[1] = 200, ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontType[1] = 0, ShownLevel().ulFrontTypeNr[1] = '6'; }, &imgfloorclimbable, -3, -12},
       {"delete mark", [] { deleteMark.x = 300, deleteMark.y = 200; }, &imgdelete, -3, -3},
   };
   for (const Case& c : kCases) {
@@ -316,14 +318,18 @@ TEST_F(MainScreen, WarningsOnEveryRedrawAlsoOffScreen) {
   ShownLevel().ulNrSpikes = 1, ShownLevel().ulSpikeX[1] = 4000, ShownLevel().ulSpikeY[1] = 6000, ShownLevel().ulSpikeRight[1] = 2;
   ShownLevel().ulNrPotions = 1, ShownLevel().ulPotionX[1] = 4000, ShownLevel().ulPotionY[1] = 6000, ShownLevel().ulPotionType[1] = 4;
   ShownLevel().ulNrLoose = 1, ShownLevel().ulLooseX[1] = 4000, ShownLevel().ulLooseY[1] = 6000, ShownLevel().ulLooseRight[1] = 7;
-  ShownLevel().ulNrFront = 1, ShownLevel().ulFrontX[1] = 4000, ShownLevel().ulFrontY[1] = 6000, ShownLevel().ulFrontType[1] = 0;
-  ShownLevel().ulFrontTypeNr[1] = '7';
+  // The second front's type lies past the level's type table: unknown, as
+  // the level check calls it, whatever the slot after the table holds.
+  ShownLevel().ulNrFront = 2, ShownLevel().ulFrontX[1] = 4000, ShownLevel().ulFrontY[1] = 6000, ShownLevel().ulFrontType[1] = 0;
+  ShownLevel().ulFrontX[2] = 4000, ShownLevel().ulFrontY[2] = 6000, ShownLevel().ulFrontType[2] = 1;
+  ShownLevel().ulFrontTypes = 1, ShownLevel().ulFrontTypeNr[1] = '7', ShownLevel().ulFrontTypeNr[2] = '0';
   ShownLevel().ulNrGuards = 1, ShownLevel().ulGuardX[1] = 300, ShownLevel().ulGuardY[1] = 200, ShownLevel().ulGuardDir[1] = 2;
   const std::string expected =
       "[ WARN ] Unknown spikes right: 2!\n"
       "[ WARN ] Unknown potion: 4\n"
       "[ WARN ] Unknown loose: 7\n"
-      "[ WARN ] Unknown front: 55 (0x37)\n";
+      "[ WARN ] Unknown front: 55 (0x37)\n"
+      "[ WARN ] Unknown front: its type lies past the level's type table\n";
   for (int redraw = 0; redraw < 2; redraw++) {
     testing::internal::CaptureStdout();
     ShowScreen();

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -17,6 +18,8 @@
 #include "sample.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -134,6 +137,42 @@ TEST_F(LevelsOpen, SwitchingKeepsEachLevelWithItsEditsAndHistory) {
   EXPECT_EQ(ReadFile("uncomp/3.lvl"), SampleLevelBytes(3));
 }
 
+// Each level comes back with exactly the view it was left with, Home's
+// centring or a drag, and one shown the first time starts at its origin
+// (with the zoom of the level left) however the level left was viewed.
+TEST_F(LevelsOpen, EachLevelKeepsItsOwnView) {
+  auto origin = [] { return std::make_pair(MapStartX(), MapStartY()); };
+  // Level 3 as it is first shown from level 2 at Home's zoom, not centred.
+  Key(SDLK_HOME);
+  const int homeZoom = iZoom;
+  ASSERT_NE(homeZoom, 4);
+  Key(SDLK_0 + homeZoom);
+  Key(SDLK_EQUALS);
+  ASSERT_EQ(iCurLevel, 3);
+  const auto level3First = origin();
+
+  StartFresh();
+  Key(SDLK_HOME);
+  const auto level2Home = origin();
+  Key(SDLK_EQUALS);
+  ASSERT_EQ(iCurLevel, 3);
+  EXPECT_EQ(origin(), level3First) << "level 3, first shown";
+  Key(SDLK_4);
+  PushMotion(300, 300);
+  Push(ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT));
+  Push(MotionEvent(228, 270));
+  Push(ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT));
+  MainPass();
+  const auto level3Dragged = origin();
+  ASSERT_NE(level3Dragged, level3First);
+  Key(SDLK_EQUALS);
+  Key(SDLK_MINUS);
+  EXPECT_EQ(origin(), level3Dragged) << "level 3, back";
+  Key(SDLK_MINUS);
+  ASSERT_EQ(iCurLevel, 2);
+  EXPECT_EQ(origin(), level2Home) << "level 2, back";
+}
+
 TEST_F(LevelsOpen, TheLevelNumberIsMarkedWhileUnsaved) {
   // The pixels right of the digit, up to the next-level button.
   auto besideTheNumber = [] {
@@ -206,5 +245,6 @@ TEST_F(LevelsOpen, ASelectionFollowsItsCellsThroughAResize) {
   EXPECT_EQ(ShownLevel().ulWidth, 35u);
   EXPECT_TRUE(RectEmpty(Selection()));
   ASSERT_NE(StatusText(), nullptr);
-  EXPECT_STREQ(StatusText(), "Level is now 35 \xD7 12; the selected cells are gone: selection cleared");
+  EXPECT_STREQ(StatusText(),
+               "Level is now 35 \xD7 12; the selected cells are gone: selection cleared; removed 11 objects");
 }

@@ -9,11 +9,14 @@
 
 #include "app/app.h"
 #include "editors/editors.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 #include "support/closing.h"
 #include "support/events.h"
 #include "support/sample_work.h"
@@ -77,6 +80,20 @@ TEST_F(TextEditor, TypedTextGoesInUpToTheFirstRefusedCharacter) {
   ASSERT_NE(TextMessage(), nullptr);
   EXPECT_STREQ(TextMessage(), "The game's font has no '1'.");
   EXPECT_EQ(ShownOpen().iChanged, 1);
+}
+
+// Typed key by key, the refused digits leave their word on the screen while
+// the rest of the sentence goes in; the next visit starts without it.
+TEST_F(TextEditor, RefusalStaysUntilTheEditorCloses) {
+  std::vector<SDL_Event> events = {MotionEvent(kLineX, LineY(4))};
+  for (const char* c = "Level 12 is hard"; *c != '\0'; c++) events.push_back(TextInputEvent(std::string(1, *c).c_str()));
+  RunText(events);
+  EXPECT_STREQ(ShownLevel().arTextLine[4], "Level  is hard");
+  ASSERT_NE(TextMessage(), nullptr);
+  EXPECT_STREQ(TextMessage(), "The game's font has no '2'.");
+  RunText({MotionEvent(kLineX, LineY(4)), TextInputEvent("!")});
+  EXPECT_STREQ(ShownLevel().arTextLine[4], "Level  is hard!");
+  EXPECT_EQ(TextMessage(), nullptr);
 }
 
 // Typing counts at once (a quit from the editor asks), but a visit that
@@ -381,7 +398,11 @@ TEST_F(TextEditor, EditsAtTheCaret) {
       {"a refused sign beyond Latin-1", "Gate", {TextInputEvent("\xE2\x82\xAC")}, "Gate", "The game's font has no U+20AC."},
       {"a full line", "aaaaaaaaaaaaaaaaaaaaaa", {key(SDLK_HOME), TextInputEvent("b")}, "aaaaaaaaaaaaaaaaaaaaaa",
        "The line is full: 22 characters."},
-      {"the word goes with the next edit", "Gat", {TextInputEvent("9"), TextInputEvent("e")}, "Gate", nullptr},
+      {"the word stays through later edits and moves", "Gat",
+       {TextInputEvent("9"), TextInputEvent("e"), key(SDLK_LEFT), key(SDLK_BACKSPACE), key(SDLK_END)}, "Gae",
+       "The game's font has no '9'."},
+      {"the next refusal takes its place", "Gat", {TextInputEvent("9"), TextInputEvent("e"), TextInputEvent(",")},
+       "Gate", "The game's font has no ','."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

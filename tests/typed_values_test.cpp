@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "main_screen/main_screen.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/sample_work.h"
 #include "support/screenenv.h"
@@ -126,6 +127,9 @@ TEST_F(TypedValues, TypedNumberOnEachScreen) {
        42, nullptr},
       {kObjectEditor, "a click elsewhere", Join(Keys("7"), ClickAt({300, 660})), 7, nullptr},
       {kObjectEditor, "Return with nothing typed", {KeyEvent(SDLK_RETURN)}, -1, nullptr},
+      {kObjectEditor, "a clamp still said after the next field",
+       Join(Keys("300"), {KeyEvent(SDLK_TAB), KeyEvent(SDLK_4), KeyEvent(SDLK_RETURN)}), 255,
+       "300 is above 255, the most here: set to 255."},
       {kLevelSize, "in range", Join(Keys("42"), {KeyEvent(SDLK_RETURN)}), 42, nullptr},
       {kLevelSize, "above the maximum", Join(Keys("300"), {KeyEvent(SDLK_RETURN)}), 255,
        "300 is above 255, the most here: set to 255."},
@@ -180,6 +184,44 @@ TEST_F(TypedValues, ReturnAppliesOnlyTheNumberAndTabMoves) {
   Push({KeyEvent(SDLK_TAB, KMOD_LSHIFT), KeyEvent(SDLK_1), KeyEvent(SDLK_RETURN), KeyEvent(SDLK_ESCAPE)});
   ChangeFront();
   EXPECT_EQ(iFront1901, 1);
+}
+
+// Every key and button that chooses, moves or closes takes the number being
+// typed first, as a click elsewhere does; only Escape drops it.
+TEST_F(TypedValues, KeysAndButtonsThatActTakeTheNumberBeingTyped) {
+  const struct {
+    Screen screen;
+    const char* what;
+    SDL_Event event;
+    uint32_t gatesAdded;  // by the object editor, with 9 times 12 as the time
+  } kCases[] = {
+      {kObjectEditor, "Space", KeyEvent(SDLK_SPACE), 1},
+      {kObjectEditor, "A", PadUpEvent(SDL_CONTROLLER_BUTTON_A), 1},
+      {kObjectEditor, "C, kept for the next visit", KeyEvent(SDLK_c), 0},
+      {kObjectEditor, "B, kept for the next visit", PadUpEvent(SDL_CONTROLLER_BUTTON_B), 0},
+      {kObjectEditor, "Down", KeyEvent(SDLK_DOWN), 0},
+      {kLevelSize, "Space", KeyEvent(SDLK_SPACE), 0},
+      {kLevelSize, "A", PadUpEvent(SDL_CONTROLLER_BUTTON_A), 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(kScreenNames[c.screen]) + ": " + c.what);
+    StartFresh();
+    const uint32_t gates = ShownLevel().ulNrGates;
+    // In the object editor the cursor goes to the gate's tile first.
+    std::vector<SDL_Event> events;
+    if (c.screen == kObjectEditor) events.push_back(KeyEvent(SDLK_LEFT));
+    events = Join(Join(events, ClickAt(kFirstField[c.screen])), Keys("9"));
+    events.push_back(c.event);
+    // A field left focused would take the Escape that leaves the object
+    // editor: one more, so that it closes whatever the key did.
+    if (c.screen == kObjectEditor) events.push_back(KeyEvent(SDLK_ESCAPE));
+    EXPECT_EQ(RunScreen(c.screen, events), 9);
+    EXPECT_EQ(TypedFocus(), -1);
+    EXPECT_EQ(ShownLevel().ulNrGates, gates + c.gatesAdded);
+    if (c.gatesAdded != 0) {
+      EXPECT_EQ(ShownLevel().ulGateTimeOpen[ShownLevel().ulNrGates], 9u * 12u);
+    }
+  }
 }
 
 TEST_F(TypedValues, LevelSizePageKeysStepByTen) {

@@ -14,6 +14,10 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 source "$repo/tests/e2e/session.sh"
 source "$repo/tests/windows/wine.sh"
 trap 'E2EStop; WineStop' EXIT
+# Every wait polls for what it waits for; under Wine on a loaded machine the
+# desktop process and the program's start take far longer than natively, so
+# the bound that only stops a hang is wider.
+e2e_timeout=${E2E_TIMEOUT:-300}
 E2ENeed Xvfb xdotool xwininfo unzip python3
 WineNeed
 

@@ -49,6 +49,19 @@ void ParseCommandLine(int argc, char* argv[]);
 
 void ShowUsage();
 [[noreturn]] void ErrorAndExit();
+// A fatal error that the console line alone tells (a picture or a level
+// file that cannot be read): "[FAILED]" and sError, and the Error box too
+// when nobody sees the console (ConsoleSeen), then the fatal status.
+[[noreturn]] void FailedAndExit();
+// The status of a fatal error: 1, and 2 with --check, where it means that
+// the levels could not be checked.
+int FatalStatus();
+// Registers a function that runs as the program ends, on every way out
+// (exit, a fatal error, the quit path), the last registered first; one
+// registered again runs once. For a part whose thread must end before the
+// process does: a thread still running when the program's globals go
+// aborts the program.
+void AtProgramEnd(void (*hook)());
 void Warning();
 // The video driver in use (or, before the video starts, asked for) when it
 // is one that shows no window, else nullptr.

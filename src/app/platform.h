@@ -17,6 +17,21 @@
 // else to kelvora.log beside the program. Returns true when it went into
 // the sample work folder.
 bool StartPlatform();
+// Whether someone may read the console lines: false on Windows while they go
+// to kelvora.log (the program was started without a console, as by a double
+// click) and on POSIX systems while standard output is closed.
+bool ConsoleSeen();
+
+// The text of an errno value, as strerror gives it, or the platform's own
+// where strerror's says nothing useful: on Windows a file that another
+// program holds open (a sharing or lock violation), which every function
+// here reports as an errno of its own.
+const char* ErrorReason(int error);
+
+// Whether the file may be read and written, as access(2) with R_OK | W_OK
+// tells; on Windows also that no other program holds it open without
+// sharing it, which would refuse the reading or the rename that replaces it.
+int CheckReadWrite(const char* path);
 
 // open(2) with its flags, for exact bytes (no line-end translation); the
 // descriptor is never inherited by a program the editor starts. A new file

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/platform.h"
 
@@ -24,6 +25,12 @@ bool StartPlatform() {
   setvbuf(stdout, nullptr, _IOLBF, 0);
   return false;
 }
+
+bool ConsoleSeen() { return fcntl(1, F_GETFD) != -1; }
+
+const char* ErrorReason(int error) { return strerror(error); }
+
+int CheckReadWrite(const char* path) { return access(path, R_OK | W_OK); }
 
 int OpenBytes(const char* path, int flags, int mode) {
   return open(path, flags | O_CLOEXEC, mode);

@@ -3,7 +3,8 @@
 // the ANSI code page (UTF-8 too only where the program's manifest is heeded:
 // Windows 10 1903 and later). Files open in binary mode, never inherited;
 // renames replace and reach the disk before they return; there are no links,
-// so the caller copies; a program is started with CreateProcessW.
+// so the caller copies; a program is started with CreateProcessW. A file that
+// another program holds open has an errno and a text of its own.
 #define _CRT_RAND_S  // rand_s, for the names of temporary folders
 #include <fcntl.h>
 #include <io.h>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/app.h"
@@ -33,6 +35,13 @@ std::wstring Wide(const char* text) {
   return wide;
 }
 
+// The errno of a file that another program holds open: one that the C
+// runtime never sets, whose strerror text ("Unknown error") ErrorReason
+// replaces.
+constexpr int kInUse = ETXTBSY;
+constexpr char kInUseText[] =
+    "the file is open in another program; close it there and try again";
+
 // errno for the Windows error of the last call that failed.
 struct ErrorMapping {
   DWORD windows;
@@ -41,7 +50,7 @@ struct ErrorMapping {
 constexpr ErrorMapping kErrors[] = {
     {ERROR_FILE_NOT_FOUND, ENOENT},    {ERROR_PATH_NOT_FOUND, ENOENT},
     {ERROR_INVALID_NAME, ENOENT},      {ERROR_ACCESS_DENIED, EACCES},
-    {ERROR_SHARING_VIOLATION, EACCES}, {ERROR_LOCK_VIOLATION, EACCES},
+    {ERROR_SHARING_VIOLATION, kInUse}, {ERROR_LOCK_VIOLATION, kInUse},
     {ERROR_WRITE_PROTECT, EROFS},      {ERROR_FILE_EXISTS, EEXIST},
     {ERROR_ALREADY_EXISTS, EEXIST},    {ERROR_DISK_FULL, ENOSPC},
     {ERROR_HANDLE_DISK_FULL, ENOSPC},  {ERROR_FILENAME_EXCED_RANGE, ENAMETOOLONG},
@@ -55,6 +64,16 @@ int FailWithLastError() {
     if (mapping.windows == code) errno = mapping.error;
   }
   return -1;
+}
+
+// Whether another program holds the file open without letting it be
+// removed or replaced.
+bool HeldOpen(const std::wstring& path) {
+  HANDLE handle = CreateFileW(path.c_str(), DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  return handle == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 // The program's own folder, with a separator at its end.
@@ -105,9 +124,12 @@ bool SendOutputTo(const std::wstring& path) {
   return sent;
 }
 
+// Whether the console lines go where someone may read them.
+bool consoleSeen = true;
+
 // Standard output as it came when it leads somewhere (a file or pipe it was
 // redirected to), else the console of the program that started this one,
-// else kelvora.log in folder.
+// else kelvora.log in folder, which nobody watches.
 void StartConsole(const std::wstring& folder) {
   HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
   if (output != nullptr && output != INVALID_HANDLE_VALUE &&
@@ -118,6 +140,7 @@ void StartConsole(const std::wstring& folder) {
     SetConsoleOutputCP(CP_UTF8);
     if (SendOutputTo(L"CONOUT$")) return;
   }
+  consoleSeen = false;
   SendOutputTo(folder + L"kelvora.log");
 }
 
@@ -154,9 +177,29 @@ bool StartPlatform() {
   return !HoldsJar(L"jar") && HoldsJar(L"sample\\jar") && SetCurrentDirectoryW(L"sample");
 }
 
+bool ConsoleSeen() { return consoleSeen; }
+
+const char* ErrorReason(int error) { return error == kInUse ? kInUseText : strerror(error); }
+
+int CheckReadWrite(const char* path) {
+  const std::wstring wide = Wide(path);
+  if (_waccess(wide.c_str(), 06) != 0) return -1;
+  // What a save does to the JAR: read it, and replace it (DELETE).
+  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return FailWithLastError();
+  CloseHandle(handle);
+  return 0;
+}
+
 int OpenBytes(const char* path, int flags, int mode) {
   (void)mode;
-  return _wopen(Wide(path).c_str(), flags | O_BINARY | O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  const int fd = _wopen(Wide(path).c_str(), flags | O_BINARY | O_NOINHERIT, _S_IREAD | _S_IWRITE);
+  // The C runtime calls a sharing violation EACCES; the Windows error it
+  // leaves tells it apart.
+  if (fd == -1 && errno == EACCES) FailWithLastError();
+  return fd;
 }
 
 int SyncPath(const char* path) {
@@ -181,6 +224,11 @@ int RenameOver(const char* from, const char* to) {
   if (MoveFileExW(Wide(from).c_str(), Wide(to).c_str(),
                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     return 0;
+  }
+  // A target that another program holds open is refused as access denied.
+  if (GetLastError() == ERROR_ACCESS_DENIED && HeldOpen(Wide(to))) {
+    errno = kInUse;
+    return -1;
   }
   return FailWithLastError();
 }

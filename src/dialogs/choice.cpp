@@ -1,12 +1,17 @@
 // Runs a three-answer prompt from its description: turns each event into
 // one of the prompt's answers, keeps the pop-up drawn while the mouse works
 // its buttons, and applies the prompt's rule for several answers in a pass.
+// Draws every prompt the same way: its panel, message, own heading and
+// buttons.
 #include "dialogs/choice.h"
 
 #include "dialogs/dialogs.h"
 #include "media/media.h"
 
 namespace {
+
+constexpr int kHeadingSize = 14, kSmallestLineSize = 11;
+constexpr SDL_Color kHeadingInk = {232, 186, 72, 255};  // the panel's gold
 
 const Choice* sChoice = nullptr;  // the prompt open on top
 int iAnswer = kNoAnswer;          // its answer so far
@@ -79,6 +84,24 @@ bool ChoiceEvent(const SDL_Event& event) {
 }
 
 }  // namespace
+
+void ShowChoice(const ChoiceLook& look, const ModalButton (&buttons)[kModalButtons],
+                const char* heading, int lines, int size) {
+  const float scale = static_cast<float>(iScale);
+  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, scale, 1);
+  ShowImage(*look.panel, look.left, look.top, "prompt panel", ascreen, scale, 1);
+  const int fitting = FitLines(lines, size, kSmallestLineSize, look.textWidth);
+  DisplayText(look.textLeft, look.textTop, fitting, lines, color_wh, 1);
+  DisplayCentred(heading, look.left + look.width / 2, look.headingTop, kHeadingSize, kHeadingInk);
+  for (int answer = 0; answer < kModalButtons; answer++) {
+    const ModalButton& button = buttons[answer];
+    ShowImage(look.pictures[answer][*button.pressed == 1 ? 2 : 1], button.left, button.top,
+              "prompt button", ascreen, scale, 1);
+  }
+  SDL_RenderPresent(ascreen);
+}
+
+const Choice* OpenChoice() { return sChoice; }
 
 int RunChoice(const Choice& choice) {
   // A prompt answered by a key while a button was held must not open pressed.

@@ -1,8 +1,7 @@
 // The prompt before a play-test when levels have problems: a pop-up over the
-// main screen naming the levels, with Play anyway (P, Return or the keypad's
-// Enter, pad A), Show (S, pad X) and Cancel (Escape, C, pad B). Its buttons
-// are drawn here as labelled boxes, since their words do not fit the pop-ups'
-// button pictures.
+// main screen naming the levels, with Play (P, Return or the keypad's
+// Enter, pad A), Show (S, pad X) and Cancel (Escape, C, pad B), in the save
+// prompt's panel and button shape.
 #include <cstdio>
 #include <cstring>
 
@@ -17,50 +16,35 @@ namespace {
 int iPlayOn = 0, iShowOn = 0, iProblemCancelOn = 0;
 
 // By answer.
-constexpr ModalButton kButtons[] = {
-    {&iPlayOn, 450, 428, 535, 460}, {&iShowOn, 177, 428, 262, 460}, {&iProblemCancelOn, 313, 428, 398, 460}};
-constexpr const char* kLabels[] = {"Play anyway", "Show", "Cancel"};
-constexpr int kLabelSize = 12, kLabelY = 9;
-constexpr int kMessageFontSize = 15, kLineChars = 40;  // a line of the pop-up's text at 15 points
-constexpr SDL_Color kFace = {232, 220, 190, 255}, kPressedFace = {200, 170, 90, 255};
-constexpr SDL_Color kEdge = {90, 60, 20, 255};
+constexpr ModalButton kButtons[] = {PanelButton(&iPlayOn, kPanelRight), PanelButton(&iShowOn, kPanelLeft),
+                                    PanelButton(&iProblemCancelOn, kPanelMiddle)};
+constexpr ChoiceLook kLook = PanelLook(imgplay, imgshow, imgcancel);
+constexpr int kMessageFontSize = 15;
 
 char sMessage[kMessageSize + 1];
 
-void Box(const ModalButton& area, SDL_Color face) {
-  const SDL_Rect rect = {area.left * iScale, area.top * iScale, (area.right - area.left) * iScale,
-                         (area.bottom - area.top) * iScale};
-  SDL_SetRenderDrawColor(ascreen, face.r, face.g, face.b, face.a);
-  SDL_RenderFillRect(ascreen, &rect);
-  SDL_SetRenderDrawColor(ascreen, kEdge.r, kEdge.g, kEdge.b, kEdge.a);
-  SDL_RenderDrawRect(ascreen, &rect);
+// The message goes onto two lines, broken at the last space that lets the
+// first fit the panel's field (at the first space when none does); the
+// second may still be drawn smaller.
+void BreakMessage() {
+  const size_t whole = strlen(sMessage);
+  size_t cut = whole;
+  if (TextWidth(sMessage, kMessageFontSize) > kLook.textWidth) {
+    for (const char* space = strchr(sMessage, ' '); space != nullptr; space = strchr(space + 1, ' ')) {
+      const size_t first = static_cast<size_t>(space - sMessage);
+      snprintf(arText[0], kScratchTextBound, "%.*s", static_cast<int>(first), sMessage);
+      if (cut != whole && TextWidth(arText[0], kMessageFontSize) > kLook.textWidth) break;
+      cut = first;
+    }
+  }
+  snprintf(arText[0], kScratchTextBound, "%.*s", static_cast<int>(cut), sMessage);
+  snprintf(arText[1], kScratchTextBound, "%s", cut < whole ? sMessage + cut + 1 : "");
 }
 
 void Show() {
-  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, static_cast<float>(iScale), 1);
-  ShowImage(imgpopup_yn, 160, 202, "imgpopup_yn", ascreen, static_cast<float>(iScale), 1);
-  // The message goes onto two lines, broken at the last space that lets the
-  // first fit the panel.
-  int cut = 0;
-  for (int n = 0; sMessage[n] != '\0'; n++) {
-    if (sMessage[n] == ' ' && (n <= kLineChars || cut == 0)) cut = n;
-  }
-  if (strlen(sMessage) <= static_cast<size_t>(kLineChars) || cut == 0) cut = static_cast<int>(strlen(sMessage));
-  snprintf(arText[0], kScratchTextBound, "%.*s", cut, sMessage);
-  snprintf(arText[1], kScratchTextBound, "%s", sMessage[cut] == ' ' ? sMessage + cut + 1 : sMessage + cut);
+  BreakMessage();
   snprintf(arText[2], kScratchTextBound, "%s", "Play anyway, show the first or cancel?");
-  DisplayText(190, 231, kMessageFontSize, 3, color_wh, 1);
-  for (int answer = 0; answer < kModalButtons; answer++) {
-    const ModalButton& area = kButtons[answer];
-    const SDL_Color face = *area.pressed == 1 ? kPressedFace : kFace;
-    Box(area, face);
-    int w = 0, h = 0;
-    if (font[kLabelSize] != nullptr) TTF_SizeText(font[kLabelSize], kLabels[answer], &w, &h);
-    const int width = area.right - area.left;
-    snprintf(arText[0], kScratchTextBound, "%s", kLabels[answer]);
-    DisplayText(area.left + (width - w / iScale) / 2, area.top + kLabelY, kLabelSize, 1, face, 1);
-  }
-  SDL_RenderPresent(ascreen);
+  ShowChoice(kLook, kButtons, "Play-test with problems?", 3, kMessageFontSize);
 }
 
 // The first answer closes the prompt.

@@ -16,6 +16,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 // 1 while the left button is held on the save prompt's button.
 int iYesOn = 0, iNoOn = 0, iCancelOn = 0;
@@ -30,6 +31,11 @@ enum Answer { kYes, kNo, kCancel };
 // The reason the original cannot be kept while that question is open, else
 // nullptr.
 const char* sOriginalReason = nullptr;
+
+// By answer.
+constexpr ModalButton kButtons[] = {PanelButton(&iYesOn, kPanelRight), PanelButton(&iNoOn, kPanelLeft),
+                                    PanelButton(&iCancelOn, kPanelMiddle)};
+constexpr ChoiceLook kLook = PanelLook(imgyes, imgno, imgcancel);
 
 // The question of the open prompt, under the line naming the levels.
 constexpr const char* kQuestions[] = {
@@ -57,7 +63,7 @@ void Answered(int answer) {
 // then this prompt is shown again and waits for its own answer.
 constexpr Choice kPrompt = {
     ShowPopUpSave,
-    {{&iYesOn, 450, 428, 535, 460}, {&iNoOn, 177, 428, 262, 460}, {&iCancelOn, 313, 428, 398, 460}},
+    {kButtons[0], kButtons[1], kButtons[2]},
     {{SDLK_y, kYes}, {SDLK_n, kNo}, {SDLK_ESCAPE, kCancel}, {SDLK_c, kCancel}},
     {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B},
     kCloseQuits,
@@ -98,19 +104,11 @@ void PopUpSave(SaveQuestion question) {
 }
 
 void ShowPopUpSave() {
-  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, static_cast<float>(iScale), 1);
-  ShowImage(imgpopup_yn, 160, 202, "imgpopup_yn", ascreen, static_cast<float>(iScale), 1);
-  ShowImage(imgyes[iYesOn == 1 ? 2 : 1], 450, 428, "imgyes", ascreen, static_cast<float>(iScale),
-            1);
-  ShowImage(imgno[iNoOn == 1 ? 2 : 1], 177, 428, "imgno", ascreen, static_cast<float>(iScale), 1);
-  ShowImage(imgcancel[iCancelOn == 1 ? 2 : 1], 313, 428, "imgcancel", ascreen,
-            static_cast<float>(iScale), 1);
   if (sOriginalReason != nullptr) {
     // The system's longest error texts fit the field at the smaller size.
     snprintf(arText[0], kScratchTextBound, "The original game cannot be kept:");
     snprintf(arText[1], kScratchTextBound, "%s. Save anyway?", sOriginalReason);
-    DisplayText(190, 231, 14, 2, color_wh, 1);
-    SDL_RenderPresent(ascreen);
+    ShowChoice(kLook, kButtons, "Save without the original?", 2, 14);
     return;
   }
   int levels[kLevels];
@@ -126,6 +124,5 @@ void ShowPopUpSave() {
     snprintf(arText[line++], kScratchTextBound, "%s unsaved changes.", verb);
   }
   snprintf(arText[line++], kScratchTextBound, "%s", kQuestions[iQuestion]);
-  DisplayText(190, 231, kLineSize, line, color_wh, 1);
-  SDL_RenderPresent(ascreen);
+  ShowChoice(kLook, kButtons, "Save your changes?", line, kLineSize);
 }

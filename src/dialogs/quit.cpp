@@ -6,8 +6,9 @@
 
 #include "dialogs/dialogs.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 
 bool AnyUnsaved() {
   int levels[kLevels];

@@ -1,8 +1,8 @@
 // The recovery prompt: at start, over the first drawing of the main screen
-// and before the start-up pop-up, it offers the unsaved edits that an editor
-// which did not close normally left in recovery/. Restore brings them back as
-// unsaved edits, Drop moves them into recovery/dropped/, Later leaves them
-// for the next start.
+// and before the start-up pop-up, it offers the unsaved edits that editors
+// which did not close normally left in recovery/, one set at a time, oldest
+// first. Restore brings them back as unsaved edits, Drop moves them into
+// recovery/dropped/, Later leaves them for the next start.
 #include <cstdio>
 #include <ctime>
 
@@ -10,7 +10,7 @@
 #include "dialogs/choice.h"
 #include "dialogs/dialogs.h"
 #include "level/level.h"
-#include "level/recovery.h"
+#include "session/recovery.h"
 #include "media/media.h"
 #include "screen/screen.h"
 
@@ -19,30 +19,34 @@ namespace {
 enum Answer { kRestore, kDrop, kLater };
 
 int iRestoreOn = 0, iDropOn = 0, iLaterOn = 0;
-int iHeld = 0;  // the levels offered
+int iSet = 0;  // the set offered
+
+// By answer.
+constexpr ModalButton kButtons[] = {
+    {&iRestoreOn, 477, 428, 562, 460}, {&iDropOn, 149, 428, 234, 460}, {&iLaterOn, 313, 428, 398, 460}};
+constexpr ChoiceLook kLook = {
+    &imgpopup_recovery, 116, 202, 480, 140, 231, 436, 352, {imgrestore, imgdrop, imglater}};
 
 void ShowRecoveryPrompt() {
-  const float scale = static_cast<float>(iScale);
-  ShowImage(imgfaded, 0, 0, "imgfaded", ascreen, scale, 1);
-  ShowImage(imgpopup_recovery, 116, 202, "imgpopup_recovery", ascreen, scale, 1);
-  ShowImage(imgrestore[iRestoreOn == 1 ? 2 : 1], 477, 428, "imgrestore", ascreen, scale, 1);
-  ShowImage(imgdrop[iDropOn == 1 ? 2 : 1], 149, 428, "imgdrop", ascreen, scale, 1);
-  ShowImage(imglater[iLaterOn == 1 ? 2 : 1], 313, 428, "imglater", ascreen, scale, 1);
+  const RecoveryOffer& offer = RecoveryOffered(iSet);
   char levels[kMessageSize + 1], when[32];
-  LevelListText(iHeld, levels, sizeof levels);
-  const time_t time = RecoveryTime();
-  strftime(when, sizeof when, "%Y-%m-%d %H:%M", localtime(&time));
+  LevelListText(offer.held, levels, sizeof levels);
+  strftime(when, sizeof when, "%Y-%m-%d %H:%M", localtime(&offer.time));
   snprintf(arText[0], kScratchTextBound, "The editor did not close normally.");
   snprintf(arText[1], kScratchTextBound, "Unsaved edits of %s", levels);
   snprintf(arText[2], kScratchTextBound, "from %s can be brought back.", when);
-  snprintf(arText[3], kScratchTextBound, "%s", "");
+  LevelListText(offer.unusable, levels, sizeof levels);
+  if (offer.unusable != 0) {
+    snprintf(arText[3], kScratchTextBound, "Not whole, kept aside: %s.", levels);
+  } else {
+    snprintf(arText[3], kScratchTextBound, "%s", "");
+  }
   snprintf(arText[4], kScratchTextBound, "Later keeps them for the next start.");
-  DisplayText(140, 231, 15, 5, color_wh, 1);
-  SDL_RenderPresent(ascreen);
+  ShowChoice(kLook, kButtons, "Bring back unsaved edits?", 5, 15);
 }
 
 void Restore() {
-  const int restored = RecoveryRestore();
+  const int restored = RecoveryRestore(iSet);
   if (restored == 0) return;
   char levels[kMessageSize + 1];
   LevelListText(restored, levels, sizeof levels);
@@ -53,13 +57,13 @@ void Restore() {
 // as they now are.
 void Act(int answer) {
   char levels[kMessageSize + 1];
-  LevelListText(iHeld, levels, sizeof levels);
+  LevelListText(RecoveryOffered(iSet).held, levels, sizeof levels);
   switch (answer) {
     case kRestore:
       Restore();
       break;
     case kDrop:
-      RecoveryDrop();
+      if (!RecoveryDrop(iSet)) break;
       ConsoleOK("Dropped the unsaved edits of %s into %s/%s/.", levels, kRecoveryFolder,
                 kDroppedFolder);
       break;
@@ -70,11 +74,12 @@ void Act(int answer) {
   }
 }
 
-// Nothing is unsaved yet, so closing the window ends the editor and the set
-// stays for the next start. The first answer closes the prompt.
+// Closing the window quits (asking first when a set restored before left
+// unsaved edits), and the sets not yet answered stay for the next start. The
+// first answer closes the prompt.
 constexpr Choice kPrompt = {
     ShowRecoveryPrompt,
-    {{&iRestoreOn, 477, 428, 562, 460}, {&iDropOn, 149, 428, 234, 460}, {&iLaterOn, 313, 428, 398, 460}},
+    {kButtons[0], kButtons[1], kButtons[2]},
     {{SDLK_RETURN, kRestore}, {SDLK_KP_ENTER, kRestore}, {SDLK_r, kRestore}, {SDLK_d, kDrop}, {SDLK_ESCAPE, kLater}},
     {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_B},
     kCloseQuits,
@@ -86,6 +91,6 @@ constexpr Choice kPrompt = {
 }  // namespace
 
 void OfferRecovery() {
-  iHeld = RecoveryStart();
-  if (iHeld != 0) RunChoice(kPrompt);
+  RecoveryStart();
+  for (iSet = 0; iSet < RecoveryOfferCount(); iSet++) RunChoice(kPrompt);
 }

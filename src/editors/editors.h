@@ -60,7 +60,7 @@ int EditObjectValues(const ObjectRef& object);
 void EndObjectEdit();
 // While the editor acts on an object: its tile, 0 while adding; the title
 // the editor shows ("Editing gate 3"), nullptr while adding; and what
-// choosing another tile said until the next action, nullptr for nothing.
+// choosing another tile said, until the editor closes, nullptr for nothing.
 int EditedTile();
 const char* EditingTitle();
 const char* EditRefusal();
@@ -73,7 +73,8 @@ extern int iTextOK;  // 1 while the left button is held after a press on OK
 void Text();
 void ShowText();
 // What the editor said about the last character it refused ("The line is
-// full: 22 characters."), nullptr once an edit or a caret move followed.
+// full: 22 characters."), until the next refusal or the end of the visit;
+// nullptr for nothing refused.
 const char* TextMessage();
 
 // ---- Level size screen (editors/level_size.cpp) -------------------------
@@ -140,12 +141,17 @@ bool TypedKey(const TypedFields& typed, const SDL_Keysym& key);
 bool TypedClick(const TypedFields& typed);
 // Applies what was typed into the focused field, if anything: the number
 // clamped to the field's range (a clamp is said in TypedMessage), then the
-// field is left.
+// field is left. A screen calls it before every key or button that uses,
+// adds or saves its values, so that only Escape drops what was typed.
 void TypedApply(const TypedFields& typed);
 // The focused field drawn over its number: the digits typed so far (or its
 // value until the first digit) and a frame around it.
 void DrawTyped(const TypedFields& typed);
 // What the last clamp did ("300 is above 255, the most here: set to 255."),
-// until a field is focused again; nullptr when nothing was clamped.
+// until the next clamp or the end of the visit; nullptr when nothing was
+// clamped.
 const char* TypedMessage();
+// Takes the last clamp's message off, for a screen that has said something
+// newer in its place.
+void TypedMessageOff();
 

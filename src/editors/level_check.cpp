@@ -1,9 +1,9 @@
 // The level check screen (K): the problems of the level shown, one a row,
 // or a line saying there are none. The arrows, the wheel and the d-pad move
 // through the list; Return, A or a click on a row closes the screen and
-// brings that problem's place into view, its object marked as the first
-// press of Delete marks it and the pointer on it, so that Delete removes it
-// and V edits it. Escape, K, c, B or the close strip close it.
+// brings that problem's place into view (also outside the level), its
+// object marked as the first press of Delete marks it and the pointer on
+// it, so that Delete removes it and V edits it. Escape, K, c, B or the close strip close it.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +16,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -136,22 +138,15 @@ bool Handle(const SDL_Event& event) {
 
 constexpr ModalScreen kScreen = {Show, Handle, nullptr, false, {kCloseStrip}};
 
-// The map moved so that map point (x, y) lies as near the map area's middle
-// as the level's edges let it, and the pointer on it (within the map area).
-void BringIntoView(int x, int y) {
-  iXPosDragOffset = (MapValue(ShownLevel().ulPrinceX) - x) * iZoom;
-  iYPosDragOffset = (MapValue(ShownLevel().ulPrinceY) - y) * iZoom;
-  const int pointerX = std::clamp(MapStartX() + x * iZoom, kMapAreaLeft * iScale, kMapAreaRight * iScale);
-  const int pointerY = std::clamp(MapStartY() + y * iZoom, kMapAreaTop * iScale, kMapAreaBottom * iScale);
-  iXPos = pointerX;
-  iYPos = pointerY;
-  if (window != nullptr) SDL_WarpMouseInWindow(window, pointerX, pointerY);
-}
-
 void ShowOnMap(const LevelProblem& problem) {
   DropDeleteMark();
   if (!problem.placed) return;
-  BringIntoView(problem.x, problem.y);
+  // An object's picture, a back cell's whole cell; beyond the level's edges
+  // too, where an object outside it lies.
+  const MapBox box = problem.object.kind != 0
+                         ? ObjectBox(problem.object)
+                         : MapBox{problem.x, problem.y, problem.x + kCellWidth, problem.y + kCellHeight};
+  BringIntoView(box, problem.x, problem.y);
   char label[kProblemTextSize] = "a cell";
   if (problem.object.kind != 0) ObjectLabel(problem.object, label, sizeof label);
   ConsoleInfo("Level check: showing %s at %d, %d.", label, problem.x, problem.y);

@@ -14,6 +14,8 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -24,7 +26,9 @@ constexpr char kTimes[] = "\xD7";
 // Layout units; the picture (tools/artgen) leaves these places blank.
 constexpr int kWidthY = 120, kHeightY = 170;
 constexpr int kNumberX = 318;
-constexpr int kOutcomeX = 26, kOutcomeY = 232, kOutcomeFontSize = 13;
+// The three outcome lines in the white field at (23, 229), 560 by 56.
+constexpr int kOutcomeX = 26, kOutcomeY = 232, kOutcomeFontSize = 13, kOutcomeSmallestSize = 10;
+constexpr int kOutcomeWidth = 554;
 constexpr int kOKLeft = 570, kOKTop = 633, kOKRight = 655, kOKBottom = 665;
 
 int iLevelSizeOpen = 0;  // 1 while the screen is open
@@ -126,10 +130,45 @@ bool Unchanged() {
   return pending.left == 0 && pending.top == 0 && pending.right == 0 && pending.bottom == 0;
 }
 
+// The objects of each kind a resize removes or moves inside, as the bar
+// names them: "a raise button and 2 guards".
+void KindCounts(const int* counts, char* text, size_t size) {
+  int kinds = 0, listed = 0;
+  for (int k = kKindFront; k <= kObjectKinds; k++) kinds += counts[k] > 0 ? 1 : 0;
+  size_t at = 0;
+  text[0] = '\0';
+  for (int k = kKindFront; k <= kObjectKinds && at < size; k++) {
+    if (counts[k] == 0) continue;
+    listed++;
+    const char* gap = listed == 1 ? "" : listed == kinds ? " and " : ", ";
+    const int made = counts[k] == 1 ? snprintf(text + at, size - at, "%s%s", gap, ObjectName(k))
+                                    : snprintf(text + at, size - at, "%s%d %s", gap, counts[k],
+                                               kObjectKindTable[k].plural);
+    if (made < 0) return;
+    at += static_cast<size_t>(made);
+  }
+}
+
+// Appends "; <verb> <objects>" to the message when the resize did that to
+// any: by kind, or where that does not fit the bar, the number of objects.
+int SayObjects(char* done, size_t size, int used, const char* verb, const int* counts, int total) {
+  if (total == 0 || used < 0 || static_cast<size_t>(used) >= size) return used;
+  char objects[kStatusLineSize];
+  KindCounts(counts, objects, sizeof objects);
+  const size_t room = size - static_cast<size_t>(used);
+  const int made = snprintf(done + used, room, "; %s %s", verb, objects);
+  if (made >= 0 && static_cast<size_t>(made) < room) return used + made;
+  return used + snprintf(done + used, room, "; %s %d objects", verb, total);
+}
+
+// OK, Return, Space and A apply the size as the screen shows it: a number being
+// typed counts.
 void Apply() {
+  TypedApply(kTyped);
   iLevelSizeOpen = 0;
   if (Unchanged()) return;
   const std::vector<int> losing = RaiseButtonsLosingGate(ShownLevel(), pending);
+  const ResizeEffect effect = ResizeOutcome(ShownLevel(), pending);
   BeginLevelEdit("resize the level");
   const bool resized = ResizeLevel(ShownLevel(), pending) == 0;
   EndLevelEdit();
@@ -143,8 +182,13 @@ void Apply() {
   }
   if (resized && !SelectionFollowResize(pending) && used >= 0 &&
       static_cast<size_t>(used) < sizeof done) {
-    snprintf(done + used, sizeof done - static_cast<size_t>(used),
-             "; the selected cells are gone: selection cleared");
+    used += snprintf(done + used, sizeof done - static_cast<size_t>(used),
+                     "; the selected cells are gone: selection cleared");
+  }
+  // The objects last: a long list is what the bar cuts.
+  if (resized) {
+    used = SayObjects(done, sizeof done, used, "moved inside", effect.movedOf, effect.moved);
+    SayObjects(done, sizeof done, used, "removed", effect.removedOf, effect.removed);
   }
   ShowEditDone(done);
 }
@@ -234,7 +278,8 @@ void ShowOutcome() {
     snprintf(arText[1], kScratchTextBound, "Objects that would fall outside: %d removed, %d moved inside.",
              effect.removed, effect.moved);
   }
-  DisplayText(kOutcomeX, kOutcomeY, kOutcomeFontSize, 3, color_wh, 1);
+  const int size = FitLines(3, kOutcomeFontSize, kOutcomeSmallestSize, kOutcomeWidth);
+  DisplayText(kOutcomeX, kOutcomeY, size, 3, color_wh, 1);
 }
 
 void Show() {

@@ -12,6 +12,8 @@
 #include "editors/object_tiles.h"
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -67,9 +69,7 @@ bool ValidTile(int tile) { return tile >= 1 && tile <= kObjectTiles; }
 int TileOf(const ObjectRef& object) {
   if (object.kind == kKindFront) {
     const uint32_t code = FrontCode(ShownLevel(), object.index);
-    return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes
-               ? static_cast<int>(code - kFirstFrontCode) + 1
-               : 0;
+    return KnownFrontCode(code) ? static_cast<int>(code - kFirstFrontCode) + 1 : 0;
   }
   for (int tile = 1; tile <= kObjectTiles; tile++) {
     if (kTiles[tile].kind == object.kind) return tile;
@@ -154,6 +154,9 @@ void Select() {
   const bool editing = editedObject.kind != 0 && ObjectExists(ShownLevel(), editedObject);
   if (editing && TileOf(editedObject) != iOnTile) {
     snprintf(sRefusal, sizeof sRefusal, "%s: only its own tile chooses here (Escape leaves)", sEditing);
+    // The refusal is now the editor's latest word, shown in place of an
+    // earlier clamp's.
+    TypedMessageOff();
     return;
   }
   if (editing) {
@@ -229,7 +232,6 @@ const char* EditingTitle() { return EditedTile() != 0 ? sEditing : nullptr; }
 const char* EditRefusal() { return sRefusal[0] != '\0' ? sRefusal : nullptr; }
 
 void ChangeFrontAction(const char* action) {
-  sRefusal[0] = '\0';
   if (strcmp(action, "select") == 0) {
     Select();
     return;

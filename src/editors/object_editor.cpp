@@ -4,6 +4,7 @@
 // writes the values into the object it was opened for. The values stay as
 // the user left them from one visit to the next.
 #include <cstdio>
+#include <cstring>
 
 #include "app/app.h"
 #include "editors/editors.h"
@@ -33,7 +34,9 @@ constexpr int kRowY[] = {2, 99, 196, 293, 390, 487, 584};
 constexpr int kNumberX[] = {133, 357, 581};  // number position of each column
 constexpr int kGuardHPRed = 6;
 constexpr int kMessageX = 6, kMessageY = 662, kMessageFontSize = 13;
-constexpr int kTitleFontSize = 11;
+// The title goes on two lines in the tile ("Editing", "raise button 2"),
+// smaller where a line would be wider than the tile.
+constexpr int kTitleFontSize = 11, kTitleSmallestSize = 8, kTitleInset = 2;
 constexpr Uint8 kDimAlpha = 150;
 
 struct Box {
@@ -133,12 +136,24 @@ void PointerMoved() {
   if (tile != 0) iOnTile = tile;
 }
 
+// Whether the event is a key or button of the screen's table: choosing,
+// moving the cursor or closing.
+bool Acts(const SDL_Event& event) {
+  if (event.type == SDL_KEYDOWN) return ModalKeyAction(event.key.keysym.sym) != nullptr;
+  if (event.type == SDL_CONTROLLERBUTTONUP) return ModalPadAction(event.cbutton.button) != nullptr;
+  return false;
+}
+
 constexpr TileScreen kEditor = {&iChangeFront, ShowChangeFront, ChangeFrontAction, PointerMoved, LeftReleased};
 bool EditorEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && TypedKey(kTyped, event.key.keysym)) {
     ShowChangeFront();
     return false;
   }
+  // The values are chosen, and kept for the next visit, as typed: every key
+  // and button that acts takes the number being typed first, as a click
+  // elsewhere does; only Escape, which TypedKey took, drops it.
+  if (Acts(event)) TypedApply(kTyped);
   return TileScreenEvent(event, kEditor);
 }
 constexpr ModalScreen kScreen = {ShowChangeFront, EditorEvent, nullptr, false, {kCloseStrip}};
@@ -164,7 +179,8 @@ void SetOpeningValues() {
 
 // The line that says what the editor did or refused, at the bottom left.
 void ShowMessage() {
-  const char* message = EditRefusal() != nullptr ? EditRefusal() : TypedMessage();
+  // The newer of the two: a refusal takes the clamp's message off.
+  const char* message = TypedMessage() != nullptr ? TypedMessage() : EditRefusal();
   if (message == nullptr) return;
   snprintf(arText[0], kScratchTextBound, "%s", message);
   DisplayText(kMessageX, kMessageY, kMessageFontSize, 1, color_wh, 1);
@@ -188,8 +204,13 @@ void ShowEditing() {
   }
   SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   SDL_SetRenderDrawBlendMode(ascreen, blend);
-  snprintf(arText[0], kScratchTextBound, "%s", EditingTitle());
-  DisplayText(BoxLeft(edited) + 2, BoxTop(edited) + 2, kTitleFontSize, 1, color_wh, 1);
+  const char* title = EditingTitle();
+  const char* space = strchr(title, ' ');
+  const int first = space != nullptr ? static_cast<int>(space - title) : static_cast<int>(strlen(title));
+  snprintf(arText[0], kScratchTextBound, "%.*s", first, title);
+  snprintf(arText[1], kScratchTextBound, "%s", space != nullptr ? space + 1 : "");
+  const int size = FitLines(2, kTitleFontSize, kTitleSmallestSize, kBoxSize - 2 * kTitleInset);
+  DisplayText(BoxLeft(edited) + kTitleInset, BoxTop(edited) + kTitleInset, size, 2, color_wh, 1);
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ struct OptionRow {
   int* value;
   int y;
   int minimum, maximum;
-  int describeLeft;               // left edge of the description area
   bool lowValuesRed;              // 1 and 2 are the game's faulty menu items
   const char* const* described;   // descriptions of minimum to maximum
 };
@@ -48,9 +47,9 @@ constexpr const char* kTextLines[] = {
 };
 
 constexpr OptionRow kRows[] = {
-    {&iEXEMenuInitialSelection, 34, 1, 8, 412, true, kMenuSelection},
-    {&iEXECutscenesFontEmphasis, 58, 2, 8, 384, false, kFontEmphasis},
-    {&iEXECutscenesTextLines, 82, 2, 5, 418, false, kTextLines},
+    {&iEXEMenuInitialSelection, 34, 1, 8, true, kMenuSelection},
+    {&iEXECutscenesFontEmphasis, 58, 2, 8, false, kFontEmphasis},
+    {&iEXECutscenesTextLines, 82, 2, 5, false, kTextLines},
 };
 
 static_assert(sizeof(kMenuSelection) / sizeof(kMenuSelection[0]) == 8);
@@ -65,7 +64,9 @@ constexpr StepButton kStepButtons[] = {{565, -10}, {580, -1}, {650, 1}, {665, 10
 
 constexpr int kNumberX = 593;
 constexpr int kRowHeight = 20;
-constexpr int kDescribeRight = 678;
+// The three description areas share one left edge, right of the longest
+// option name.
+constexpr int kDescribeLeft = 418, kDescribeRight = 678;
 constexpr int kStatusBarX = 23, kStatusBarY = 639;
 constexpr int kStatusTextX = 50, kStatusTextY = 643, kStatusFontSize = 11;
 constexpr int kSaveLeft = 610, kSaveTop = 633, kSaveRight = 695, kSaveBottom = 665;
@@ -84,8 +85,12 @@ constexpr Fields MakeFields() {
   return made;
 }
 constexpr Fields kFields = MakeFields();
+// A typed value changes the description under the pointer as a step does.
 constexpr TypedFields kTyped = {kFields.field, kRowCount, [](int n) { return *kRows[n].value; },
-                                [](int n, int value) { *kRows[n].value = value; }};
+                                [](int n, int value) {
+                                  *kRows[n].value = value;
+                                  UpdateStatusBar();
+                                }};
 
 bool OnSave() { return InArea(kSaveLeft, kSaveTop, kSaveRight, kSaveBottom); }
 
@@ -94,6 +99,12 @@ SDL_Color ValueColour(const OptionRow& row) {
   if (value == 3) return color_bl;
   if (row.lowValuesRed && (value == 1 || value == 2)) return color_red;
   return color_blue;
+}
+
+// Saves the values as the screen shows them: a number being typed counts.
+void Save() {
+  TypedApply(kTyped);
+  EXESave();
 }
 
 // Returns 1 when a release of the left button changed a value or saved.
@@ -107,7 +118,7 @@ int StepAndSave() {
     if (*row.value != before) UpdateStatusBar();
   }
   if (!OnSave()) return 0;
-  EXESave();
+  Save();
   return 1;
 }
 
@@ -118,7 +129,7 @@ int EXEKey(const SDL_Keysym& key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_s:
-      EXESave();
+      Save();
       return 1;
     case SDLK_ESCAPE:
       return 1;
@@ -133,7 +144,7 @@ void UpdateStatusBar() {
   snprintf(sStatusOld, sizeof(sStatusOld), "%s", sStatus);
   sStatus[0] = '\0';
   for (const OptionRow& row : kRows) {
-    if (!InArea(row.describeLeft, row.y, kDescribeRight, row.y + kRowHeight)) continue;
+    if (!InArea(kDescribeLeft, row.y, kDescribeRight, row.y + kRowHeight)) continue;
     int value = *row.value;
     if (value >= row.minimum && value <= row.maximum) {
       snprintf(sStatus, sizeof(sStatus), "%s", row.described[value - row.minimum]);
@@ -160,7 +171,7 @@ bool EXEHandle(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
-        EXESave();
+        Save();
         close = 1;
       } else if (event.cbutton.button == SDL_CONTROLLER_BUTTON_B) {
         close = 1;
@@ -217,12 +228,14 @@ void ShowEXE() {
   ShowImage(imgexe, 0, 0, "imgexe", ascreen, iScale, 1);
   for (const OptionRow& row : kRows) CenterNumber(*row.value, kNumberX, row.y, ValueColour(row));
   DrawTyped(kTyped);
-  // A clamped typed value is said in the status bar, before the description.
-  const char* status = TypedMessage() != nullptr ? TypedMessage() : sStatus;
-  if (status[0] != '\0') {
+  // A clamped typed value is said in the status bar for the rest of the
+  // visit, before the description of the value pointed at.
+  const char* clamped = TypedMessage() != nullptr ? TypedMessage() : "";
+  if (clamped[0] != '\0' || sStatus[0] != '\0') {
     ShowImage(imgstatusbarsprite, kStatusBarX, kStatusBarY, "imgstatusbarsprite", ascreen, iScale,
               1);
-    snprintf(arText[0], kScratchTextBound, "%s", status);
+    snprintf(arText[0], kScratchTextBound, "%s%s%s", clamped,
+             clamped[0] != '\0' && sStatus[0] != '\0' ? "  " : "", sStatus);
     DisplayText(kStatusTextX, kStatusTextY, kStatusFontSize, 1, color_f4, 1);
   }
   if (iEXESave == 1) {

@@ -9,6 +9,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 // 1 while the picker is open.
 int iChangeBack = 0;

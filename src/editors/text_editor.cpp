@@ -4,8 +4,9 @@
 // go in at the caret, Backspace takes off the one before it and Delete the
 // one after it; a counter beside the line says how many characters it still
 // takes, and a refused character or a full line is said in words at the
-// bottom. Edits change arTextLine at once and reach the level file only when
-// the level is saved.
+// bottom, where it stays until the next refusal or the editor closes, so that
+// a character refused in fast typing is not missed. Edits change arTextLine
+// at once and reach the level file only when the level is saved.
 #include <SDL.h>
 
 #include <cstdio>
@@ -18,6 +19,8 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 // The line under the pointer, and OK held.
 int iLine = 0;
@@ -39,7 +42,7 @@ constexpr int kMessageX = 56, kMessageY = 640, kMessageFontSize = 13;
 constexpr int kMessageSize = 80;
 
 int iCaret = 0;  // characters of the edited line before the caret
-char sMessage[kMessageSize];
+char sMessage[kMessageSize];  // the last refusal of this visit
 
 constexpr int LineTop(int line) { return kLineTop + kLineStep * line; }
 
@@ -143,7 +146,6 @@ bool Insert(char32_t c) {
 // Every character of the text goes in, up to the first one refused.
 void TypeText(const char* text) {
   if (iLine == 0) return;
-  sMessage[0] = '\0';
   KeepCaretInLine();
   bool edited = false;
   while (*text != '\0') {
@@ -159,7 +161,6 @@ void TypeText(const char* text) {
 // Takes off the character at offset from the caret (-1 before it, 0 after it).
 void RemoveCharacter(int offset) {
   if (iLine == 0) return;
-  sMessage[0] = '\0';
   KeepCaretInLine();
   char* line = ShownLevel().arTextLine[iLine];
   const int at = iCaret + offset;
@@ -172,7 +173,6 @@ void RemoveCharacter(int offset) {
 
 void MoveCaret(int to) {
   if (iLine == 0) return;
-  sMessage[0] = '\0';
   const int length = LineLength();
   iCaret = to < 0 ? 0 : (to > length ? length : to);
 }

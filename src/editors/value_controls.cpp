@@ -37,9 +37,9 @@ int NumberOffset(int value) {
 void CenterNumber(int value, int x, int y, SDL_Color color) {
   snprintf(arText[0], kScratchTextBound, "%i", value);
   SDL_Surface* surface =
-      TTF_RenderText_Blended_Wrapped(font[kNumberFontSize], arText[0], color, 0);
+      TTF_RenderUTF8_Blended_Wrapped(font[kNumberFontSize], arText[0], color, 0);
   if (surface == nullptr) {
-    ConsoleWarn("TTF_RenderText_Blended_Wrapped: %s!", TTF_GetError());
+    ConsoleWarn("TTF_RenderUTF8_Blended_Wrapped: %s!", TTF_GetError());
     return;
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(ascreen, surface);
@@ -66,11 +66,11 @@ int focus = -1;
 char digits[kMaxDigits + 1];
 char message[kMessageSize];
 
-// A field newly focused also takes the last clamp's message off.
+// The last clamp's message stays through later focusing and typing: it goes
+// only with the next clamp or the end of the visit.
 void Focus(int field) {
   focus = field;
   digits[0] = '\0';
-  if (field >= 0) message[0] = '\0';
 }
 
 int FieldUnderPointer(const TypedFields& typed) {
@@ -194,3 +194,5 @@ void DrawTyped(const TypedFields& typed) {
 }
 
 const char* TypedMessage() { return message[0] != '\0' ? message : nullptr; }
+
+void TypedMessageOff() { message[0] = '\0'; }

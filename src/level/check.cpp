@@ -83,7 +83,7 @@ void CheckValue(Level& level, Problems& problems, const ValueRange& range, uint3
 
 void CheckFront(Level& level, Problems& problems, uint32_t i) {
   const uint32_t code = FrontCode(level, i);
-  if (code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes) return;
+  if (KnownFrontCode(code)) return;
   LevelProblem& problem = Add(level, problems, kProblemUnknownTile, {kKindFront, i});
   char where[kProblemTextSize];
   Where(problem, where, sizeof where);

@@ -1,10 +1,11 @@
-// The level tables of the one level in memory, the level file reader and
-// writer, and the operations on whole object lists (clear, add a decoration,
-// find and delete the nearest object).
+// The game's level, one Level (level/tables.h) at a time: the values and
+// ranges of its fields, the object kinds, the level file layout with its
+// reader and writer, the operations on object lists, the snap of objects and
+// the level check. Every function takes the Level it works on.
 //
 // Layer rule: a folder includes only folders below it. level/ sits above
-// app/, package/ and media/ and knows nothing of any screen: callers pass in
-// what it needs.
+// app/, package/ and media/ and knows nothing of the editing session or of
+// any screen: callers pass in what it needs.
 //
 // Every value is an unsigned 32-bit number, whatever its width in the file.
 // Object lists are 1-based: entry i of a list is at index i for i from 1 to its
@@ -13,13 +14,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/app.h"
 #include "level/tables.h"
-
-struct OpenLevel;
 
 // What the level text editor takes: a line grows while it is shorter than
 // kTypedLineLimit, by the characters the game's font has glyphs for (letters
@@ -46,6 +44,11 @@ constexpr int kTicksPerStep = 12;
 constexpr uint32_t kFirstFrontCode = 0x30;
 constexpr int kFrontCodes = 7;
 constexpr uint32_t kNoFrontCode = 0xFFFFFFFFu;
+// The one rule for a decoration the game and the tile tables know: the
+// check, the object editor and the map all ask it.
+constexpr bool KnownFrontCode(uint32_t code) {
+  return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes;
+}
 
 // The object kinds, in the order the nearest-object search takes them.
 enum ObjectKind {
@@ -72,12 +75,6 @@ enum PositionKind {
   kKindExitImage,
 };
 constexpr int kAllKinds = kKindExitImage;
-
-// Editing state shared by every screen.
-extern int iCurLevel;  // the level shown
-// The paste tile: the back value the picker chose last (or P picked from the
-// map); Shift+click, a stroke, a fill and a rectangle paint it.
-extern int iLastBack;
 
 // A map position as it is placed on the screen or measured: the signed value
 // of its low 16 bits, the width it has in the level file. Small negative
@@ -173,24 +170,17 @@ uint32_t EntryBytes(const LevelRecord& record);
 
 // Reader. The level file of level n in the work folder: uncomp/<n>.lvl.
 void LevelFilePath(int level, char* path, size_t size);
-// Reads the level file at path into the tables. Returns 0 when read, or -1
-// with the reason in sError when the file cannot be opened or a count does
-// not fit its table (the tables then hold a partly read level). Neither ends
-// the program nor prints the debug dump; LevelLoad does both.
+// Reads the level file at path into the tables. Returns 0 when read, -1
+// with the reason in sError when the file cannot be opened, or 1 with the
+// reason in sError when a count does not fit its table (the tables then hold
+// a partly read level). Neither ends the program nor prints the debug dump;
+// LevelLoad does both.
 int LevelReadFile(Level& level, const char* path);
 uint32_t ReadFromFile(int fd, int count, unsigned char* buffer);
 uint32_t BytesAsLU(const unsigned char* buffer, int count);
 // Prints the tables to the console in the order of the level file (--debug).
 void LevelDump(const Level& level);
 
-// Writer. LevelSave saves the level shown when it has unsaved changes;
-// LevelSaveAll every level that has, into levels, returning how many (0 for
-// none, -1 when the save failed: all of them stay unsaved).
-void LevelSave();
-int LevelSaveAll(int levels[kLevels]);
-// Saves the listed levels' files and rebuilds the JAR once; true when all of
-// it worked.
-bool SaveLevels(const int* levels, int count);
 // Writes one byte at the file's place and warns when it fails; returns 0, or
 // -1 when the write failed.
 int WriteByte(int fd, int value);
@@ -207,29 +197,6 @@ int LevelWriteFile(Level& level, const char* path);
 // Reports and returns as LevelWriteFile.
 int LevelWriteTemporary(Level& level, const char* path);
 
-// ---- Edits (level/edit.cpp) ---------------------------------------------
-
-// Every edit of the tables goes between BeginLevelEdit and EndLevelEdit.
-// When the tables changed in between, one unsaved change is counted and one
-// undo step is recorded under the name (it reads well after "Undone: ", as
-// "clear the level"); when nothing changed, nothing counts and EndLevelEdit
-// returns false. Brackets may nest: the outermost one makes the step.
-void BeginLevelEdit(const char* name);
-bool EndLevelEdit();
-// The same bracket around an edit of the given open level's tables; a
-// bracket opened inside it joins it, whatever level it names, and
-// EndLevelEdit closes it.
-void BeginEdit(OpenLevel& open, const char* name);
-// Undo the last step / redo the next one; iChanged then follows the history
-// (0 exactly at the step the level file matches). Returns the step's name, or
-// nullptr when there is nothing to undo / redo (then nothing changes).
-// Every load of the tables (LevelLoad) starts a new, empty history.
-const char* UndoLevelEdit();
-const char* RedoLevelEdit();
-// A number that moves on at every edit that changed the tables and at every
-// undo and redo, so that a watcher sees each of them.
-unsigned LevelEditSerial();
-
 // Object list operations. They count no change: their callers bracket them.
 void ClearLevel(Level& level);
 // Returns 0 when the front was added, -1 when a full list refused it (after a Warning).
@@ -241,36 +208,6 @@ int AddFront(Level& level, int x, int y, int code, uint32_t a, uint32_t b);
 // opened. Several gates removed at once are told one by one, each by its
 // number and the list's length at that moment.
 void GateRemoved(Level& level, uint32_t gate, uint32_t gates);
-
-// ---- The delete mark (level/delete_mark.cpp) -----------------------------
-
-// The object marked for deletion: its kind (a list) and entry, its position
-// in map pixels as marked (-1 for both: nothing is marked), and the pointer's
-// screen position at the marking. Only the functions below change it.
-struct DeleteMark {
-  int what;
-  uint32_t index;
-  int x, y;
-  int pointerX, pointerY;
-};
-extern DeleteMark deleteMark;
-// How far (in map pixels, across plus down) the delete search looks.
-constexpr int kDeleteReach = 10000;
-bool DeleteMarked();
-void DropDeleteMark();
-// Marks the object of the eight lists nearest to map point (x, y) when it
-// lies nearer than kDeleteReach (as NearestObject measures), noting the
-// pointer's screen position; with none that near the mark stays as it was.
-void MarkNearest(int x, int y, int pointerX, int pointerY);
-// Marks that object of the eight lists, as a Delete from the pointer's
-// screen position would have marked it.
-void MarkObject(const struct ObjectRef& object, int pointerX, int pointerY);
-// After any change of the tables: the mark is kept only while its entry still
-// exists at the marked position, otherwise dropped.
-void DeleteMarkFollowTables();
-// Removes the first object of the marked kind at the marked position;
-// removing a gate goes through GateRemoved. The mark itself stays.
-void Del();
 
 // ---- Objects by reference (level/objects.cpp) ----------------------------
 
@@ -320,6 +257,8 @@ void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappe
 // Whether (x, y) is a place for the object inside the level: the snap of a
 // point of the level's pixels, which may lie up to half a cell past an edge.
 bool PlaceInside(Level& level, const ObjectRef& object, int x, int y);
+// The same for a level of width by height cells.
+bool PlaceInsideSize(Level& level, const ObjectRef& object, int x, int y, int width, int height);
 // Moves an object that lies outside the level to the snapped place of the
 // nearest pixel inside it; leaves one inside as it is.
 void PlaceIntoLevel(Level& level, const ObjectRef& object);
@@ -355,21 +294,12 @@ std::vector<LevelProblem> CheckLevel(Level& level);
 // The objects' part of the check alone: their places, gate numbers, values
 // and decoration codes.
 std::vector<LevelProblem> CheckLevelObjects(Level& level);
-// The first problem of kinds 1 to 3 (an object outside the level, a raise
-// button that names no gate, a value out of range) that the last outermost
-// edit (BeginLevelEdit to EndLevelEdit) added to those the level had, or
-// nullptr when it added none.
-const LevelProblem* ProblemMadeByLastEdit();
 // Each entry of a list as the check names it: "raise button 3", "the prince".
 void ObjectLabel(const ObjectRef& object, char* text, size_t size);
 
-// The numbers after the noun, its plural by an s for more than one:
-// "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5" (level/open_levels.cpp).
-void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);
 // The object's kind with its values, as the bottom bar names the object
 // under the pointer: "gate 2: open 120", "a raise button: opens gate 2",
 // "spikes: right side"; a single position by its name alone
 // (level/object_values.cpp).
 void DescribeObject(Level& level, const ObjectRef& object, char* text, size_t size);
 
-#include "level/open_levels.h"

@@ -19,8 +19,8 @@ void ClearLevel(Level& level) {
     for (uint32_t column = 1; column <= level.ulWidth; column++) level.ulBack[row][column] = kClearedBack;
   }
   // A level keeps one front, spikes, gate and potion: the first of each stays.
-  // On a level that had none of one of them, its first entry still holds what
-  // an earlier level left in the tables: it comes back as all zeros instead.
+  // On a level that had none of one of them, its first slot may still hold
+  // an entry removed earlier: it comes back as all zeros instead.
   for (int kind = 1; kind <= kObjectKinds; kind++) {
     const ObjectList list = ListOf(level, kind);
     if (list.info.kept && *list.count == 0) {

@@ -38,13 +38,21 @@ ObjectRef NearestObject(Level& level, int x, int y, int lastKind, long* distance
 
 bool ObjectExists(Level& level, const ObjectRef& object) {
   if (object.kind < 1 || object.kind > kAllKinds) return false;
-  const ObjectList place = ListOf(level, object.kind);
-  if (place.count == nullptr) return object.index == 0;
-  return object.index >= 1 && object.index <= *place.count && object.index <= kMaxEntries;
+  if (!IsListKind(object.kind)) return object.index == 0;
+  const uint32_t count = level.*kLevelFormat[kObjectKindTable[object.kind].record].count;
+  return object.index >= 1 && object.index <= count && object.index <= kMaxEntries;
 }
 
-uint32_t& ObjectX(Level& level, const ObjectRef& object) { return ListOf(level, object.kind).x[object.index]; }
-uint32_t& ObjectY(Level& level, const ObjectRef& object) { return ListOf(level, object.kind).y[object.index]; }
+// Only the one column: the map is drawn and searched through these.
+uint32_t& ObjectX(Level& level, const ObjectRef& object) {
+  const ObjectKindInfo& kind = kObjectKindTable[object.kind];
+  return kLevelFormat[kind.record].field[kind.x].column.In(level)[object.index];
+}
+
+uint32_t& ObjectY(Level& level, const ObjectRef& object) {
+  const ObjectKindInfo& kind = kObjectKindTable[object.kind];
+  return kLevelFormat[kind.record].field[kind.y].column.In(level)[object.index];
+}
 
 const char* ObjectName(int kind) {
   return kind >= 1 && kind <= kAllKinds ? kObjectKindTable[kind].name : "nothing";

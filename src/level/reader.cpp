@@ -29,8 +29,8 @@ uint32_t ReadFromFile(int fd, int count, unsigned char* buffer) {
     ssize_t n = read(fd, buffer + got, 1);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ConsoleFailed("Could not read (1): %s!", strerror(errno));
-      exit(1);
+      snprintf(sError, sizeof sError, "Could not read (1): %s!", strerror(errno));
+      FailedAndExit();
     }
     if (n == 0) {
       ConsoleInfo("End of file");
@@ -138,7 +138,7 @@ int LevelReadFile(Level& level, const char* path) {
   bool whole = ReadFields(level);
   close(fd);
   fd = -1;
-  return whole ? 0 : -1;
+  return whole ? 0 : 1;
 }
 
 void LevelFilePath(int level, char* path, size_t size) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "level/tables.h"
+#include "level/level.h"
 
 // A change of the level's size: columns added (positive) or removed
 // (negative) at the left and right edges, rows at the top and bottom.
@@ -14,11 +14,13 @@
 struct LevelResize {
   int left, top, right, bottom;
 };
-// What a resize does to objects that lie inside the level now and would lie
-// outside it after the change: removed, or (the last of a kind the level
-// must keep) moved to the nearest cell inside.
+// What a resize does to objects that lie inside the level now (where the
+// level check takes them to be inside) and would lie outside it after the
+// change: removed, or (the last of a kind the level must keep) moved to the
+// nearest cell inside; in all and by kind.
 struct ResizeEffect {
   int removed, moved;
+  int removedOf[kObjectKinds + 1], movedOf[kObjectKinds + 1];
 };
 // The size after the change.
 int ResizedWidth(Level& level, const LevelResize& change);

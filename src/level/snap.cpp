@@ -104,9 +104,13 @@ void SnapObject(Level& level, const ObjectRef& object, int x, int y, int* snappe
 }
 
 bool PlaceInside(Level& level, const ObjectRef& object, int x, int y) {
+  return PlaceInsideSize(level, object, x, y, static_cast<int>(level.ulWidth), static_cast<int>(level.ulHeight));
+}
+
+bool PlaceInsideSize(Level& level, const ObjectRef& object, int x, int y, int width, int height) {
   const Snap snap = SnapOfObject(level, object);
-  return AxisInside(x, snap.x, kCellWidth, static_cast<int>(level.ulWidth) * kCellWidth) &&
-         AxisInside(y, snap.y, kCellHeight, static_cast<int>(level.ulHeight) * kCellHeight);
+  return AxisInside(x, snap.x, kCellWidth, width * kCellWidth) &&
+         AxisInside(y, snap.y, kCellHeight, height * kCellHeight);
 }
 
 void PlaceIntoLevel(Level& level, const ObjectRef& object) {

@@ -1,4 +1,4 @@
-// Making a level's tables, and the editing state every screen shares.
+// Making a level's tables.
 #include <cstdlib>
 #include <new>
 
@@ -13,5 +13,3 @@ LevelPointer NewLevel() {
   return LevelPointer(new (memory) Level);
 }
 
-int iCurLevel = 0;
-int iLastBack = 4;

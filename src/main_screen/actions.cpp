@@ -9,11 +9,14 @@
 #include "dialogs/dialogs.h"
 #include "level/level.h"
 #include "level/region.h"
-#include "level/selection_mark.h"
+#include "session/selection_mark.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -49,12 +52,24 @@ void SayMarked() {
   ShowStatus("Delete again to remove the %s", name);
 }
 
+// A mark whose frame lies outside the map area is brought into view with
+// the pointer on it, from where the next Delete confirms it.
+void ShowMark() {
+  const ObjectRef marked = {deleteMark.what, deleteMark.index};
+  if (!DeleteMarked() || !ObjectExists(ShownLevel(), marked)) return;
+  const MapBox box = ObjectBox(marked);
+  if (InView(box)) return;
+  BringIntoView(box, deleteMark.x, deleteMark.y);
+  MarkObject(marked, iXPos, iYPos);
+}
+
 void DeleteStep() {
   const DeleteMark old = deleteMark;
   const bool marked = DeleteMarked();
   MarkNearest((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom, iXPos, iYPos);
   if (deleteMark.x != old.x || deleteMark.y != old.y || deleteMark.pointerX != old.pointerX ||
       deleteMark.pointerY != old.pointerY) {
+    ShowMark();
     SayMarked();
     return;
   }
@@ -63,6 +78,17 @@ void DeleteStep() {
   if (marked) DeleteMarkedObject();
   DropDeleteMark();
 }
+
+// The view of each level as it was left: zoom, drag offsets, Home's view
+// and the reach beyond the level's edges. A level shown the first time
+// starts at its origin (no drag, no Home's view, no reach) with the zoom of
+// the level left.
+struct LevelView {
+  bool seen;
+  int zoom, xOffset, yOffset, fit;
+  MapBox reach;
+};
+LevelView arViews[kLevels] = {};
 
 const char* Objects(int count) { return count == 1 ? "object" : "objects"; }
 
@@ -95,12 +121,15 @@ void SwitchLevel(int target) {
   if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
   DropFloating();
-  ShownOpen().view = {true, iZoom, iXPosDragOffset, iYPosDragOffset};
+  arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset, iFitView, viewReach};
   ShowLevel(target);
-  const LevelView& view = ShownOpen().view;
-  if (view.seen) iZoom = view.zoom;
-  iXPosDragOffset = view.seen ? view.xOffset : 0;
-  iYPosDragOffset = view.seen ? view.yOffset : 0;
+  const LevelView first = {true, iZoom, 0, 0, 0, kNoReach};
+  const LevelView& view = arViews[target].seen ? arViews[target] : first;
+  iZoom = view.zoom;
+  iXPosDragOffset = view.xOffset;
+  iYPosDragOffset = view.yOffset;
+  iFitView = view.fit;
+  viewReach = view.reach;
   PlaySound("wav/level_change.wav");
 }
 

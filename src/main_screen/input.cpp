@@ -10,6 +10,8 @@
 #include "main_screen/regions.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 

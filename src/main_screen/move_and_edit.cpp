@@ -1,7 +1,9 @@
 // The main screen's commands on the objects already on the map: M picks up
-// the object nearest the pointer, a left click puts it down where it is
-// drawn (not outside the level: it then stays held), M again or a right
-// click puts it back; V opens the object editor for the nearest object.
+// the object under the pointer, a left click puts it down where it is drawn
+// (not outside the level: it then stays held), M again or a right click puts
+// it back; V opens the object editor for the object under the pointer. With
+// no object there (on its picture or within a cell of it) neither acts on
+// one far away: the bar says so.
 #include <cstdio>
 
 #include "editors/editors.h"
@@ -9,20 +11,23 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 
 constexpr int kEditNameSize = 40;
 
-// The object nearest the map point under the pointer.
-ObjectRef NearestToPointer() {
-  return NearestObject(ShownLevel(), (iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
+// The object under the pointer; with none the bar says so.
+ObjectRef UnderPointer() {
+  const ObjectRef object = ObjectAtMapPoint((iXPos - MapStartX()) / iZoom, (iYPos - MapStartY()) / iZoom);
+  if (!ObjectExists(ShownLevel(), object)) ShowStatus("No object here");
+  return object;
 }
 
 void PickUp() {
-  const ObjectRef object = NearestToPointer();
-  if (!ObjectExists(ShownLevel(), object)) return;
-  HoldObject(object, SnapObject);
+  const ObjectRef object = UnderPointer();
+  if (ObjectExists(ShownLevel(), object)) HoldObject(object, SnapObject);
 }
 
 void PutDown() {
@@ -71,6 +76,6 @@ bool HeldRelease(Uint8 button) {
 void EditKey() {
   if (!InMapArea()) return;
   PutBackHeld();
-  const ObjectRef object = NearestToPointer();
+  const ObjectRef object = UnderPointer();
   if (ObjectExists(ShownLevel(), object)) EditObject(object);
 }

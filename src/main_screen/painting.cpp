@@ -20,6 +20,8 @@
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 

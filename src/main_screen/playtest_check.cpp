@@ -12,6 +12,7 @@
 #include "editors/editors.h"
 #include "level/level.h"
 #include "main_screen/main_screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 constexpr int kLayoutWidth = 712;
 constexpr int kLayoutHeight = 682;
 constexpr int kFontSizes = 70;
-constexpr int kPicturesToPreLoad = 142;
+constexpr int kPicturesToPreLoad = 146;
 constexpr int kBackPictures = 56;
 
 // The clock of every loop and of the torch (the pacing, the timed redraw,
@@ -61,6 +61,8 @@ extern SDL_Texture* imgcancel[3];
 extern SDL_Texture* imgrestore[3];
 extern SDL_Texture* imgdrop[3];
 extern SDL_Texture* imglater[3];
+extern SDL_Texture* imgplay[3];  // the problem prompt's Play and Show
+extern SDL_Texture* imgshow[3];
 extern SDL_Texture *imgquit_0, *imgquit_1;
 extern SDL_Texture* imgsave[3];
 extern SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,6 +34,8 @@ SDL_Texture* imgcancel[3];
 SDL_Texture* imgrestore[3];
 SDL_Texture* imgdrop[3];
 SDL_Texture* imglater[3];
+SDL_Texture* imgplay[3];
+SDL_Texture* imgshow[3];
 SDL_Texture *imgquit_0, *imgquit_1;
 SDL_Texture* imgsave[3];
 SDL_Texture *imgtextoff, *imgtexton_0, *imgtexton_1;
@@ -101,6 +102,10 @@ const PictureFile kPictureTable[kPictureFiles] = {
     {B, "sel_Drop.png", &imgdrop[2]},
     {B, "Later.png", &imglater[1]},
     {B, "sel_Later.png", &imglater[2]},
+    {B, "Play.png", &imgplay[1]},
+    {B, "sel_Play.png", &imgplay[2]},
+    {B, "Show.png", &imgshow[1]},
+    {B, "sel_Show.png", &imgshow[2]},
     {B, "quit_0.png", &imgquit_0},
     {B, "quit_1.png", &imgquit_1},
     {B, "Save.png", &imgsave[1]},
@@ -371,14 +376,12 @@ void LoadPictures() {
     queue.buttons = (iController == 1) ? "gamepad" : "buttons";
   }
   queue.room.notify_all();
+  // The error text lives in the queue, which goes before the end.
   const char* error = CreateTextures(queue);
-  char failed[kMessageSize + 1] = "";
-  if (error != nullptr) snprintf(failed, sizeof(failed), "%s", error);
+  const bool failed = error != nullptr;
+  if (failed) snprintf(sError, sizeof sError, "IMG_LoadTexture: %s!", error);
   StopDecoders(queue);
   delete sDecoding;
   sDecoding = nullptr;
-  if (error != nullptr) {
-    ConsoleFailed("IMG_LoadTexture: %s!", failed);
-    exit(EXIT_FAILURE);
-  }
+  if (failed) FailedAndExit();
 }

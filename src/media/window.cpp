@@ -3,9 +3,7 @@
 // step between the four window states.
 #include <SDL_image.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/app.h"
 #include "media/media.h"
@@ -116,7 +114,7 @@ void LoadIcon() {
   snprintf(path, sizeof(path), "png%svarious%skelvora_icon.png", kDirSep, kDirSep);
   SDL_Surface* icon = IMG_Load(path);
   if (icon == nullptr) {
-    ConsoleWarn("Could not load \"%s\": %s!", path, strerror(errno));
+    ConsoleWarn("Could not load \"%s\": %s!", path, IMG_GetError());
     return;
   }
   SDL_SetWindowIcon(window, icon);

@@ -86,7 +86,7 @@ int CommitTemporary(const char* target) {
   return SyncFolderOf(target) == 0 ? 0 : errno;
 }
 
-int CopyDurably(const char* from, const char* to) {
+int CopyToTemporary(const char* from, const char* to) {
   int source = OpenBytes(from, O_RDONLY);
   if (source == -1) return errno;
   int copy = OpenTemporary(to);
@@ -105,7 +105,11 @@ int CopyDurably(const char* from, const char* to) {
     error = WriteAllBytes(copy, block, static_cast<size_t>(got));
   }
   close(source);
-  error = CloseTemporary(copy, to, error);
+  return CloseTemporary(copy, to, error);
+}
+
+int CopyDurably(const char* from, const char* to) {
+  const int error = CopyToTemporary(from, to);
   return error != 0 ? error : CommitTemporary(to);
 }
 

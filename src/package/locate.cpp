@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 int SetPathFile() {
@@ -33,8 +34,8 @@ int SetPathFile() {
     }
     found = true;
     ConsoleInfo("Found JAR file \"%s\".", item->d_name);
-    if (access(sPathFile, R_OK | W_OK) == -1) {
-      snprintf(sError, sizeof sError, "%s: %s!", sPathFile, strerror(errno));
+    if (CheckReadWrite(sPathFile) == -1) {
+      snprintf(sError, sizeof sError, "%s: %s!", sPathFile, ErrorReason(errno));
     } else {
       iJAR = 1;
     }

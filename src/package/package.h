@@ -42,8 +42,8 @@ void Decompress();
 // Unpacks the archive at path into uncomp/ as Decompress does. Returns 0 once
 // the archive was read (entries that failed are reported on the console, and
 // together in one warning box), or -1 with the reason in sError when it
-// cannot be opened or would unpack beyond the bounds below (then nothing is
-// written); never ends the program.
+// cannot be opened, would unpack beyond the bounds below or holds an
+// encrypted entry (then nothing is written); never ends the program.
 int DecompressJar(const char* path);
 // A game for the phones this build runs on is a few hundred kilobytes: a JAR
 // that unpacks to more than this in all, or holds an entry above
@@ -54,22 +54,48 @@ constexpr unsigned long long kGrowthFloor = 1024ull * 1024;
 constexpr unsigned long long kMaxGrowth = 300;
 void VerifyVersion();
 
+// ---- Which JAR uncomp/ holds (package/source.cpp) --------------------------
+// The record of it, in the work folder.
+constexpr const char kSourceRecord[] = "uncomp.source";
+// Before the unpack: moves uncomp/ aside whole, with a warning that names
+// the new folder, when it holds anything and was not unpacked from the JAR
+// of sPathFile as it is now; ends the program when it cannot be moved.
+void SetAsideOtherGame();
+// After the unpack: records the JAR as the one uncomp/ holds.
+void RecordUnpacked();
+// Before a rebuilt JAR (written to temporary) replaces the old one: records
+// it beside the old one, on the disk. Returns 0, or -1 after a warning, and
+// then the JAR must not be replaced.
+int RecordNewJar(const char* temporary);
+// Once the rebuilt JAR is in place.
+void NewJarInPlace();
+
 // The copy of the game as it came: "<the JAR's path>.original.bak".
 constexpr const char kOriginalSuffix[] = ".original.bak";
+// Beside the JAR, "<the JAR's path>.no-original": left by the first save
+// that changed the JAR without its original, before the JAR changed. While
+// it is there no original is ever made (the JAR is no longer the game as it
+// came) and no save asks for want of one.
+constexpr const char kChangedSuffix[] = ".no-original";
 // Keeps the JAR as its original copy unless that file exists: a hard link,
 // or a full copy where links are refused; the editor never replaces or
 // removes it. When no copy can be made, AskChangeWithoutOriginal is asked
 // with the reason (the system's error text). Returns 0 when the original is
-// kept (now or before) or the user agreed to go on without it, -1 when the
-// JAR must not be changed.
+// kept (now or before), the JAR was changed without one before, or the user
+// agreed to go on without it; -1 when the JAR must not be changed.
 int KeepOriginal();
 // Asks whether to change the JAR although its original cannot be kept; true
 // for yes. The start-up sets the editor's prompt; without one the answer is no.
 extern bool (*AskChangeWithoutOriginal)(const char* reason);
-// 1 once the user agreed to change the JAR without its original: it is then
-// no longer the game as it came, so the rest of the run neither asks again
-// nor copies it as the original.
+// 1 while the save under way goes on without the original because the user
+// said yes; every save's KeepOriginal sets it anew, so each later save tries
+// again to keep the original.
 extern int iWithoutOriginal;
+// Called by the rebuild right before the new JAR replaces the old one: when
+// the save goes on without the original, leaves the mark of kChangedSuffix
+// (on the disk). Returns 0, or -1 after a warning when the mark cannot be
+// written, and then the JAR must not be replaced.
+int MarkChangedWithoutOriginal();
 // Called before every change of the JAR: keeps the original (KeepOriginal),
 // then copies the JAR to jar/backup.bak (a console line when that fails; the
 // change goes on). Returns -1 when the JAR must not be changed, else 0.
@@ -100,7 +126,8 @@ int TemporaryPath(const char* target, char* path, size_t size);
 // True when a file name is one of the editor's temporary files.
 bool IsTemporaryName(const char* name);
 // Removes the temporary files that a killed run left in uncomp/ (at any
-// depth) and beside the JAR, one console line each.
+// depth), beside the JAR and of the record of which JAR uncomp/ holds, one
+// console line each.
 void RemoveLeftovers();
 
 // ---- Durable writes (package/durable.cpp) ----------------------------------
@@ -123,6 +150,9 @@ int RenameTemporary(const char* target);
 int CommitTemporary(const char* target);
 // Writes the bytes as the file target through its temporary file, durably.
 int WriteDurably(const char* target, const void* bytes, size_t count);
+// Copies the file from to the temporary file of to, which is left for the
+// caller to commit (nothing is left when the copy fails).
+int CopyToTemporary(const char* from, const char* to);
 // Copies the file from to the file to through its temporary file, durably.
 int CopyDurably(const char* from, const char* to);
 // Makes to a hard link of from (which fails when to exists), on the disk.

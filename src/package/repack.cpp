@@ -11,6 +11,10 @@
 // is most of them after a save and spares deflating them again; everything
 // else, and everything when the old JAR cannot be read, is compressed anew.
 // A file of uncomp/ that cannot be packed fails the rebuild and keeps the old JAR.
+// Right before the new JAR replaces the old one, the record of which JAR
+// uncomp/ holds (package/source.cpp) and, for a save without the original,
+// its mark (package/backup.cpp) go on the disk; when either cannot, the old
+// JAR stays.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform.h"
 #include "package/package.h"
 
 namespace {
@@ -212,7 +217,7 @@ int CommitJar(const char* temporary, const struct stat* old) {
     ConsoleWarn("Could not keep the permissions of \"%s\": %s!", sPathFile, strerror(errno));
   }
   int error = CommitTemporary(sPathFile);
-  return error == 0 ? 0 : WarnUnwritten(strerror(error));
+  return error == 0 ? 0 : WarnUnwritten(ErrorReason(error));
 }
 
 // A stored entry of the old JAR, its bytes read as they are: the archive
@@ -325,5 +330,11 @@ int Compress(const std::vector<std::string>& staged) {
   }
   zip = nullptr;
   CloseOld();
-  return CommitJar(temporary, hadOld ? &old : nullptr);
+  if (MarkChangedWithoutOriginal() != 0 || RecordNewJar(temporary) != 0) {
+    DropTemporary(sPathFile);
+    return -1;
+  }
+  if (CommitJar(temporary, hadOld ? &old : nullptr) != 0) return -1;
+  NewJarInPlace();
+  return 0;
 }

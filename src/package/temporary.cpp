@@ -84,4 +84,10 @@ void RemoveLeftovers() {
   // Beside the JAR lie the temporary files of the JAR, its backup and its
   // original copy.
   RemoveIn(kJarFolder, false);
+  // The record lies in the work folder itself, among the user's files.
+  char record[kTemporaryPathSize];
+  if (TemporaryPath(kSourceRecord, record, sizeof record) == 0 &&
+      KindOf(record) == PathKind::kFile) {
+    RemoveLeftover(record);
+  }
 }

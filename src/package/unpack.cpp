@@ -1,10 +1,11 @@
 // Unpacking the game's JAR into uncomp/. A JAR that would unpack beyond the
-// bounds of a real game is refused before anything is written. Every entry
-// lands inside uncomp/ or nowhere: names that would leave it, name it, or
-// need a longer path than the editor's bound are refused with a console
-// warning. An entry that cannot be read or written is reported, keeps what
-// uncomp/ held for it, is noted for the rebuild to copy over from the JAR,
-// and the next one is unpacked; one warning box sums them up at the end.
+// bounds of a real game, or that holds an encrypted entry, is refused before
+// anything is written. Every entry lands inside uncomp/ or nowhere: names
+// that would leave it, name it, or need a longer path than the editor's
+// bound are refused with a console warning. An entry that cannot be read or
+// written is reported, keeps what uncomp/ held for it, is noted for the
+// rebuild to copy over from the JAR, and the next one is unpacked; one
+// warning box sums them up at the end.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,9 +147,12 @@ bool UnpackEntry(zip_uint64_t index) {
   return true;
 }
 
-// Refuses an archive that would unpack beyond the bounds: -1 with the entry
-// and its size in sError.
-int CheckBounds(const char* path) {
+// Refuses an archive that would unpack beyond the bounds, or that holds an
+// encrypted entry, which could be neither unpacked nor copied into a rebuilt
+// JAR so that it still opens (its check byte depends on a flag the rebuild
+// cannot keep), so that no save could ever succeed: -1 with the entry in
+// sError.
+int CheckEntries(const char* path) {
   zip_int64_t count = zip_get_num_entries(zip, 0);
   unsigned long long total = 0;
   for (zip_int64_t index = 0; index < count; index++) {
@@ -158,6 +162,13 @@ int CheckBounds(const char* path) {
     if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &stat) == -1 ||
         (stat.valid & kNeeded) != kNeeded) {
       continue;
+    }
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE) {
+      snprintf(sError, sizeof sError,
+               "Refused \"%s\": its entry \"%s\" is encrypted, and a JAR with an encrypted "
+               "entry cannot be saved!",
+               path, stat.name);
+      return -1;
     }
     const unsigned long long size = stat.size;
     if ((stat.valid & ZIP_STAT_COMP_SIZE) != 0 && size > kGrowthFloor &&
@@ -194,7 +205,7 @@ int DecompressJar(const char* path) {
     zip_error_fini(&details);
     return -1;
   }
-  if (CheckBounds(path) != 0) {
+  if (CheckEntries(path) != 0) {
     zip_discard(zip);
     zip = nullptr;
     return -1;
@@ -224,6 +235,8 @@ int DecompressJar(const char* path) {
 
 void Decompress() {
   RemoveLeftovers();
+  SetAsideOtherGame();
   if (DecompressJar(sPathFile) != 0) ErrorAndExit();
+  RecordUnpacked();
   ConsoleOK("Decompressed JAR file.");
 }

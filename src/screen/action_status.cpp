@@ -9,6 +9,9 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 
 namespace {
 

@@ -5,18 +5,22 @@
 // over the map the hovered cell with its tile code and the object the
 // delete search would mark there with its values, and otherwise the
 // painting bindings. The pointer's map point comes first, and the message
-// starts after it however wide its numbers are.
+// starts after it however wide its numbers are. A message too wide for the
+// room left of the paste tile is drawn smaller, and cut if it still is.
 #include <cstdio>
 
 #include "app/app.h"
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 
-constexpr int kBarLeft = 120, kBarY = 660, kBarFontSize = 11;
+constexpr int kBarLeft = 120, kBarY = 660, kBarFontSize = 11, kBarSmallestSize = 9;
 constexpr int kPointX = 35, kPointGap = 8;
+constexpr int kBarRight = kPasteTileLeft - kPointGap;
 constexpr const char kBindings[] =
     "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile, L: lines";
 constexpr const char kLineBindings[] =
@@ -44,12 +48,7 @@ int DrawMapPoint(const MapView& sc) {
   const float y = static_cast<float>(iYPos - sc.mapY) / static_cast<float>(sc.z);
   snprintf(arText[0], kScratchTextBound, "%.1f, %.1f", x, y);
   DisplayText(kPointX, kBarY, kBarFontSize, 1, color_wh, 1);
-  int w = 0, h = 0;
-  if (font[kBarFontSize] == nullptr || TTF_SizeText(font[kBarFontSize], arText[0], &w, &h) != 0) {
-    return kBarLeft;
-  }
-  // The fonts are opened at the window's scale.
-  const int right = kPointX + (w + iScale - 1) / (iScale > 0 ? iScale : 1) + kPointGap;
+  const int right = kPointX + TextWidth(arText[0], kBarFontSize) + kPointGap;
   return right > kBarLeft ? right : kBarLeft;
 }
 
@@ -82,5 +81,7 @@ void DrawBottomBar(const MapView& sc) {
   BottomBarText(sc, text, sizeof text);
   if (text[0] == '\0') return;
   snprintf(arText[0], kScratchTextBound, "%s", text);
-  DisplayText(left, kBarY, kBarFontSize, 1, color_wh, 1);
+  const int size = FitLines(1, kBarFontSize, kBarSmallestSize, kBarRight - left);
+  // A smaller line sits on the same baseline.
+  DisplayText(left, kBarY + kBarFontSize - size, size, 1, color_wh, 1);
 }

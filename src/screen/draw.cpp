@@ -18,10 +18,12 @@
 
 #include "app/app.h"
 #include "level/level.h"
-#include "level/selection_mark.h"
+#include "session/selection_mark.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 int iDrawAll = 0;
 
@@ -162,103 +164,59 @@ void Clear(const MapView& sc, bool gridOpaque) {
   }
 }
 
-struct Anchor {
-  SDL_Texture** picture;
-  const char* name;
-  int dx, dy;
+// The warning of a value that has no picture; guards without one are left
+// out silently.
+using UnknownWarning = void (*)(uint32_t value);
+constexpr UnknownWarning kUnknownWarnings[kAllKinds + 1] = {
+    nullptr,
+    [](uint32_t code) {
+      if (code == kNoFrontCode) {
+        ConsoleWarn("Unknown front: its type lies past the level's type table");
+      } else {
+        ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
+      }
+    },
+    nullptr,
+    [](uint32_t side) { ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(side)); },
+    nullptr,
+    nullptr,
+    nullptr,
+    [](uint32_t type) { ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(type)); },
+    [](uint32_t side) { ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(side)); },
 };
 
-constexpr Anchor kPotions[] = {
-    {&imgpotion0, "imgpotion0", -4, -7},
-    {&imgpotion1, "imgpotion1", -3, -7},
-    {&imgpotion2, "imgpotion2", -3, -6},
-    {&imgpotion3, "imgpotion3", -11, -12},
-};
-constexpr Anchor kFronts[] = {
-    {&imgtorchsprite, "imgtorchsprite", -17, -28},
-    {&imgpillarfront, "imgpillarfront", -1, -45},
-    {&imgskeleton, "imgskeleton", -9, -8},
-    {&imgwalltopleftslash, "imgwalltopleftslash", -9, -24},
-    {&imgwalltopleftdot, "imgwalltopleftdot", -9, -24},
-    {&imgwallbottomleft, "imgwallbottomleft", -9, -24},
-    {&imgfloorclimbable, "imgfloorclimbable", -3, -12},
-};
-constexpr int kTorchFrames = 5;
+// The labels drawn over gates (their number, from 0) and raise buttons (the
+// gate they open).
+void Label(const MapView& sc, const ObjectRef& object) {
+  if (object.kind == kKindGate) {
+    MapLabel(sc, ShownLevel().ulGateX[object.index], ShownLevel().ulGateY[object.index], -1, -42, "%i",
+             static_cast<int>(object.index) - 1);
+  } else if (object.kind == kKindRaise) {
+    MapLabel(sc, ShownLevel().ulRaiseX[object.index], ShownLevel().ulRaiseY[object.index], -4, -15, "%lu",
+             static_cast<unsigned long>(ShownLevel().ulRaiseGate[object.index]));
+  }
+}
 
-uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1); }
+void DrawObject(const MapView& sc, const ObjectRef& object) {
+  const ObjectPicture picture = PictureOf(object);
+  if (!picture.known) {
+    if (object.kind <= kObjectKinds && kUnknownWarnings[object.kind] != nullptr) {
+      kUnknownWarnings[object.kind](picture.value);
+    }
+    return;
+  }
+  MapPicture(sc, picture.texture, picture.name, ObjectX(ShownLevel(), object), ObjectY(ShownLevel(), object), picture.dx,
+             picture.dy, picture.frames, object.kind <= kObjectKinds ? object.kind : 0);
+  Label(sc, object);
+}
 
 void Objects(const MapView& sc) {
   markedPicture.w = 0;
   bSelectionMarked = SelectedObjectsMarked(Selection());
-  MapPicture(sc, imgentrance, "imgentrance", ShownLevel().ulEntranceImageX, ShownLevel().ulEntranceImageY, -19, -33);
-  MapPicture(sc, imgexit, "imgexit", ShownLevel().ulExitImageX, ShownLevel().ulExitImageY, -19, -33);
-  MapPicture(sc, imgprincer, "imgprincer", ShownLevel().ulPrinceX, ShownLevel().ulPrinceY, -3, -26);
-  MapPicture(sc, imgexittrigger, "imgexittrigger", ShownLevel().ulExitTriggerX, ShownLevel().ulExitTriggerY, -9, -9);
-  MapPicture(sc, imgsavetrigger, "imgsavetrigger", ShownLevel().ulSaveTriggerX, ShownLevel().ulSaveTriggerY, -9, -9);
-
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrChompers); i++) {
-    MapPicture(sc, imgchomper, "imgchomper", ShownLevel().ulChomperX[i], ShownLevel().ulChomperY[i], -8, -46, 1,
-               kKindChomper);
-  }
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrSpikes); i++) {
-    if (ShownLevel().ulSpikeRight[i] > 1) {
-      ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(ShownLevel().ulSpikeRight[i]));
-      continue;
-    }
-    if (ShownLevel().ulSpikeRight[i] == 0) {
-      MapPicture(sc, imgspikes0, "imgspikes0", ShownLevel().ulSpikeX[i], ShownLevel().ulSpikeY[i], -10, -24, 1,
-                 kKindSpikes);
-    } else {
-      MapPicture(sc, imgspikes1, "imgspikes1", ShownLevel().ulSpikeX[i], ShownLevel().ulSpikeY[i], -10, -24, 1,
-                 kKindSpikes);
-    }
-  }
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrGates); i++) {
-    MapPicture(sc, imggate, "imggate", ShownLevel().ulGateX[i], ShownLevel().ulGateY[i], -6, -46, 1, kKindGate);
-    MapLabel(sc, ShownLevel().ulGateX[i], ShownLevel().ulGateY[i], -1, -42, "%i", static_cast<int>(i) - 1);
-  }
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrRaise); i++) {
-    MapPicture(sc, imgraise, "imgraise", ShownLevel().ulRaiseX[i], ShownLevel().ulRaiseY[i], -14, -15, 1, kKindRaise);
-    MapLabel(sc, ShownLevel().ulRaiseX[i], ShownLevel().ulRaiseY[i], -4, -15, "%lu",
-             static_cast<unsigned long>(ShownLevel().ulRaiseGate[i]));
-  }
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrGuards); i++) {
-    if (ShownLevel().ulGuardDir[i] == 0) {
-      MapPicture(sc, imgguardl, "imgguardl", ShownLevel().ulGuardX[i], ShownLevel().ulGuardY[i], -13, -27, 1, kKindGuard);
-    } else if (ShownLevel().ulGuardDir[i] == 1) {
-      MapPicture(sc, imgguardr, "imgguardr", ShownLevel().ulGuardX[i], ShownLevel().ulGuardY[i], -13, -27, 1, kKindGuard);
-    }
-  }
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrPotions); i++) {
-    if (ShownLevel().ulPotionType[i] >= std::size(kPotions)) {
-      ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(ShownLevel().ulPotionType[i]));
-      continue;
-    }
-    const Anchor& potion = kPotions[ShownLevel().ulPotionType[i]];
-    MapPicture(sc, *potion.picture, potion.name, ShownLevel().ulPotionX[i], ShownLevel().ulPotionY[i], potion.dx,
-               potion.dy, 1, kKindPotion);
-  }
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrLoose); i++) {
-    if (ShownLevel().ulLooseRight[i] == 0) {
-      MapPicture(sc, imgloose0, "imgloose0", ShownLevel().ulLooseX[i], ShownLevel().ulLooseY[i], -13, -20, 1, kKindLoose);
-    } else if (ShownLevel().ulLooseRight[i] == 1) {
-      MapPicture(sc, imgloose1, "imgloose1", ShownLevel().ulLooseX[i], ShownLevel().ulLooseY[i], -15, -20, 1, kKindLoose);
-    } else {
-      ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(ShownLevel().ulLooseRight[i]));
-    }
-  }
-  for (uint32_t j = 1; j <= Count(ShownLevel().ulNrFront); j++) {
-    // A type beyond the type table has no kind code; it is reported by its number.
-    const uint32_t entry = ShownLevel().ulFrontType[j] + 1;
-    const uint32_t code = (ShownLevel().ulFrontType[j] < kSmallListSlots - 1) ? ShownLevel().ulFrontTypeNr[entry]
-                                                                 : ShownLevel().ulFrontType[j];
-    if (code < '0' || code > '6') {
-      ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
-      continue;
-    }
-    const Anchor& front = kFronts[code - '0'];
-    MapPicture(sc, *front.picture, front.name, ShownLevel().ulFrontX[j], ShownLevel().ulFrontY[j], front.dx, front.dy,
-               code == '0' ? kTorchFrames : 1, kKindFront);
+  for (int kind : kDrawOrder) {
+    uint32_t first = 0, last = 0;
+    DrawnEntries(kind, &first, &last);
+    for (uint32_t i = first; i <= last; i++) DrawObject(sc, {kind, i});
   }
   if (DeleteMarked()) {
     MapPicture(sc, imgdelete, "imgdelete", static_cast<uint32_t>(deleteMark.x),
@@ -277,6 +235,8 @@ int ScreenPoint(long long origin, uint32_t value, int dy, int z) {
   return static_cast<int>(std::clamp(origin + (static_cast<long long>(MapValue(value)) + dy) * z,
                                      -kLineBound, kLineBound));
 }
+
+uint32_t Count(uint32_t count) { return std::min<uint32_t>(count, kListSlots - 1); }
 
 void RaiseLinks(const MapView& sc) {
   const int hovered = HoveredObject(sc, kLinkHoverReach).kind;

@@ -8,12 +8,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "level/history.h"
 #include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
 #include "screen/screen.h"
 #include "screen/selection.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 

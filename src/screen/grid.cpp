@@ -18,6 +18,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

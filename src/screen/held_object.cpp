@@ -5,6 +5,7 @@
 
 #include "level/level.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 namespace {
 

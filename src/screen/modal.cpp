@@ -3,7 +3,7 @@
 // screen spins and none lags behind the input. Also the part of the events
 // that every modal screen handles alike: its held buttons, the expose and the
 // modifiers at each event; and a map drag beneath a screen ends as it opens.
-#include "level/recovery.h"
+#include "session/recovery.h"
 #include "media/media.h"
 #include "screen/screen.h"
 

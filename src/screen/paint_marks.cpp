@@ -7,6 +7,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 CellRect outlinedCells = {1, 1, 0, 0};
 bool bStraightLines = false;
@@ -17,7 +18,7 @@ constexpr SDL_Color kOutline = {255, 220, 90, 255};
 constexpr SDL_Color kOutlineShade = {0, 0, 0, 255};
 constexpr SDL_Color kUnknownTile = {255, 0, 255, 255};
 // The paste tile sits left of the quit button.
-constexpr int kTileLeft = 663, kTileTop = 656;
+constexpr int kTileTop = 656;
 // The line mark: a rising diagonal across the tile's lower right, light on a
 // dark edge so that it shows on every tile (layout units from the tile's
 // top-left).
@@ -44,7 +45,7 @@ void DrawLineMark() {
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
   for (int k = 0; k < kMarkTo - kMarkFrom; k++) {
-    const int x = (kTileLeft + kMarkFrom + k) * s, y = (kTileTop + kMarkBottom - k) * s;
+    const int x = (kPasteTileLeft + kMarkFrom + k) * s, y = (kTileTop + kMarkBottom - k) * s;
     FillRect({x, y - s, 2 * s, 3 * s}, kOutlineShade);
     FillRect({x, y, s, s}, kOutline);
   }
@@ -73,11 +74,11 @@ void DrawOutline(const MapView& sc) {
 void DrawPaintBar() {
   const int s = iScale;
   if (iLastBack >= 0 && iLastBack < kBackPictures) {
-    ShowImage(imgback[iLastBack], kTileLeft, kTileTop, "imgback", ascreen, static_cast<float>(s), 1);
+    ShowImage(imgback[iLastBack], kPasteTileLeft, kTileTop, "imgback", ascreen, static_cast<float>(s), 1);
   } else {
     Uint8 r, g, b, a;
     SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
-    FillRect({kTileLeft * s, kTileTop * s, kCellWidth * s, kCellHeight * s}, kUnknownTile);
+    FillRect({kPasteTileLeft * s, kTileTop * s, kCellWidth * s, kCellHeight * s}, kUnknownTile);
     SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   }
   if (bStraightLines) DrawLineMark();

@@ -34,6 +34,16 @@ extern int iHoverRow, iHoverColumn;  // hovered map cell (1-based), 0 for none
 // 1 while Home's view holds: the whole level centred in the map area, until
 // the next zoom change or drag.
 extern int iFitView;
+// A rectangle of map pixels, right and bottom edges excluded.
+struct MapBox {
+  int x1, y1, x2, y2;
+};
+// Map pixels beyond the level's cells that the map may be moved to show as
+// well as the level: widened when an object outside the level is brought
+// into view, so that the level's edges do not hold the view short of it;
+// kNoReach (the start, and a level shown the first time) for none.
+constexpr MapBox kNoReach = {0, 0, -1, -1};
+extern MapBox viewReach;
 extern int iEmulator;                // 1 while the pointer is over the play-test button
 extern Uint32 oldticks, looptime, gamespeed, trigleft, trigright;
 
@@ -51,6 +61,17 @@ void CellAt(int x, int y, int* row, int* column);
 // Drawing.
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale);
 void DisplayText(int x, int y, int size, int lines, SDL_Color back, int scale);
+// One line in the ink colour over what lies beneath, centred on centreX, its
+// top at y (layout units).
+void DisplayCentred(const char* text, int centreX, int y, int size, SDL_Color ink);
+// The width of a UTF-8 text drawn at a font size, in layout units; 0 when it
+// cannot be measured.
+int TextWidth(const char* text, int size);
+// Fits the first lines scratch lines to width layout units at one size, the
+// largest from size down to smallest at which each fits; a line that does not
+// fit even then is cut at a character's edge and ends in an ellipsis. Returns
+// the size.
+int FitLines(int lines, int size, int smallest, int width);
 void ShowScreen();
 // The window title of the level in memory, and setting it when it differs
 // (every ShowScreen does).
@@ -65,6 +86,12 @@ constexpr int kMapAreaWidth = kMapAreaRight - kMapAreaLeft + 1;
 constexpr int kMapAreaHeight = kMapAreaBottom - kMapAreaTop + 1;
 // Whether the pointer is over the map area.
 bool InMapArea();
+// Whether the map box lies wholly inside the map area as the map lies now.
+bool InView(const MapBox& box);
+// Moves the map so that the box lies as near the middle of the map area as
+// the level's edges (widened to the box) let it, leaving Home's view, and
+// puts the pointer on map point (x, y), or as near as the map area lets it.
+void BringIntoView(const MapBox& box, int x, int y);
 // One drawing of the main screen: where the map lies and what may be left out.
 struct MapView {
   int s, z;           // interface scale, map zoom
@@ -136,6 +163,39 @@ void ClearTextCache();
 // then sets looptime: the pacing at the end of every pass of every loop.
 void WaitForNextPass();
 
+// ---- The objects' pictures (screen/object_pictures.cpp) -----------------
+
+// The kinds in the order the map draws them (later ones over earlier ones).
+constexpr int kDrawOrder[kAllKinds] = {
+    kKindEntranceImage, kKindExitImage, kKindPrince, kKindExitTrigger, kKindSaveTrigger,
+    kKindChomper,       kKindSpikes,    kKindGate,   kKindRaise,       kKindGuard,
+    kKindPotion,        kKindLoose,     kKindFront};
+// The picture the map shows for an object: known false for a value that has
+// none (value then holds it), else the texture with its top-left corner at
+// (dx, dy) from the object's position, one of frames side by side.
+struct ObjectPicture {
+  bool known;
+  uint32_t value;  // the value that picks the picture, 0 for kinds with one
+  SDL_Texture* texture;
+  const char* name;
+  int dx, dy;
+  int frames;
+};
+ObjectPicture PictureOf(const ObjectRef& object);
+// The map pixels the object's picture covers, right and bottom edges
+// excluded; false for an object without one.
+bool PictureBox(const ObjectRef& object, int* x1, int* y1, int* x2, int* y2);
+bool OnPicture(const ObjectRef& object, int x, int y);
+// The map box that shows the object: its picture with its position.
+MapBox ObjectBox(const ObjectRef& object);
+// The entries of a kind the map shows: 1 to its count (within the tables'
+// slots) for a list, 0 alone for a single position.
+void DrawnEntries(int kind, uint32_t* first, uint32_t* last);
+// The object under map point (x, y), kind 0 for none: the nearest one (as
+// the delete mark measures) when the point lies within one cell of it or on
+// its picture, otherwise the one whose picture is drawn on top there.
+ObjectRef ObjectAtMapPoint(int x, int y);
+
 // ---- The modifiers at the event (screen/key_modifiers.cpp) ---------------
 
 // Every loop hands each event here before it acts on it: a key event (down
@@ -191,6 +251,8 @@ void DrawOutline(const MapView& view);
 // The bottom bar's paste tile (iLastBack), with a small line mark across it
 // while straight lines are on.
 void DrawPaintBar();
+// The paste tile's left edge; the bottom bar's message ends before it.
+constexpr int kPasteTileLeft = 663;
 
 // ---- Modal screens -------------------------------------------------------
 

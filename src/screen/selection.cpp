@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "level/region.h"
 #include "media/media.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -17,5 +17,6 @@ int iXPosDragStart = 0, iYPosDragStart = 0;
 int iXPosDragOffset = 0, iYPosDragOffset = 0;
 int iHoverRow = 0, iHoverColumn = 0;
 int iFitView = 0;
+MapBox viewReach = kNoReach;
 int iEmulator = 0;
 Uint32 oldticks = 0, looptime = 0, gamespeed = 25, trigleft = 0, trigright = 0;

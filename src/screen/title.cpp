@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/open_levels.h"
 
 void WindowTitle(char* title, size_t size) {
   int levels[kLevels];

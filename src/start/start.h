@@ -11,5 +11,6 @@ extern "C" int SDL_main(int argc, char* argv[]);
 
 // --check, after the JAR was found, unpacked and checked: prints every
 // problem of every level and a summary; returns the program's status, 0
-// when no level has one, 1 otherwise.
+// when no level has one, 1 when one has, 2 when a level file could not be
+// read (as for every fatal error on the way with --check).
 int CheckEveryLevel();

@@ -12,6 +12,7 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "session/open_levels.h"
 #include "start/start.h"
 
 extern "C" int SDL_main(int argc, char* argv[]) {

@@ -1,7 +1,8 @@
 // Linked into every test program: the environment the tests run in, set
 // before main so that SDL sees it whichever way the program is started
-// (ctest, by hand, or in a child process), and the guard that makes an exit
-// in the middle of the tests a failure.
+// (ctest, by hand, or in a child process), the guard that makes an exit in
+// the middle of the tests a failure, and the watch that fails a test on a
+// prompt it does not answer.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/platform.h"
+#include "support/prompt_guard.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ struct TestEnvironment {
     SetVariable("WAYLAND_DISPLAY", nullptr);
     testing::UnitTest::GetInstance()->listeners().Append(new ExitGuard);
     atexit(FailUnexpectedExit);
+    WatchPrompts();
   }
 };
 

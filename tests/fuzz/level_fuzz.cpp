@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "fuzz_support.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sError[0] = '\0';
   int read = LevelReadFile(ShownLevel(), "in.lvl");
   if (!expected.fits) {
-    FUZZ_CHECK(read == -1, "a file whose counts do not fit was accepted");
+    FUZZ_CHECK(read == 1, "a file whose counts do not fit was not refused (%d)", read);
     FUZZ_CHECK(strncmp(sError, "Cannot load \"in.lvl\": ", 22) == 0, "refused with \"%s\"",
                sError);
     return 0;

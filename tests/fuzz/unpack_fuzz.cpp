@@ -30,7 +30,7 @@ struct Target {
 
 struct Expected {
   bool opens = false;
-  bool bounded = true;  // within what a game may unpack to
+  bool bounded = true;  // within what a game may unpack to, and nothing encrypted
   bool mustReport = false;  // some entry cannot arrive as it is
   std::map<std::string, Target> files;
   std::set<std::string> folderEntries;
@@ -80,7 +80,9 @@ Expected Expect(const std::string& path) {
     if (zip_stat_index(archive, index, 0, &stat) == -1 || (stat.valid & kSizes) != kSizes) continue;
     const bool grows = (stat.valid & ZIP_STAT_COMP_SIZE) != 0 && stat.size > 1024 * 1024 &&
                        stat.size / 300 > stat.comp_size;
-    expected.bounded = !grows && stat.size <= 64ull * 1024 * 1024 - total;
+    const bool encrypted =
+        (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) != 0 && stat.encryption_method != ZIP_EM_NONE;
+    expected.bounded = !grows && !encrypted && stat.size <= 64ull * 1024 * 1024 - total;
     total += stat.size;
   }
   if (!expected.bounded) {

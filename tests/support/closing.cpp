@@ -11,6 +11,7 @@
 
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"

@@ -15,6 +15,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace dialogtest {
 

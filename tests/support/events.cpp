@@ -9,6 +9,7 @@
 
 #include "dialogs/dialogs.h"
 #include "level/level.h"
+#include "support/prompt_guard.h"
 #include "support/screenenv.h"
 
 namespace {
@@ -132,9 +133,11 @@ void TestClock::Sleep(Uint32 ms) {
   clock.sleeps.push_back(ms);
   const bool passEnds = clock.now == looptime;
   clock.now += ms;
-  if (!passEnds) return;
-  clock.passes++;
-  if (clock.onPass) clock.onPass(clock.passes);
+  if (passEnds) {
+    clock.passes++;
+    if (clock.onPass) clock.onPass(clock.passes);
+  }
+  WatchPromptAtSleep(ms);
 }
 
 Closer::Closer(SDL_Keycode key) : key_(key) {

@@ -66,7 +66,9 @@ int KeysWaiting(SDL_Keycode key);
 // sleep moves it on by the time asked for. At the pacing of every pass of a
 // loop (its first sleep) it calls onPass with the number of that pass, 1 for
 // the first, so a test acts between passes on the main thread, however fast
-// the machine is.
+// the machine is. The watch over the prompts goes on at its sleeps: a prompt
+// left open with no event waiting for kUnansweredMs of this clock fails the
+// test (support/prompt_guard.h).
 class TestClock {
  public:
   explicit TestClock(Uint32 start = 100000);

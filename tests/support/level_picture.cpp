@@ -2,6 +2,7 @@
 #include "support/level_picture.h"
 
 #include "level/level.h"
+#include "session/open_levels.h"
 
 void SetLevelPicture(const LevelPicture& rows) {
   ShownLevel().ulHeight = static_cast<uint32_t>(rows.size());

@@ -11,6 +11,8 @@
 #include "package/package.h"
 #include "sample.h"
 #include "screen/screen.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 #include "support/events.h"
 #include "support/screenenv.h"
 #include "support/sounds.h"
@@ -43,6 +45,8 @@ void ResetMainScreen(int level) {
   ShownOpen().iChanged = 0;
   iZoom = 4;
   iXPosDragOffset = iYPosDragOffset = 0;
+  iFitView = 0;
+  viewReach = kNoReach;
   DropDeleteMark();
   iDraggingMap = iDraggingMoved = 0;
   iDownAt = 0;

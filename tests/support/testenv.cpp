@@ -8,8 +8,9 @@
 #include <sstream>
 
 #include "app/platform.h"
-#include "level/history.h"
 #include "level/level.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace fs = std::filesystem;
 

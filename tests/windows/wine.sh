@@ -19,7 +19,15 @@ WineNeed() {
 # once, which takes a while) is the build folder's own, so that test runs of
 # other build folders, each with its own Wine server, never meet.
 WineBuild() {
-  local build=$1
+  local build=$1 cache
+  # The running user's cache of the libraries; one this user cannot read or
+  # make skips the test, with the reason.
+  cache=$(bash "$repo/tools/windows/build.sh" --cache-folder)
+  if ! mkdir -p "$cache" 2>/dev/null || [ ! -r "$cache" ] || [ ! -w "$cache" ] || [ ! -x "$cache" ]; then
+    echo "SKIPPED: the Windows libraries' cache $cache cannot be read or made by $(id -un) (set KELVORA_WINDOWS_CACHE)" >&2
+    exit 77
+  fi
+  export KELVORA_WINDOWS_CACHE=$cache
   wine_build=$build/windows
   wine_zip=$wine_build/dist/kelvora-windows-x64.zip
   KELVORA_WINDOWS_BUILD=$wine_build KELVORA_WINDOWS_DIST=$wine_build/dist \

@@ -61,6 +61,7 @@ constexpr PadLabel kPadLabels[] = {
     {"save", "Guide", kPadGrey},  {"quit", "B", kPadB},          {"OK", "A", kPadA},
     {"Yes", "A", kPadA},          {"No", "X", kPadX},            {"Cancel", "B", kPadB},            {"Save", "A", kPadA},
     {"Restore", "A", kPadA},      {"Drop", "X", kPadX},          {"Later", "B", kPadB},
+    {"Play", "A", kPadA},         {"Show", "X", kPadX},
     {"close", "B", kPadB},
 };
 
@@ -163,7 +164,7 @@ void MakeButtons() {
   auto dialog = [](const std::string& name, int pressed, bool pad) {
     return DialogButton(name, pressed != 0, pad);
   };
-  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save", "Restore", "Drop", "Later"}) {
+  for (const char* name : {"OK", "Yes", "No", "Cancel", "Save", "Restore", "Drop", "Later", "Play", "Show"}) {
     SaveBoth(dialog, name, 0, std::string(name) + ".png");
     SaveBoth(dialog, name, 1, std::string("sel_") + name + ".png");
   }

@@ -94,24 +94,26 @@ void Plain() {
 
 struct OptionRow {
   int y;
-  int desc_left;  // where the pointer shows the value's description
   const char* name;
 };
 
 constexpr OptionRow kOptionRows[] = {
-    {34, 412, "Main menu item selected at start"},
-    {58, 384, "Font emphasis of the cut-scenes"},
-    {82, 418, "Text lines of the cut-scenes"},
+    {34, "Main menu item selected at start"},
+    {58, "Font emphasis of the cut-scenes"},
+    {82, "Text lines of the cut-scenes"},
 };
+// The three areas where the pointer shows a value's description start at one
+// edge, right of the longest name, and end at 678.
+constexpr int kDescribeLeft = 418, kDescribeRight = 678;
 
 void Options() {
   SDL_Surface* s = Backdrop();
   Title(s, "Game options");
   for (const OptionRow& r : kOptionRows) {
-    Fill(s, r.desc_left, r.y, 678 - r.desc_left + 1, 21, Rgba{255, 255, 255, 22});
-    Fill(s, r.desc_left, r.y + 20, 678 - r.desc_left + 1, 1, pal::kGoldDark);
+    Fill(s, kDescribeLeft, r.y, kDescribeRight - kDescribeLeft + 1, 21, Rgba{255, 255, 255, 22});
+    Fill(s, kDescribeLeft, r.y + 20, kDescribeRight - kDescribeLeft + 1, 1, pal::kGoldDark);
     Text(s, 23, r.y + 2, 13, pal::kParchment, r.name, 0);
-    if (r.desc_left + 8 < 560) Text(s, r.desc_left + 6, r.y + 4, 9, pal::kStoneLight, "point here", 0);
+    Text(s, kDescribeLeft + 6, r.y + 4, 9, pal::kStoneLight, "point here", 0);
     StepButton(s, 565, r.y, false, true);
     StepButton(s, 580, r.y, false, false);
     WhiteField(s, 595, r.y, 54, 21);
@@ -172,7 +174,7 @@ void TextScreen() {
 
 // The level size screen: the width and height rows with the step buttons of
 // each edge (left and top edges at x 290 and 305, right and bottom at 375
-// and 390), the number fields at 320, two white lines for the editor's
+// and 390), the number fields at 320, three white lines for the editor's
 // outcome text from (26, 232), and OK at (570, 633); the close strip at the
 // right edge is drawn by the editor.
 void LevelSizeScreen() {
@@ -198,7 +200,7 @@ void LevelSizeScreen() {
     StepButton(s, 390, r.y, true, false);
     Text(s, 411, r.y + 4, 11, pal::kStoneLight, r.after, 0);
   }
-  WhiteField(s, 23, 229, 560, 38);
+  WhiteField(s, 23, 229, 560, 56);
   static const char* const kNotes[] = {
       "Right, Left: add, remove a column at the right edge; with Shift at the left edge.",
       "Down, Up: add, remove a row at the bottom; with Shift at the top.",
@@ -325,24 +327,26 @@ void HelpScreen() {
 }
 
 void Popups() {
-  // Save prompt: panel at (160, 202); three message lines from (190, 231),
-  // 19 apart; No at (177, 428), Cancel at (313, 428) and Yes at (450, 428),
-  // 86 by 33 each.
+  // The prompt panel of the save prompt, the question before changing a game
+  // whose original cannot be kept and the play-test's problems: at (160,
+  // 202); three message lines from (190, 231), 19 apart; the heading, drawn
+  // by the editor, on the blank band under them; the left button at (177,
+  // 428), the middle one at (313, 428) and the right one at (450, 428), 86
+  // by 33 each.
   SDL_Surface* yn = NewCanvas(392, 278, kClear);
   Panel(yn, 0, 0, 392, 278);
   WhiteField(yn, 24, 24, 344, 66);
-  Text(yn, 196, 120, 14, pal::kGold, "Save your changes?", 1);
   Fill(yn, 14, 223, 92, 39, pal::kDeep);
   Fill(yn, 150, 223, 92, 39, pal::kDeep);
   Fill(yn, 287, 223, 92, 39, pal::kDeep);
   SavePicture(yn, "png/various/popup_yn.png");
 
   // Recovery prompt: panel at (116, 202); five lines from (140, 231), 19
-  // apart; Drop at (149, 428), Later at (313, 428), Restore at (477, 428).
+  // apart; the heading drawn by the editor under them; Drop at (149, 428),
+  // Later at (313, 428), Restore at (477, 428).
   SDL_Surface* r = NewCanvas(480, 278, kClear);
   Panel(r, 0, 0, 480, 278);
   WhiteField(r, 14, 20, 452, 108);
-  Text(r, 240, 150, 14, pal::kGold, "Bring back unsaved edits?", 1);
   Fill(r, 30, 223, 92, 39, pal::kDeep);
   Fill(r, 194, 223, 92, 39, pal::kDeep);
   Fill(r, 358, 223, 92, 39, pal::kDeep);

@@ -7,6 +7,7 @@
 #include "bench.h"
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace {
 

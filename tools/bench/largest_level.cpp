@@ -3,6 +3,7 @@
 // (cells and flags are bytes, positions and counters words).
 #include "bench.h"
 #include "level/level.h"
+#include "session/open_levels.h"
 
 void FillLargestLevel(std::mt19937& random) {
   constexpr uint32_t kSide = 255;

@@ -12,8 +12,9 @@
 
 #include "app/app.h"
 #include "bench.h"
-#include "level/history.h"
 #include "level/level.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 

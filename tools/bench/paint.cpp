@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "bench.h"
-#include "level/history.h"
+#include "session/history.h"
 #include "level/level.h"
 #include "level/paint.h"
 #include "level/region.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include "app/app.h"
 #include "bench.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "media/media.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
+#include "session/save.h"
 
 namespace {
 

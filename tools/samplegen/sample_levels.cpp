@@ -10,6 +10,7 @@
 
 #include "level/level.h"
 #include "sample.h"
+#include "session/open_levels.h"
 
 namespace {
 

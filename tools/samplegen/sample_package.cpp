@@ -13,6 +13,7 @@
 #include "level/level.h"
 #include "package/package.h"
 #include "sample.h"
+#include "session/open_levels.h"
 #include "support_files.h"
 
 namespace {

@@ -2,6 +2,7 @@
 # Makes the Windows build on this (Debian) machine: dist/kelvora-windows-x64.zip.
 #
 #   tools/windows/build.sh [--tests]
+#   tools/windows/build.sh --cache-folder   (prints the cache folder only)
 #
 # 1. Fetches Debian's source packages of the libraries with apt-get source,
 #    through an apt configuration of its own (the machine's is untouched),
@@ -14,7 +15,9 @@
 #    build, and packs the zip.
 #
 # Environment:
-#   KELVORA_WINDOWS_CACHE  the cache (default ~/.cache/kelvora-windows)
+#   KELVORA_WINDOWS_CACHE  the cache (default the running user's
+#                          ~/.cache/kelvora-windows, or under XDG_CACHE_HOME
+#                          when that folder is the user's own)
 #   KELVORA_WINDOWS_BUILD  the build folder (default build-windows/)
 #   KELVORA_WINDOWS_DIST   where the zip goes (default dist/)
 #   KELVORA_HOST_BUILD     a native build folder whose generators to use
@@ -22,7 +25,17 @@
 #   KELVORA_WINDOWS_JOBS   parallel jobs (default 6)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-cache=${KELVORA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kelvora-windows}
+# The running user's home from the user database: HOME may still name the
+# home of the user who ran sudo, whose cache this user can neither read nor
+# fill.
+home=$(getent passwd "$(id -u)" | cut -d: -f6)
+user_cache=${home:-$HOME}/.cache
+[ -n "${XDG_CACHE_HOME:-}" ] && [ -O "$XDG_CACHE_HOME" ] && user_cache=$XDG_CACHE_HOME
+cache=${KELVORA_WINDOWS_CACHE:-$user_cache/kelvora-windows}
+if [ "${1:-}" = --cache-folder ]; then
+  echo "$cache"
+  exit 0
+fi
 build=${KELVORA_WINDOWS_BUILD:-$root/build-windows}
 dist=${KELVORA_WINDOWS_DIST:-$root/dist}
 host=${KELVORA_HOST_BUILD:-$build/host}
@@ -171,6 +184,12 @@ BuildProgram() {
   local what=kelvora.exe
   [ "$with_tests" = ON ] && what="kelvora.exe and the tests"
   Step "Cross-building $what"
+  # A build folder configured on another cache keeps that cache's library
+  # paths: it starts again on this one.
+  if [ -f "$build/cross/CMakeCache.txt" ] &&
+     [ "$(sed -n 's/^KELVORA_WINDOWS_PREFIX:[A-Z]*=//p' "$build/cross/CMakeCache.txt")" != "$prefix" ]; then
+    rm -f "$build/cross/CMakeCache.txt"
+  fi
   cmake -S "$root" -B "$build/cross" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DKELVORA_WINDOWS_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release \
     -DKELVORA_TESTS="$with_tests" >"$build/cross.log" 2>&1 &&

@@ -3,15 +3,17 @@
 // view and its recovery state. The level shown is one of them (iCurLevel);
 // showing another changes which one is shown, and code that needs another
 // level's tables takes that level's.
+//
+// Layer rule: as session/edit.h.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
+#include "session/history.h"
 #include "level/paint.h"
-#include "level/recovery_state.h"
+#include "session/recovery_state.h"
 #include "level/tables.h"
 
 struct LevelProblem;
@@ -34,6 +36,12 @@ struct OpenLevel {
   LevelView view = {};
   RecoveryState recovery;
 };
+
+// Editing state shared by every screen.
+extern int iCurLevel;  // the level shown
+// The paste tile: the back value the picker chose last (or P picked from the
+// map); Shift+click, a stroke, a fill and a rectangle paint it.
+extern int iLastBack;
 
 // Open level n (0 to kLevels - 1).
 OpenLevel& OpenLevelOf(int level);
@@ -75,3 +83,6 @@ void LevelLoad(int level);
 // The problems of level n as it is in memory (read from uncomp/ when it was
 // never shown); 0, or -1 as LevelOf.
 int CheckLevelOf(int level, std::vector<LevelProblem>* problems);
+// The numbers after the noun, its plural by an s for more than one:
+// "level 2", "levels 2 and 5", "raise buttons 1, 2 and 5" (level/open_levels.cpp).
+void CountedList(const char* noun, const std::vector<int>& numbers, char* text, size_t size);

@@ -5,7 +5,7 @@
 // before it, so a step costs only what it changed. Undo and redo write every
 // section of the state they go to, so the tables end up exactly as recorded
 // even when something changed them outside an edit (a save recounts the text).
-#include "level/history.h"
+#include "session/history.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "level/level.h"
-#include "level/open_levels.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -2,14 +2,19 @@
 // iCurLevel. A level keeps its tables, unsaved changes and undo history as
 // they are while another is shown; one never shown is read from uncomp/ at
 // its first use.
-#include "level/open_levels.h"
+#include "session/open_levels.h"
 
 #include <cstdio>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/recovery.h"
+
+int iCurLevel = 0;
+int iLastBack = 4;
 
 namespace {
 

@@ -13,19 +13,38 @@
 // leaves every level it was to save asking to be saved again rather than
 // looking done.
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
-#include "level/history.h"
 #include "level/level.h"
-#include "level/recovery.h"
 #include "media/media.h"
 #include "package/package.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "session/recovery.h"
+#include "session/save.h"
 
 namespace {
+
+// The entries the new JAR will hold for the levels: the stamps of their
+// temporary files. A file that cannot be read gives an absent stamp, which
+// the JAR then will not match either.
+void NewEntryStamps(const int* levels, int count, LevelEntryStamp* stamps) {
+  char path[kMessageSize + 1], temporary[kTemporaryPathSize];
+  std::vector<unsigned char> bytes;
+  for (int i = 0; i < count; i++) {
+    LevelFilePath(levels[i], path, sizeof path);
+    stamps[i] = {false, 0, 0};
+    if (TemporaryPath(path, temporary, sizeof temporary) == 0 &&
+        ReadPlainFile(temporary, UINT32_MAX, &bytes) == 0) {
+      stamps[i] = StampOf(bytes);
+    }
+  }
+}
 
 // Drops the temporary files of the first count levels.
 void DropTemporaries(const int* levels, int count) {
@@ -54,7 +73,15 @@ bool SaveLevels(const int* levels, int count) {
     }
     entries.push_back(std::to_string(levels[i]) + ".lvl");
   }
-  if (Compress(entries) != 0) {
+  // The recovery set must fit the JAR on disk at every moment: before the
+  // JAR is replaced its description accepts the new entries too, and after
+  // it names the JAR as it then is.
+  std::vector<LevelEntryStamp> stamps(static_cast<size_t>(count));
+  NewEntryStamps(levels, count, stamps.data());
+  RecoverySaving(levels, stamps.data(), count);
+  const int packed = Compress(entries);
+  RecoverySaved();
+  if (packed != 0) {
     DropTemporaries(levels, count);
     return false;
   }

@@ -7,6 +7,8 @@
 #include "level/level.h"
 
 #include "media/media.h"
+#include "session/delete_mark.h"
+#include "session/open_levels.h"
 
 namespace {
 // Nothing marked.

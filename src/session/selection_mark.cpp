@@ -1,9 +1,11 @@
-// The mark of Ctrl+Delete (level/selection_mark.h): a rectangle of one
+// The mark of Ctrl+Delete (session/selection_mark.h): a rectangle of one
 // level, kept with the edit serial it was made at.
-#include "level/selection_mark.h"
+#include "session/selection_mark.h"
 
 #include "level/level.h"
 #include "level/objects_in_box.h"
+#include "session/edit.h"
+#include "session/open_levels.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 struct RecoveryState {
   std::shared_ptr<const std::vector<unsigned char>> copy;  // in the wanted set; null: none
   time_t time = 0;     // when it was made
-  bool ours = false;   // made (or brought back) in this session
   bool dirty = false;  // the level changed since its last copy
   uint32_t dirtySince = 0;
 };

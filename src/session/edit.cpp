@@ -7,8 +7,11 @@
 // out of range, for the caller to say.
 #include <algorithm>
 
-#include "level/history.h"
 #include "level/level.h"
+#include "session/delete_mark.h"
+#include "session/edit.h"
+#include "session/history.h"
+#include "session/open_levels.h"
 
 namespace {
 

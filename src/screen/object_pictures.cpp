@@ -1,0 +1,150 @@
+// Which picture the main screen draws for each object and where, by the
+// object's kind and the value that picks among its pictures (a spike's or a
+// loose floor's side, a guard's direction, a potion's type, a decoration's
+// kind code). The drawing and the commands that act on the object under the
+// pointer both read it here, so that what is hit is what is shown.
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+#include "media/media.h"
+#include "screen/screen.h"
+#include "session/open_levels.h"
+
+namespace {
+
+struct Anchor {
+  SDL_Texture** picture;
+  const char* name;
+  int dx, dy;  // the picture's top-left corner from the object's position
+  int frames;  // pictures side by side in the texture, one shown at a time
+};
+
+constexpr Anchor kChomper[] = {{&imgchomper, "imgchomper", -8, -46, 1}};
+constexpr Anchor kSpikes[] = {{&imgspikes0, "imgspikes0", -10, -24, 1},
+                              {&imgspikes1, "imgspikes1", -10, -24, 1}};
+constexpr Anchor kGate[] = {{&imggate, "imggate", -6, -46, 1}};
+constexpr Anchor kRaise[] = {{&imgraise, "imgraise", -14, -15, 1}};
+constexpr Anchor kGuards[] = {{&imgguardl, "imgguardl", -13, -27, 1},
+                              {&imgguardr, "imgguardr", -13, -27, 1}};
+constexpr Anchor kPotions[] = {
+    {&imgpotion0, "imgpotion0", -4, -7, 1},
+    {&imgpotion1, "imgpotion1", -3, -7, 1},
+    {&imgpotion2, "imgpotion2", -3, -6, 1},
+    {&imgpotion3, "imgpotion3", -11, -12, 1},
+};
+constexpr Anchor kLoose[] = {{&imgloose0, "imgloose0", -13, -20, 1},
+                             {&imgloose1, "imgloose1", -15, -20, 1}};
+constexpr int kTorchFrames = 5;
+constexpr Anchor kFronts[] = {
+    {&imgtorchsprite, "imgtorchsprite", -17, -28, kTorchFrames},
+    {&imgpillarfront, "imgpillarfront", -1, -45, 1},
+    {&imgskeleton, "imgskeleton", -9, -8, 1},
+    {&imgwalltopleftslash, "imgwalltopleftslash", -9, -24, 1},
+    {&imgwalltopleftdot, "imgwalltopleftdot", -9, -24, 1},
+    {&imgwallbottomleft, "imgwallbottomleft", -9, -24, 1},
+    {&imgfloorclimbable, "imgfloorclimbable", -3, -12, 1},
+};
+constexpr Anchor kPrince[] = {{&imgprincer, "imgprincer", -3, -26, 1}};
+constexpr Anchor kExitTrigger[] = {{&imgexittrigger, "imgexittrigger", -9, -9, 1}};
+constexpr Anchor kSaveTrigger[] = {{&imgsavetrigger, "imgsavetrigger", -9, -9, 1}};
+constexpr Anchor kEntrance[] = {{&imgentrance, "imgentrance", -19, -33, 1}};
+constexpr Anchor kExit[] = {{&imgexit, "imgexit", -19, -33, 1}};
+
+// A decoration's kind code from its type, as the level check reads it:
+// kNoFrontCode for a type past the level's type table, which has no picture.
+uint32_t FrontDrawnCode(uint32_t i) { return FrontCode(ShownLevel(), i); }
+
+// A kind's pictures: one, or one per value of the column that picks them
+// (the value less first).
+struct KindPictures {
+  const Anchor* anchors;
+  uint32_t count;
+  uint32_t (*value)(uint32_t i);
+  uint32_t first;
+};
+
+constexpr KindPictures kKindPictures[kAllKinds + 1] = {
+    {nullptr, 0, nullptr, 0},
+    {kFronts, std::size(kFronts), FrontDrawnCode, '0'},
+    {kChomper, 1, nullptr, 0},
+    {kSpikes, std::size(kSpikes), [](uint32_t i) { return ShownLevel().ulSpikeRight[i]; }, 0},
+    {kGate, 1, nullptr, 0},
+    {kRaise, 1, nullptr, 0},
+    {kGuards, std::size(kGuards), [](uint32_t i) { return ShownLevel().ulGuardDir[i]; }, 0},
+    {kPotions, std::size(kPotions), [](uint32_t i) { return ShownLevel().ulPotionType[i]; }, 0},
+    {kLoose, std::size(kLoose), [](uint32_t i) { return ShownLevel().ulLooseRight[i]; }, 0},
+    {kPrince, 1, nullptr, 0},
+    {kExitTrigger, 1, nullptr, 0},
+    {kSaveTrigger, 1, nullptr, 0},
+    {kEntrance, 1, nullptr, 0},
+    {kExit, 1, nullptr, 0},
+};
+
+}  // namespace
+
+ObjectPicture PictureOf(const ObjectRef& object) {
+  ObjectPicture shown = {false, 0, nullptr, nullptr, 0, 0, 1};
+  if (object.kind < 1 || object.kind > kAllKinds) return shown;
+  const KindPictures& kind = kKindPictures[object.kind];
+  uint32_t pick = 0;
+  if (kind.value != nullptr) {
+    shown.value = kind.value(object.index);
+    pick = shown.value - kind.first;  // a value below first wraps past the table
+  }
+  if (pick >= kind.count) return shown;
+  const Anchor& anchor = kind.anchors[pick];
+  shown = {true, shown.value, *anchor.picture, anchor.name, anchor.dx, anchor.dy, anchor.frames};
+  return shown;
+}
+
+bool PictureBox(const ObjectRef& object, int* x1, int* y1, int* x2, int* y2) {
+  const ObjectPicture picture = PictureOf(object);
+  if (!picture.known || !ObjectExists(ShownLevel(), object)) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
+  *x1 = MapValue(ObjectX(ShownLevel(), object)) + picture.dx;
+  *y1 = MapValue(ObjectY(ShownLevel(), object)) + picture.dy;
+  *x2 = *x1 + w / picture.frames;
+  *y2 = *y1 + h;
+  return true;
+}
+
+bool OnPicture(const ObjectRef& object, int x, int y) {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  return PictureBox(object, &x1, &y1, &x2, &y2) && x >= x1 && x < x2 && y >= y1 && y < y2;
+}
+
+MapBox ObjectBox(const ObjectRef& object) {
+  if (!ObjectExists(ShownLevel(), object)) return kNoReach;
+  const int x = MapValue(ObjectX(ShownLevel(), object)), y = MapValue(ObjectY(ShownLevel(), object));
+  MapBox box = {x, y, x + 1, y + 1};
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!PictureBox(object, &x1, &y1, &x2, &y2)) return box;
+  return {std::min(box.x1, x1), std::min(box.y1, y1), std::max(box.x2, x2), std::max(box.y2, y2)};
+}
+
+void DrawnEntries(int kind, uint32_t* first, uint32_t* last) {
+  const uint32_t* count = ListOf(ShownLevel(), kind).count;
+  *first = count == nullptr ? 0 : 1;
+  *last = count == nullptr ? 0 : std::min<uint32_t>(*count, kListSlots - 1);
+}
+
+ObjectRef ObjectAtMapPoint(int x, int y) {
+  const ObjectRef nearest = NearestObject(ShownLevel(), x, y);
+  if (ObjectExists(ShownLevel(), nearest)) {
+    const long across = labs(static_cast<long>(MapValue(ObjectX(ShownLevel(), nearest))) - x);
+    const long down = labs(static_cast<long>(MapValue(ObjectY(ShownLevel(), nearest))) - y);
+    if ((across < kCellWidth && down < kCellHeight) || OnPicture(nearest, x, y)) return nearest;
+  }
+  // Otherwise the picture drawn last (on top) at the point.
+  ObjectRef shown = {0, 0};
+  for (int kind : kDrawOrder) {
+    uint32_t first = 0, last = 0;
+    DrawnEntries(kind, &first, &last);
+    for (uint32_t i = first; i <= last; i++) {
+      if (OnPicture({kind, i}, x, y)) shown = {kind, i};
+    }
+  }
+  return shown;
+}
