@@ -153,7 +153,7 @@ int ControllerBindings::index_ = -1;
 SDL_GameController* ControllerBindings::pad_ = nullptr;
 SDL_Joystick* ControllerBindings::stick_ = nullptr;
 
-// X opens the level text, Back the help screen, A the picker; each closes by
+// X opens the level text, the left stick's click the help screen, A the picker; each closes by
 // its own pad button and leaves the level as it was. Between the two
 // presses the left mouse button goes down at a point that lies on the OK
 // button of the text and help screens and on the picker's close strip: the
@@ -165,7 +165,7 @@ TEST_F(ControllerBindings, MainScreenOpensScreensThatThePadCloses) {
     const char* sounds;
   } cases[] = {
       {kX, kA, &iTextOK, "popup popup_close"},
-      {kBack, kA, &iHelpOK, "popup popup_close"},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, kA, &iHelpOK, "popup popup_close"},
       {kA, kB, &iCloseOn, "ok_close"},
   };
   const std::string level = ReadFile("uncomp/3.lvl");
@@ -201,7 +201,6 @@ TEST_F(ControllerBindings, MainScreenIgnoresUnboundButtons) {
     void (*before)();
     int button;
   } cases[] = {
-      {"left stick", nullptr, SDL_CONTROLLER_BUTTON_LEFTSTICK},
       {"right stick", nullptr, SDL_CONTROLLER_BUTTON_RIGHTSTICK},
       {"d-pad up", nullptr, kUp},
       {"d-pad right", nullptr, kRight},

@@ -133,6 +133,56 @@ E2EMove 240 286
 E2EKey p
 E2EWaitFor "the paste tile in the bottom bar again" back/30.png 663 656
 
+# The tools for a whole level. A Ctrl + right drag from cell (8, 5) to (9, 7)
+# selects 3 by 2 cells without objects (30 04 30 over 01 01 01), Ctrl+C
+# copies them and Ctrl+V lifts the copy. With Shift held, a click stamps it
+# at cell (4, 4), another at (4, 14), and a drag along row 2 from cell (2, 4)
+# to (2, 13), through (2, 9), stamps it at columns 4, 7, 10 and 13; the copy
+# still floats until Escape drops it. Ctrl + right click clears the
+# selection, so that the line and the replace may change any cell. L turns
+# Shift + drag into lines: one from cell (9, 17) up to (7, 10), through
+# (8, 13), paints 10 cells with 0x30. Ctrl+R over cell (10, 7) replaces tile
+# 0x31 there and in cell (8, 21), out of view, with 0x30; L again paints
+# freehand.
+E2EMove 96 502
+xdotool keydown Control_L
+xdotool mousedown 3
+E2EMove 150 540
+E2EMove 192 574
+xdotool mouseup 3
+E2ESyncMain
+xdotool keyup Control_L
+E2EKey ctrl+c
+E2EMove 300 300
+E2EKey ctrl+v
+xdotool keydown Shift_L
+E2EClick 48 214
+E2EClick 528 214
+E2EMove 48 70
+xdotool mousedown 1
+E2EMove 264 70
+E2EMove 480 70
+xdotool mouseup 1
+E2ESyncMain
+xdotool keyup Shift_L
+E2EMove 300 300
+E2EKey Escape
+xdotool keydown Control_L
+xdotool click 3
+E2ESyncMain
+xdotool keyup Control_L
+E2EKey l
+E2EMove 672 574
+xdotool keydown Shift_L
+xdotool mousedown 1
+E2EMove 480 502
+E2EMove 336 430
+xdotool mouseup 1
+E2ESyncMain
+xdotool keyup Shift_L
+E2EMove 192 630
+E2EKey ctrl+r l
+
 # 8. S saves level 0; once the save button is off, the JAR on disk is the one
 # that the next save must back up (kept again before the session's last save).
 E2EMove 300 300

@@ -1,7 +1,8 @@
 // The floating paste through the main screen's real handlers: Ctrl+V lifts
 // the clipboard into a copy drawn at the pointer, the level unchanged until
 // a click, Return or a second Ctrl+V puts it down as one edit; Escape, a
-// right click or a level switch drops it.
+// right click or a level switch drops it. Shift + click or drag stamps it
+// and keeps it floating, and so does the pad's A with the right stick held.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "app/app.h"
 #include "level/region.h"
 #include "level/values.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
@@ -21,6 +23,8 @@
 #include "support/screenenv.h"
 
 namespace {
+
+bool SelectionEmptyNow() { return RectEmpty(Selection()); }
 
 constexpr uint32_t kCopied = 0x2B, kOther = 0x04;
 
@@ -72,6 +76,42 @@ class FloatingPaste : public SampleWorkTest {
     return all;
   }
 
+  static std::vector<unsigned char> Bytes() { return LevelFileImage(ShownLevel()); }
+  // The cells of the copy at each place hold the copied tile and a gate
+  // lies at the copy's offset; every other cell is as it was.
+  static void ExpectCopiesAt(const std::vector<CellSpot>& places) {
+    std::vector<uint32_t> expected(144, kOther);
+    for (const CellSpot& at : places) {
+      expected[(at.row - 1) * 12 + at.column - 1] = kCopied;
+      if (at.column < 12) expected[(at.row - 1) * 12 + at.column] = kCopied;
+    }
+    EXPECT_EQ(Cells(), expected);
+    ASSERT_EQ(ShownLevel().ulNrGates, 1 + places.size());
+    for (size_t k = 0; k < places.size(); k++) {
+      EXPECT_EQ(MapValue(ShownLevel().ulGateX[k + 2]), 6 + (places[k].column - 1) * 16) << k;
+      EXPECT_EQ(MapValue(ShownLevel().ulGateY[k + 2]), 22 + (places[k].row - 1) * 24) << k;
+    }
+  }
+  // Ctrl+V at the cell, Ctrl let go.
+  static void Lift(int row, int column) {
+    PointAtCell(row, column);
+    PushKey(SDLK_v, KMOD_LCTRL);
+    Push(KeyUpEvent(SDLK_LCTRL));
+    MainPass();
+    ASSERT_TRUE(Floating());
+  }
+  // The last edit, under the name, undone to exactly the bytes before and
+  // redone to exactly those after.
+  static void ExpectExactUndoRedo(const char* name, const std::vector<unsigned char>& before) {
+    const std::vector<unsigned char> after = Bytes();
+    ASSERT_NE(UndoName(ShownOpen()), nullptr);
+    EXPECT_STREQ(UndoName(ShownOpen()), name);
+    ASSERT_TRUE(Undo(ShownOpen()));
+    EXPECT_EQ(Bytes(), before);
+    ASSERT_TRUE(Redo(ShownOpen()));
+    EXPECT_EQ(Bytes(), after);
+  }
+
   TestClock clock_;
 };
 
@@ -94,7 +134,7 @@ TEST_F(FloatingPaste, FollowsThePointerWithoutChangingTheLevel) {
   EXPECT_EQ(Cells(), before);
   EXPECT_EQ(ShownLevel().ulNrGates, 1u);
   EXPECT_EQ(ShownOpen().iChanged, 0);
-  EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Escape or right click drops them");
+  EXPECT_EQ(BottomBarNow(), "Pasting 2 \xD7 1 cells: click or Return puts them down, Shift stamps, Escape drops them");
 }
 
 // Each way to put it down is one edit at the pointer's cell, the gate
@@ -140,6 +180,71 @@ TEST_F(FloatingPaste, PutDownOrDropped) {
     EXPECT_EQ(Cells(), before) << "one edit";
     EXPECT_EQ(ShownLevel().ulNrGates, 1u);
   }
+}
+
+// Shift + click puts a copy down and keeps the copy floating, so that the
+// next one goes down too; each is one edit.
+TEST_F(FloatingPaste, ShiftClickStampsAndKeepsItFloating) {
+  Lift(4, 3);
+  const std::vector<unsigned char> before = Bytes();
+  PushMods(KMOD_LSHIFT);
+  PushClick(SDL_BUTTON_LEFT);
+  MainPass();
+  EXPECT_TRUE(Floating());
+  ExpectCopiesAt({{4, 3}});
+  EXPECT_STREQ(StatusText(), "Stamped 1 copy of 2 \xD7 1 cells");
+  ExpectExactUndoRedo("stamp 1 copy of 2 \xD7 1 cells", before);
+  EXPECT_TRUE(SelectionEmptyNow()) << "a stamp selects nothing";
+  PointAtCell(9, 11);
+  PushClick(SDL_BUTTON_LEFT);
+  PushMods(KMOD_NONE);
+  MainPass();
+  ExpectCopiesAt({{4, 3}, {9, 11}});
+  EXPECT_EQ(ShownOpen().iChanged, 2);
+}
+
+// A Shift drag puts a copy down at the pressed cell and a new one each time
+// the pointer has gone a whole copy's width (2) or height (1) from the last,
+// also between motion events far apart; nothing changes before the release,
+// which makes them one edit.
+TEST_F(FloatingPaste, ShiftDragStampsACopyEachWholeCopyApart) {
+  Lift(2, 1);
+  const std::vector<unsigned char> before = Bytes();
+  PushMods(KMOD_LSHIFT);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+  PushMotion(CellX(9), CellY(2));
+  PushMotion(CellX(9), CellY(5));
+  MainPass();
+  EXPECT_EQ(iDraggingMap, 0);
+  EXPECT_EQ(Bytes(), before) << "drawn, not made, while the button is held";
+  EXPECT_EQ(Shown(2, 6), PlainColour(imgback[kCopied])) << "the copies so far are drawn";
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+  PushMods(KMOD_NONE);
+  MainPass();
+  EXPECT_TRUE(Floating());
+  ExpectCopiesAt({{2, 1}, {2, 3}, {2, 5}, {2, 7}, {2, 9}, {3, 9}, {4, 9}, {5, 9}});
+  EXPECT_STREQ(StatusText(), "Stamped 8 copies of 2 \xD7 1 cells");
+  EXPECT_EQ(ShownOpen().iChanged, 1);
+  ExpectExactUndoRedo("stamp 8 copies of 2 \xD7 1 cells", before);
+}
+
+// The pad's A puts the copy down and ends the float; with the right stick
+// held it stamps and the copy floats on.
+TEST_F(FloatingPaste, PadAStampsWhileTheRightStickIsHeld) {
+  Lift(6, 2);
+  Push(PadDownEvent(SDL_CONTROLLER_BUTTON_RIGHTSTICK));
+  PushPadRelease(SDL_CONTROLLER_BUTTON_A);
+  MainPass();
+  EXPECT_TRUE(Floating());
+  ExpectCopiesAt({{6, 2}});
+  EXPECT_STREQ(UndoName(ShownOpen()), "stamp 1 copy of 2 \xD7 1 cells");
+  PointAtCell(7, 2);
+  PushPadRelease(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
+  PushPadRelease(SDL_CONTROLLER_BUTTON_A);
+  MainPass();
+  EXPECT_FALSE(Floating());
+  ExpectCopiesAt({{6, 2}, {7, 2}});
+  EXPECT_STREQ(UndoName(ShownOpen()), "paste a region");
 }
 
 // The copy belongs to the level it was lifted in: a level switch drops it.

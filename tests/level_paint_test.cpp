@@ -1,4 +1,6 @@
-// Painting the back grid: lines of a stroke, flood fills and rectangles.
+// Painting the back grid: lines of a stroke and of the line tool, flood
+// fills, rectangles, the replace of a tile, the places of a stamp drag, and
+// each of them kept inside a clip rectangle.
 // Levels are drawn as pictures, one string per row, one digit per cell.
 #include <gtest/gtest.h>
 
@@ -137,6 +139,103 @@ TEST(LevelPaint, RectangleIsTheSameFromEachCornerAndClipped) {
   EXPECT_EQ(FillRect(ShownLevel(), -5, -5, 0, 0, 1), 0);
   EXPECT_EQ(FillRect(ShownLevel(), 1, 1, 4, 5, 1), 20 - 10);
   ExpectBorderUntouched();
+}
+
+struct SegmentCase {
+  const char* what;
+  CellSpot from, to;
+  std::vector<CellSpot> cells;  // written out by hand, {row, column}
+};
+
+// The cells the segment between two cell centres passes: side steps, and a
+// corner step only where it goes exactly through a corner.
+TEST(LevelPaint, SegmentsPassEveryCellBetweenTheCentres) {
+  const SegmentCase cases[] = {
+      {"right", {1, 1}, {1, 4}, {{1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+      {"left", {2, 5}, {2, 3}, {{2, 5}, {2, 4}, {2, 3}}},
+      {"down", {1, 2}, {3, 2}, {{1, 2}, {2, 2}, {3, 2}}},
+      {"up", {3, 1}, {1, 1}, {{3, 1}, {2, 1}, {1, 1}}},
+      {"down and right", {1, 1}, {3, 3}, {{1, 1}, {2, 2}, {3, 3}}},
+      {"up and left", {3, 3}, {1, 1}, {{3, 3}, {2, 2}, {1, 1}}},
+      {"down and left", {1, 3}, {3, 1}, {{1, 3}, {2, 2}, {3, 1}}},
+      {"up and right", {3, 1}, {1, 3}, {{3, 1}, {2, 2}, {1, 3}}},
+      {"one down in two across", {1, 1}, {2, 3}, {{1, 1}, {1, 2}, {2, 2}, {2, 3}}},
+      {"two down in one across", {1, 1}, {3, 2}, {{1, 1}, {2, 1}, {2, 2}, {3, 2}}},
+      {"one down in three across: through one corner", {1, 1}, {2, 4}, {{1, 1}, {1, 2}, {2, 3}, {2, 4}}},
+      {"two up in three left", {3, 4}, {1, 1}, {{3, 4}, {3, 3}, {2, 3}, {2, 2}, {1, 2}, {1, 1}}},
+      {"one cell", {2, 2}, {2, 2}, {{2, 2}}},
+  };
+  for (const SegmentCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(SegmentCells(c.from, c.to), c.cells);
+  }
+}
+
+TEST(LevelPaint, PaintSegmentPaintsItsCellsInsideTheLevelAndTheClip) {
+  SetLevel({"00000", "00000", "00000"});
+  EXPECT_EQ(PaintSegment(ShownLevel(), {1, 1}, {3, 4}, 1), 6);
+  EXPECT_EQ(CurrentPicture(), (Picture{"11000", "01100", "00110"}));
+  EXPECT_EQ(PaintSegment(ShownLevel(), {1, 1}, {3, 4}, 1), 0) << "cells holding the tile do not count";
+  EXPECT_EQ(PaintSegment(ShownLevel(), {2, -3}, {2, 9}, 2, {1, 2, 3, 3}), 2);
+  EXPECT_EQ(CurrentPicture(), (Picture{"11000", "02200", "00110"}));
+  ExpectBorderUntouched();
+}
+
+TEST(LevelPaint, ReplaceChangesEveryCellOfTheTileInsideTheClip) {
+  const Picture before = {"2102", "0222", "2220"};
+  SetLevel(before);
+  EXPECT_EQ(ReplaceTile(ShownLevel(), 2, 5), 8);
+  EXPECT_EQ(CurrentPicture(), (Picture{"5105", "0555", "5550"}));
+  SetLevel(before);
+  EXPECT_EQ(ReplaceTile(ShownLevel(), 2, 5, {2, 2, 9, 3}), 4);
+  EXPECT_EQ(CurrentPicture(), (Picture{"2102", "0552", "2550"}));
+  EXPECT_EQ(ReplaceTile(ShownLevel(), 2, 2), 0);
+  EXPECT_EQ(ReplaceTile(ShownLevel(), 7, 1), 0);
+  ExpectBorderUntouched();
+}
+
+// Every painting keeps inside the clip: a fill spreads through no cell
+// outside it, a line and a rectangle leave the cells outside as they were.
+TEST(LevelPaint, EachPaintingKeepsInsideTheClip) {
+  const Picture before = {"00000", "00000", "00000", "00000"};
+  const CellRect clip = {2, 2, 3, 4};
+  SetLevel(before);
+  EXPECT_EQ(FloodFill(ShownLevel(), 2, 2, 1, clip), 6);
+  EXPECT_EQ(CurrentPicture(), (Picture{"00000", "01110", "01110", "00000"}));
+  EXPECT_EQ(FloodFill(ShownLevel(), 1, 1, 2, clip), 0) << "a click outside the clip";
+  SetLevel(before);
+  EXPECT_EQ(FillRect(ShownLevel(), 1, 1, 4, 3, 1, clip), 4);
+  EXPECT_EQ(CurrentPicture(), (Picture{"00000", "01100", "01100", "00000"}));
+  SetLevel(before);
+  EXPECT_EQ(PaintLine(ShownLevel(), 1, 1, 4, 4, 1, clip), 2);
+  EXPECT_EQ(PaintCell(ShownLevel(), 1, 5, 1, clip), 0);
+  EXPECT_EQ(CurrentPicture(), (Picture{"00000", "01000", "00100", "00000"}));
+  ExpectBorderUntouched();
+}
+
+struct StampCase {
+  const char* what;
+  CellSpot last, from, to;
+  std::vector<CellSpot> places;
+};
+
+// A copy of 3 by 2 cells: a new one at each cell a whole width or height from
+// the copy before, so that copies tile the drag and none overlaps the last.
+TEST(LevelPaint, StampPlacesLieAWholeCopyApart) {
+  const StampCase cases[] = {
+      {"right", {5, 5}, {5, 5}, {5, 12}, {{5, 8}, {5, 11}}},
+      {"left", {2, 10}, {2, 10}, {2, 4}, {{2, 7}, {2, 4}}},
+      {"down", {1, 1}, {1, 1}, {6, 1}, {{3, 1}, {5, 1}}},
+      {"up", {9, 4}, {9, 4}, {6, 4}, {{7, 4}}},
+      {"diagonal: the height is reached first", {1, 1}, {1, 1}, {5, 5}, {{3, 3}, {5, 5}}},
+      {"within one copy of the last", {1, 1}, {1, 1}, {2, 3}, {}},
+      {"a drag going on from the last motion", {1, 1}, {1, 3}, {1, 6}, {{1, 4}}},
+      {"no motion", {1, 1}, {1, 9}, {1, 9}, {}},
+  };
+  for (const StampCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(StampPlaces(c.last, c.from, c.to, 3, 2), c.places);
+  }
 }
 
 }  // namespace

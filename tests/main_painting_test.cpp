@@ -1,7 +1,9 @@
 // The main screen's painting tools, driven by real SDL events through passes
-// of the main loop: strokes (Shift + left drag), fills (Ctrl + left click),
-// rectangles (Ctrl + Shift + left drag) and the pick of the paste tile (P),
-// each one edit, and the drags that still move the map. The level is 8 by 5
+// of the main loop: strokes (Shift + left drag), straight lines (the same
+// after L), fills (Ctrl + left click), rectangles (Ctrl + Shift + left drag),
+// the replace of a tile everywhere (Ctrl+R) and the pick of the paste tile
+// (P), each one edit and each kept inside the selection while there is one,
+// and the drags that still move the map. The level is 8 by 5
 // cells at zoom 4, so it lies against the map's right and bottom edges with
 // map area left of and above it that is outside the level.
 #include <gtest/gtest.h>
@@ -12,9 +14,11 @@
 #include "app/app.h"
 #include "level/grid.h"
 #include "level/snap.h"
+#include "level/writer.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "screen/selection.h"
 #include "session/delete_mark.h"
 #include "session/history.h"
 #include "session/open_levels.h"
@@ -83,7 +87,9 @@ class MainPainting : public ::testing::Test {
     iDraggingMap = iDraggingMoved = 0;
     iDownAt = 0;
     DropDeleteMark();
+    bStraightLines = false;
     SetLevelPicture(cells);
+    ClearSelection();
     HistoryReset(ShownOpen());
     ShownOpen().iChanged = 0;
     iLastBack = pasteTile;
@@ -120,6 +126,23 @@ class MainPainting : public ::testing::Test {
     EXPECT_EQ(CurrentPicture(), before);
     EXPECT_EQ(ShownOpen().iChanged, 0);
     EXPECT_EQ(UndoName(ShownOpen()), nullptr) << "one step";
+  }
+
+  // The level file's bytes of the tables as they are.
+  static std::vector<unsigned char> Bytes() { return LevelFileImage(ShownLevel()); }
+
+  // The last edit, under the name, is undone by Ctrl+Z to exactly the bytes
+  // before it and redone by Ctrl+Y to exactly those after it.
+  static void ExpectExactUndoRedo(const char* name, const std::vector<unsigned char>& before) {
+    const std::vector<unsigned char> after = Bytes();
+    ASSERT_NE(UndoName(ShownOpen()), nullptr);
+    EXPECT_STREQ(UndoName(ShownOpen()), name);
+    PushKey(SDLK_z, KMOD_LCTRL);
+    MainPass();
+    EXPECT_EQ(Bytes(), before);
+    PushKey(SDLK_y, KMOD_LCTRL);
+    MainPass();
+    EXPECT_EQ(Bytes(), after);
   }
 
   // Nothing changed: no count, no step, no sound.
@@ -410,6 +433,117 @@ TEST_F(MainPainting, OtherDragsStillMoveTheMap) {
     PushMods(KMOD_NONE);
     MainPass();
     ExpectNoEdit(kBlank);
+  }
+}
+
+// With L a Shift drag draws the straight line from the pressed cell to the
+// cell under the pointer, only that line while the button is held, and paints
+// it as one edit on release; L again goes back to freehand strokes.
+TEST_F(MainPainting, LDrawsStraightLinesFromThePressedCell) {
+  const int markX = 663 + 5, markY = 656 + 22;  // the line mark's first dot
+  EXPECT_NE(PixelAt(markX, markY), 0xFFDC5Au);
+  PushKey(SDLK_l);
+  MainPass();
+  EXPECT_TRUE(bStraightLines);
+  EXPECT_EQ(PixelAt(markX, markY), 0xFFDC5Au) << "the paste tile shows the line mark";
+  const std::vector<unsigned char> before = Bytes();
+  PressAt({1, 1}, KMOD_LSHIFT);
+  PushMotionTo({3, 4});
+  MainPass();
+  EXPECT_EQ(CurrentPicture(), (Picture{"11000000", "01100000", "00110000", "00000000", "00000000"}));
+  PushMotionTo({5, 3});
+  MainPass();
+  const Picture line = {"10000000", "11000000", "01000000", "01100000", "00100000"};
+  EXPECT_EQ(CurrentPicture(), line) << "only the line to the pointer's cell";
+  EXPECT_EQ(ShownOpen().iChanged, 0);
+  Release();
+  EXPECT_EQ(CurrentPicture(), line);
+  EXPECT_STREQ(StatusText(), "Painted a line of 7 cells");
+  ExpectOkClose(1);
+  ExpectExactUndoRedo("paint a line of 7 cells", before);
+
+  PushKey(SDLK_l);
+  MainPass();
+  EXPECT_FALSE(bStraightLines);
+  EXPECT_NE(PixelAt(markX, markY), 0xFFDC5Au);
+  Start(kBlank, 1);
+  PressAt({1, 1}, KMOD_LSHIFT);
+  PushMotionTo({1, 3});
+  PushMotionTo({3, 3});
+  Release();
+  EXPECT_EQ(CurrentPicture(), (Picture{"11100000", "00100000", "00100000", "00000000", "00000000"}))
+      << "freehand again";
+}
+
+// Ctrl+R gives every cell holding the hovered cell's tile the paste tile,
+// connected or not, as one edit.
+TEST_F(MainPainting, CtrlRReplacesTheHoveredTileEverywhere) {
+  const Picture before = {"20000022", "02000000", "00222000", "00000002", "22000000"};
+  Start(before, 5);
+  const std::vector<unsigned char> bytes = Bytes();
+  PushMotionTo({3, 4});
+  PushKey(SDLK_r, KMOD_LCTRL);
+  MainPass();
+  EXPECT_EQ(CurrentPicture(), (Picture{"50000055", "05000000", "00555000", "00000005", "55000000"}));
+  EXPECT_STREQ(StatusText(), "Replaced tile 0x02 in 10 cells");
+  ExpectOkClose(1);
+  ExpectExactUndoRedo("replace tile 0x02 in 10 cells", bytes);
+
+  Start(before, 2);
+  PushMotionTo({1, 1});
+  PushKey(SDLK_r, KMOD_LCTRL);
+  MainPass();
+  ExpectNoEdit(before);
+}
+
+// While the level has a selection every tool changes only cells inside it
+// (rows 2 to 4, columns 2 to 5), wherever it was pressed, and says so.
+TEST_F(MainPainting, EveryToolKeepsInsideTheSelection) {
+  const struct {
+    const char* what;
+    bool lines;
+    Uint16 mods;  // KMOD_NONE: Ctrl+R over the pressed cell
+    Cell press, release;
+    Picture after;
+    const char* name;
+    const char* status;  // after the release
+  } kCases[] = {
+      {"stroke", false, KMOD_LSHIFT, {3, 1}, {3, 8},
+       {"00000000", "00000000", "01111000", "00000000", "00000000"}, "paint 4 cells", "Painted 4 cells"},
+      {"line", true, KMOD_LSHIFT, {1, 1}, {5, 5},
+       {"00000000", "01000000", "00100000", "00010000", "00000000"}, "paint a line of 3 cells",
+       "Painted a line of 3 cells"},
+      {"fill", false, KMOD_LCTRL, {3, 3}, {3, 3},
+       {"00000000", "01111000", "01111000", "01111000", "00000000"}, "fill 12 cells",
+       "Filled 12 cells inside the selection"},
+      {"rectangle", false, KMOD_LCTRL | KMOD_LSHIFT, {1, 1}, {5, 3},
+       {"00000000", "01100000", "01100000", "01100000", "00000000"}, "paint a 2 by 3 rectangle",
+       "Painted a 2 by 3 rectangle (6 cells)"},
+      {"replace", false, KMOD_NONE, {3, 3}, {3, 3},
+       {"00000000", "01111000", "01111000", "01111000", "00000000"}, "replace tile 0x00 in 12 cells",
+       "Replaced tile 0x00 in 12 cells inside the selection"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    Start(kBlank, 1);
+    bStraightLines = c.lines;
+    Select(2, 2, 4, 5);
+    const std::vector<unsigned char> before = Bytes();
+    if (c.mods == KMOD_NONE) {
+      PushMotionTo(c.press);
+      PushKey(SDLK_r, KMOD_LCTRL);
+      MainPass();
+    } else {
+      PressAt(c.press, c.mods);
+      if (c.mods != KMOD_LCTRL) {
+        EXPECT_STREQ(StatusText(), "Painting inside the selection");
+      }
+      PushMotionTo(c.release);
+      Release();
+    }
+    EXPECT_EQ(CurrentPicture(), c.after);
+    EXPECT_STREQ(StatusText(), c.status);
+    ExpectExactUndoRedo(c.name, before);
   }
 }
 

@@ -958,7 +958,7 @@ TEST_F(MainLoopDispatch, WheelZoomKeepsTheMapPointUnderThePointer) {
 // did comes before all of them while it shows.
 TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   static const char kBindings[] =
-      "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
+      "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile, L: lines";
   const struct {
     int x, y;
     const char* text;
@@ -1112,7 +1112,7 @@ TEST_F(MainLoopDispatch, ControllerShouldersAndTriggers) {
   press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
   EXPECT_EQ(iCurLevel, 2);
-  press(SDL_CONTROLLER_BUTTON_LEFTSTICK);
+  press(SDL_CONTROLLER_BUTTON_RIGHTSTICK);
   press(SDL_CONTROLLER_BUTTON_DPAD_UP);
   EXPECT_EQ(iCurLevel, 2);
 

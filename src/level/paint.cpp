@@ -12,9 +12,10 @@
 
 namespace {
 
-bool InLevel(Level& level, long row, long column) {
-  return row >= 1 && row <= static_cast<long>(level.ulHeight) && column >= 1 &&
-         column <= static_cast<long>(level.ulWidth);
+bool InLevel(Level& level, const CellRect& clip, long row, long column) {
+  return row >= std::max(1, clip.row1) && row <= std::min(static_cast<long>(level.ulHeight), long{clip.row2}) &&
+         column >= std::max(1, clip.column1) &&
+         column <= std::min(static_cast<long>(level.ulWidth), long{clip.column2});
 }
 
 int Set(Level& level, int row, int column, uint32_t tile) {
@@ -36,6 +37,11 @@ bool RectEmpty(const CellRect& rect) {
   return rect.row1 > rect.row2 || rect.column1 > rect.column2;
 }
 
+CellRect RectsMeet(const CellRect& a, const CellRect& b) {
+  return {std::max(a.row1, b.row1), std::max(a.column1, b.column1), std::min(a.row2, b.row2),
+          std::min(a.column2, b.column2)};
+}
+
 CellRect LevelRect(Level& level, int row0, int column0, int row1, int column1) {
   CellRect rect;
   rect.row1 = std::max(std::min(row0, row1), 1);
@@ -45,11 +51,12 @@ CellRect LevelRect(Level& level, int row0, int column0, int row1, int column1) {
   return rect;
 }
 
-int PaintCell(Level& level, int row, int column, uint32_t tile) {
-  return InLevel(level, row, column) ? Set(level, row, column, tile) : 0;
+int PaintCell(Level& level, int row, int column, uint32_t tile, const CellRect& clip) {
+  return InLevel(level, clip, row, column) ? Set(level, row, column, tile) : 0;
 }
 
-int PaintLine(Level& level, int row0, int column0, int row1, int column1, uint32_t tile) {
+int PaintLine(Level& level, int row0, int column0, int row1, int column1, uint32_t tile,
+              const CellRect& clip) {
   // Walk the longer axis one cell at a time and round the other; only the
   // part of the walk inside the level is visited, however far the ends lie.
   const bool steep = std::labs(static_cast<long>(row1) - row0) >
@@ -67,15 +74,15 @@ int PaintLine(Level& level, int row0, int column0, int row1, int column1, uint32
     const long long minor =
         span == 0 ? minor0 : minor0 + RoundedQuotient(walked * (minor1 - minor0), span);
     const long long row = steep ? major : minor, column = steep ? minor : major;
-    if (InLevel(level, static_cast<long>(row), static_cast<long>(column))) {
+    if (InLevel(level, clip, static_cast<long>(row), static_cast<long>(column))) {
       changed += Set(level, static_cast<int>(row), static_cast<int>(column), tile);
     }
   }
   return changed;
 }
 
-int FloodFill(Level& level, int row, int column, uint32_t tile) {
-  if (!InLevel(level, row, column)) return 0;
+int FloodFill(Level& level, int row, int column, uint32_t tile, const CellRect& clip) {
+  if (!InLevel(level, clip, row, column)) return 0;
   const uint32_t old = level.ulBack[row][column];
   if (old == tile) return 0;
   // Cells are painted when pushed, so each is pushed at most once.
@@ -93,7 +100,7 @@ int FloodFill(Level& level, int row, int column, uint32_t tile) {
     stack.pop_back();
     for (const Cell& d : kNeighbours) {
       const int r = cell.row + d.row, c = cell.column + d.column;
-      if (InLevel(level, r, c) && level.ulBack[r][c] == old) {
+      if (InLevel(level, clip, r, c) && level.ulBack[r][c] == old) {
         level.ulBack[r][c] = tile;
         stack.push_back({r, c});
         changed++;
@@ -103,8 +110,9 @@ int FloodFill(Level& level, int row, int column, uint32_t tile) {
   return changed;
 }
 
-int FillRect(Level& level, int row0, int column0, int row1, int column1, uint32_t tile) {
-  const CellRect rect = LevelRect(level, row0, column0, row1, column1);
+int FillRect(Level& level, int row0, int column0, int row1, int column1, uint32_t tile,
+             const CellRect& clip) {
+  const CellRect rect = RectsMeet(LevelRect(level, row0, column0, row1, column1), clip);
   int changed = 0;
   for (int row = rect.row1; row <= rect.row2; row++) {
     for (int column = rect.column1; column <= rect.column2; column++) {

@@ -175,16 +175,28 @@ bool RegionCopy(Level& level, const CellRect& given) {
   return true;
 }
 
+int RegionRemoveObjects(Level& level, const CellRect& rect, bool kept[kObjectKinds + 1]) {
+  const PixelBox box = BoxOf(rect);
+  int removed = 0;
+  kept[0] = false;
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    const ObjectList kind = ListOf(level, k);
+    auto inRegion = [&](uint32_t i) { return Inside(box, PositionOf(kind, i)); };
+    kept[k] = RemoveFrom(level, kind, inRegion, &removed) != 0;
+  }
+  return removed;
+}
+
 int RegionCut(Level& level, const CellRect& given) {
   if (!RegionCopy(level, given)) return 0;
   const CellRect rect = LevelRect(level, given.row1, given.column1, given.row2, given.column2);
   int changes = FillRect(level, rect.row1, rect.column1, rect.row2, rect.column2, kNewTile);
-  const PixelBox box = BoxOf(rect);
+  bool kept[kObjectKinds + 1];
+  changes += RegionRemoveObjects(level, rect, kept);
   bool warned = false;
   for (int k = kKindFront; k <= kObjectKinds; k++) {
     const ObjectList kind = ListOf(level, k);
-    auto inRegion = [&](uint32_t i) { return Inside(box, PositionOf(kind, i)); };
-    if (RemoveFrom(level, kind, inRegion, &changes) == 0) continue;
+    if (!kept[k]) continue;
     // One box per cut; a further kind kept is told on the console.
     if (warned) {
       ConsoleWarn("%s", kind.info.refusal);

@@ -12,6 +12,7 @@
 // return what changed so that the caller does.
 #pragma once
 
+#include "level/object_kinds.h"
 #include "level/paint.h"
 
 // Whether the clipboard holds a region (it lives for the whole session,
@@ -27,6 +28,11 @@ bool RegionCopy(Level& level, const CellRect& rect);
 // the last of one of them, the first of those stays, with one Warning.
 // Returns the number of cells and objects changed.
 int RegionCut(Level& level, const CellRect& rect);
+// Removes every object of the eight lists whose position lies in the
+// rectangle's pixels, but the first of them of a kind the level keeps when
+// they are all it has (a gate removed goes through GateRemoved). Returns how
+// many went; the kinds of which one stayed go to kept (true at the kind).
+int RegionRemoveObjects(Level& level, const CellRect& rect, bool kept[kObjectKinds + 1]);
 // Pastes the clipboard with its top-left cell at (row, column). Cells and
 // objects that land outside the level are dropped; objects are appended to
 // their lists, moved by whole cells. Returns the rectangle pasted (empty when

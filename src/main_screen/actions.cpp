@@ -1,5 +1,6 @@
-// The main screen's commands: the map zoom, the two-step delete, undo and
-// redo, and the switch to the neighbouring level.
+// The main screen's commands: the map zoom, the two-step delete of one object
+// and of the objects in the selection, undo and redo, and the switch to the
+// neighbouring level.
 #include <cmath>
 #include <cstdio>
 
@@ -8,13 +9,16 @@
 #include "level/grid.h"
 #include "level/object_kinds.h"
 #include "level/objects.h"
+#include "level/region.h"
 #include "level/snap.h"
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "screen/selection.h"
 #include "session/delete_mark.h"
 #include "session/edit.h"
 #include "session/open_levels.h"
+#include "session/selection_mark.h"
 
 namespace {
 
@@ -72,6 +76,31 @@ struct LevelView {
 };
 LevelView arViews[kLevels] = {};
 
+const char* Objects(int count) { return count == 1 ? "object" : "objects"; }
+
+// Removes the marked objects as one edit and says how many went and of which
+// kinds the last one stayed: "Removed 11 objects; the last gate and the last
+// potion stayed".
+void RemoveSelectedObjects(const CellRect& rect) {
+  bool kept[kObjectKinds + 1];
+  BeginLevelEdit("remove the selected objects");
+  const int removed = RegionRemoveObjects(ShownLevel(), rect, kept);
+  EndLevelEdit();
+  char text[kStatusLineSize];
+  int used = snprintf(text, sizeof text, "Removed %d %s", removed, Objects(removed));
+  const char* joint = "; ";
+  for (int k = kKindFront; k <= kObjectKinds; k++) {
+    if (!kept[k] || used < 0 || static_cast<size_t>(used) >= sizeof text) continue;
+    used += snprintf(text + used, sizeof text - used, "%sthe last %s", joint, kObjectKindTable[k].one);
+    joint = " and ";
+  }
+  if (joint[0] == ' ' && used > 0 && static_cast<size_t>(used) < sizeof text) {
+    snprintf(text + used, sizeof text - used, " stayed");
+  }
+  ShowEditDone(text);
+  if (removed > 0) PlaySound("wav/hum_adj.wav");
+}
+
 // Never asks: the level left stays in memory as it is, unsaved edits and
 // undo history included.
 void SwitchLevel(int target) {
@@ -115,6 +144,25 @@ void DeleteStep() {
   // nothing to confirm.
   if (marked) DeleteMarkedObject();
   DropDeleteMark();
+}
+
+void SelectionDeleteStep() {
+  const CellRect rect = Selection();
+  if (RectEmpty(rect)) {
+    ShowStatus("Select cells first: Ctrl + right drag");
+    return;
+  }
+  if (SelectedObjectsMarked(rect)) {
+    DropSelectionMark();
+    RemoveSelectedObjects(rect);
+    return;
+  }
+  const int count = MarkSelectedObjects(rect);
+  if (count == 0) {
+    ShowStatus("No object lies in the selection");
+    return;
+  }
+  ShowStatus("Ctrl+Delete again to remove %d %s", count, Objects(count));
 }
 
 void MainUndo() { Stepped("Undone", UndoLevelEdit(), "Nothing to undo."); }

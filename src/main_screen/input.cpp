@@ -55,13 +55,15 @@ void Clear() {
   EndLevelEditSaying(step);
 }
 
-// Escape lets go of what is held or floats first; only with nothing held
-// or floating does it quit.
+// Escape lets go of what is held or floats first, then hides the overview;
+// only with none of them does it quit.
 void Escape() {
   if (Holding()) {
     PutBackHeld();
   } else if (Floating()) {
     DropFloating();
+  } else if (OverviewShown()) {
+    ShowOverview(false);
   } else {
     Quit();
   }
@@ -155,6 +157,9 @@ constexpr KeyAction kKeys[] = {
        }
      }},
     {SDLK_p, PickTile, kNoCtrl},
+    {SDLK_l, ToggleLines, kNoCtrl},
+    {SDLK_TAB, ToggleOverview, kNoCtrl},
+    {SDLK_r, ReplaceTileEverywhere, kCtrl},
     {SDLK_F1, Help},
     {SDLK_HOME, FitLevel},
     {SDLK_QUESTION, Help},
@@ -166,6 +171,7 @@ constexpr KeyAction kKeys[] = {
     {SDLK_s, SaveAllSaying, kShift},
     {SDLK_s, SaveIfChanged},
     {SDLK_t, Text, kNoCtrl},
+    {SDLK_DELETE, SelectionDeleteStep, kCtrl, kFreshPress},
     {SDLK_DELETE, DeleteStep, kAnyMods, kFreshPress},
     {SDLK_m, MoveKey, kNoCtrl},
     {SDLK_v, EditKey, kNoCtrl},
@@ -174,12 +180,29 @@ constexpr KeyAction kKeys[] = {
      }},
 };
 
-// Controller buttons by SDL's game-controller number; null does nothing.
+// The right stick pressed in, from its press to its release: A then stamps
+// the floating copy. (The shoulder buttons switch levels at their release.)
+bool bStampStickHeld = false;
+
+// A: with a copy floating it puts the copy down (and keeps it floating while
+// the right stick is held), otherwise it chooses the cell's tile.
+void PadA() {
+  if (Floating()) {
+    if (bStampStickHeld) {
+      StampFloating();
+    } else {
+      PutDownFloating();
+    }
+  } else if (iDraggingMoved == 0 && Hovered()) {
+    ChangeBack();
+  }
+}
+
+// Controller buttons by SDL's game-controller number, at their release;
+// null does nothing.
 constexpr void (*kControllerButtons[])() = {
-    [] {
-      if (iDraggingMoved == 0 && Hovered()) ChangeBack();
-    },
-    Quit, Text, EXE, Help, SaveIfChanged, CheckedPlaytest, nullptr, nullptr, PrevLevel, NextLevel,
+    PadA, Quit, Text, EXE, ToggleOverview, SaveIfChanged, CheckedPlaytest, Help, nullptr, PrevLevel,
+    NextLevel,
 };
 
 constexpr Uint32 kTriggerStepMs = 300;
@@ -219,6 +242,7 @@ bool CarriedRelease(Uint8 button) {
 void EndToolActions() {
   EndPainting();
   EndSelectionDrag();
+  EndStampDrag();
 }
 
 void MainKey(const SDL_KeyboardEvent& key) {
@@ -236,6 +260,8 @@ bool MainMotion(int x, int y) {
   iXPos = x;
   iYPos = y;
   PaintMotion();
+  StampMotion();
+  OverviewMotion();
   iEmulator = InButton(kPlayButton - 1) ? 1 : 0;
   SelectionMotion();
   if (InMapArea()) {
@@ -271,7 +297,7 @@ void MainPress() {
 }
 
 bool MainRelease(Uint8 button) {
-  if (PaintRelease(button)) return true;
+  if (PaintRelease(button) || StampRelease(button) || OverviewRelease(button)) return true;
   iDownAt = 0;
   if (iDraggingMap == 1) {
     iDraggingMap = 0;
@@ -319,7 +345,12 @@ void MainTrigger(Uint8 axis) {
   }
 }
 
+void MainControllerPress(Uint8 button) {
+  if (button == SDL_CONTROLLER_BUTTON_RIGHTSTICK) bStampStickHeld = true;
+}
+
 void MainControllerButton(Uint8 button) {
+  if (button == SDL_CONTROLLER_BUTTON_RIGHTSTICK) bStampStickHeld = false;
   EndToolActions();
   if (button < std::size(kControllerButtons) && kControllerButtons[button] != nullptr) {
     kControllerButtons[button]();

@@ -40,7 +40,10 @@ bool MainEvent(const SDL_Event& event) {
       return MainMotion(event.motion.x, event.motion.y);
     case SDL_MOUSEBUTTONDOWN:
       PointerAtButton(event.button);
-      if (!PaintPress(event.button.button) && !SelectionPress(event.button.button)) MainPress();
+      if (!OverviewPress(event.button.button) && !StampPress(event.button.button) &&
+          !PaintPress(event.button.button) && !SelectionPress(event.button.button)) {
+        MainPress();
+      }
       return true;
     case SDL_MOUSEBUTTONUP:
       PointerAtButton(event.button);
@@ -58,6 +61,9 @@ bool MainEvent(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
       MainTrigger(event.caxis.axis);
       return true;
+    case SDL_CONTROLLERBUTTONDOWN:
+      MainControllerPress(event.cbutton.button);
+      return false;
     case SDL_CONTROLLERBUTTONUP:
       MainControllerButton(event.cbutton.button);
       return true;

@@ -25,6 +25,9 @@ bool MainMotion(int x, int y);
 void MainPress();
 bool MainRelease(Uint8 button);
 void MainTrigger(Uint8 axis);
+// A controller button's press (only the right stick's counts: it is held to
+// stamp) and its release, which acts.
+void MainControllerPress(Uint8 button);
 void MainControllerButton(Uint8 button);
 // Ends the stroke, fill, rectangle or selection drag under way, and counts
 // it, as its release would; the release itself then does nothing more. Every
@@ -37,6 +40,10 @@ void DeleteStep();
 // The map zoom one step in / out (the controller's triggers), as far as it goes.
 void ZoomIn();
 void ZoomOut();
+// Ctrl+Delete: marks every object in the selection; a second one while the
+// mark holds removes them as one edit (the last decoration, spikes, gate and
+// potion of the level stay, as with Delete).
+void SelectionDeleteStep();
 // Ctrl+Z and Ctrl+Y: undo the last edit / redo the next one, saying so in the
 // status line with a sound; with nothing to undo / redo they say that.
 void MainUndo();
@@ -79,6 +86,22 @@ bool PaintRelease(Uint8 button);
 void EndPainting();
 // P: the hovered cell's tile becomes the paste tile.
 void PickTile();
+// L: Shift + left drag paints straight lines / freehand strokes from now on.
+void ToggleLines();
+// Ctrl+R: every cell holding the hovered cell's tile (inside the selection
+// while there is one) gets the paste tile, as one edit.
+void ReplaceTileEverywhere();
+
+// ---- The overview (main_screen/overview.cpp) ------------------------------
+
+// Tab and the pad's Back: shows the overview, or hides it.
+void ToggleOverview();
+// A left press on the shown overview moves the view to its point, and so does
+// each motion until the release; OverviewPress and OverviewRelease return
+// whether they took the event.
+bool OverviewPress(Uint8 button);
+void OverviewMotion();
+bool OverviewRelease(Uint8 button);
 
 // ---- Objects already on the map (main_screen/move_and_edit.cpp) ----------
 

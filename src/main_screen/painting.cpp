@@ -1,12 +1,15 @@
 // The painting tools of the main screen, all with the paste tile (iLastBack):
-// a stroke (Shift + left drag), a flood fill (Ctrl + left click), a rectangle
-// (Ctrl + Shift + left drag) and the pick of the paste tile from the map (P).
+// a stroke (Shift + left drag), or with L a straight line, a flood fill
+// (Ctrl + left click), a rectangle (Ctrl + Shift + left drag), the replace of
+// the hovered cell's tile everywhere (Ctrl+R) and the pick of the paste tile
+// from the map (P). While the level shown has a selection, every one of them
+// changes only cells inside it.
 //
-// Each action is one edit, named by what it changed. A stroke paints as the
-// pointer goes, so that the map shows it, but its size is known only at the
-// end: the cells are then put back as they were and painted again inside one
-// edit bracket under its name. An action that changes no cell counts nothing
-// and plays no sound.
+// Each action is one edit, named by what it changed. A stroke or a line
+// paints as the pointer goes, so that the map shows it, but its size is known
+// only at the end: the cells are then put back as they were and painted
+// again inside one edit bracket under its name. An action that changes no
+// cell counts nothing and plays no sound.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "screen/selection.h"
 #include "session/edit.h"
 #include "session/open_levels.h"
 
@@ -22,19 +26,28 @@ namespace {
 
 // kEnded: the action was ended by other input while the button stays down;
 // its release does nothing more.
-enum Tool { kNoTool, kStroke, kFill, kRectangle, kEnded };
+enum Tool { kNoTool, kStroke, kLine, kFill, kRectangle, kEnded };
 
 Tool iTool = kNoTool;
 int iPressRow = 0, iPressColumn = 0;  // the cell the button went down on
-int iLastRow = 0, iLastColumn = 0;    // the stroke's cell at the last motion
-bool bStrokeMoved = false;            // the stroke reached another cell
-int iStrokeCells = 0;                 // cells the stroke changed so far
+int iLastRow = 0, iLastColumn = 0;    // the stroke's or line's cell at the last motion
+bool bStrokeMoved = false;            // the stroke or line reached another cell
+int iStrokeCells = 0;                 // cells the stroke or line changed so far
 // The level's cells (row by row) before the stroke, and as it left them.
 std::vector<uint32_t> arBefore, arPainted;
 
 constexpr int kNameSize = 64;
 
 uint32_t PasteTile() { return static_cast<uint32_t>(iLastBack); }
+
+// The cells the tools may change: the selection's while there is one.
+CellRect Clip() {
+  const CellRect selection = Selection();
+  return RectEmpty(selection) ? kEveryCell : selection;
+}
+bool Clipped() { return !RectEmpty(Selection()); }
+// What the message of a click's action adds while it kept inside the selection.
+const char* InsideNote() { return Clipped() ? " inside the selection" : ""; }
 
 // The cell under the pointer, the pointer held inside the map area: cells
 // under the frame are not seen, so they are not painted.
@@ -79,7 +92,9 @@ void RecordPainting(const char* name, const char* status) {
   PlaySound("wav/ok_close.wav");
 }
 
-void EndStroke() {
+// A stroke's or line's end; name and status have a %d for its cells and a
+// %s for their plural.
+void EndStroke(const char* nameFormat, const char* statusFormat) {
   if (iStrokeCells == 0) return;
   if (!bStrokeMoved) {
     // A Shift+click: the paste of one tile, named as the apostrophe's.
@@ -87,8 +102,8 @@ void EndStroke() {
     return;
   }
   char name[kNameSize], status[kNameSize];
-  snprintf(name, sizeof name, "paint %d cell%s", iStrokeCells, Plural(iStrokeCells));
-  snprintf(status, sizeof status, "Painted %d cell%s", iStrokeCells, Plural(iStrokeCells));
+  snprintf(name, sizeof name, nameFormat, iStrokeCells, Plural(iStrokeCells));
+  snprintf(status, sizeof status, statusFormat, iStrokeCells, Plural(iStrokeCells));
   RecordPainting(name, status);
 }
 
@@ -98,20 +113,20 @@ void EndFill() {
   PointerCell(&row, &column);
   if (row != iPressRow || column != iPressColumn) return;
   CopyCells(arBefore);
-  const int count = FloodFill(ShownLevel(), row, column, PasteTile());
+  const int count = FloodFill(ShownLevel(), row, column, PasteTile(), Clip());
   if (count == 0) return;
-  char name[kNameSize], status[kNameSize];
+  char name[kNameSize], status[kStatusLineSize];
   snprintf(name, sizeof name, "fill %d cell%s", count, Plural(count));
-  snprintf(status, sizeof status, "Filled %d cell%s", count, Plural(count));
+  snprintf(status, sizeof status, "Filled %d cell%s%s", count, Plural(count), InsideNote());
   RecordPainting(name, status);
 }
 
 void EndRectangle() {
-  const CellRect rect = outlinedCells;
+  const CellRect rect = RectsMeet(outlinedCells, Clip());
   outlinedCells = {1, 1, 0, 0};
   CopyCells(arBefore);
   const int count =
-      FillRect(ShownLevel(), rect.row1, rect.column1, rect.row2, rect.column2, PasteTile());
+      FillRect(ShownLevel(), rect.row1, rect.column1, rect.row2, rect.column2, PasteTile(), Clip());
   if (count == 0) return;
   const int rows = rect.row2 - rect.row1 + 1, columns = rect.column2 - rect.column1 + 1;
   char name[kNameSize], status[kNameSize];
@@ -131,6 +146,8 @@ bool PaintPress(Uint8 button) {
   const Uint16 mods = EventModifiers();
   const bool ctrl = (mods & KMOD_CTRL) != 0, shift = (mods & KMOD_SHIFT) != 0;
   if (!ctrl && !shift) return false;
+  // Shift with a copy floating stamps it (main_screen/regions.cpp).
+  if (!ctrl && Floating()) return false;
   if (!InMapArea()) return false;
   CellAt(iXPos, iYPos, &iPressRow, &iPressColumn);
   if (!InLevel(iPressRow, iPressColumn)) return false;
@@ -140,18 +157,19 @@ bool PaintPress(Uint8 button) {
   } else if (ctrl) {
     iTool = kFill;
   } else {
-    iTool = kStroke;
+    iTool = bStraightLines ? kLine : kStroke;
     CopyCells(arBefore);
     iLastRow = iPressRow;
     iLastColumn = iPressColumn;
     bStrokeMoved = false;
-    iStrokeCells = PaintCell(ShownLevel(), iPressRow, iPressColumn, PasteTile());
+    iStrokeCells = PaintCell(ShownLevel(), iPressRow, iPressColumn, PasteTile(), Clip());
   }
+  if (iTool != kFill && Clipped()) ShowStatus("Painting inside the selection");
   return true;
 }
 
 void PaintMotion() {
-  if (iTool != kStroke && iTool != kRectangle) return;
+  if (iTool != kStroke && iTool != kLine && iTool != kRectangle) return;
   int row = 0, column = 0;
   PointerCell(&row, &column);
   if (iTool == kRectangle) {
@@ -159,7 +177,14 @@ void PaintMotion() {
     return;
   }
   if (row == iLastRow && column == iLastColumn) return;
-  iStrokeCells += PaintLine(ShownLevel(), iLastRow, iLastColumn, row, column, PasteTile());
+  if (iTool == kLine) {
+    // The line from the pressed cell: the one to the last cell goes first.
+    PutCells(arBefore);
+    iStrokeCells =
+        PaintSegment(ShownLevel(), {iPressRow, iPressColumn}, {row, column}, PasteTile(), Clip());
+  } else {
+    iStrokeCells += PaintLine(ShownLevel(), iLastRow, iLastColumn, row, column, PasteTile(), Clip());
+  }
   iLastRow = row;
   iLastColumn = column;
   bStrokeMoved = true;
@@ -178,7 +203,10 @@ void EndPainting() {
   iTool = kEnded;
   switch (tool) {
     case kStroke:
-      EndStroke();
+      EndStroke("paint %d cell%s", "Painted %d cell%s");
+      break;
+    case kLine:
+      EndStroke("paint a line of %d cell%s", "Painted a line of %d cell%s");
       break;
     case kFill:
       EndFill();
@@ -189,6 +217,32 @@ void EndPainting() {
     default:
       break;
   }
+}
+
+void ToggleLines() {
+  bStraightLines = !bStraightLines;
+  ShowStatus(bStraightLines ? "Shift + drag paints straight lines (L: freehand again)"
+                            : "Shift + drag paints freehand (L: straight lines)");
+}
+
+void ReplaceTileEverywhere() {
+  if (iHoverRow == 0 || iHoverColumn == 0) {
+    ShowStatus("Point at a cell whose tile to replace");
+    return;
+  }
+  const uint32_t old = ShownLevel().ulBack[iHoverRow][iHoverColumn];
+  CopyCells(arBefore);
+  const int count = ReplaceTile(ShownLevel(), old, PasteTile(), Clip());
+  if (count == 0) {
+    ShowStatus("Nothing to replace: the cell holds the paste tile");
+    return;
+  }
+  char name[kNameSize], status[kStatusLineSize];
+  snprintf(name, sizeof name, "replace tile 0x%02X in %d cell%s", static_cast<unsigned>(old), count,
+           Plural(count));
+  snprintf(status, sizeof status, "Replaced tile 0x%02X in %d cell%s%s", static_cast<unsigned>(old), count,
+           Plural(count), InsideNote());
+  RecordPainting(name, status);
 }
 
 void PickTile() {

@@ -1,9 +1,10 @@
 // The region bindings of the main screen: selecting with Ctrl + right drag,
-// copy, cut and paste through the clipboard of level/region.h, each saying
-// in the status line what it did.
+// copy, cut, paste and the stamp of the floating copy through the clipboard
+// of level/region.h, each saying in the status line what it did.
 #include "main_screen/regions.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "level/region.h"
 #include "media/media.h"
@@ -29,6 +30,11 @@ bool bSelectMoved = false;
 int iSelectRow = 0, iSelectColumn = 0;
 
 bool CtrlHeld() { return (EventModifiers() & KMOD_CTRL) != 0; }
+
+// The stamp drag, as the selection drag: under way, or ended by other input
+// while the button stays down.
+enum StampDrag { kNoStamp, kStamping, kStampEnded };
+StampDrag iStampDrag = kNoStamp;
 
 
 uint32_t LevelObjects() {
@@ -59,7 +65,77 @@ CellRect Selected() {
   return rect;
 }
 
+// Puts a copy down at each place, as one edit; only the last paste warns of
+// a full list (the lists only grow, so one refused before is refused there
+// too, and the warning comes once).
+void StampAt(const std::vector<CellSpot>& places) {
+  const int columns = RegionColumns(), rows = RegionRows();
+  int landing = 0;
+  for (const CellSpot& at : places) {
+    landing += RectEmpty(LevelRect(ShownLevel(), at.row, at.column, at.row + rows - 1, at.column + columns - 1)) ? 0 : 1;
+  }
+  if (landing == 0) return;
+  char name[kStepNameSize], text[kStatusLineSize];
+  snprintf(name, sizeof name, "stamp %d cop%s of %d %s %d cells", landing, landing == 1 ? "y" : "ies",
+           columns, kTimes, rows);
+  snprintf(text, sizeof text, "Stamped %d cop%s of %d %s %d cells", landing, landing == 1 ? "y" : "ies",
+           columns, kTimes, rows);
+  BeginLevelEdit(name);
+  int changes = 0;
+  for (size_t k = 0; k < places.size(); k++) {
+    RegionPaste(ShownLevel(), places[k].row, places[k].column, &changes, k + 1 < places.size());
+  }
+  if (!EndLevelEdit()) return;
+  ShowEditDone(text);
+  PlaySound("wav/ok_close.wav");
+}
+
+// The cell under the pointer, where a stamp goes down.
+CellSpot PointerSpot() {
+  CellSpot at = {0, 0};
+  CellAt(iXPos, iYPos, &at.row, &at.column);
+  return at;
+}
+
 }  // namespace
+
+bool StampPress(Uint8 button) {
+  if (button != SDL_BUTTON_LEFT) return false;
+  if (iStampDrag == kStampEnded) iStampDrag = kNoStamp;
+  const Uint16 mods = EventModifiers();
+  if (iStampDrag != kNoStamp || (mods & KMOD_SHIFT) == 0 || (mods & KMOD_CTRL) != 0) return false;
+  int row = 0, column = 0;
+  if (!FloatingCell(&row, &column)) return false;
+  iStampDrag = kStamping;
+  StampStart({row, column});
+  return true;
+}
+
+void StampMotion() {
+  if (iStampDrag == kStamping && InMapArea()) StampFollow(PointerSpot());
+}
+
+bool StampRelease(Uint8 button) {
+  if (button != SDL_BUTTON_LEFT || iStampDrag == kNoStamp) return false;
+  EndStampDrag();
+  iStampDrag = kNoStamp;
+  return true;
+}
+
+void EndStampDrag() {
+  if (iStampDrag != kStamping) return;
+  iStampDrag = kStampEnded;
+  StampAt(StampTaken());
+}
+
+void StampFloating() {
+  int row = 0, column = 0;
+  if (!FloatingCell(&row, &column)) {
+    ShowStatus("Point at the cell to stamp at");
+    return;
+  }
+  StampAt({{row, column}});
+}
 
 bool SelectionPress(Uint8 button) {
   if (button != SDL_BUTTON_RIGHT) return false;

@@ -28,3 +28,16 @@ void PasteRegion();
 void PutDownFloating();
 // Drops the floating copy, saying so in the bar.
 void DropFloatingSaying();
+// The stamp: while a copy floats, Shift + left press puts a copy down at the
+// pointer's cell and keeps it floating; as the pointer moves on with the
+// button held, a new copy goes down each time it has gone a whole copy's
+// width or height from the last one. The press, its drag and its release
+// are one edit, made at the release (or by EndStampDrag, as
+// EndSelectionDrag). StampPress returns whether it took the press.
+bool StampPress(Uint8 button);
+void StampMotion();
+bool StampRelease(Uint8 button);
+void EndStampDrag();
+// One copy down at the pointer's cell, the copy kept floating (the pad's A
+// with the right stick held).
+void StampFloating();

@@ -24,7 +24,9 @@ constexpr int kBarLeft = 120, kBarY = 660, kBarFontSize = 11, kBarSmallestSize =
 constexpr int kPointX = 35, kPointGap = 8;
 constexpr int kBarRight = kPasteTileLeft - kPointGap;
 constexpr const char kBindings[] =
-    "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile";
+    "Shift+drag: paint, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile, L: lines";
+constexpr const char kLineBindings[] =
+    "Shift+drag: line, Ctrl+click: fill, Ctrl+Shift+drag: box, P: pick tile, L: freehand";
 
 // The hovered cell with its tile and the nearest object; false off the map.
 bool CellText(const MapView& sc, char* text, size_t size) {
@@ -72,7 +74,7 @@ void BottomBarText(const MapView& sc, char* text, size_t size) {
     }
   }
   if (line == nullptr && CellText(sc, text, size)) return;
-  snprintf(text, size, "%s", line != nullptr ? line : kBindings);
+  snprintf(text, size, "%s", line != nullptr ? line : bStraightLines ? kLineBindings : kBindings);
 }
 
 void DrawBottomBar(const MapView& sc) {

@@ -28,6 +28,7 @@
 #include "screen/selection.h"
 #include "session/delete_mark.h"
 #include "session/open_levels.h"
+#include "session/selection_mark.h"
 
 int iDrawAll = 0;
 
@@ -41,6 +42,21 @@ bool OnScreen(const MapView& sc, long long x, long long y, long long w, long lon
 // Where the picture of the object marked for deletion was drawn, screen
 // pixels; w is 0 while it has not been drawn in this frame.
 SDL_Rect markedPicture;
+// Whether Ctrl+Delete's mark holds in this frame: each object of a list in
+// the marked rectangle is framed red as it is drawn.
+bool bSelectionMarked = false;
+
+void RedFrame(const MapView& sc, const SDL_Rect& picture) {
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  SDL_SetRenderDrawColor(ascreen, 255, 40, 40, 255);
+  const int thick = 2 * sc.s;
+  for (int k = 1; k <= thick; k++) {
+    const SDL_Rect ring = {picture.x - k, picture.y - k, picture.w + 2 * k, picture.h + 2 * k};
+    SDL_RenderDrawRect(ascreen, &ring);
+  }
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+}
 
 // Draws a picture with its top-left corner at map point (X + dx, Y + dy),
 // X and Y read as map positions (MapValue). An object of a list names its
@@ -58,25 +74,18 @@ void MapPicture(const MapView& sc, SDL_Texture* texture, const char* name, uint3
   if (x < INT_MIN / 2 || y < INT_MIN / 2 || x > INT_MAX / 2 || y > INT_MAX / 2) return;
   ShowImage(texture, static_cast<int>(x), static_cast<int>(y), name, ascreen,
             static_cast<float>(sc.z), 0);
+  const SDL_Rect drawn = {static_cast<int>(x), static_cast<int>(y), w * sc.z / frames, h * sc.z};
   if (kind != 0 && kind == deleteMark.what && MapValue(mapx) == deleteMark.x &&
       MapValue(mapy) == deleteMark.y) {
-    markedPicture = {static_cast<int>(x), static_cast<int>(y), w * sc.z / frames, h * sc.z};
+    markedPicture = drawn;
   }
+  if (kind != 0 && bSelectionMarked && InMarkedRect(MapValue(mapx), MapValue(mapy))) RedFrame(sc, drawn);
 }
 
 // A frame around the marked object's picture, above everything of the map.
 void MarkFrame(const MapView& sc) {
   if (markedPicture.w == 0 || !DeleteMarked()) return;
-  Uint8 r, g, b, a;
-  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
-  SDL_SetRenderDrawColor(ascreen, 255, 40, 40, 255);
-  const int thick = 2 * sc.s;
-  for (int k = 1; k <= thick; k++) {
-    const SDL_Rect ring = {markedPicture.x - k, markedPicture.y - k, markedPicture.w + 2 * k,
-                           markedPicture.h + 2 * k};
-    SDL_RenderDrawRect(ascreen, &ring);
-  }
-  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
+  RedFrame(sc, markedPicture);
 }
 
 // A label of the map (gate number, gate of a raise button) at map point
@@ -211,6 +220,7 @@ void DrawObject(const MapView& sc, const ObjectRef& object) {
 
 void DrawMapObjects(const MapView& sc) {
   markedPicture.w = 0;
+  bSelectionMarked = SelectedObjectsMarked(Selection());
   for (int kind : kDrawOrder) {
     uint32_t first = 0, last = 0;
     DrawnEntries(kind, &first, &last);
@@ -389,6 +399,7 @@ void ShowScreen() {
   DrawFloatingOutline(sc);
   RestoreHeldAfterDrawing();
   RestoreFloatingAfterDrawing();
+  DrawOverview(sc);
   Interface(sc);
   DrawPaintBar();
   UpdateTitle();

@@ -1,9 +1,12 @@
 // The floating paste: the clipboard shown where it would land before it is
-// put down. Each drawing of the main screen pastes it into the tables at the
-// cell under the pointer, draws the map, and puts the tables back, so the
-// copy shows exactly what the paste will do there (what falls outside the
-// level is left out as the paste leaves it out), outlined.
+// put down, and the copies a stamp drag has put down so far. Each drawing of
+// the main screen pastes the stamped copies and the floating one (at the cell
+// under the pointer) into the tables, draws the map, and puts the tables
+// back, so the copies show exactly what the paste will do there (what falls
+// outside the level is left out as the paste leaves it out), the floating
+// one outlined.
 #include <cstdio>
+#include <vector>
 
 #include "level/region.h"
 #include "media/media.h"
@@ -26,6 +29,10 @@ int iFloatingLevel = 0;  // the level it was lifted in
 bool bPlaced = false;    // pasted into the tables for this drawing
 CellRect placed = {1, 1, 0, 0};
 char sHint[kStatusLineSize];
+// The stamp drag: the places of its copies so far, and the pointer's cell at
+// its last motion.
+std::vector<CellSpot> stamped;
+CellSpot stampPointer = {0, 0};
 
 }  // namespace
 
@@ -34,7 +41,10 @@ void StartFloating() {
   iFloatingLevel = iCurLevel;
 }
 
-void DropFloating() { bFloating = false; }
+void DropFloating() {
+  bFloating = false;
+  stamped.clear();
+}
 
 bool Floating() {
   if (bFloating && iFloatingLevel != iCurLevel) bFloating = false;
@@ -48,14 +58,35 @@ bool FloatingCell(int* row, int* column) {
          *column <= static_cast<int>(ShownLevel().ulWidth);
 }
 
+void StampStart(CellSpot at) {
+  stamped.assign(1, at);
+  stampPointer = at;
+}
+
+void StampFollow(CellSpot pointer) {
+  if (stamped.empty()) return;
+  const std::vector<CellSpot> more =
+      StampPlaces(stamped.back(), stampPointer, pointer, RegionColumns(), RegionRows());
+  stamped.insert(stamped.end(), more.begin(), more.end());
+  stampPointer = pointer;
+}
+
+std::vector<CellSpot> StampTaken() {
+  std::vector<CellSpot> places;
+  places.swap(stamped);
+  return places;
+}
+
 void PlaceFloatingForDrawing() {
   bPlaced = false;
   int row = 0, column = 0;
-  if (!FloatingCell(&row, &column)) return;
+  const bool pointed = FloatingCell(&row, &column);
+  if (!pointed && stamped.empty()) return;
   TablesAside();
-  int changes = 0;
-  placed = RegionPaste(ShownLevel(), row, column, &changes, true);
   bPlaced = true;
+  int changes = 0;
+  for (const CellSpot& at : stamped) RegionPaste(ShownLevel(), at.row, at.column, &changes, true);
+  placed = pointed ? RegionPaste(ShownLevel(), row, column, &changes, true) : CellRect{1, 1, 0, 0};
 }
 
 void RestoreFloatingAfterDrawing() {
@@ -71,7 +102,7 @@ void DrawFloatingOutline(const MapView& view) {
 const char* FloatingHint() {
   if (!Floating()) return nullptr;
   snprintf(sHint, sizeof sHint,
-           "Pasting %d %s %d cells: click or Return puts them down, Escape or right click drops them",
+           "Pasting %d %s %d cells: click or Return puts them down, Shift stamps, Escape drops them",
            RegionColumns(), kTimes, RegionRows());
   return sHint;
 }

@@ -75,6 +75,13 @@ void BringIntoView(const MapBox& box, int x, int y) {
   if (window != nullptr) SDL_WarpMouseInWindow(window, iXPos, iYPos);
 }
 
+void CentreMapOn(int x, int y) {
+  const int z = iZoom;
+  iFitView = 0;
+  iXPosDragOffset = (MapValue(ShownLevel().ulPrinceX) - x) * z;
+  iYPosDragOffset = (MapValue(ShownLevel().ulPrinceY) - 2 - y) * z;
+}
+
 void CellAt(int x, int y, int* row, int* column) {
   const double cw = kCellWidth * iZoom, ch = kCellHeight * iZoom;
   *column = static_cast<int>(std::floor((x - MapStartX()) / cw)) + 1;

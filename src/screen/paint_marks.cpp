@@ -1,5 +1,6 @@
 // What the painting tools show on the main screen: the outline of the
-// rectangle being dragged, over the map, and in the bottom bar the paste tile.
+// rectangle being dragged, over the map, and in the bottom bar the paste tile
+// with the mark of the straight lines.
 #include <cstdio>
 
 #include "app/app.h"
@@ -10,6 +11,7 @@
 #include "session/open_levels.h"
 
 CellRect outlinedCells = {1, 1, 0, 0};
+bool bStraightLines = false;
 
 namespace {
 
@@ -18,6 +20,10 @@ constexpr SDL_Color kOutlineShade = {0, 0, 0, 255};
 constexpr SDL_Color kUnknownTile = {255, 0, 255, 255};
 // The paste tile sits left of the quit button.
 constexpr int kTileTop = 656;
+// The line mark: a rising diagonal across the tile's lower right, light on a
+// dark edge so that it shows on every tile (layout units from the tile's
+// top-left).
+constexpr int kMarkFrom = 5, kMarkTo = 15, kMarkBottom = 22;
 
 void FillRect(const SDL_Rect& rect, SDL_Color colour) {
   SDL_SetRenderDrawColor(ascreen, colour.r, colour.g, colour.b, colour.a);
@@ -33,6 +39,18 @@ void Frame(const SDL_Rect& rect, int thickness, SDL_Color colour) {
       {rect.x + rect.w - thickness, rect.y, thickness, rect.h},
   };
   for (const SDL_Rect& side : sides) FillRect(side, colour);
+}
+
+void DrawLineMark() {
+  const int s = iScale;
+  Uint8 r, g, b, a;
+  SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
+  for (int k = 0; k < kMarkTo - kMarkFrom; k++) {
+    const int x = (kPasteTileLeft + kMarkFrom + k) * s, y = (kTileTop + kMarkBottom - k) * s;
+    FillRect({x, y - s, 2 * s, 3 * s}, kOutlineShade);
+    FillRect({x, y, s, s}, kOutline);
+  }
+  SDL_SetRenderDrawColor(ascreen, r, g, b, a);
 }
 
 }  // namespace
@@ -64,4 +82,5 @@ void DrawPaintBar() {
     FillRect({kPasteTileLeft * s, kTileTop * s, kCellWidth * s, kCellHeight * s}, kUnknownTile);
     SDL_SetRenderDrawColor(ascreen, r, g, b, a);
   }
+  if (bStraightLines) DrawLineMark();
 }

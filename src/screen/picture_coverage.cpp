@@ -83,10 +83,13 @@ PictureCoverage Examine(SDL_Texture* texture) {
   coverage.uniform = true;
   coverage.clearOverMap = true;
   const Uint32 first = pixels[0];
+  unsigned long long sum[3] = {0, 0, 0}, weight = 0;
   for (int y = 0; y < h; y++) {
     for (int x = 0; x < w; x++) {
       const Uint32 pixel = pixels[static_cast<size_t>(y) * w + x];
       const Uint32 alpha = pixel >> 24;
+      for (int k = 0; k < 3; k++) sum[k] += alpha * ((pixel >> (16 - 8 * k)) & 0xFF);
+      weight += alpha;
       if (alpha != 0xFF) coverage.opaque = false;
       if (pixel != first) coverage.uniform = false;
       if (alpha != 0 && x >= kMapAreaLeft && x <= kMapAreaRight && y >= kMapAreaTop &&
@@ -98,6 +101,8 @@ PictureCoverage Examine(SDL_Texture* texture) {
   coverage.uniform = coverage.uniform && coverage.opaque;
   coverage.colour = {static_cast<Uint8>(first >> 16), static_cast<Uint8>(first >> 8),
                      static_cast<Uint8>(first), static_cast<Uint8>(first >> 24)};
+  const auto mean = [&](int k) { return static_cast<Uint8>(weight > 0 ? sum[k] / weight : 0); };
+  coverage.mean = {mean(0), mean(1), mean(2), static_cast<Uint8>(weight / (1ULL * w * h))};
   return coverage;
 }
 

@@ -53,6 +53,9 @@ extern Uint32 oldticks, looptime, trigleft, trigright;
 int MapStartX();
 int MapStartY();
 bool InArea(int left, int top, int right, int bottom);
+// Drags the map so that its point (x, y) lies in the middle of the map area,
+// as far as the level's edges let it (MapStartX and MapStartY hold it there).
+void CentreMapOn(int x, int y);
 // The back cell (1-based) under screen point (x, y), as the map is drawn now;
 // beyond the level's cells (below 1 or past its size) where the point is.
 void CellAt(int x, int y, int* row, int* column);
@@ -159,6 +162,7 @@ struct PictureCoverage {
   bool uniform;       // opaque, and every pixel is colour
   bool clearOverMap;  // every pixel inside the map area has alpha 0
   SDL_Color colour;   // the top-left pixel
+  SDL_Color mean;     // the mean colour of its pixels, each as much as its alpha
   unsigned serial;    // new for every texture examined, also at a reused address
 };
 // Examines a texture on its first use and answers from then on.
@@ -254,10 +258,13 @@ void SaveAllSaying();
 // The cells outlined on the map while a rectangle is dragged; empty (as at
 // start) for none.
 extern CellRect outlinedCells;
+// Whether Shift + left drag paints a straight line rather than a stroke (L
+// switches it); false at start.
+extern bool bStraightLines;
 // The outline, over the map's cells and objects.
 void DrawOutline(const MapView& view);
-// The bottom bar's paste tile (iLastBack) and, while no status is shown, the
-// hint of the tools that paint it.
+// The bottom bar's paste tile (iLastBack), with a small line mark across it
+// while straight lines are on.
 void DrawPaintBar();
 // The paste tile's left edge; the bottom bar's message ends before it.
 constexpr int kPasteTileLeft = 663;
@@ -295,6 +302,28 @@ bool ModalEvent(const ModalScreen& screen, const SDL_Event& event);
 // The screen closes at the end of a pass in which an event closed it, so the
 // events already waiting are still handled.
 void RunModalLoop(const ModalScreen& screen);
+
+// ---- The overview (screen/overview.cpp) ----------------------------------
+
+// The whole level scaled to fit kOverviewWidth by kOverviewHeight layout
+// units, each cell in the mean colour of its picture and a dot for each
+// object, with the part of the level in view outlined; shown in the corner
+// of the map area farthest from the pointer at the time it is shown. Its
+// picture is made again only after the tables changed by an edit, an undo or
+// a redo, a level switch or a change of the interface scale.
+constexpr int kOverviewWidth = 176, kOverviewHeight = 208;
+void ShowOverview(bool shown);
+bool OverviewShown();
+// Where it lies now, in screen pixels.
+SDL_Rect OverviewRect();
+// Whether the pointer is over it while it is shown.
+bool OverOverview();
+// The level's map point under the pointer's place on it, held to the level.
+void OverviewPoint(int* x, int* y);
+// Over the map of one drawing of the main screen.
+void DrawOverview(const MapView& view);
+// Lets go of its picture (with the other textures kept between frames).
+void ForgetOverview();
 
 // The window size steps: F (and Alt+Return) toggles full screen, Z steps
 // from the window at scale 1 to scale 2 to full screen and back. The fonts
@@ -345,3 +374,10 @@ void RestoreFloatingAfterDrawing();
 void DrawFloatingOutline(const MapView& view);
 // The bottom bar's hint while a copy floats, nullptr otherwise.
 const char* FloatingHint();
+// The stamp drag's copies, drawn with the floating one until they are taken:
+// the first at a cell, then one at each place StampPlaces gives as the
+// pointer's cell moves on; StampTaken hands them over (and forgets them), as
+// DropFloating forgets them.
+void StampStart(CellSpot at);
+void StampFollow(CellSpot pointer);
+std::vector<CellSpot> StampTaken();

@@ -117,6 +117,7 @@ int FitLines(int lines, int size, int smallest, int width) {
 void ClearTextCache() {
   ForgetTexts();
   ForgetGridCache();
+  ForgetOverview();
 }
 
 void CustomRenderCopy(SDL_Texture* texture, SDL_Rect* dest, const char* name, int scale) {

@@ -141,7 +141,42 @@ def edited_level0():
     for row in (7, 8):
         for column in range(9, 13):
             back[row - 1][column - 1] = 0x01   # the Ctrl+Shift+drag rectangle
+    stamp_line_replace(back)
     return level
+
+
+# The copy of cells (8, 5) to (9, 7), put down by a Shift+click at cell
+# (4, 4), another at (4, 14), and a Shift+drag along row 2 at columns 4, 7,
+# 10 and 13: each (row, column) of the level that holds it afterwards.
+STAMPED = {
+    (4, 4): 0x30, (4, 5): 0x04, (4, 6): 0x30, (5, 4): 0x01, (5, 5): 0x01, (5, 6): 0x01,
+    (4, 14): 0x30, (4, 15): 0x04, (4, 16): 0x30, (5, 14): 0x01, (5, 15): 0x01, (5, 16): 0x01,
+    (2, 4): 0x30, (2, 5): 0x04, (2, 6): 0x30, (2, 7): 0x30, (2, 8): 0x04, (2, 9): 0x30,
+    (2, 10): 0x30, (2, 11): 0x04, (2, 12): 0x30, (2, 13): 0x30, (2, 14): 0x04, (2, 15): 0x30,
+    (3, 4): 0x01, (3, 5): 0x01, (3, 6): 0x01, (3, 7): 0x01, (3, 8): 0x01, (3, 9): 0x01,
+    (3, 10): 0x01, (3, 11): 0x01, (3, 12): 0x01, (3, 13): 0x01, (3, 14): 0x01, (3, 15): 0x01,
+}
+# The cells that the line from the centre of cell (9, 17) to that of (7, 10)
+# passes: it crosses row edges at a quarter and three quarters of its length
+# and column edges at 1/14, 3/14, ... 13/14, never both at once.
+LINE = [(9, 17), (9, 16), (9, 15), (8, 15), (8, 14), (8, 13), (8, 12), (7, 12), (7, 11), (7, 10)]
+# The cells of tile 0x31 that Ctrl+R over cell (10, 7) replaced.
+REPLACED = [(10, 7), (8, 21)]
+
+
+def stamp_line_replace(back):
+    """The stamps, the line and the replace, in the session's order; each
+    line and replaced cell held another tile before, so that a cell the
+    editor left out shows."""
+    for (row, column), value in STAMPED.items():
+        back[row - 1][column - 1] = value
+    for row, column in LINE:
+        assert back[row - 1][column - 1] != 0x30, "the line's cell (%d, %d) held 0x30" % (row, column)
+        back[row - 1][column - 1] = 0x30
+    assert sum(cells.count(0x31) for cells in back) == len(REPLACED)
+    for row, column in REPLACED:
+        assert back[row - 1][column - 1] == 0x31, "cell (%d, %d) did not hold 0x31" % (row, column)
+        back[row - 1][column - 1] = 0x30
 
 
 def flood_fill(back, row, column, tile):

@@ -64,6 +64,12 @@ SDL_Event PadUpEvent(Uint8 button) {
   return event;
 }
 
+SDL_Event PadDownEvent(Uint8 button) {
+  SDL_Event event = PadUpEvent(button);
+  event.type = SDL_CONTROLLERBUTTONDOWN;
+  return event;
+}
+
 SDL_Event TextInputEvent(const char* text) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;

@@ -26,6 +26,7 @@ SDL_Event KeyUpEvent(SDL_Keycode key, Uint16 mod = KMOD_NONE);
 SDL_Event ModsEvent(Uint16 mods);
 SDL_Event ButtonEvent(Uint32 type, Uint8 button);
 SDL_Event PadUpEvent(Uint8 button);  // a game controller button released
+SDL_Event PadDownEvent(Uint8 button);  // and pressed
 SDL_Event TextInputEvent(const char* text);
 SDL_Event WheelEvent(int amount);
 SDL_Event TypeEvent(Uint32 type);  // an event that is only its type, as SDL_QUIT

@@ -233,6 +233,8 @@ constexpr Binding kMouse[] = {
     {"Click, right click", "put a held object down, back"},
     {"Ctrl + right drag", "select cells"},
     {"Ctrl + right click", "clear the selection"},
+    {"Shift + click, floating", "stamp the copy, keep it"},
+    {"Shift + drag, floating", "stamp it along the drag"},
     {"Middle click", "mark, then delete, an object"},
     {"Drag", "move the map"},
     {"Wheel", "zoom in and out"},
@@ -263,18 +265,25 @@ constexpr Binding kKeys[] = {
     {"Ctrl+C, Ctrl+X", "copy, cut the selection"},
     {"Ctrl+V", "float the copy at the pointer"},
     {"Ctrl+E, Ctrl+I", "export, import the level"},
+    {"L", "straight lines on, off"},
+    {"Ctrl+R", "replace the tile everywhere"},
+    {"Ctrl+Delete", "mark, remove selected objects"},
+    {"Tab", "overview of the level"},
     {"Home", "the whole level in view"},
     {"R", "level size"},
     {"Q, Esc", "quit"},
 };
 
 constexpr Binding kPad[] = {
-    {"A", "choose the cell's tile"}, {"B", "quit"},
+    {"A", "choose the cell's tile"}, {"Right stick + A", "stamp the floating copy"},
+    {"B", "quit"},
     {"X", "level text"},             {"Y", "game options"},
-    {"Back", "this help"},           {"Guide", "save the level"},
+    {"Back", "the overview"},        {"Left stick", "this help"},
+    {"Guide", "save the level"},
     {"Start", "play-test"},          {"LB, RB", "previous, next level"},
     {"Triggers", "zoom out, in"},
 };
+
 
 int Bindings(SDL_Surface* s, int x, int y, const char* heading, const Binding* list, int n, int key_w) {
   Text(s, x, y, 14, pal::kGold, heading, 0);
@@ -282,7 +291,7 @@ int Bindings(SDL_Surface* s, int x, int y, const char* heading, const Binding* l
   for (int k = 0; k < n; k++) {
     Text(s, x, y, 11, pal::kFireHot, list[k].keys, 0);
     Text(s, x + key_w, y, 11, pal::kParchment, list[k].what, 0);
-    y += 15;
+    y += 13;
   }
   return y;
 }
@@ -292,8 +301,8 @@ void HelpScreen() {
   Title(s, "Help");
   // The notes go under the keyboard's list, the longest, above the link.
   const int notes = Bindings(s, 24, 44, "Keyboard", kKeys, static_cast<int>(std::size(kKeys)), 140) + 4;
-  int y = Bindings(s, 370, 44, "Mouse", kMouse, static_cast<int>(std::size(kMouse)), 122);
-  Bindings(s, 370, y + 14, "Game controller", kPad, static_cast<int>(std::size(kPad)), 74);
+  int y = Bindings(s, 370, 44, "Mouse", kMouse, static_cast<int>(std::size(kMouse)), 140);
+  Bindings(s, 370, y + 14, "Game controller", kPad, static_cast<int>(std::size(kPad)), 100);
   constexpr const char* kNotes[] = {
       "Tile sheet, object editor: arrows or d-pad move, Enter or A chooses, Esc, C or B leave.",
       "All seven levels stay open: a switch keeps each one's edits; quit and play-test offer to save.",

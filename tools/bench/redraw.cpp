@@ -2,7 +2,8 @@
 // (run it with SDL_VIDEODRIVER=dummy from the editor's folder): the median of many redraws
 // of a small level and of the largest possible level full of objects, at map
 // zoom 1 and 4, while the pointer moves; then the same while the map is
-// dragged, which changes the whole grid on every redraw. The two levels take
+// dragged, which changes the whole grid on every redraw; and the largest level
+// with the overview hidden and shown. The two levels take
 // turns in short blocks, so that a busy machine slows both alike. Pictures
 // come from png/ when it is there, else plain textures of the sizes the
 // drawing expects stand in. An optional argument sets the number of blocks.
@@ -118,6 +119,27 @@ void Measure(int zoom, bool drag) {
          drag ? ", dragging" : "", smallMs, largestMs, largestMs / smallMs);
 }
 
+// The largest level at zoom 1, the pointer moving, with the overview hidden
+// and shown in turns; its picture is made before the timing, as it is once
+// per edit.
+void MeasureOverview() {
+  iZoom = 1;
+  LargestLevel();
+  ShowOverview(true);
+  ShowScreen();
+  std::vector<double> hidden, shown;
+  for (int block = 0; block < iBlocks; block++) {
+    ShowOverview(false);
+    TimeBlock(false, hidden);
+    ShowOverview(true);
+    TimeBlock(false, shown);
+  }
+  ShowOverview(false);
+  const double hiddenMs = Median(hidden), shownMs = Median(shown);
+  printf("zoom 1, largest level: overview hidden %.3f ms, shown %.3f ms per redraw, %+.3f ms\n", hiddenMs,
+         shownMs, shownMs - hiddenMs);
+}
+
 }  // namespace
 
 int BenchRedraw(int argc, char* argv[]) {
@@ -138,5 +160,6 @@ int BenchRedraw(int argc, char* argv[]) {
   for (bool drag : {false, true}) {
     for (int zoom : {1, 4}) Measure(zoom, drag);
   }
+  MeasureOverview();
   return 0;
 }
