@@ -53,10 +53,11 @@ class WorkFolder : public testing::Test {
     snprintf(sDataFolder, sizeof sDataFolder, "%s/data/", dir_.path().c_str());
     ASSERT_EQ(mkdir("start", 0700), 0);
   }
+  // As the test environment has them: no user's data folder.
   void TearDown() override {
     sDataFolder[0] = '\0';
     unsetenv("XDG_DATA_HOME");
-    setenv("HOME", home_.c_str(), 1);
+    unsetenv("HOME");
   }
   void SetVariable(const char* name, const char* value) {
     if (value == nullptr) {
@@ -67,7 +68,6 @@ class WorkFolder : public testing::Test {
     setenv(name, text.c_str(), 1);
   }
   TempWorkDir dir_;
-  const std::string home_ = getenv("HOME") != nullptr ? getenv("HOME") : "";
 };
 
 TEST_F(WorkFolder, StartsHereOrInTheUsersDataFolder) {
@@ -85,7 +85,9 @@ TEST_F(WorkFolder, StartsHereOrInTheUsersDataFolder) {
   for (const Start& s : starts) {
     SCOPED_TRACE(s.what);
     ASSERT_EQ(system("rm -rf start/jar home xdg"), 0);
-    if (s.jarHere) ASSERT_EQ(mkdir("start/jar", 0700), 0);
+    if (s.jarHere) {
+      ASSERT_EQ(mkdir("start/jar", 0700), 0);
+    }
     if (s.jarInData) {
       ASSERT_EQ(system("mkdir -p xdg/kelvora/jar && cp data/sample.jar xdg/kelvora/jar/mine.jar"), 0);
     }
