@@ -43,6 +43,13 @@ const char kUsage[] =
     "             --import=FILE    put the level that the text FILE describes into\n"
     "                              level NR (--level) of the JAR and exit\n"
     "                              (status 1 when the level check refuses it)\n"
+    "\n"
+    "Work folder:\n"
+    "  Started in a folder that holds jar/, the editor works there: the game's\n"
+    "  JAR in jar/, its unpacked copy in uncomp/, crash recovery in recovery/.\n"
+    "  Started anywhere else, it works in $XDG_DATA_HOME/kelvora/\n"
+    "  (~/.local/share/kelvora/ by default): put the game's JAR into its jar/;\n"
+    "  until a JAR is there, it works on a sample game in its sample/.\n"
     "\n";
 const char kVersion[] = "kelvora v0.9b (June 2018)\n";
 
@@ -213,6 +220,20 @@ TEST(CommandLine, HelpVersionAndUnknownArgumentsEndWithStatusZero) {
     EXPECT_EQ(run.status, 0) << c.args[0];
     EXPECT_EQ(run.output, c.output) << c.args[0];
   }
+}
+
+// README's block under "Command line" is the help text from the first
+// option on, so that what README says cannot drift from --help.
+TEST(CommandLine, ReadmeShowsTheHelpText) {
+  const std::string readme = ReadFile(SourceDir() + "/README.md");
+  const size_t section = readme.find("\n## Command line\n");
+  ASSERT_NE(section, std::string::npos);
+  const size_t start = readme.find("```\n", section) + 4;
+  const size_t end = readme.find("```\n", start);
+  ASSERT_NE(end, std::string::npos);
+  const std::string usage = kUsage;
+  const size_t options = usage.find("Options:\n") + 9;
+  EXPECT_EQ(readme.substr(start, end - start), usage.substr(options, usage.size() - options - 1));
 }
 
 TEST(CommandLine, ProgramEntryStopsAtVersionBeforeTheStartUpChain) {

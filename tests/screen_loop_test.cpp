@@ -983,6 +983,14 @@ TEST_F(MainLoopDispatch, BottomBarHintsAndCellStatus) {
   clock_.now += kStatusMs;
   BottomBarText(MapView{}, text, sizeof text);
   EXPECT_STREQ(text, "Save (S), all levels (Shift+S)");
+  // On the sample of the user's data folder, where the bindings would be,
+  // where the user's JAR goes; a button's hint still comes first.
+  snprintf(sSampleJarFolder, sizeof sSampleJarFolder, "/home/u/.local/share/kelvora/jar/");
+  EXPECT_EQ(BottomBarNow(), "Save (S), all levels (Shift+S)");
+  PointAt(300, 15);
+  EXPECT_EQ(BottomBarNow(), "Sample game: put your game's JAR into /home/u/.local/share/kelvora/jar/");
+  sSampleJarFolder[0] = '\0';
+  EXPECT_EQ(BottomBarNow(), kBindings);
   // Over the map: a level of 3 by 2 cells at zoom 1, one guard in it.
   FillSampleLevel(3);
   ShownLevel().ulWidth = 3;

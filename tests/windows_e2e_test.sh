@@ -63,39 +63,13 @@ e2e_probe="$repo/tests/e2e/probe.py"
 # (-120, -38), so that cell (r, c) starts at (-120 + 48 (c - 1), -38 + 72 (r - 1)).
 E2EOpenSampleView
 
-# P over cell (3, 8) picks its tile, 0x01; the apostrophe pastes it into
-# cell (8, 7), which holds 0x04; S saves, Q quits.
-E2EMove 240 142
-E2EKey p
-E2EWaitFor "the picked tile in the bottom bar" back/01.png 663 656
-E2EMove 192 502
-E2EKey apostrophe
-E2EMove 300 15  # the pointer's frame off the cell
-E2EWaitFor "the pasted tile in cell (8, 7)" back/01.png 168 466 3
-E2EWaitFor "the save button to switch on" buttons/save_on_0.png 2 655
-E2EKey s
-E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
-E2EKey q
-E2EWaitExit
+E2EPasteSaveQuit
 [ "$e2e_status" = 0 ] || E2EFail "kelvora.exe ended with status $e2e_status"
 grep -qF "[ INFO ] No JAR in jar/: running on the sample game package in sample/." \
   "$e2e_work/console.log" || E2EFail "the console does not say that the sample is used"
 
-# Level 0 is 24 by 10 cells, its back grid row by row after the two bytes of
-# its size: the saved JAR differs from the original in that one cell alone.
-python3 - "$e2e_work/original.jar" "$sample" <<'EOF' || E2EFail "the saved JAR does not hold the edit"
-import sys
-import zipfile
-before = zipfile.ZipFile(sys.argv[1]).read("0.lvl")
-after = zipfile.ZipFile(sys.argv[2]).read("0.lvl")
-cell = 2 + (8 - 1) * 24 + (7 - 1)
-expected = bytearray(before)
-assert before[0] == 24 and before[1] == 10 and before[cell] == 0x04, "not the sample's level 0"
-expected[cell] = 0x01
-if after != bytes(expected):
-    changed = [i for i in range(min(len(after), len(before))) if after[i] != before[i]]
-    sys.exit("0.lvl: %d bytes, %d before; changed at %s" % (len(after), len(before), changed[:10]))
-EOF
+python3 "$repo/tests/e2e/pasted_cell.py" "$e2e_work/original.jar" "$sample" ||
+  E2EFail "the saved JAR does not hold the edit"
 [ -f "$program/sample/jar/backup.bak" ] || E2EFail "no backup of the sample's JAR"
 cmp -s "$program/sample/jar/sample.jar.original.bak" "$e2e_work/original.jar" ||
   E2EFail "the original copy is not the sample as it came"

@@ -1,10 +1,12 @@
 # Installs what the editor and its tests need from Debian's packages when it
 # is missing. Sourced by kelvora.sh and test.sh.
 #
-#   EnsurePackages run    what building and running the editor needs
-#   EnsurePackages test   that, and what the tests need (among them the
-#                         Windows build's cross compilers and Wine, installed
-#                         without their recommendations)
+#   EnsurePackages run      what building and running the editor needs
+#   EnsurePackages package  that, and what tools/linux/package.sh needs
+#   EnsurePackages test     that, and what the tests need (among them the
+#                           Windows build's cross compilers and Wine, installed
+#                           without their recommendations, and lintian with the
+#                           manual page tools, which check the Debian package)
 
 KelvoraMissing() {
   local missing=()
@@ -19,8 +21,10 @@ EnsurePackages() {
   local wanted=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libzip-dev
                 nlohmann-json3-dev ttf-bitstream-vera)
   local windows=()
+  [ "${1:-run}" = run ] || wanted+=(dpkg-dev)
   if [ "${1:-run}" = test ]; then
-    wanted+=(googletest libgtest-dev xvfb xdotool x11-utils unzip zip python3 clang libclang-rt-14-dev)
+    wanted+=(googletest libgtest-dev xvfb xdotool x11-utils unzip zip python3 clang libclang-rt-14-dev
+             lintian man-db groff)
     command -v javac >/dev/null 2>&1 || wanted+=(default-jdk-headless)
     windows=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 wine dpkg-dev)
   fi

@@ -10,6 +10,7 @@
 // and includes no other folder.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 constexpr const char kProgramName[] = "kelvora";
@@ -84,6 +85,16 @@ bool EnsureFolder(const char* path);
 // The whole file at path into bytes, in as few reads as the system takes;
 // false with the reason in sError ("Could not open ...", "Could not read ...").
 bool ReadWholeFile(const char* path, std::string* bytes);
+
+// The folder of the editor's own files and its font file, found at start
+// (FindDataFiles of app/platform.h). The folder ends in a separator; as they
+// start, the folder is empty (the working folder) and the font is the copy
+// in its ttf/ (kFontCopy).
+extern char sDataFolder[kMessageSize + 1];
+constexpr const char kFontCopy[] = "ttf/Bitstream-Vera-Sans-Bold.ttf";
+extern const char* sFontFile;
+// The path of one of the editor's own files ("wav/save.wav") in sDataFolder.
+void DataPath(const char* name, char* path, size_t size);
 // 1 when the three characters after the name's last "." are J, A, R in any
 // case (so "game.jarx" qualifies and "backup.bak" does not), else 0.
 int IsJarName(const char* name);

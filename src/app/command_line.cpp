@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/usage.h"
 
 namespace {
 
@@ -24,26 +25,6 @@ constexpr Flag kFlags[] = {
     {"-s", "--static", &iNoAnim, 1},
     {"-k", "--keyboard", &iNoController, 1},
     {"-c", "--check", &iCheckOnly, 1},
-};
-
-constexpr const char* kUsageLines[] = {
-    "  -h, -?,    --help           display this help and exit",
-    "  -v,        --version        output version information and exit",
-    "  -d,        --debug          also show levels on the console",
-    "  -n,        --noaudio        do not play sound effects",
-    "  -z,        --zoom           double the interface size",
-    "  -f,        --fullscreen     start in fullscreen mode",
-    "  -l=NR,     --level=NR       start in level NR",
-    "  -s,        --static         do not display animations",
-    "  -k,        --keyboard       do not use a game controller",
-    "  -c,        --check          check every level, list its problems and exit",
-    "                              (status 1 when there are any)",
-    "             --export=FILE    write level NR (--level) to FILE and exit: its text",
-    "                              for .json, its picture for .png (zoom 2 with",
-    "                              --zoom); FOLDER/ takes every level as both",
-    "             --import=FILE    put the level that the text FILE describes into",
-    "                              level NR (--level) of the JAR and exit",
-    "                              (status 1 when the level check refuses it)",
 };
 
 // The options that name a file, after their "=".
@@ -97,6 +78,8 @@ void ShowUsage() {
   printf("Usage:\n");
   printf("  %s [OPTIONS]\n\nOptions:\n", kProgramName);
   for (const char* line : kUsageLines) printf("%s\n", line);
+  printf("\nWork folder:\n");
+  for (const char* line : kWorkFolderLines) printf("  %s\n", line);
   printf("\n");
   exit(0);
 }

@@ -8,8 +8,9 @@
 #include <cstddef>
 
 // Called first thing: the working folder and the console. Standard output
-// is made to send every line at once. On POSIX systems the editor works in
-// the folder it was started in (kelvora.sh picks it). On Windows, with no
+// is made to send every line at once. On POSIX systems the editor stays in
+// the folder it was started in (kelvora.sh picks it; without jar/ there the
+// work folder rule of package/work_folder.cpp moves it). On Windows, with no
 // launcher script, it works in the program's own folder (a double click or a
 // shortcut may start it anywhere), or in the sample work folder sample/
 // beside it while its jar/ holds no JAR; its console lines go to standard
@@ -21,6 +22,22 @@ bool StartPlatform();
 // to kelvora.log (the program was started without a console, as by a double
 // click) and on POSIX systems while standard output is closed.
 bool ConsoleSeen();
+// Finds the editor's own files (png/, wav/, the sample game) and its font:
+// sDataFolder and sFontFile of app/app.h. On POSIX systems the files are in
+// ../share/kelvora/ beside the program when that is there (the installed
+// program, or its package unpacked anywhere), with the font of Debian's
+// ttf-bitstream-vera, on which the package depends; else in the working
+// folder at start, with the font's copy in its ttf/ (a clone's build,
+// started where the built files are). On Windows both stay as they start:
+// the working folder, which is the program's own (StartPlatform).
+void FindDataFiles();
+// The user's folder for the data of programs, into path: $XDG_DATA_HOME
+// when it is an absolute path, else $HOME/.local/share. Returns -1 when there
+// is none: no home, and on Windows always, where the program's own folder is
+// its work folder.
+int UserDataFolder(char* path, size_t size);
+// Makes path the working folder.
+int ChangeFolder(const char* path);
 
 // The text of an errno value, as strerror gives it, or the platform's own
 // where strerror's says nothing useful: on Windows a file that another

@@ -1,6 +1,8 @@
 // The platform functions on Linux and other POSIX systems (app/platform.h).
-// The editor runs in the folder it was started in (kelvora.sh starts it in
-// its own), and its console is standard output.
+// The editor starts in the folder it was started in (kelvora.sh starts it in
+// its own; package/work_folder.cpp may move it to the user's data folder),
+// finds its own files beside the program when it is installed, and its
+// console is standard output.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -8,10 +10,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "app/app.h"
 #include "app/platform.h"
 
 extern char** environ;
@@ -31,6 +35,62 @@ bool ConsoleSeen() { return fcntl(1, F_GETFD) != -1; }
 const char* ErrorReason(int error) { return strerror(error); }
 
 int CheckReadWrite(const char* path) { return access(path, R_OK | W_OK); }
+
+namespace {
+
+// The installed program's files, relative to the folder of the program, and
+// the font of the package it depends on.
+constexpr const char kInstalledData[] = "../share/kelvora";
+constexpr const char kSystemFont[] = "/usr/share/fonts/truetype/ttf-bitstream-vera/VeraBd.ttf";
+
+// The folder of the program's share/kelvora/ in full (links resolved) into
+// found, which holds PATH_MAX bytes; false when it is not there.
+bool InstalledDataFolder(char* found) {
+  char program[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+  if (length <= 0) return false;
+  program[length] = '\0';
+  char* slash = strrchr(program, '/');
+  if (slash == nullptr) return false;
+  char candidate[PATH_MAX];
+  snprintf(candidate, sizeof candidate, "%.*s/%s", static_cast<int>(slash - program), program,
+           kInstalledData);
+  return realpath(candidate, found) != nullptr && KindOf(found) == PathKind::kFolder;
+}
+
+}  // namespace
+
+void FindDataFiles() {
+  char folder[PATH_MAX];
+  const bool installed = InstalledDataFolder(folder);
+  if (!installed && getcwd(folder, sizeof folder) == nullptr) return;
+  // The root needs no separator of its own.
+  snprintf(sDataFolder, sizeof sDataFolder, "%s%s", folder, strcmp(folder, "/") != 0 ? "/" : "");
+  static char copy[kMessageSize + 1];
+  DataPath(kFontCopy, copy, sizeof copy);
+  sFontFile = installed ? kSystemFont : copy;
+}
+
+int UserDataFolder(char* path, size_t size) {
+  const char* data = getenv("XDG_DATA_HOME");
+  const char* home = getenv("HOME");
+  int length = -1;
+  if (data != nullptr && data[0] == '/') {
+    length = snprintf(path, size, "%s", data);
+  } else if (home != nullptr && home[0] != '\0') {
+    length = snprintf(path, size, "%s/.local/share", home);
+  } else {
+    errno = ENOENT;
+    return -1;
+  }
+  if (length < 0 || static_cast<size_t>(length) >= size) {
+    errno = ENAMETOOLONG;
+    return -1;
+  }
+  return 0;
+}
+
+int ChangeFolder(const char* path) { return chdir(path); }
 
 int OpenBytes(const char* path, int flags, int mode) {
   return open(path, flags | O_CLOEXEC, mode);

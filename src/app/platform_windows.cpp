@@ -193,6 +193,19 @@ int CheckReadWrite(const char* path) {
   return 0;
 }
 
+void FindDataFiles() {}
+
+int UserDataFolder(char* path, size_t size) {
+  (void)path;
+  (void)size;
+  errno = ENOENT;
+  return -1;
+}
+
+int ChangeFolder(const char* path) {
+  return SetCurrentDirectoryW(Wide(path).c_str()) ? 0 : FailWithLastError();
+}
+
 int OpenBytes(const char* path, int flags, int mode) {
   (void)mode;
   const int fd = _wopen(Wide(path).c_str(), flags | O_BINARY | O_NOINHERIT, _S_IREAD | _S_IWRITE);

@@ -1,6 +1,7 @@
 // The start-up pop-up: shown once, over the first drawing of the main
 // screen, with the program's name and version, a notice, and either the
-// licence or the name of the game controller in use. It closes as the other
+// licence or the name of the game controller in use; on the sample game of
+// the user's data folder, where the user's JAR goes. It closes as the other
 // informing screen does, and F1 (or the controller's Back) closes it and
 // opens the help screen, as its last line says.
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "dialogs/dialogs.h"
 #include "dialogs/info_screen.h"
 #include "media/media.h"
+#include "package/package.h"
 #include "screen/screen.h"
 
 // 1 while the left button is held on OK.
@@ -17,6 +19,7 @@ int iOKOn = 0;
 namespace {
 
 constexpr int kPopUpLines = 6;
+constexpr int kPopUpSize = 15, kPopUpSmallest = 9, kPopUpWidth = 400;
 
 bool bHelpAsked = false;  // the pop-up closed for the help screen
 
@@ -57,10 +60,11 @@ void ShowPopUp() {
   ShowImage(imgpopup, 109, 118, "imgpopup", ascreen, scale, 1);
   ShowImage(imgok[iOKOn == 1 ? 2 : 1], 450, 430, "imgok", ascreen, scale, 1);
   const bool pad = iController == 1;
+  const bool sample = sSampleJarFolder[0] != '\0';
   const char* lines[kPopUpLines] = {
       nullptr,
-      kNoticeLine,
-      "",
+      sample ? "Sample game. Put your game's JAR into" : kNoticeLine,
+      sample ? sSampleJarFolder : "",
       pad ? "The detected game controller:" : kLicenceNotice,
       pad ? sControllerName : kLicenceURL,
       pad ? "Press Back or F1 for the keys." : "Press F1 for the keys.",
@@ -69,6 +73,8 @@ void ShowPopUp() {
   for (int line = 1; line < kPopUpLines; line++) {
     snprintf(arText[line], kScratchTextBound, "%s", lines[line]);
   }
-  DisplayText(190, 282, 15, kPopUpLines, color_wh, 1);
+  // A long path of the sample's jar/ makes every line smaller.
+  const int size = FitLines(kPopUpLines, kPopUpSize, kPopUpSmallest, kPopUpWidth);
+  DisplayText(190, 282, size, kPopUpLines, color_wh, 1);
   SDL_RenderPresent(ascreen);
 }

@@ -7,7 +7,6 @@
 #include "media/media.h"
 
 namespace {
-constexpr const char kFontFile[] = "ttf/Bitstream-Vera-Sans-Bold.ttf";
 // The font file's bytes, kept while any size is open.
 void* sFontBytes = nullptr;
 size_t iFontBytes = 0;
@@ -16,7 +15,7 @@ size_t iFontBytes = 0;
 TTF_Font* font[kFontSizes + 1];
 
 void LoadFonts() {
-  if (sFontBytes == nullptr) sFontBytes = SDL_LoadFile(kFontFile, &iFontBytes);
+  if (sFontBytes == nullptr) sFontBytes = SDL_LoadFile(sFontFile, &iFontBytes);
   for (int n = 1; n <= kFontSizes; n++) {
     font[n] = (sFontBytes == nullptr)
                   ? nullptr

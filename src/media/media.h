@@ -129,7 +129,8 @@ extern sound sounds[kSoundSlots];
 // stores the id it returned here.
 extern SDL_AudioDeviceID iAudioDevice;
 
-void PlaySound(const char* path);
+// Plays name, a file of wav/ among the editor's own files (sDataFolder).
+void PlaySound(const char* name);
 void MixAudio(void* userdata, Uint8* stream, int size);
 
 // ---- Game controller ------------------------------------------------------

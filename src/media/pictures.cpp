@@ -266,7 +266,7 @@ void DecodeJobs(DecodeQueue* queue) {
     if (queue->stop || queue->next >= queue->jobs.size()) return;
     PictureJob& job = queue->jobs[queue->next++];
     char path[kMessageSize + 1];
-    snprintf(path, sizeof(path), "png%s%s%s%s", kDirSep,
+    snprintf(path, sizeof(path), "%spng%s%s%s%s", sDataFolder, kDirSep,
              job.folder != nullptr ? job.folder : queue->buttons, kDirSep, job.file);
     hold.unlock();
     SDL_Surface* surface = IMG_Load(path);

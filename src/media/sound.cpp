@@ -61,8 +61,10 @@ void SoundFailed(const char* path) {
 
 }  // namespace
 
-void PlaySound(const char* path) {
+void PlaySound(const char* name) {
   if (iNoAudio == 1) return;
+  char path[kMessageSize + 1];
+  DataPath(name, path, sizeof path);
   std::lock_guard<std::mutex> claim(ClaimLock());
   int slot = FreeSlot();
   if (slot == -1) return;

@@ -112,7 +112,7 @@ void InitAudio() {
 
 void LoadIcon() {
   char path[kMessageSize + 1];
-  snprintf(path, sizeof(path), "png%svarious%skelvora_icon.png", kDirSep, kDirSep);
+  snprintf(path, sizeof(path), "%spng%svarious%skelvora_icon.png", sDataFolder, kDirSep, kDirSep);
   SDL_Surface* icon = IMG_Load(path);
   if (icon == nullptr) {
     ConsoleWarn("Could not load \"%s\": %s!", path, IMG_GetError());

@@ -36,6 +36,19 @@ constexpr const char kWorkFolder[] = "uncomp";
 constexpr int kMetaLines = 9;
 extern const char* const sMeta[kMetaLines];
 
+// ---- The work folder (package/work_folder.cpp) -----------------------------
+// Chooses the folder the editor works in and makes it the working folder:
+// the one it was started in when that holds jar/, else kelvora/ in the
+// user's data folder ($XDG_DATA_HOME, ~/.local/share), made with jar/ and its
+// README on first start, or sample/ there, with the sample game of the
+// editor's own files, while that jar/ holds no JAR. Ends the program when a
+// folder cannot be made or the sample game cannot be copied.
+void ChooseWorkFolder();
+// While the editor works on the sample game in the user's data folder: the
+// full path of the jar/ folder where the user's JAR goes, as the start-up
+// pop-up and the bottom bar name it; else empty.
+extern char sSampleJarFolder[kMessageSize + 1];
+
 int SetPathFile();
 // Removes the leftovers of a killed run, then unpacks the JAR.
 void Decompress();

@@ -3,7 +3,8 @@
 // the last action did (the status line), the object held by M, the floating
 // paste, the hint of the interface button under the pointer ("Save (S)"),
 // over the map the hovered cell with its tile code and the object the
-// delete search would mark there with its values, and otherwise the
+// delete search would mark there with its values, and otherwise, on the
+// sample game of the user's data folder, where the user's JAR goes, or the
 // painting bindings. The pointer's map point comes first, and the message
 // starts after it however wide its numbers are. A message too wide for the
 // room left of the paste tile is drawn smaller, and cut if it still is.
@@ -14,6 +15,7 @@
 #include "level/object_values.h"
 #include "level/objects.h"
 #include "media/media.h"
+#include "package/package.h"
 #include "screen/screen.h"
 #include "session/delete_mark.h"
 #include "session/open_levels.h"
@@ -74,6 +76,10 @@ void BottomBarText(const MapView& sc, char* text, size_t size) {
     }
   }
   if (line == nullptr && CellText(sc, text, size)) return;
+  if (line == nullptr && sSampleJarFolder[0] != '\0') {
+    snprintf(text, size, "Sample game: put your game's JAR into %s", sSampleJarFolder);
+    return;
+  }
   snprintf(text, size, "%s", line != nullptr ? line : bStraightLines ? kLineBindings : kBindings);
 }
 

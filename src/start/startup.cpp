@@ -17,11 +17,13 @@
 
 extern "C" int SDL_main(int argc, char* argv[]) {
   const bool onSample = StartPlatform();
+  FindDataFiles();
   ParseCommandLine(argc, argv);
   if (onSample) {
     ConsoleInfo("No JAR in jar%s: running on the sample game package in sample%s.", kDirSep,
                 kDirSep);
   }
+  ChooseWorkFolder();
   SetPathFile();
   Decompress();
   VerifyVersion();

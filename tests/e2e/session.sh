@@ -249,6 +249,25 @@ E2EOpenSampleView() {
   E2EKey 3
 }
 
+# On the view of E2EOpenSampleView: P over cell (3, 8) picks its tile, 0x01;
+# the apostrophe pastes it into cell (8, 7), which holds 0x04; S saves, Q
+# quits, and the exit status is in e2e_status (tests/e2e/pasted_cell.py
+# checks the saved JAR).
+E2EPasteSaveQuit() {
+  E2EMove 240 142
+  E2EKey p
+  E2EWaitFor "the picked tile in the bottom bar" back/01.png 663 656
+  E2EMove 192 502
+  E2EKey apostrophe
+  E2EMove 300 15  # the pointer's frame off the cell
+  E2EWaitFor "the pasted tile in cell (8, 7)" back/01.png 168 466 3
+  E2EWaitFor "the save button to switch on" buttons/save_on_0.png 2 655
+  E2EKey s
+  E2EWaitFor "the save button to switch off" buttons/save_off.png 2 655
+  E2EKey q
+  E2EWaitExit
+}
+
 E2EDismissWarning() {
   E2EUntil "a warning box to open" E2EWarningOpen
   xdotool mousemove --sync --window "$e2e_box" 20 20

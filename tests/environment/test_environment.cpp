@@ -45,6 +45,10 @@ struct TestEnvironment {
     // Without a display a message box fails at once instead of waiting.
     SetVariable("DISPLAY", nullptr);
     SetVariable("WAYLAND_DISPLAY", nullptr);
+    // No user's data folder: a start without jar/ looks for the JAR where it
+    // is, and no test writes into the home of whoever runs it.
+    SetVariable("HOME", nullptr);
+    SetVariable("XDG_DATA_HOME", nullptr);
     testing::UnitTest::GetInstance()->listeners().Append(new ExitGuard);
     atexit(FailUnexpectedExit);
     WatchPrompts();

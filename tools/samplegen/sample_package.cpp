@@ -57,11 +57,14 @@ std::string SampleManifest() {
   return text;
 }
 
+// The class file's magic number and version (minor 3, major 45), as the
+// phones' virtual machines read them, then made-up bytes.
 std::string SampleClassFile() {
   std::string bytes(kSampleClassSize, '\0');
-  const unsigned char magic[] = {0xCA, 0xFE, 0xBA, 0xBE};
+  const unsigned char head[] = {0xCA, 0xFE, 0xBA, 0xBE, 0x00, 0x03, 0x00, 0x2D};
+  constexpr int kHead = static_cast<int>(sizeof head);
   for (int i = 0; i < kSampleClassSize; i++) {
-    unsigned value = i < 4 ? magic[i] : (static_cast<unsigned>(i) * 37u + (i >> 7)) & 0xFFu;
+    unsigned value = i < kHead ? head[i] : (static_cast<unsigned>(i) * 37u + (i >> 7)) & 0xFFu;
     bytes[i] = static_cast<char>(value);
   }
   bytes[kMenuSelectionOffset] = static_cast<char>(kSampleMenuSelection);
