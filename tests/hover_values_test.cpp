@@ -148,6 +148,24 @@ TEST_F(HoverValues, EachKindSaysItsValues) {
          ShownLevel().ulFrontY[1] = 30;
        },
        "a decoration: code 0x37, A 0 B 0"},
+      {"spikes on neither side",
+       [] {
+         ShownLevel().ulNrSpikes = 1;
+         ShownLevel().ulSpikeX[1] = 40;
+         ShownLevel().ulSpikeY[1] = 30;
+         ShownLevel().ulSpikeRight[1] = 2;
+       },
+       "spikes: unknown side"},
+      {"guard facing neither way",
+       [] {
+         ShownLevel().ulNrGuards = 1;
+         ShownLevel().ulGuardX[1] = 40;
+         ShownLevel().ulGuardY[1] = 30;
+         ShownLevel().ulGuardDir[1] = 7;
+         ShownLevel().ulGuardHP[1] = 1;
+         for (uint32_t* column : {ShownLevel().ulGuardA, ShownLevel().ulGuardB, ShownLevel().ulGuardC, ShownLevel().ulGuardD, ShownLevel().ulGuardE, ShownLevel().ulGuardF}) column[1] = 0;
+       },
+       "a guard: facing ?, 1 hit points, A-F 0 0 0 0 0 0"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -43,49 +43,60 @@ constexpr FrontSnaps MakeFrontSnaps() {
 }
 constexpr FrontSnaps kFrontSnaps = MakeFrontSnaps();
 
+// The words of the sides and directions, each with the word for a value
+// past the choices.
+constexpr const char* kSides[kMaxSide + 2] = {"left side", "right side", "unknown side"};
+constexpr const char* kDirections[kMaxGuardDir + 2] = {"left", "right", "?"};
+
 // A value the editor sets from 0 to 255 and the check leaves alone.
-constexpr KindValue Byte(uint32_t (Level::*column)[kListSlots], int opening = 0) {
-  return {ColumnOf(column), kMaxEditorValue, 1, opening, nullptr};
+constexpr KindValue Byte(uint32_t (Level::*column)[kListSlots], ValueWords said, int opening = 0) {
+  return {ColumnOf(column), kMaxEditorValue, 1, opening, nullptr, said};
 }
 // A value the game reads as one of the choices 0 to maximum.
-constexpr KindValue Choice(uint32_t (Level::*column)[kListSlots], int maximum, const char* what) {
-  return {ColumnOf(column), maximum, 1, 0, what};
+constexpr KindValue Choice(uint32_t (Level::*column)[kListSlots], int maximum, const char* what,
+                           ValueWords said) {
+  return {ColumnOf(column), maximum, 1, 0, what, said};
 }
+// The guard's values A to F, said in a row after "A-F".
+constexpr ValueWords kGuardLetter = {" ", "", nullptr};
 
 }  // namespace
 
 const ObjectKindInfo kObjectKindTable[kAllKinds + 1] = {
     {},
     {kRecordFronts, 0, 1, "a decoration", "fronts", true, "Cannot remove: each level must have 1+ front.",
-     "decoration", {Byte(&Level::ulFrontA), Byte(&Level::ulFrontB)}, false, kFree, kFrontSnaps.snap,
+     "decoration", false, {Byte(&Level::ulFrontA, {", A ", "", nullptr}), Byte(&Level::ulFrontB, {" B ", "", nullptr})}, false, kFree, kFrontSnaps.snap,
      kFrontCodes},
-    {kRecordChompers, 0, 1, "a chomper", "chompers", false, nullptr, nullptr, {Byte(&Level::ulChomperA)}, false,
+    {kRecordChompers, 0, 1, "a chomper", "chompers", false, nullptr, nullptr, false, {Byte(&Level::ulChomperA, {"A ", "", nullptr})}, false,
      {kAsIs, 22}, nullptr, 0},
     {kRecordSpikes, 0, 1, "spikes", "spikes", true, "Cannot remove: each level must have 1+ spikes.",
-     "set of spikes", {Choice(&Level::ulSpikeRight, kMaxSide, "side")}, true, {9, 0}, nullptr, 0},
+     "set of spikes", false, {Choice(&Level::ulSpikeRight, kMaxSide, "side", {"", "", kSides})}, true, {9, 0}, nullptr, 0},
     {kRecordGates, 0, 1, "a gate", "gates", true, "Cannot remove: each level must have 1+ gates.", "gate",
-     {{ColumnOf(&Level::ulGateTimeOpen), kMaxEditorValue, kTicksPerStep, 0, "time open"}}, false, {6, 22},
+     true, {{ColumnOf(&Level::ulGateTimeOpen), kMaxEditorValue, kTicksPerStep, 0, "time open", {"open ", "", nullptr}}}, false, {6, 22},
      nullptr, 0},
-    {kRecordRaise, 1, 2, "a raise button", "raise buttons", false, nullptr, nullptr, {Byte(&Level::ulRaiseGate)},
+    {kRecordRaise, 1, 2, "a raise button", "raise buttons", false, nullptr, nullptr, false, {Byte(&Level::ulRaiseGate, {"opens gate ", "", nullptr})},
      false, {15, 0}, nullptr, 0},
     {kRecordGuards, 0, 1, "a guard", "guards", false, nullptr, nullptr,
-     {Choice(&Level::ulGuardDir, kMaxGuardDir, "direction"), Byte(&Level::ulGuardHP, 3), Byte(&Level::ulGuardA),
-      Byte(&Level::ulGuardB, 5), Byte(&Level::ulGuardC), Byte(&Level::ulGuardD, 6), Byte(&Level::ulGuardE),
-      Byte(&Level::ulGuardF, 8)},
+     false,
+     {Choice(&Level::ulGuardDir, kMaxGuardDir, "direction", {"facing ", "", kDirections}),
+      Byte(&Level::ulGuardHP, {", ", " hit points", nullptr}, 3), Byte(&Level::ulGuardA, {", A-F ", "", nullptr}),
+      Byte(&Level::ulGuardB, kGuardLetter, 5), Byte(&Level::ulGuardC, kGuardLetter),
+      Byte(&Level::ulGuardD, kGuardLetter, 6), Byte(&Level::ulGuardE, kGuardLetter),
+      Byte(&Level::ulGuardF, kGuardLetter, 8)},
      true, {kAsIs, 18}, nullptr, 0},
     {kRecordPotions, 1, 2, "a potion", "potions", true, "Cannot remove: each level must have 1+ potions.",
-     "potion", {Choice(&Level::ulPotionType, kMaxPotionType, "potion type")}, true, kFree, kPotionSnaps,
+     "potion", false, {Choice(&Level::ulPotionType, kMaxPotionType, "potion type", {"type ", "", nullptr})}, true, kFree, kPotionSnaps,
      kMaxPotionType + 1},
-    {kRecordLoose, 0, 1, "a loose floor", "loose floors", false, nullptr, nullptr,
-     {Choice(&Level::ulLooseRight, kMaxSide, "side")}, true, kFree, kLooseSnaps, kMaxSide + 1},
-    {kRecordPrince, 0, 1, "the prince", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 19}, nullptr, 0},
-    {kRecordPrince + 1, 0, 1, "the exit trigger", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 18},
+    {kRecordLoose, 0, 1, "a loose floor", "loose floors", false, nullptr, nullptr, false,
+     {Choice(&Level::ulLooseRight, kMaxSide, "side", {"", "", kSides})}, true, kFree, kLooseSnaps, kMaxSide + 1},
+    {kRecordPrince, 0, 1, "the prince", nullptr, false, nullptr, nullptr, false, {}, false, {kAsIs, 19}, nullptr, 0},
+    {kRecordPrince + 1, 0, 1, "the exit trigger", nullptr, false, nullptr, nullptr, false, {}, false, {kAsIs, 18},
      nullptr, 0},
-    {kRecordPrince + 2, 0, 1, "the save trigger", nullptr, false, nullptr, nullptr, {}, false, {7, 19}, nullptr,
+    {kRecordPrince + 2, 0, 1, "the save trigger", nullptr, false, nullptr, nullptr, false, {}, false, {7, 19}, nullptr,
      0},
-    {kRecordPrince + 3, 0, 1, "the entrance picture", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 9},
+    {kRecordPrince + 3, 0, 1, "the entrance picture", nullptr, false, nullptr, nullptr, false, {}, false, {kAsIs, 9},
      nullptr, 0},
-    {kRecordPrince + 4, 0, 1, "the exit picture", nullptr, false, nullptr, nullptr, {}, false, {kAsIs, 9},
+    {kRecordPrince + 4, 0, 1, "the exit picture", nullptr, false, nullptr, nullptr, false, {}, false, {kAsIs, 9},
      nullptr, 0},
 };
 

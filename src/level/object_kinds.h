@@ -63,14 +63,25 @@ constexpr int kAllKinds = kKindExitImage;
 // and the editor's range for it, 0 to maximum (the column holds step times
 // the value shown); the value the editor offers first; and, for a value the
 // game reads as one of a few choices, the word the level check names it by
-// when it lies outside that range (nullptr: the check leaves it alone).
+// when it lies outside that range (nullptr: the check leaves it alone);
+// and how the bottom bar says it.
 constexpr int kMaxEditorValue = 255;
+// The bottom bar says a value as before, the column's number or the word of
+// its choice, then after: "opens gate 4", ", 5 hit points". Choices hold the
+// word for each choice 0 to maximum, then the word for any other value;
+// nullptr says the number.
+struct ValueWords {
+  const char* before;
+  const char* after;
+  const char* const* choices;
+};
 struct KindValue {
   Column column;
   int maximum;
   int step;
   int opening;
   const char* checked;
+  ValueWords said;
 };
 constexpr int kMaxKindValues = 8;
 
@@ -93,6 +104,9 @@ struct ObjectKindInfo {
   bool kept;
   const char* refusal;
   const char* one;
+  // Whether the bottom bar names an entry by one and its number from 0
+  // ("gate 2"), as raise buttons name gates, instead of by name.
+  bool numbered;
   KindValue values[kMaxKindValues];  // in the editor's order; column unset past the last
   // Whether the first value picks among the kind's forms (its snaps and
   // pictures: a side, a direction, a potion type); decorations are picked

@@ -1,6 +1,7 @@
 // The words for an object's values, as the bottom bar shows them while the
 // pointer rests near it: "gate 2: open 120", "a guard: facing right, 3 hit
-// points, A-F 0 5 0 6 0 8".
+// points, A-F 0 5 0 6 0 8". Each kind's row (level/object_kinds.cpp) says
+// how it names an entry and how each of its values is said.
 #include <cstdio>
 
 #include "level/object_kinds.h"
@@ -10,66 +11,57 @@
 
 namespace {
 
-const char* Side(uint32_t right) {
-  return right == 0 ? "left side" : right == 1 ? "right side" : "unknown side";
+// Adds to text at *used what snprintf makes of the arguments, as far as size
+// allows.
+template <typename... Args>
+void Add(char* text, size_t size, size_t* used, const char* format, Args... args) {
+  if (*used >= size) return;
+  const int made = snprintf(text + *used, size - *used, format, args...);
+  if (made > 0) *used += static_cast<size_t>(made);
 }
 
-// A decoration by the name of its kind, as the level check reads its code.
-void Front(Level& level, uint32_t i, char* text, size_t size) {
+// A decoration's kind as the level check reads its code: its name, or why
+// it has none.
+void FrontKindWords(Level& level, uint32_t i, char* text, size_t size, size_t* used) {
   const uint32_t code = FrontCode(level, i);
-  const unsigned long a = level.ulFrontA[i], b = level.ulFrontB[i];
   if (FrontName(code) != nullptr) {
-    snprintf(text, size, "a decoration: %s, A %lu B %lu", FrontName(code), a, b);
+    Add(text, size, used, "%s", FrontName(code));
   } else if (code == kNoFrontCode) {
-    snprintf(text, size, "a decoration: type %lu past the type table, A %lu B %lu",
-             static_cast<unsigned long>(level.ulFrontType[i]), a, b);
+    Add(text, size, used, "type %lu past the type table", static_cast<unsigned long>(level.ulFrontType[i]));
   } else {
-    snprintf(text, size, "a decoration: code 0x%02lX, A %lu B %lu", static_cast<unsigned long>(code), a, b);
+    Add(text, size, used, "code 0x%02lX", static_cast<unsigned long>(code));
   }
 }
 
-void Guard(Level& level, uint32_t i, char* text, size_t size) {
-  const uint32_t dir = level.ulGuardDir[i];
-  snprintf(text, size, "a guard: facing %s, %lu hit points, A-F %lu %lu %lu %lu %lu %lu",
-           dir == 0 ? "left" : dir == 1 ? "right" : "?", static_cast<unsigned long>(level.ulGuardHP[i]),
-           static_cast<unsigned long>(level.ulGuardA[i]), static_cast<unsigned long>(level.ulGuardB[i]),
-           static_cast<unsigned long>(level.ulGuardC[i]), static_cast<unsigned long>(level.ulGuardD[i]),
-           static_cast<unsigned long>(level.ulGuardE[i]), static_cast<unsigned long>(level.ulGuardF[i]));
+void ValueSaid(Level& level, const KindValue& value, uint32_t i, char* text, size_t size, size_t* used) {
+  const uint32_t v = value.column.In(level)[i];
+  const ValueWords& said = value.said;
+  if (said.choices != nullptr) {
+    const uint32_t past = static_cast<uint32_t>(value.maximum) + 1;
+    Add(text, size, used, "%s%s%s", said.before, said.choices[v < past ? v : past], said.after);
+  } else {
+    Add(text, size, used, "%s%lu%s", said.before, static_cast<unsigned long>(v), said.after);
+  }
 }
 
 }  // namespace
 
 void DescribeObject(Level& level, const ObjectRef& object, char* text, size_t size) {
-  const uint32_t i = object.index;
-  const auto value = [](uint32_t v) { return static_cast<unsigned long>(v); };
-  switch (object.kind) {
-    case kKindFront:
-      Front(level, i, text, size);
-      break;
-    case kKindChomper:
-      snprintf(text, size, "a chomper: A %lu", value(level.ulChomperA[i]));
-      break;
-    case kKindSpikes:
-      snprintf(text, size, "spikes: %s", Side(level.ulSpikeRight[i]));
-      break;
-    case kKindGate:
-      // The map labels gates from 0, as raise buttons name them.
-      snprintf(text, size, "gate %lu: open %lu", value(i - 1), value(level.ulGateTimeOpen[i]));
-      break;
-    case kKindRaise:
-      snprintf(text, size, "a raise button: opens gate %lu", value(level.ulRaiseGate[i]));
-      break;
-    case kKindGuard:
-      Guard(level, i, text, size);
-      break;
-    case kKindPotion:
-      snprintf(text, size, "a potion: type %lu", value(level.ulPotionType[i]));
-      break;
-    case kKindLoose:
-      snprintf(text, size, "a loose floor: %s", Side(level.ulLooseRight[i]));
-      break;
-    default:
-      snprintf(text, size, "%s", ObjectName(object.kind));
-      break;
+  if (size == 0) return;
+  text[0] = '\0';
+  size_t used = 0;
+  if (!IsListKind(object.kind)) {
+    Add(text, size, &used, "%s", ObjectName(object.kind));
+    return;
   }
+  const ObjectKindInfo& info = kObjectKindTable[object.kind];
+  const uint32_t i = object.index;
+  if (info.numbered) {
+    // The map labels gates from 0, as raise buttons name them.
+    Add(text, size, &used, "%s %lu: ", info.one, static_cast<unsigned long>(i - 1));
+  } else {
+    Add(text, size, &used, "%s: ", info.name);
+  }
+  if (object.kind == kKindFront) FrontKindWords(level, i, text, size, &used);
+  for (int n = 0; n < KindValues(object.kind); n++) ValueSaid(level, info.values[n], i, text, size, &used);
 }

@@ -169,28 +169,6 @@ void Clear(const MapView& sc, bool gridOpaque) {
   }
 }
 
-// The warning of a value that has no picture; guards without one are left
-// out silently.
-using UnknownWarning = void (*)(uint32_t value);
-constexpr UnknownWarning kUnknownWarnings[kAllKinds + 1] = {
-    nullptr,
-    [](uint32_t pick) {
-      const uint32_t code = pick + kFirstFrontCode;
-      if (code == kNoFrontCode) {
-        ConsoleWarn("Unknown front: its type lies past the level's type table");
-      } else {
-        ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
-      }
-    },
-    nullptr,
-    [](uint32_t side) { ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(side)); },
-    nullptr,
-    nullptr,
-    nullptr,
-    [](uint32_t type) { ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(type)); },
-    [](uint32_t side) { ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(side)); },
-};
-
 // The labels drawn over gates (their number, from 0) and raise buttons (the
 // gate they open).
 void Label(const MapView& sc, const ObjectRef& object) {
@@ -206,9 +184,7 @@ void Label(const MapView& sc, const ObjectRef& object) {
 void DrawObject(const MapView& sc, const ObjectRef& object) {
   const ObjectPicture picture = PictureOf(object);
   if (!picture.known) {
-    if (object.kind <= kObjectKinds && kUnknownWarnings[object.kind] != nullptr) {
-      kUnknownWarnings[object.kind](picture.value);
-    }
+    WarnNoPicture(object.kind, picture.value);
     return;
   }
   MapPicture(sc, picture.texture, picture.name, ObjectX(ShownLevel(), object), ObjectY(ShownLevel(), object), picture.dx,

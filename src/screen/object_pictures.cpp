@@ -2,11 +2,13 @@
 // object's kind and the value that picks among its pictures (a spike's or a
 // loose floor's side, a guard's direction, a potion's type, a decoration's
 // kind code). The drawing and the commands that act on the object under the
-// pointer both read it here, so that what is hit is what is shown.
+// pointer both read it here, so that what is hit is what is shown. Each
+// kind's row also says what the console warns of a value without a picture.
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
 
+#include "app/app.h"
 #include "level/grid.h"
 #include "level/object_kinds.h"
 #include "level/objects.h"
@@ -56,28 +58,45 @@ constexpr Anchor kSaveTrigger[] = {{&imgsavetrigger, "imgsavetrigger", -9, -9, 1
 constexpr Anchor kEntrance[] = {{&imgentrance, "imgentrance", -19, -33, 1}};
 constexpr Anchor kExit[] = {{&imgexit, "imgexit", -19, -33, 1}};
 
+// The console's warning for a picking value that has no picture.
+using NoPictureWarning = void (*)(uint32_t pick);
+
+void WarnFront(uint32_t pick) {
+  const uint32_t code = pick + kFirstFrontCode;
+  if (code == kNoFrontCode) {
+    ConsoleWarn("Unknown front: its type lies past the level's type table");
+  } else {
+    ConsoleWarn("Unknown front: %lu (0x%02X)", static_cast<unsigned long>(code), code);
+  }
+}
+void WarnSpikes(uint32_t side) { ConsoleWarn("Unknown spikes right: %lu!", static_cast<unsigned long>(side)); }
+void WarnPotion(uint32_t type) { ConsoleWarn("Unknown potion: %lu", static_cast<unsigned long>(type)); }
+void WarnLoose(uint32_t side) { ConsoleWarn("Unknown loose: %lu", static_cast<unsigned long>(side)); }
+
 // A kind's pictures: one, or one per value of what picks among its forms
-// (PickOf, level/object_kinds.h).
+// (PickOf, level/object_kinds.h); and the warning when the value has none
+// (nullptr: the map leaves such an object out silently).
 struct KindPictures {
   const Anchor* anchors;
   uint32_t count;
+  NoPictureWarning warn;
 };
 
 constexpr KindPictures kKindPictures[kAllKinds + 1] = {
-    {nullptr, 0},
-    {kFronts, std::size(kFronts)},
-    {kChomper, 1},
-    {kSpikes, std::size(kSpikes)},
-    {kGate, 1},
-    {kRaise, 1},
-    {kGuards, std::size(kGuards)},
-    {kPotions, std::size(kPotions)},
-    {kLoose, std::size(kLoose)},
-    {kPrince, 1},
-    {kExitTrigger, 1},
-    {kSaveTrigger, 1},
-    {kEntrance, 1},
-    {kExit, 1},
+    {nullptr, 0, nullptr},
+    {kFronts, std::size(kFronts), WarnFront},
+    {kChomper, 1, nullptr},
+    {kSpikes, std::size(kSpikes), WarnSpikes},
+    {kGate, 1, nullptr},
+    {kRaise, 1, nullptr},
+    {kGuards, std::size(kGuards), nullptr},
+    {kPotions, std::size(kPotions), WarnPotion},
+    {kLoose, std::size(kLoose), WarnLoose},
+    {kPrince, 1, nullptr},
+    {kExitTrigger, 1, nullptr},
+    {kSaveTrigger, 1, nullptr},
+    {kEntrance, 1, nullptr},
+    {kExit, 1, nullptr},
 };
 static_assert(std::size(kFronts) == kFrontCodes, "a picture for every kind of decoration");
 
@@ -93,6 +112,10 @@ ObjectPicture PictureOf(const ObjectRef& object) {
   const Anchor& anchor = kind.anchors[pick];
   shown = {true, pick, *anchor.picture, anchor.name, anchor.dx, anchor.dy, anchor.frames};
   return shown;
+}
+
+void WarnNoPicture(int kind, uint32_t pick) {
+  if (kind >= 1 && kind <= kAllKinds && kKindPictures[kind].warn != nullptr) kKindPictures[kind].warn(pick);
 }
 
 bool PictureBox(const ObjectRef& object, int* x1, int* y1, int* x2, int* y2) {

@@ -203,6 +203,11 @@ bool PictureBox(const ObjectRef& object, int* x1, int* y1, int* x2, int* y2);
 bool OnPicture(const ObjectRef& object, int x, int y);
 // The map box that shows the object: its picture with its position.
 MapBox ObjectBox(const ObjectRef& object);
+// Prints on the console why an object of the kind whose picking value is
+// pick has no picture (an unknown decoration code, a side past left and
+// right, ...); says nothing for kinds whose unknown values the map leaves
+// out silently (guards).
+void WarnNoPicture(int kind, uint32_t pick);
 // The entries of a kind the map shows: 1 to its count (within the tables'
 // slots) for a list, 0 alone for a single position.
 void DrawnEntries(int kind, uint32_t* first, uint32_t* last);

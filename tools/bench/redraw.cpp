@@ -63,6 +63,7 @@ void SmallLevel() {
     ShownLevel().ulSpikeRight[i] = ShownLevel().ulGuardDir[i] = ShownLevel().ulLooseRight[i] = ShownLevel().ulPotionType[i] = 0;
     ShownLevel().ulRaiseGate[i] = 0;
   }
+  ShownLevel().ulFrontTypes = 1;
   ShownLevel().ulFrontTypeNr[1] = '0';
 }
 
@@ -89,6 +90,9 @@ void LargestLevel() {
     ShownLevel().ulPotionX[i] = x(), ShownLevel().ulPotionY[i] = y(), ShownLevel().ulPotionType[i] = random() % 4;
     ShownLevel().ulLooseX[i] = x(), ShownLevel().ulLooseY[i] = y(), ShownLevel().ulLooseRight[i] = random() % 2;
   }
+  // A type table of the seven kinds of decoration, so that every decoration
+  // has a picture.
+  ShownLevel().ulFrontTypes = 7;
   for (int t = 1; t <= 7; t++) ShownLevel().ulFrontTypeNr[t] = static_cast<uint32_t>('0' + t - 1);
 }
 
