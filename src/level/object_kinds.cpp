@@ -111,11 +111,6 @@ ObjectList ListOf(Level& level, int kind) {
   return list;
 }
 
-uint32_t FrontCode(Level& level, uint32_t index) {
-  const uint32_t type = level.ulFrontType[index];
-  return type < level.ulFrontTypes && type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : kNoFrontCode;
-}
-
 const char* FrontName(uint32_t code) {
   return KnownFrontCode(code) ? kFrontKinds[code - kFirstFrontCode].name : nullptr;
 }
@@ -126,8 +121,9 @@ int KindValues(int kind) {
   return n;
 }
 
-uint32_t PickOf(Level& level, int kind, uint32_t index) {
-  if (kind == kKindFront) return FrontCode(level, index) - kFirstFrontCode;  // an unknown code wraps past
+PickColumn PickColumnOf(Level& level, int kind) {
   const ObjectKindInfo& info = kObjectKindTable[kind];
-  return info.picks ? info.values[0].column.In(level)[index] : 0;
+  return {kind == kKindFront, info.picks ? info.values[0].column.In(level) : nullptr};
 }
+
+uint32_t PickOf(Level& level, int kind, uint32_t index) { return PickAt(level, PickColumnOf(level, kind), index); }

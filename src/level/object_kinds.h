@@ -21,8 +21,12 @@ constexpr uint32_t kNoFrontCode = 0xFFFFFFFFu;
 constexpr bool KnownFrontCode(uint32_t code) {
   return code >= kFirstFrontCode && code < kFirstFrontCode + kFrontCodes;
 }
-// The kind code of front index, or kNoFrontCode.
-uint32_t FrontCode(Level& level, uint32_t index);
+// The kind code of front index, or kNoFrontCode. Inline: the map asks it
+// for every decoration on every redraw.
+inline uint32_t FrontCode(const Level& level, uint32_t index) {
+  const uint32_t type = level.ulFrontType[index];
+  return type < level.ulFrontTypes && type < kSmallListSlots - 1 ? level.ulFrontTypeNr[type + 1] : kNoFrontCode;
+}
 // What is known of each kind of decoration, by kind code less
 // kFirstFrontCode: its name (the bottom bar's, the dump's) and its snap.
 struct FrontKind {
@@ -136,3 +140,15 @@ int KindValues(int kind);
 // when the code is unknown), the first value of a kind that picks, 0 for
 // the others.
 uint32_t PickOf(Level& level, int kind, uint32_t index);
+// What picks among one kind's forms in one level, looked up once for a run
+// over the kind's entries (the map's redraw) and then read per entry by
+// PickAt, which gives what PickOf gives.
+struct PickColumn {
+  bool front;              // decorations, picked by their kind code
+  const uint32_t* values;  // a kind that picks: its first value; else nullptr
+};
+PickColumn PickColumnOf(Level& level, int kind);
+inline uint32_t PickAt(const Level& level, const PickColumn& picks, uint32_t index) {
+  if (picks.front) return FrontCode(level, index) - kFirstFrontCode;  // an unknown code wraps past
+  return picks.values != nullptr ? picks.values[index] : 0;
+}

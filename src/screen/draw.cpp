@@ -171,25 +171,33 @@ void Clear(const MapView& sc, bool gridOpaque) {
 
 // The labels drawn over gates (their number, from 0) and raise buttons (the
 // gate they open).
-void Label(const MapView& sc, const ObjectRef& object) {
-  if (object.kind == kKindGate) {
-    MapLabel(sc, ShownLevel().ulGateX[object.index], ShownLevel().ulGateY[object.index], -1, -42, "%i",
-             static_cast<int>(object.index) - 1);
-  } else if (object.kind == kKindRaise) {
-    MapLabel(sc, ShownLevel().ulRaiseX[object.index], ShownLevel().ulRaiseY[object.index], -4, -15, "%lu",
-             static_cast<unsigned long>(ShownLevel().ulRaiseGate[object.index]));
+void Label(const MapView& sc, const Level& level, int kind, uint32_t index) {
+  if (kind == kKindGate) {
+    MapLabel(sc, level.ulGateX[index], level.ulGateY[index], -1, -42, "%i", static_cast<int>(index) - 1);
+  } else if (kind == kKindRaise) {
+    MapLabel(sc, level.ulRaiseX[index], level.ulRaiseY[index], -4, -15, "%lu",
+             static_cast<unsigned long>(level.ulRaiseGate[index]));
   }
 }
 
-void DrawObject(const MapView& sc, const ObjectRef& object) {
-  const ObjectPicture picture = PictureOf(object);
-  if (!picture.known) {
-    WarnNoPicture(object.kind, picture.value);
-    return;
+// The entries of one kind: its columns and what picks its pictures are
+// looked up once, then read per entry.
+void DrawKind(const MapView& sc, Level& level, int kind) {
+  const ObjectList list = ListOf(level, kind);
+  const PickColumn picks = PickColumnOf(level, kind);
+  const int marked = kind <= kObjectKinds ? kind : 0;
+  uint32_t first = 0, last = 0;
+  DrawnEntries(list, &first, &last);
+  for (uint32_t i = first; i <= last; i++) {
+    const ObjectPicture picture = PictureOfPick(kind, PickAt(level, picks, i));
+    if (!picture.known) {
+      WarnNoPicture(kind, picture.value);
+      continue;
+    }
+    MapPicture(sc, picture.texture, picture.name, list.x[i], list.y[i], picture.dx, picture.dy,
+               picture.frames, marked);
+    Label(sc, level, kind, i);
   }
-  MapPicture(sc, picture.texture, picture.name, ObjectX(ShownLevel(), object), ObjectY(ShownLevel(), object), picture.dx,
-             picture.dy, picture.frames, object.kind <= kObjectKinds ? object.kind : 0);
-  Label(sc, object);
 }
 
 }  // namespace
@@ -197,11 +205,8 @@ void DrawObject(const MapView& sc, const ObjectRef& object) {
 void DrawMapObjects(const MapView& sc) {
   markedPicture.w = 0;
   bSelectionMarked = SelectedObjectsMarked(Selection());
-  for (int kind : kDrawOrder) {
-    uint32_t first = 0, last = 0;
-    DrawnEntries(kind, &first, &last);
-    for (uint32_t i = first; i <= last; i++) DrawObject(sc, {kind, i});
-  }
+  Level& level = ShownLevel();
+  for (int kind : kDrawOrder) DrawKind(sc, level, kind);
 }
 
 namespace {
@@ -234,14 +239,15 @@ void RaiseLinks(const MapView& sc) {
   Uint8 r, g, b, a;
   SDL_GetRenderDrawColor(ascreen, &r, &g, &b, &a);
   SDL_SetRenderDrawColor(ascreen, 255, 220, 0, 255);
-  const uint32_t gates = Count(ShownLevel().ulNrGates);
-  for (uint32_t i = 1; i <= Count(ShownLevel().ulNrRaise); i++) {
-    if (ShownLevel().ulRaiseGate[i] >= gates) continue;
-    const uint32_t gate = ShownLevel().ulRaiseGate[i] + 1;
-    const int x1 = ScreenPoint(sc.mapX, ShownLevel().ulRaiseX[i], 0, sc.z);
-    const int y1 = ScreenPoint(sc.mapY, ShownLevel().ulRaiseY[i], kRaiseMiddleDy, sc.z);
-    const int x2 = ScreenPoint(sc.mapX, ShownLevel().ulGateX[gate], 0, sc.z);
-    const int y2 = ScreenPoint(sc.mapY, ShownLevel().ulGateY[gate], kGateMiddleDy, sc.z);
+  const Level& level = ShownLevel();
+  const uint32_t gates = Count(level.ulNrGates);
+  for (uint32_t i = 1; i <= Count(level.ulNrRaise); i++) {
+    if (level.ulRaiseGate[i] >= gates) continue;
+    const uint32_t gate = level.ulRaiseGate[i] + 1;
+    const int x1 = ScreenPoint(sc.mapX, level.ulRaiseX[i], 0, sc.z);
+    const int y1 = ScreenPoint(sc.mapY, level.ulRaiseY[i], kRaiseMiddleDy, sc.z);
+    const int x2 = ScreenPoint(sc.mapX, level.ulGateX[gate], 0, sc.z);
+    const int y2 = ScreenPoint(sc.mapY, level.ulGateY[gate], kGateMiddleDy, sc.z);
     for (int k = 0; k < 2 * sc.s; k++) {
       SDL_RenderDrawLine(ascreen, x1 + k, y1, x2 + k, y2);
       SDL_RenderDrawLine(ascreen, x1, y1 + k, x2, y2 + k);

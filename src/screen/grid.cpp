@@ -67,11 +67,12 @@ bool SameKey(const GridKey& a, const GridKey& b) {
 
 void DrawCells(const MapView& sc, const Cells& cells, bool highlight) {
   const int cw = kCellWidth * sc.z, ch = kCellHeight * sc.z;
+  const Level& level = ShownLevel();
   for (int r = cells.firstR; r <= cells.lastR; r++) {
     for (int c = cells.firstC; c <= cells.lastC; c++) {
       const int x = sc.mapX + (c - 1) * cw;
       const int y = sc.mapY + (r - 1) * ch;
-      const uint32_t back = ShownLevel().ulBack[r][c];
+      const uint32_t back = level.ulBack[r][c];
       if (back < kBackPictures) {
         ShowImage(imgback[back], x, y, "imgback", ascreen, static_cast<float>(sc.z), 0);
       } else {
@@ -118,8 +119,9 @@ void MakeKey(const MapView& sc, const Cells& cells, GridKey& key) {
   key.cells = cells;
   for (int n = 0; n < kBackPictures; n++) key.pictures[n] = CoverageOf(imgback[n]).serial;
   key.backs.clear();
+  const Level& level = ShownLevel();
   for (int r = cells.firstR; r <= cells.lastR; r++) {
-    key.backs.insert(key.backs.end(), &ShownLevel().ulBack[r][cells.firstC], &ShownLevel().ulBack[r][cells.lastC] + 1);
+    key.backs.insert(key.backs.end(), &level.ulBack[r][cells.firstC], &level.ulBack[r][cells.lastC] + 1);
   }
 }
 

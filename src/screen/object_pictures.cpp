@@ -102,16 +102,17 @@ static_assert(std::size(kFronts) == kFrontCodes, "a picture for every kind of de
 
 }  // namespace
 
+ObjectPicture PictureOfPick(int kind, uint32_t pick) {
+  if (kind < 1 || kind > kAllKinds || pick >= kKindPictures[kind].count) {
+    return {false, pick, nullptr, nullptr, 0, 0, 1};
+  }
+  const Anchor& anchor = kKindPictures[kind].anchors[pick];
+  return {true, pick, *anchor.picture, anchor.name, anchor.dx, anchor.dy, anchor.frames};
+}
+
 ObjectPicture PictureOf(const ObjectRef& object) {
-  ObjectPicture shown = {false, 0, nullptr, nullptr, 0, 0, 1};
-  if (object.kind < 1 || object.kind > kAllKinds) return shown;
-  const KindPictures& kind = kKindPictures[object.kind];
-  const uint32_t pick = PickOf(ShownLevel(), object.kind, object.index);
-  shown.value = pick;
-  if (pick >= kind.count) return shown;
-  const Anchor& anchor = kind.anchors[pick];
-  shown = {true, pick, *anchor.picture, anchor.name, anchor.dx, anchor.dy, anchor.frames};
-  return shown;
+  if (object.kind < 1 || object.kind > kAllKinds) return {false, 0, nullptr, nullptr, 0, 0, 1};
+  return PictureOfPick(object.kind, PickOf(ShownLevel(), object.kind, object.index));
 }
 
 void WarnNoPicture(int kind, uint32_t pick) {
@@ -144,10 +145,9 @@ MapBox ObjectBox(const ObjectRef& object) {
   return {std::min(box.x1, x1), std::min(box.y1, y1), std::max(box.x2, x2), std::max(box.y2, y2)};
 }
 
-void DrawnEntries(int kind, uint32_t* first, uint32_t* last) {
-  const uint32_t* count = ListOf(ShownLevel(), kind).count;
-  *first = count == nullptr ? 0 : 1;
-  *last = count == nullptr ? 0 : std::min<uint32_t>(*count, kListSlots - 1);
+void DrawnEntries(const ObjectList& list, uint32_t* first, uint32_t* last) {
+  *first = list.count == nullptr ? 0 : 1;
+  *last = list.count == nullptr ? 0 : std::min<uint32_t>(*list.count, kListSlots - 1);
 }
 
 ObjectRef ObjectAtMapPoint(int x, int y) {
@@ -161,7 +161,7 @@ ObjectRef ObjectAtMapPoint(int x, int y) {
   ObjectRef shown = {0, 0};
   for (int kind : kDrawOrder) {
     uint32_t first = 0, last = 0;
-    DrawnEntries(kind, &first, &last);
+    DrawnEntries(ListOf(ShownLevel(), kind), &first, &last);
     for (uint32_t i = first; i <= last; i++) {
       if (OnPicture({kind, i}, x, y)) shown = {kind, i};
     }

@@ -197,6 +197,9 @@ struct ObjectPicture {
   int frames;
 };
 ObjectPicture PictureOf(const ObjectRef& object);
+// The same for an object of the kind whose picking value is pick
+// (PickOf, PickAt), for the redraw that reads the picks itself.
+ObjectPicture PictureOfPick(int kind, uint32_t pick);
 // The map pixels the object's picture covers, right and bottom edges
 // excluded; false for an object without one.
 bool PictureBox(const ObjectRef& object, int* x1, int* y1, int* x2, int* y2);
@@ -210,7 +213,7 @@ MapBox ObjectBox(const ObjectRef& object);
 void WarnNoPicture(int kind, uint32_t pick);
 // The entries of a kind the map shows: 1 to its count (within the tables'
 // slots) for a list, 0 alone for a single position.
-void DrawnEntries(int kind, uint32_t* first, uint32_t* last);
+void DrawnEntries(const ObjectList& list, uint32_t* first, uint32_t* last);
 // The object under map point (x, y), kind 0 for none: the nearest one (as
 // the delete mark measures) when the point lies within one cell of it or on
 // its picture, otherwise the one whose picture is drawn on top there.
