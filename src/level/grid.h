@@ -1,5 +1,5 @@
-// The game's cell grid in map pixels and the remainders on it at which an
-// object of a kind sits (its snap).
+// The game's cell grid in map pixels, the remainders on it at which an
+// object of a kind sits (its snap), and a rectangle of map pixels.
 //
 // Layer rule: as level/tables.h.
 #pragma once
@@ -10,4 +10,8 @@ constexpr int kCellWidth = 16, kCellHeight = 24;  // a back cell in map pixels
 constexpr int kAsIs = -1;
 struct Snap {
   int x, y;
+};
+// A rectangle of map pixels, right and bottom edges excluded.
+struct MapBox {
+  int x1, y1, x2, y2;
 };

@@ -65,17 +65,6 @@ void ShowMark() {
   MarkObject(marked, iXPos, iYPos);
 }
 
-// The view of each level as it was left: zoom, drag offsets, Home's view
-// and the reach beyond the level's edges. A level shown the first time
-// starts at its origin (no drag, no Home's view, no reach) with the zoom of
-// the level left.
-struct LevelView {
-  bool seen;
-  int zoom, xOffset, yOffset, fit;
-  MapBox reach;
-};
-LevelView arViews[kLevels] = {};
-
 const char* Objects(int count) { return count == 1 ? "object" : "objects"; }
 
 // Removes the marked objects as one edit and says how many went and of which
@@ -107,10 +96,10 @@ void SwitchLevel(int target) {
   if (target < 0 || target > kLastLevel || target == iCurLevel) return;
   PutBackHeld();
   DropFloating();
-  arViews[iCurLevel] = {true, iZoom, iXPosDragOffset, iYPosDragOffset, iFitView, viewReach};
+  ShownOpen().view = {true, iZoom, iXPosDragOffset, iYPosDragOffset, iFitView, viewReach};
   ShowLevel(target);
   const LevelView first = {true, iZoom, 0, 0, 0, kNoReach};
-  const LevelView& view = arViews[target].seen ? arViews[target] : first;
+  const LevelView& view = ShownOpen().view.seen ? ShownOpen().view : first;
   iZoom = view.zoom;
   iXPosDragOffset = view.xOffset;
   iYPosDragOffset = view.yOffset;

@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include "level/grid.h"
 #include "level/object_kinds.h"
 #include "level/objects.h"
 #include "level/paint.h"
@@ -36,10 +37,6 @@ extern int iHoverRow, iHoverColumn;  // hovered map cell (1-based), 0 for none
 // 1 while Home's view holds: the whole level centred in the map area, until
 // the next zoom change or drag.
 extern int iFitView;
-// A rectangle of map pixels, right and bottom edges excluded.
-struct MapBox {
-  int x1, y1, x2, y2;
-};
 // Map pixels beyond the level's cells that the map may be moved to show as
 // well as the level: widened when an object outside the level is brought
 // into view, so that the level's edges do not hold the view short of it;

@@ -12,6 +12,7 @@
 
 #include "app/app.h"
 #include "level/check.h"
+#include "level/grid.h"
 #include "level/paint.h"
 #include "level/tables.h"
 #include "session/history.h"
@@ -19,12 +20,14 @@
 
 struct LevelProblem;
 
-// The view of the main screen on a level (zoom and drag offsets) as it was
-// left; a level shown the first time starts at its origin with the zoom of
-// the level left.
+// The view of the main screen on a level as it was left: zoom, drag
+// offsets, Home's view (fit) and the reach beyond the level's edges. A level
+// shown the first time starts at its origin (no drag, no Home's view, no
+// reach) with the zoom of the level left.
 struct LevelView {
   bool seen;
-  int zoom, xOffset, yOffset;
+  int zoom, xOffset, yOffset, fit;
+  MapBox reach;
 };
 
 constexpr CellRect kNoSelection = {1, 1, 0, 0};
