@@ -131,19 +131,6 @@ class MainPainting : public ::testing::Test {
   // The level file's bytes of the tables as they are.
   static std::vector<unsigned char> Bytes() { return LevelFileImage(ShownLevel()); }
 
-  // The last edit, under the name, is undone by Ctrl+Z to exactly the bytes
-  // before it and redone by Ctrl+Y to exactly those after it.
-  static void ExpectExactUndoRedo(const char* name, const std::vector<unsigned char>& before) {
-    const std::vector<unsigned char> after = Bytes();
-    ASSERT_NE(UndoName(ShownOpen()), nullptr);
-    EXPECT_STREQ(UndoName(ShownOpen()), name);
-    PushKey(SDLK_z, KMOD_LCTRL);
-    MainPass();
-    EXPECT_EQ(Bytes(), before);
-    PushKey(SDLK_y, KMOD_LCTRL);
-    MainPass();
-    EXPECT_EQ(Bytes(), after);
-  }
 
   // Nothing changed: no count, no step, no sound.
   static void ExpectNoEdit(const Picture& before) {

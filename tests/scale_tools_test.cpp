@@ -116,14 +116,7 @@ TEST_F(ScaleTools, CtrlDeleteTwiceRemovesTheSelectedObjectsKeepingTheLastOfEachK
   ShowScreen();
   EXPECT_NE(PixelAt(MapStartX() + 20 - 13 - 1, guardY), kRed) << "the frames go with the objects";
 
-  const std::vector<unsigned char> after = Bytes();
-  ASSERT_STREQ(UndoName(ShownOpen()), "remove the selected objects");
-  PushKey(SDLK_z, KMOD_LCTRL);
-  MainPass();
-  EXPECT_EQ(Bytes(), before);
-  PushKey(SDLK_y, KMOD_LCTRL);
-  MainPass();
-  EXPECT_EQ(Bytes(), after);
+  ExpectExactUndoRedo("remove the selected objects", before);
 }
 
 // The mark holds only while nothing changed: after an edit, or with another

@@ -8,9 +8,16 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "app/app.h"
+#include "level/writer.h"
+#include "main_screen/main_screen.h"
 #include "media/media.h"
 #include "screen/screen.h"
+#include "session/history.h"
+#include "session/open_levels.h"
+#include "support/events.h"
 #include "support/testenv.h"
 
 namespace fs = std::filesystem;
@@ -206,3 +213,15 @@ std::string BottomBarNow() {
 }
 
 std::string StatusNow() { return StatusText() != nullptr ? StatusText() : ""; }
+
+void ExpectExactUndoRedo(const char* name, const std::vector<unsigned char>& before) {
+  const std::vector<unsigned char> after = LevelFileImage(ShownLevel());
+  ASSERT_NE(UndoName(ShownOpen()), nullptr);
+  EXPECT_STREQ(UndoName(ShownOpen()), name);
+  PushKey(SDLK_z, KMOD_LCTRL);
+  MainPass();
+  EXPECT_EQ(LevelFileImage(ShownLevel()), before);
+  PushKey(SDLK_y, KMOD_LCTRL);
+  MainPass();
+  EXPECT_EQ(LevelFileImage(ShownLevel()), after);
+}

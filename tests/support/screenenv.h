@@ -72,3 +72,7 @@ Frame ReadFrame();
 std::string BottomBarNow();
 // The status message the bottom bar shows now, "" when there is none.
 std::string StatusNow();
+// The last edit of the level shown, under the name, is undone by Ctrl+Z
+// (through the main loop) to exactly the level file bytes before it and
+// redone by Ctrl+Y to exactly those after it.
+void ExpectExactUndoRedo(const char* name, const std::vector<unsigned char>& before);
